@@ -1,0 +1,19 @@
+// The command-line front end: list, show, snippet and export.
+#pragma once
+
+#include <iosfwd>
+#include <span>
+#include <string>
+
+#include "catalogue/catalogue.h"
+
+namespace tavrelo::cli {
+
+// Runs one command line (without the program name). Bad input gets one line
+// on `err` and status 2, with nothing written to `out`.
+int run(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+
+// The whole catalogue as JSON (UTF-8).
+std::string export_json(const Catalogue& catalogue);
+
+}  // namespace tavrelo::cli

@@ -1,0 +1,114 @@
+// The catalogue: the About entry and the library modules in tree order, each
+// a constant table of records (see record.h). Entry is a light view over the
+// records of one function entry.
+#pragma once
+
+#include <cstddef>
+#include <iterator>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "catalogue/record.h"
+
+namespace tavrelo {
+
+struct Module;
+
+struct RadioPair {
+    int ids[2];                    // display order, left then right
+    std::string_view captions[2];  // display order
+    int checked;                   // checked when the panel opens
+    int on;                        // whose check means on
+    int partner(int id) const { return id == ids[0] ? ids[1] : ids[0]; }
+};
+
+class Entry {
+public:
+    Entry(const Module& module, int position, std::span<const Record> records)
+        : module_(&module), position_(position), records_(records) {}
+
+    const Module& module() const { return *module_; }
+    int position() const { return position_; }  // 1-based, in tree order
+
+    std::string_view label() const { return records_.front().text[0]; }
+    std::string_view function() const { return records_.front().text[1]; }
+    int template_id() const { return records_.front().number[0]; }  // no_template when none is given
+    int reserved() const { return records_.front().number[1]; }
+
+    std::string_view prototype() const { return first_text(RecordKind::prototype); }
+    std::string_view description() const { return first_text(RecordKind::description); }
+    std::string_view returns() const { return first_text(RecordKind::returns); }
+    bool no_params() const;
+
+    // The panel's records after the entry line, top to bottom.
+    std::span<const Record> panel() const { return records_.subspan(1); }
+    const Record* snippet() const;           // the snippet record, never null in a valid table
+    const Record* control(int id) const;     // the radio, choice or text record holding id, or null
+    std::optional<RadioPair> radio_pair(int id) const;  // the pair holding button id
+
+private:
+    std::string_view first_text(RecordKind kind) const;
+
+    const Module* module_;
+    int position_;
+    std::span<const Record> records_;
+};
+
+RadioPair radio_pair_of(const Record& radio);
+
+// Walks a module's records entry by entry.
+class EntryIterator {
+public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = Entry;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = Entry;
+
+    EntryIterator() = default;
+    EntryIterator(const Module* module, std::size_t offset, int position)
+        : module_(module), offset_(offset), position_(position) {}
+    Entry operator*() const;
+    EntryIterator& operator++();
+    EntryIterator operator++(int) { auto copy = *this; ++*this; return copy; }
+    bool operator==(const EntryIterator& other) const { return offset_ == other.offset_; }
+
+private:
+    std::size_t entry_end() const;
+    const Module* module_ = nullptr;
+    std::size_t offset_ = 0;
+    int position_ = 1;
+};
+
+struct Module {
+    std::string_view label;  // tree label, "时钟管理"
+    std::string_view name;   // library module, "CLK"
+    std::span<const Record> records;
+
+    EntryIterator begin() const { return {this, 0, 1}; }
+    EntryIterator end() const { return {this, records.size(), 0}; }
+    int size() const;                             // number of entries
+    std::optional<Entry> entry(int position) const;  // 1-based
+};
+
+struct AboutEntry {
+    std::string_view label;  // "关于Tavrelo"
+    int template_id;         // 128
+};
+
+struct Catalogue {
+    std::string_view title;
+    AboutEntry about;
+    std::span<const Module* const> modules;  // tree order
+
+    const Module* module(std::string_view name) const;
+    // "CLK:10" or a library function name that occurs once.
+    std::optional<Entry> find(std::string_view reference) const;
+    int entry_count() const;
+};
+
+// The program's catalogue; it lives with the modules.
+const Catalogue& catalogue();
+
+}  // namespace tavrelo

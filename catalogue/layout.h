@@ -1,0 +1,44 @@
+// Placement of a panel's items in dialog units, computed from the entry's
+// declaration, so that every front end draws the same panel.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+
+namespace tavrelo {
+
+struct Rect {
+    int x, y, width, height;
+    int bottom() const { return y + height; }
+    int right() const { return x + width; }
+};
+
+struct LayoutItem {
+    enum class Kind { text, group_box, radio, choice, text_field, button };
+    Kind kind;
+    int id = 0;                // 0 for texts and group boxes
+    std::string_view text;     // caption, fixed text or a text field's initial text
+    Rect rect;
+    bool starts_group = false; // first radio button of a pair
+    bool checked = false;      // radio button checked when the panel opens
+    const Record* record = nullptr;  // the record the item comes from (choice: its list)
+};
+
+struct PanelLayout {
+    static constexpr int width = 289, height = 232;  // every panel's frame
+    static constexpr const char* font = "宋体";
+    static constexpr int font_points = 9;
+    std::vector<LayoutItem> items;  // top to bottom, in tab order
+};
+
+inline constexpr Rect copy_button_rect{231, 195, 51, 30};
+
+PanelLayout layout_panel(const Entry& entry);
+
+// Width in dialog units of one line of text in the panel font: half-width
+// characters take 4 units, full-width characters 8.
+int text_width(std::string_view utf8_line);
+
+}  // namespace tavrelo

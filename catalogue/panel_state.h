@@ -1,0 +1,47 @@
+// The controls of one panel held in memory: a freshly opened panel's
+// defaults, changed by settings. The command-line tool and the tests use it
+// where a window program would ask its real controls.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/snippet.h"
+
+namespace tavrelo {
+
+class PanelState final : public ControlQueries {
+public:
+    explicit PanelState(const Entry& entry);  // every default, as the panel opens
+
+    enum class Result { ok, bad_setting, unknown_id, wrong_kind, not_a_number, out_of_range, too_long };
+    // One setting as the command line writes it: "ID" checks radio button ID,
+    // "ID=N" selects item N (from 0) of choice box ID, "ID=TEXT" fills text field ID.
+    Result apply(std::string_view setting);
+    Result check(int button_id);              // its partner is unchecked
+    Result select(int choice_id, int index);  // -1 clears the selection
+    Result set_text(int field_id, std::string_view utf8);
+
+    int selected_index(int choice_id) const override;
+    bool is_checked(int button_id) const override;
+    std::string text(int field_id) const override;
+
+private:
+    struct Control {
+        int id;
+        RecordKind kind;
+        int value = 0;  // checked (0/1) or selected index
+        std::string text;
+        int size = 0;   // list size
+    };
+    Control* find(int id);
+    const Control* find(int id) const;
+
+    const Entry& entry_;
+    std::vector<Control> controls_;
+};
+
+std::size_t utf8_length(std::string_view utf8);
+
+}  // namespace tavrelo

@@ -1,0 +1,150 @@
+#include "catalogue/snippet.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace tavrelo {
+namespace {
+
+// "${1004}" or "${1002?ENABLE|DISABLE}" without the "${" and "}".
+bool parse_control_piece(std::string_view body, Piece& piece) {
+    const auto question = body.find('?');
+    const auto id_text = body.substr(0, question);
+    auto [end, ec] = std::from_chars(id_text.data(), id_text.data() + id_text.size(), piece.id);
+    if (ec != std::errc() || end != id_text.data() + id_text.size()) return false;
+    if (question == std::string_view::npos) {
+        piece.kind = Piece::Kind::value;
+        return true;
+    }
+    const auto words = body.substr(question + 1);
+    const auto bar = words.find('|');
+    if (bar == std::string_view::npos) return false;
+    piece.kind = Piece::Kind::switch_word;
+    piece.on_text = words.substr(0, bar);
+    piece.off_text = words.substr(bar + 1);
+    return true;
+}
+
+std::string_view last_word(std::string_view declaration) {
+    const auto space = declaration.rfind(' ');
+    return space == std::string_view::npos ? declaration : declaration.substr(space + 1);
+}
+
+void append_call(std::string& out, std::string_view function, std::string_view args) {
+    out += function;
+    out += '(';
+    out += args;
+    out += ");\n";
+}
+
+}  // namespace
+
+bool for_each_piece(std::string_view text, const std::function<void(const Piece&)>& visit) {
+    while (!text.empty()) {
+        const auto start = text.find("${");
+        if (start != 0) {
+            visit(Piece{Piece::Kind::literal, text.substr(0, start)});
+            if (start == std::string_view::npos) return true;
+            text.remove_prefix(start);
+        }
+        const auto close = text.find('}');
+        if (close == std::string_view::npos) return false;
+        Piece piece{Piece::Kind::value, {}};
+        if (!parse_control_piece(text.substr(2, close - 2), piece)) return false;
+        visit(piece);
+        text.remove_prefix(close + 1);
+    }
+    return true;
+}
+
+std::string snippet_template(const Record& s) {
+    std::string out;
+    const std::string_view function = s.text[0], args = s.text[1], declaration = s.text[2], follow = s.text[3];
+    switch (s.family) {
+    case Family::none:
+        break;
+    case Family::bare_call:
+    case Family::choice_call:
+        append_call(out, function, args);
+        break;
+    case Family::switch_call: {
+        std::string all(args);
+        if (!all.empty()) all += ", ";
+        all += "${";
+        all += std::to_string(s.number[0]);
+        all += "?ENABLE|DISABLE}";
+        append_call(out, function, all);
+        break;
+    }
+    case Family::status_query:
+    case Family::value_read:
+        out += declaration;
+        out += ";\n";
+        out += last_word(declaration);
+        out += " = ";
+        append_call(out, function, args);
+        if (!follow.empty()) {
+            out += follow;
+            out += '\n';
+        }
+        break;
+    case Family::raw:
+        out += args;
+        out += '\n';
+        break;
+    }
+    return out;
+}
+
+std::string_view clip_text(std::string_view utf8) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if ((byte & 0xC0) != 0x80 && characters++ == text_field_limit) return utf8.substr(0, i);
+    }
+    return utf8;
+}
+
+std::string build_snippet(const Entry& entry, const ControlQueries& controls) {
+    const Record* snippet = entry.snippet();
+    if (snippet == nullptr) return {};
+    const std::string text = snippet_template(*snippet);
+    std::string out;
+    out.reserve(text.size() + 64);
+    for_each_piece(text, [&](const Piece& piece) {
+        switch (piece.kind) {
+        case Piece::Kind::literal:
+            for (char c : piece.literal) {
+                if (c == '\n') out += '\r';
+                out += c;
+            }
+            break;
+        case Piece::Kind::switch_word:
+            out += controls.is_checked(piece.id) ? piece.on_text : piece.off_text;
+            break;
+        case Piece::Kind::value: {
+            const Record* control = entry.control(piece.id);
+            if (control == nullptr) break;
+            if (control->kind == RecordKind::choice) {
+                // A choice box whose edit field was typed over may have no
+                // selection; it then writes its first item, the panel's default.
+                const ChoiceList& list = *control->list;
+                const int selected = controls.selected_index(piece.id);
+                const std::size_t index =
+                    selected >= 0 && static_cast<std::size_t>(selected) < list.size() ? selected : 0;
+                list.append_token(out, index);
+            } else if (control->kind == RecordKind::text_field) {
+                out += clip_text(controls.text(piece.id));
+            }
+            break;
+        }
+        }
+    });
+    return out;
+}
+
+std::size_t block_size(const Entry& entry, std::size_t gbk_length) {
+    return std::max<std::size_t>(entry.reserved(), gbk_length + 1);
+}
+
+}  // namespace tavrelo

@@ -1,0 +1,313 @@
+// CLK: oscillators, clock switching, prescalers, clock output, clock
+// security system, flags and interrupts.
+#include "modules/modules.h"
+
+namespace tavrelo::modules {
+namespace {
+
+// ---- lists ------------------------------------------------------------------
+
+constexpr Choice peripherals_before_timers[] = {
+    {"I2C", "CLK_PERIPHERAL_I2C"},
+    {"SPI", "CLK_PERIPHERAL_SPI"},
+    {"UART1", "CLK_PERIPHERAL_UART1"},
+    {"UART2", "CLK_PERIPHERAL_UART2"},
+    {"UART3", "CLK_PERIPHERAL_UART3"},
+};
+constexpr Choice peripherals_after_timers[] = {
+    {"AWU", "CLK_PERIPHERAL_AWU"},
+    {"ADC", "CLK_PERIPHERAL_ADC"},
+    {"CAN", "CLK_PERIPHERAL_CAN"},
+};
+constexpr ChoiceList peripheral_list{
+    peripherals_before_timers,
+    NumberRule{.count = 6, .first = 1, .display_prefix = "TIMER", .token_prefix = "CLK_PERIPHERAL_TIMER"},
+    peripherals_after_timers};
+
+constexpr Choice interrupts[] = {
+    {"时钟安全系统检测标志", "CLK_IT_CSSD"},
+    {"时钟切换中断标志", "CLK_IT_SWIF"},
+};
+constexpr ChoiceList interrupt_list{interrupts};
+
+constexpr Choice clock_sources[] = {
+    {"内部高速振荡器", "CLK_SOURCE_HSI"},
+    {"内部低速振荡器", "CLK_SOURCE_LSI"},
+    {"外部高速振荡器", "CLK_SOURCE_HSE"},
+};
+constexpr ChoiceList clock_source_list{clock_sources};
+
+constexpr Choice hsi_dividers[] = {
+    {"1 分频", "CLK_PRESCALER_HSIDIV1"},
+    {"2 分频", "CLK_PRESCALER_HSIDIV2"},
+    {"4 分频", "CLK_PRESCALER_HSIDIV4"},
+    {"8 分频", "CLK_PRESCALER_HSIDIV8"},
+};
+constexpr ChoiceList hsi_divider_list{hsi_dividers};
+
+constexpr Choice output_sources[] = {
+    {"内部高速振荡器/分频值", "CLK_OUTPUT_HSI"},
+    {"内部低速振荡器", "CLK_OUTPUT_LSI"},
+    {"外部高速振荡器", "CLK_OUTPUT_HSE"},
+    {"CPU时钟 1 分频", "CLK_OUTPUT_CPU"},
+    {"CPU时钟 2 分频", "CLK_OUTPUT_CPUDIV2"},
+    {"CPU时钟 4 分频", "CLK_OUTPUT_CPUDIV4"},
+    {"CPU时钟 8 分频", "CLK_OUTPUT_CPUDIV8"},
+    {"CPU时钟 16 分频", "CLK_OUTPUT_CPUDIV16"},
+    {"CPU时钟 32 分频", "CLK_OUTPUT_CPUDIV32"},
+    {"CPU时钟 64 分频", "CLK_OUTPUT_CPUDIV64"},
+    {"fHSI", "CLK_OUTPUT_HSIRC"},
+    {"fMASTER", "CLK_OUTPUT_MASTER"},
+    {"其它/fCPU", "CLK_OUTPUT_OTHERS"},
+};
+constexpr ChoiceList output_source_list{output_sources};
+
+constexpr Choice system_dividers[] = {
+    {"内部高速振荡器 1 分频", "CLK_PRESCALER_HSIDIV1"},
+    {"内部高速振荡器 2 分频", "CLK_PRESCALER_HSIDIV2"},
+    {"内部高速振荡器 4 分频", "CLK_PRESCALER_HSIDIV4"},
+    {"内部高速振荡器 8 分频", "CLK_PRESCALER_HSIDIV8"},
+    {"CPU时钟 1 分频", "CLK_PRESCALER_CPUDIV1"},
+    {"CPU时钟 2 分频", "CLK_PRESCALER_CPUDIV2"},
+    {"CPU时钟 4 分频", "CLK_PRESCALER_CPUDIV4"},
+    {"CPU时钟 8 分频", "CLK_PRESCALER_CPUDIV8"},
+    {"CPU时钟 16 分频", "CLK_PRESCALER_CPUDIV16"},
+    {"CPU时钟 32 分频", "CLK_PRESCALER_CPUDIV32"},
+    {"CPU时钟 64 分频", "CLK_PRESCALER_CPUDIV64"},
+    {"CPU时钟 128 分频", "CLK_PRESCALER_CPUDIV128"},
+};
+constexpr ChoiceList system_divider_list{system_dividers};
+
+constexpr Choice swim_dividers[] = {
+    {"2 分频", "CLK_SWIMDIVIDER_2"},
+    {"不分频", "CLK_SWIMDIVIDER_OTHER"},
+};
+constexpr ChoiceList swim_divider_list{swim_dividers};
+
+constexpr ChoiceList can_divider_list{NumberRule{
+    .count = 8, .first = 1, .display_prefix = "时钟频率 = HSE/", .token_prefix = "CLK_CANDIVIDER_"}};
+
+constexpr ChoiceList hsi_trim_list{NumberRule{
+    .count = 8, .display_prefix = "校准值为 ", .token_prefix = "CLK_HSITRIMVALUE_"}};
+
+constexpr Choice flags[] = {
+    {"内部低速振荡器就绪标志位", "CLK_FLAG_LSIRDY"},
+    {"内部高速振荡器就绪标志位", "CLK_FLAG_HSIRDY"},
+    {"外部高速振荡器就绪标志位", "CLK_FLAG_HSERDY"},
+    {"时钟切换中断标志位", "CLK_FLAG_SWIF"},
+    {"时钟切换忙标志位", "CLK_FLAG_SWBSY"},
+    {"时钟安全系统检测标志位", "CLK_FLAG_CSSD"},
+    {"辅助振荡器开关状态位", "CLK_FLAG_AUX"},
+    {"时钟输出忙标志位", "CLK_FLAG_CCOBSY"},
+    {"时钟输出就绪标志位", "CLK_FLAG_CCORDY"},
+};
+constexpr ChoiceList flag_list{flags};
+
+constexpr const char* no_return = "返回值：无";
+constexpr const char* flag_test = "if (flags_tatus == SET)  //SET or RESET\n{};";
+
+// ---- entries, in tree order ------------------------------------------------
+
+constexpr Record records[] = {
+    entry("恢复时钟寄存器到默认值", "CLK_DeInit", no_template, 16),
+        prototype("void CLK_DeInit(void);"),
+        description("恢复相关的时钟寄存器到默认值"),
+        no_params(),
+        returns(no_return),
+        bare_call("CLK_DeInit"),
+
+    entry("启用或关闭外部高速振荡器", "CLK_HSECmd", no_template, 23),
+        prototype("void CLK_HSECmd(FunctionalState NewState);"),
+        description("启用或关闭外部高速振荡器(HSE)"),
+        group("参数1: 新的状态"), on_off(off),
+        returns(no_return),
+        switch_call("CLK_HSECmd"),
+
+    entry("启用或关闭内部高速振荡器", "CLK_HSICmd", no_template, 23),
+        prototype("void CLK_HSICmd(FunctionalState NewState);"),
+        description("启用或关闭内部高速振荡器(HSI)"),
+        group("参数1: 新的状态"), on_off(on),
+        returns(no_return),
+        switch_call("CLK_HSICmd"),
+
+    entry("启用或关闭内部低速振荡器", "CLK_LSICmd", no_template, 23),
+        prototype("void CLK_LSICmd(FunctionalState NewState);"),
+        description("启用或关闭内部低速振荡器(LSI)"),
+        group("参数1: 新的状态"), on_off(off),
+        returns(no_return),
+        switch_call("CLK_LSICmd"),
+
+    entry("启用或关闭时钟输出功能", "CLK_CCOCmd", no_template, 23),
+        prototype("void CLK_CCOCmd(FunctionalState NewState);"),
+        description("启用或关闭钟输出功能"),
+        group("参数1: 新的状态"), on_off(off),
+        returns(no_return),
+        switch_call("CLK_CCOCmd"),
+
+    entry("启动或关闭时钟切换", "CLK_ClockSwitchCmd", no_template, 31),
+        prototype("void CLK_ClockSwitchCmd(FunctionalState NewState);"),
+        description("启动或关闭时钟切换"),
+        group("参数1: 新的状态"), on_off(off),
+        returns(no_return),
+        switch_call("CLK_ClockSwitchCmd"),
+
+    entry("启用或关闭快速唤醒", "CLK_FastHaltWakeUpCmd", no_template, 34),
+        prototype("void CLK_FastHaltWakeUpCmd(FunctionalState NewState);"),
+        description("启用或关闭快速唤醒"),
+        group("参数1: 新的状态"), on_off(off),
+        returns(no_return),
+        switch_call("CLK_FastHaltWakeUpCmd"),
+
+    // The buttons name the regulator's state in active halt, which the
+    // library's ENABLE switches off: "启用" is 1003, "关闭" is 1002 (on).
+    entry("启用或关闭活跃停机模式下的电压调节器", "CLK_SlowActiveHaltWakeUpCmd", no_template, 40),
+        prototype("void CLK_SlowActiveHaltWakeUpCmd(FunctionalState NewState);"),
+        description("启用或关闭活跃停机模式下的电压调节器"),
+        group("参数1: 新的状态"), radio_pair(1003, "启用", 1002, "关闭", 1003, 1002),
+        returns(no_return),
+        switch_call("CLK_SlowActiveHaltWakeUpCmd"),
+
+    entry("启用或关闭指定的外设时钟", "CLK_PeripheralClockConfig", no_template, 61),
+        prototype("void CLK_PeripheralClockConfig(\n"
+                  "     CLK_Peripheral_TypeDef CLK_Peripheral,\n"
+                  "     FunctionalState NewState);"),
+        description("启用或关闭指定的外设时钟"),
+        group("参数1: 要启用或关闭时钟的外设"), choice(1004, peripheral_list),
+        group("参数2: 新的状态"), on_off(on),
+        returns(no_return),
+        switch_call("CLK_PeripheralClockConfig", "${1004}"),
+
+    entry("系统时钟切换配置", "CLK_ClockSwitchConfig", no_template, 300),
+        prototype("ErrorStatus CLK_ClockSwitchConfig(CLK_SwitchMode_TypeDef\n"
+                  "            CLK_SwitchMode, CLK_Source_TypeDef CLK_NewClock, \n"
+                  "            FunctionalState ITState, CLK_CurrentClockState_TypeDef\n"
+                  "            CLK_CurrentClockState);"),
+        description("系统时钟切换配置"),
+        group("参数1: 切换模式"), radio_pair(1007, "手动切换", 1008, "自动切换", 1007, 1007),
+        group("参数2: 新的时钟源"), choice(1004, clock_source_list),
+        group("参数3: 启用或关闭切换中断"), radio_pair(1010, "启用", 1011, "关闭", 1010, 1010),
+        group("参数4: 切换到新的时钟源后关闭或继续开启旧时钟源"),
+            radio_pair(1005, "继续启用", 1006, "关闭", 1005, 1005),
+        returns("返回值: 切换成功返回SUCCESS, 否则返回ERROR "),
+        status_query("ErrorStatus clk_return_status", "CLK_ClockSwitchConfig",
+                     "${1007?CLK_SWITCHMODE_MANUAL|CLK_SWITCHMODE_AUTO}, ${1004}, ${1010?ENABLE|DISABLE}, "
+                     "${1005?CLK_CURRENTCLOCKSTATE_ENABLE|CLK_CURRENTCLOCKSTATE_DISABLE}",
+                     "if (clk_return_status == SUCCESS)  //SUCCESS or ERROR\n{};"),
+
+    entry("配置HSI分频器", "CLK_HSIPrescalerConfig", no_template, 49),
+        prototype("void CLK_HSIPrescalerConfig(CLK_Prescaler_TypeDef HSIPrescaler);"),
+        description("配置内部高速振荡器(HSI)的分频器"),
+        group("参数1: 分频值"), choice(1004, hsi_divider_list),
+        returns(no_return),
+        choice_call("CLK_HSIPrescalerConfig", "${1004}"),
+
+    entry("配置时钟输出脚的时钟源", "CLK_CCOConfig", no_template, 150),
+        prototype("void CLK_CCOConfig(CLK_Output_TypeDef CLK_CCO);"),
+        description("配置时钟输出脚(CCO)的时钟源"),
+        group("参数1: 时钟源"), choice(1004, output_source_list),
+        note("注意：\n    时钟输出脚必须配置为上拉输入或推挽输出模式。"),
+        returns(no_return),
+        choice_call("CLK_CCOConfig", "${1004}"),
+
+    entry("启用或关闭指定的时钟中断", "CLK_ITConfig", no_template, 100),
+        prototype("void CLK_ITConfig(CLK_IT_TypeDef CLK_IT, FunctionalState NewState);"),
+        description("启用或关闭指定的时钟中断"),
+        group("参数1: 中断源,中断配置和标志由软件清零"), choice(1004, interrupt_list),
+        group("参数2: 新的状态"), on_off(off),
+        returns(no_return),
+        switch_call("CLK_ITConfig", "${1004}"),
+
+    entry("配置系统时钟分频器", "CLK_SYSCLKConfig", no_template, 150),
+        prototype("void CLK_SYSCLKConfig(CLK_Prescaler_TypeDef CLK_Prescaler);"),
+        description("配置系统时钟分频器"),
+        group("参数1: 分频值"), choice(1004, system_divider_list),
+        returns(no_return),
+        choice_call("CLK_SYSCLKConfig", "${1004}"),
+
+    entry("配置SWIM时钟分频器", "CLK_SWIMConfig", no_template, 100),
+        prototype("void CLK_SWIMConfig(CLK_SWIMDivider_TypeDef CLK_SWIMDivider);"),
+        description("配置SWIM时钟分频器"),
+        group("参数1: 分频值"), choice(1004, swim_divider_list),
+        returns(no_return),
+        choice_call("CLK_SWIMConfig", "${1004}"),
+
+    entry("配置CAN时钟频率", "CLK_CANConfig", no_template, 100),
+        prototype("void CLK_CANConfig(CLK_CANDivider_TypeDef CLK_CANDivider);"),
+        description("配置CAN时钟频率"),
+        group("参数1: 频率"), choice(1004, can_divider_list),
+        returns(no_return),
+        choice_call("CLK_CANConfig", "${1004}"),
+
+    entry("启用时钟安全系统", "CLK_ClockSecuritySystemEnable", no_template, 35),
+        prototype("void CLK_ClockSecuritySystemEnable(void);"),
+        description("启用时钟安全系统，一旦启用就不能关闭，直到下一次复位。"),
+        no_params(),
+        returns(no_return),
+        bare_call("CLK_ClockSecuritySystemEnable"),
+
+    entry("清除时钟切换忙标志", "CLK_SYSCLKEmergencyClear", no_template, 30),
+        prototype("void CLK_SYSCLKEmergencyClearvoid);"),
+        description("清除时钟切换忙(SWBSY)标志，以复位时钟切换过程。"),
+        note("如果由于某种原因时钟切换没有成功，软件可通过清除标志位SWBSY以复位当前的切换操作，"
+             "使寄存器CLK_SWR恢复原值(原时钟源)。"),
+        no_params(),
+        returns(no_return),
+        bare_call("CLK_SYSCLKEmergencyClear"),
+
+    entry("修正内部高速振荡器频率", "CLK_AdjustHSICalibrationValue", no_template, 100),
+        prototype("void CLK_AdjustHSICalibrationValue(\n"
+                  "     CLK_HSITrimValue_TypeDef CLK_HSICalibrationValue);"),
+        description("修正内部高速振荡器频率"),
+        group("参数1:校准值"), choice(1004, hsi_trim_list),
+        returns(no_return),
+        choice_call("CLK_AdjustHSICalibrationValue", "${1004}"),
+
+    entry("获得系统时钟频率", "CLK_GetClockFreq", no_template, 100),
+        prototype("u32 CLK_GetClockFreq(void);"),
+        description("获得系统时钟频率"),
+        no_params(),
+        returns("返回值：32位的时钟频率值"),
+        value_read("u32 u32_clk_freq", "CLK_GetClockFreq"),
+
+    entry("获得系统时钟源", "CLK_GetSYSCLKSource", no_template, 200),
+        prototype("CLK_Source_TypeDef CLK_GetSYSCLKSource(void);"),
+        description("获得系统时钟源"),
+        no_params(),
+        returns("返回值："),
+        note("    CLK_SOURCE_HSI,时钟源为内部高速振荡器"),
+        note("    CLK_SOURCE_LSI,时钟源为内部低速振荡器"),
+        note("    CLK_SOURCE_HSE,时钟源为外部高速振荡器"),
+        value_read("CLK_Source_TypeDef clk_source", "CLK_GetSYSCLKSource", "",
+                   "if (clk_source == CLK_SOURCE_HSI)  //CLK_SOURCE_HSI or CLK_SOURCE_LSI or CLK_SOURCE_HSE\n{};"),
+
+    entry("获得时钟状态", "CLK_GetFlagStatus", no_template, 200),
+        prototype("FlagStatus CLK_GetFlagStatus(CLK_Flag_TypeDef CLK_FLAG);"),
+        description("获得时钟标志状态"),
+        group("参数1:时钟标志"), choice(1004, flag_list),
+        returns("返回值:"),
+        note("    RESET,复位状态"),
+        note("    SET,置位状态"),
+        status_query("FlagStatus flags_tatus", "CLK_GetFlagStatus", "${1004}", flag_test),
+
+    entry("获得时钟中断状态", "CLK_GetITStatus", no_template, 200),
+        prototype("ITStatus CLK_GetITStatus(CLK_IT_TypeDef CLK_IT);"),
+        description("获得时钟中断标志状态"),
+        group("参数1:时钟中断标志"), choice(1004, interrupt_list),
+        returns("返回值:"),
+        note("    RESET,复位状态"),
+        note("    SET,置位状态"),
+        status_query("ITStatus flags_tatus", "CLK_GetITStatus", "${1004}", flag_test),
+
+    entry("清除时钟中断标志位", "CLK_ClearITPendingBit", no_template, 200),
+        prototype("void CLK_ClearITPendingBit(CLK_IT_TypeDef CLK_IT);"),
+        description("清除时钟中断标志位"),
+        group("参数1:时钟中断标志"), choice(1004, interrupt_list),
+        returns("返回值: 无"),
+        choice_call("CLK_ClearITPendingBit", "${1004}"),
+};
+
+}  // namespace
+
+const Module clk{"时钟管理", "CLK", records};
+
+}  // namespace tavrelo::modules

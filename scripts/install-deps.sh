@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what building and testing Tavrelo needs on Debian 12 (as root, or
+# through sudo). Packages already present are left as they are.
+set -euo pipefail
+
+packages=(
+  cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev nlohmann-json3-dev  # core, CLI, tests
+  g++-mingw-w64-x86-64-win32 wine wine64 xvfb xauth fonts-wqy-microhei              # Windows program under Wine
+  qt6-base-dev                                                                      # Linux program
+  imagemagick xdotool                                                               # screenshots
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo_cmd=()
+  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update
+  "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi

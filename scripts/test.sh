@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds everything and runs every test: the core
+# and module tests (also under AddressSanitizer and UndefinedBehaviorSanitizer)
+# and the command-line tool's tests.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+jobs=$(nproc)
+
+echo "== release build and tests"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build build -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== core and module tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRELO_SANITIZE=ON -DTAVRELO_BENCH=OFF
+cmake --build build-sanitize -j "$jobs" --target tavrelo_tests tavrelo_cli_tests
+ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -L core
