@@ -7,13 +7,14 @@ namespace {
 
 void append_number(std::string& out, const NumberRule& rule, int index) {
     char digits[16];
-    const int base = rule.radix == Radix::hex ? 16 : 10;
+    const int base = rule.radix == Radix::decimal ? 10 : 16;
+    const bool upper = rule.radix == Radix::hex;
     auto [end, ec] = std::to_chars(digits, digits + sizeof digits, rule.first + index, base);
     (void)ec;
     const auto length = static_cast<int>(end - digits);
     for (int pad = length; pad < rule.width; ++pad) out += '0';
     for (const char* p = digits; p != end; ++p)
-        out += (*p >= 'a' && *p <= 'f') ? static_cast<char>(*p - 'a' + 'A') : *p;
+        out += (upper && *p >= 'a' && *p <= 'f') ? static_cast<char>(*p - 'a' + 'A') : *p;
 }
 
 void append_ruled_display(std::string& out, const NumberRule& rule, int index) {
@@ -44,7 +45,7 @@ void ChoiceList::append_token(std::string& out, std::size_t index) const {
     for (std::size_t p = 0; p < count_; ++p) {
         const ListPart& part = parts_[p];
         if (index < part.size()) {
-            if (!part.choices.empty()) {
+            if (!part.choices.empty() && part.rule.count == 0) {
                 const Choice& choice = part.choices[index];
                 if (choice.token.empty()) {
                     out += choice.display;
@@ -53,6 +54,7 @@ void ChoiceList::append_token(std::string& out, std::size_t index) const {
                     out += choice.token;
                 }
             } else if (part.rule.token_is_display) {
+                // A rule-made row written as it is shown.
                 append_ruled_display(out, part.rule, static_cast<int>(index));
             } else {
                 out += token_prefix_;

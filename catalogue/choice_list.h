@@ -16,10 +16,10 @@ struct Choice {
     std::string_view token = {};
 };
 
-enum class Radix : unsigned char { decimal, hex };
+enum class Radix : unsigned char { decimal, hex, lower_hex };
 
 // Rows made by a rule instead of typed out: the numbers first, first+1, ...
-// formatted in decimal or upper-case hexadecimal (zero-padded to `width`),
+// formatted in decimal or hexadecimal (upper or lower case, zero-padded to `width`),
 // wrapped in fixed prefixes and suffixes.
 struct NumberRule {
     int count = 0;
@@ -33,7 +33,8 @@ struct NumberRule {
     bool token_is_display = false;  // the token is the displayed text itself
 };
 
-// A run of rows: either typed rows or a rule.
+// A run of rows: typed rows, rows made by a rule, or typed display texts
+// whose tokens a rule makes (the rule's count then matches the rows).
 struct ListPart {
     std::span<const Choice> choices = {};
     NumberRule rule = {};
@@ -42,6 +43,7 @@ struct ListPart {
     template <std::size_t N>
     constexpr ListPart(const Choice (&c)[N]) : choices(c) {}
     constexpr ListPart(NumberRule r) : rule(r) {}
+    constexpr ListPart(std::span<const Choice> texts, NumberRule token_rule) : choices(texts), rule(token_rule) {}
     constexpr std::size_t size() const {
         return choices.empty() ? static_cast<std::size_t>(rule.count) : choices.size();
     }
@@ -60,6 +62,9 @@ public:
     constexpr ChoiceList(NumberRule rule, std::string_view token_prefix = {})
         : parts_{ListPart{rule}, ListPart{NumberRule{}}, ListPart{NumberRule{}}},
           count_(1), token_prefix_(token_prefix) {}
+    // Typed display texts, tokens made by a rule.
+    constexpr ChoiceList(std::span<const Choice> texts, NumberRule token_rule)
+        : parts_{ListPart{texts, token_rule}, ListPart{NumberRule{}}, ListPart{NumberRule{}}}, count_(1) {}
     constexpr ChoiceList(ListPart a, ListPart b, std::string_view token_prefix = {})
         : parts_{a, b, ListPart{NumberRule{}}}, count_(2), token_prefix_(token_prefix) {}
     constexpr ChoiceList(ListPart a, ListPart b, ListPart c, std::string_view token_prefix = {})
