@@ -41,11 +41,8 @@ inline constexpr Choice tim1_encoder_polarities[] = {
 };
 
 // The single polarity panels name their own channel and put the low level
-// first; one pair of rows per channel.
-inline constexpr Choice tim1_oc1_polarities[] = {
-    {"OC1低电平有效", "OCPOLARITY_LOW"},
-    {"OC1高电平有效", "OCPOLARITY_HIGH"},
-};
+// first; one pair of rows per channel. Channel 1's rows are TIM2's
+// (tim2_channel_polarities in modules/tim2.h).
 inline constexpr Choice tim1_oc2_polarities[] = {
     {"OC2低电平有效", "OCPOLARITY_LOW"},
     {"OC2高电平有效", "OCPOLARITY_HIGH"},
