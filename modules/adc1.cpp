@@ -1,8 +1,263 @@
-// ADC1: its entries are not in the catalogue yet.
+// ADC1: initialisation, conversion set-up, analog watchdog, data buffer,
+// flags and interrupts of analog-to-digital converter 1.
+#include "modules/adc1.h"
 #include "modules/modules.h"
 
 namespace tavrelo::modules {
+namespace {
 
-const Module adc1{"模拟/数字转换器1(ADC1)", "ADC1", {}};
+// ---- lists ------------------------------------------------------------------
+
+constexpr ChoiceList conversion_mode_list{adc_conversion_modes, "ADC1_"};
+constexpr ChoiceList channel_list = adc_channel_list(10, "ADC1_");
+
+constexpr Choice prescalers[] = {
+    {"fADC1 = fMASTER/2", "ADC1_PRESSEL_FCPU_D2"},
+    {"fADC1 = fMASTER/3", "ADC1_PRESSEL_FCPU_D3"},
+    {"fADC1 = fMASTER/4", "ADC1_PRESSEL_FCPU_D4"},
+    {"fADC1 = fMASTER/6", "ADC1_PRESSEL_FCPU_D6"},
+    {"fADC1 = fMASTER/8", "ADC1_PRESSEL_FCPU_D8"},
+    {"fADC1 = fMASTER/10", "ADC1_PRESSEL_FCPU_D10"},
+    {"fADC1 = fMASTER/12", "ADC1_PRESSEL_FCPU_D12"},
+    {"fADC1 = fMASTER/18", "ADC1_PRESSEL_FCPU_D18"},
+};
+constexpr ChoiceList prescaler_list{prescalers};
+
+constexpr ChoiceList trigger_list{adc_triggers, "ADC1_"};
+constexpr ChoiceList alignment_list{adc_alignments, "ADC1_"};
+constexpr ChoiceList schmitt_channel_list = adc_schmitt_channel_list(10, "ADC1_");
+
+constexpr Choice interrupt_sources[] = {
+    {"模拟看门狗中断", "ADC1_IT_AWDIE"},
+    {"转换结束中断", "ADC1_IT_EOCIE"},
+};
+constexpr ChoiceList interrupt_source_list{interrupt_sources};
+
+// The watchdog, then one line per channel, then end of conversion.
+constexpr Choice watchdog_interrupt[] = {{"模拟看门狗中断状态", "ADC1_IT_AWD"}};
+constexpr Choice conversion_end_interrupt[] = {{"转换结束中断状态", "ADC1_IT_EOC"}};
+constexpr ChoiceList interrupt_status_list{
+    watchdog_interrupt,
+    NumberRule{.count = 10, .display_prefix = "模拟通道 ", .display_suffix = " 的中断状态", .token_prefix = "ADC1_IT_AWS"},
+    conversion_end_interrupt};
+
+constexpr Choice overrun_and_watchdog_flags[] = {
+    {"溢出状态标志", "ADC1_FLAG_OVR"},
+    {"模拟看门狗状态标志", "ADC1_FLAG_AWD"},
+};
+constexpr Choice conversion_end_flag[] = {{"转换结束的状态标志", "ADC1_FLAG_EOC"}};
+constexpr ChoiceList flag_list{
+    overrun_and_watchdog_flags,
+    NumberRule{.count = 10, .display_prefix = "模拟通道 ", .display_suffix = " 的状态标志", .token_prefix = "ADC1_FLAG_AWS"},
+    conversion_end_flag};
+
+// The buffer registers are written as they are shown, "0x00" to "0x09".
+constexpr ChoiceList buffer_list{
+    NumberRule{.count = 10, .radix = Radix::hex, .width = 2, .display_prefix = "0x", .token_is_display = true}};
+
+constexpr const char* no_return = "返回值：无";
+
+// ---- entries, in tree order ------------------------------------------------
+
+constexpr Record records[] = {
+    entry("恢复ADC1寄存器到默认值", "ADC1_DeInit", 139, 100),
+        prototype("void ADC1_DeInit(void);"),
+        description("恢复 ADC1 寄存器到默认值"),
+        no_params(),
+        returns(no_return),
+        bare_call("ADC1_DeInit"),
+
+    entry("初始化ADC1", "ADC1_Init", 140, 300),
+        prototype("void ADC1_Init(\n"
+                  "     ADC1_ConvMode_TypeDef ADC1_ConversionMode,\n"
+                  "     ADC1_Channel_TypeDef ADC1_Channel,\n"
+                  "     ADC1_PresSel_TypeDef ADC1_PrescalerSelection,\n"
+                  "     ADC1_ExtTrig_TypeDef ADC1_ExtTrigger,\n"
+                  "     FunctionalState ADC1_ExtTriggerState,\n"
+                  "     ADC1_Align_TypeDef ADC1_Align,\n"
+                  "     ADC1_SchmittTrigg_TypeDef ADC1_SchmittTriggerChannel,\n"
+                  "     FunctionalState ADC1_SchmittTriggerState);"),
+        description("初始化ADC1"),
+        group("参数1:转换模式"), choice(1004, conversion_mode_list),
+        group("参数2:通道"), choice(1005, channel_list),
+        group("参数3:时钟分频器"), choice(1006, prescaler_list),
+        group("参数4,5:启用或关闭外部触发转换事件"),
+            label("事件:"), choice(1007, trigger_list),
+            radio_pair(1013, "启用", 1014, "关闭", 1014, 1013),
+        group("参数6:数据对齐方向"), choice(1008, alignment_list),
+        group("参数:7,8 启用或关闭指定通道的施密特触发器"),
+            label("通道:"), choice(1009, schmitt_channel_list),
+            radio_pair(1015, "启用", 1016, "关闭", 1016, 1015),
+        returns(no_return),
+        choice_call("ADC1_Init", "${1004}, ${1005}, ${1006}, ${1007}, ${1013?ENABLE|DISABLE}, "
+                                 "${1008}, ${1009}, ${1015?ENABLE|DISABLE}"),
+
+    entry("启用或禁用ADC1", "ADC1_Cmd", 141, 100),
+        prototype("void ADC1_Cmd(FunctionalState NewState);"),
+        description("启用或关闭ADC1"),
+        group("参数1: 新的状态"), on_off(off),
+        returns(no_return),
+        switch_call("ADC1_Cmd"),
+
+    entry("启用或关闭扫描模式", "ADC1_ScanModeCmd", 142, 100),
+        prototype("void ADC1_ScanModeCmd(FunctionalState NewState);"),
+        description("启用或关闭ADC1的扫描模式"),
+        group("参数1: 新的状态"), on_off(off),
+        returns(no_return),
+        switch_call("ADC1_ScanModeCmd"),
+
+    entry("启用或关闭数据缓冲寄存器", "ADC1_DataBufferCmd", 143, 100),
+        prototype("void ADC1_DataBufferCmd(FunctionalState NewState);"),
+        description("启用或关闭ADC1的数据缓冲寄存器\n"
+                    "启用时，换结果存在ADC_DBxRH 和 ADC_DBxRL寄存器中，\n"
+                    "而不是在ADC_DRH和器中。"),
+        group("参数1: 新的状态"), on_off(off),
+        returns(no_return),
+        switch_call("ADC1_DataBufferCmd"),
+
+    // The one ADC1 switch that opens on.
+    entry("中断配置", "ADC1_ITConfig", 144, 100),
+        prototype("void ADC1_ITConfig(\n"
+                  "     ADC1_IT_TypeDef ADC1_IT,\n"
+                  "     FunctionalState NewState);"),
+        description("ADC1中断配置"),
+        group("参数1: 中断类型"), choice(1004, interrupt_source_list),
+        group("参数2: 新的状态"), on_off(on),
+        returns(no_return),
+        choice_call("ADC1_ITConfig", "${1004}, ${1002?ENABLE|DISABLE}"),
+
+    entry("配置ADC1的预分频器分频因子", "ADC1_PrescalerConfig", 193, 100),
+        prototype("void ADC1_PrescalerConfig(\n"
+                  "     ADC1_PresSel_TypeDef ADC1_Prescaler);"),
+        description("配置ADC1的预分频器分频因子"),
+        group("参数1: 时钟分频器"), choice(1004, prescaler_list),
+        returns(no_return),
+        choice_call("ADC1_PrescalerConfig", "${1004}"),
+
+    entry("启用或关闭指定通道的施密特触发器", "ADC1_SchmittTriggerConfig", 146, 100),
+        prototype("void ADC1_SchmittTriggerConfig(\n"
+                  "     ADC1_SchmittTrigg_TypeDef ADC1_SchmittTriggerChannel,\n"
+                  "     FunctionalState NewState);"),
+        description("启用或关闭指定通道的施密特触发器"),
+        group("参数1: 通道"), choice(1004, schmitt_channel_list),
+        group("参数2: 新的状态"), on_off(off),
+        returns(no_return),
+        choice_call("ADC1_SchmittTriggerConfig", "${1004}, ${1002?ENABLE|DISABLE}"),
+
+    entry("配置指定通道的转换功能", "ADC1_ConversionConfig", 147, 300),
+        prototype("void ADC1_ConversionConfig(\n"
+                  "     ADC1_ConvMode_TypeDef ADC1_ConversionMode,\n"
+                  "     ADC1_Channel_TypeDef ADC1_Channel,\n"
+                  "     ADC1_Align_TypeDef ADC1_Align);"),
+        description("配置指定通道的转换功能"),
+        group("参数1: 转换模式"), choice(1004, conversion_mode_list),
+        group("参数2: 通道"), choice(1005, channel_list),
+        group("参数3: 数据对齐方向"), choice(1006, alignment_list),
+        returns(no_return),
+        choice_call("ADC1_ConversionConfig", "${1004}, ${1005}, ${1006}"),
+
+    entry("配置外部触发转换事件", "ADC1_ExternalTriggerConfig", 148, 300),
+        prototype("void ADC1_ExternalTriggerConfig(\n"
+                  "     ADC1_ExtTrig_TypeDef ADC1_ExtTrigger,\n"
+                  "     FunctionalState NewState);"),
+        description("配置外部触发转换事件"),
+        group("参数1: 触发类型"), choice(1004, trigger_list),
+        group("参数2: 新的状态"), on_off(off),
+        returns(no_return),
+        choice_call("ADC1_ExternalTriggerConfig", "${1004}, ${1002?ENABLE|DISABLE}"),
+
+    entry("启用或关闭指定通道的模拟看门狗", "ADC1_AWDChannelConfig", 149, 100),
+        prototype("void ADC1_AWDChannelConfig(\n"
+                  "     ADC1_Channel_TypeDef Channel,\n"
+                  "     FunctionalState NewState);"),
+        description("启用或关闭指定通道的模拟看门狗"),
+        group("参数1: 通道"), choice(1004, channel_list),
+        group("参数2: 新的状态"), on_off(off),
+        returns(no_return),
+        choice_call("ADC1_AWDChannelConfig", "${1004}, ${1002?ENABLE|DISABLE}"),
+
+    entry("启动转换", "ADC1_StartConversion", 150, 100),
+        prototype("void ADC1_StartConversion(void);"),
+        description("启动转换"),
+        no_params(),
+        returns(no_return),
+        bare_call("ADC1_StartConversion"),
+
+    entry("获得转换数值", "ADC1_GetConversionValue", 151, 100),
+        prototype("u16 ADC1_GetConversionValue(void);"),
+        description("获得转换数值"),
+        no_params(),
+        returns("返回值：16位转换数值"),
+        value_read("u16 u16_adc1_value", "ADC1_GetConversionValue"),
+
+    // The thresholds pass a variable for the user to define; the panels
+    // have nothing to set.
+    entry("设置模拟看门狗上限电压", "ADC1_SetHighThreshold", 152, 100),
+        prototype("void ADC1_SetHighThreshold(u16 Threshold);"),
+        description("设置模拟看门狗上限电压"),
+        no_params("参数：16位上限电压值"),
+        returns(no_return),
+        bare_call("ADC1_SetHighThreshold", "u16_value"),
+
+    entry("设置模拟看门狗下限电压", "ADC1_SetLowThreshold", 153, 100),
+        prototype("void ADC1_SetLowThreshold(u16 Threshold);"),
+        description("设置模拟看门狗下限电压"),
+        no_params("参数：16位下限电压值"),
+        returns(no_return),
+        bare_call("ADC1_SetLowThreshold", "u16_value"),
+
+    entry("读取缓冲寄存器数据", "ADC1_GetBufferValue", 154, 100),
+        prototype("u16 ADC1_GetBufferValue(u8 Buffer);"),
+        description("读取缓冲寄存器数据(转换完成才能读)"),
+        group("参数1: 缓冲寄存器"), choice(1004, buffer_list),
+        returns("返回值：16位转换数值"),
+        value_read("u16 u16_adc1_value", "ADC1_GetBufferValue", "${1004}"),
+
+    entry("获得指定通道的模拟看门狗的标志状态", "ADC1_GetAWDChannelStatus", 155, 150),
+        prototype("FlagStatus ADC1_GetAWDChannelStatus(ADC1_Channel_TypeDef Channel);"),
+        description("获得指定通道的模拟看门狗的标志状态"),
+        group("参数1: 通道"), choice(1004, channel_list),
+        returns("返回值：状态"),
+        note(adc_reset_line),
+        note(adc_set_line),
+        status_query("FlagStatus flag_status", "ADC1_GetAWDChannelStatus", "${1004}", adc_flag_test),
+
+    entry("获得指定的标志状态", "ADC1_GetFlagStatus", 156, 150),
+        prototype("FlagStatus ADC1_GetFlagStatus(ADC1_Flag_TypeDef Flag);"),
+        description("获得指定的标志状态"),
+        group("参数1: 标志"), choice(1004, flag_list),
+        returns("返回值：状态"),
+        note(adc_reset_line),
+        note(adc_set_line),
+        status_query("FlagStatus flag_status", "ADC1_GetFlagStatus", "${1004}", adc_flag_test),
+
+    entry("清除指定的标志", "ADC1_ClearFlag", 157, 150),
+        prototype("void ADC1_ClearFlag(ADC1_Flag_TypeDef Flag);"),
+        description("清除指定的标志"),
+        group("参数1: 标志"), choice(1004, flag_list),
+        returns(no_return),
+        choice_call("ADC1_ClearFlag", "${1004}"),
+
+    // The library returns ITStatus; the snippet declares a FlagStatus all the same.
+    entry("获得指定的中断状态", "ADC1_GetITStatus", 158, 150),
+        prototype("ITStatus ADC1_GetITStatus(ADC1_IT_TypeDef ITPendingBit);"),
+        description("获得指定的中断状态"),
+        group("参数1: 中断"), choice(1004, interrupt_status_list),
+        returns("返回值：状态"),
+        note(adc_reset_line),
+        note(adc_set_line),
+        status_query("FlagStatus flag_status", "ADC1_GetITStatus", "${1004}", adc_flag_test),
+
+    entry("清除指定的中断标志", "ADC1_ClearITPendingBit", 159, 150),
+        prototype("void ADC1_ClearITPendingBit(ADC1_IT_TypeDef ITPendingBit);"),
+        description("清除指定的中断标志"),
+        group("参数1: 中断类型"), choice(1004, interrupt_status_list),
+        returns(no_return),
+        choice_call("ADC1_ClearITPendingBit", "${1004}"),
+};
+
+}  // namespace
+
+const Module adc1{"模拟/数字转换器1(ADC1)", "ADC1", records};
 
 }  // namespace tavrelo::modules
