@@ -7,16 +7,22 @@ namespace {
 
 constexpr int margin = 7;          // left edge of every fixed text and group
 constexpr int full_width = 275;    // width of texts and single-column groups
-constexpr int line_height = 10;
-constexpr int text_gap = 8;        // below a text block
-constexpr int group_gap = 6;       // between groups
-constexpr int group_top = 14;      // from a group's top to its first row
+constexpr int line_height = 8;     // the panel font's line
 constexpr int group_inset = 8;     // from a group's side to its controls
-constexpr int group_bottom = 5;
-constexpr int row_gap = 4;
-constexpr int control_gap = 6;     // between controls on one row
-constexpr int content_limit = 192; // groups end above the Copy button
-constexpr int radio_height = 12, radio_min_width = 35;
+
+// Vertical spacing; crowded panels use the compact one.
+struct Spacing {
+    int text_gap;      // below a text block
+    int group_gap;     // between groups
+    int group_top;     // from a group's top to its first row
+    int group_bottom;  // below a group's last row
+    int row_gap;       // between rows of controls in a group
+    int control_gap;   // between controls on one row
+    int radio_width;   // narrowest radio button
+};
+constexpr Spacing normal{8, 6, 14, 5, 4, 10, 35};
+constexpr Spacing compact{4, 3, 11, 3, 2, 4, 30};
+constexpr int radio_height = 12;
 constexpr int box_height = 14, box_min_width = 125, box_list_height = 120;
 
 int count_lines(std::string_view text, int width) {
@@ -36,21 +42,23 @@ struct GroupBlock {
     int height = 0;
 };
 
-GroupBlock layout_group(const Record* caption, std::span<const Record> controls, int width) {
+GroupBlock layout_group(const Record* caption, std::span<const Record> controls, int width, const Spacing& spacing) {
     GroupBlock block;
     block.items.push_back({LayoutItem::Kind::group_box, 0, caption ? caption->text[0] : "", {0, 0, width, 0}});
     const int left = group_inset, right = width - group_inset;
-    int x = left, row_top = group_top, row_height = 0;
-    auto place = [&](LayoutItem item, int lead, int w, int h, int row_h) {
-        if (x > left && x + w > right) {
+    int x = left, row_top = spacing.group_top, row_height = 0;
+    // Controls flow left to right and wrap; a box narrows to share a row
+    // with its label when at least `min_w` is left.
+    auto place = [&](LayoutItem item, int lead, int w, int h, int row_h, int min_w = 1 << 20) {
+        if (x > left && x + w > right && right - x < min_w) {
             x = left;
-            row_top += row_height + row_gap;
+            row_top += row_height + spacing.row_gap;
             row_height = 0;
         }
         w = std::min(w, right - x);
         item.rect = {x, row_top + lead, w, h};
         block.items.push_back(item);
-        x += w + control_gap;
+        x += w + spacing.control_gap;
         row_height = std::max(row_height, row_h);
     };
     for (const Record& r : controls) {
@@ -60,7 +68,7 @@ GroupBlock layout_group(const Record* caption, std::span<const Record> controls,
             break;
         case RecordKind::radio:
             for (int i = 0; i < 2; ++i) {
-                const int w = std::max(radio_min_width, text_width(r.text[i]) + 14);
+                const int w = std::max(spacing.radio_width, text_width(r.text[i]) + 14);
                 place({LayoutItem::Kind::radio, r.number[i], r.text[i], {}, i == 0, r.number[2] == r.number[i], &r},
                       0, w, radio_height, radio_height);
             }
@@ -70,18 +78,18 @@ GroupBlock layout_group(const Record* caption, std::span<const Record> controls,
             for (std::size_t i = 0; i < r.list->size(); ++i)
                 widest = std::max(widest, text_width(r.list->display(i)));
             const int w = std::clamp(widest + 24, box_min_width, right - left);
-            place({LayoutItem::Kind::choice, r.number[0], {}, {}, false, false, &r}, 1, w, box_list_height, 18);
+            place({LayoutItem::Kind::choice, r.number[0], {}, {}, false, false, &r}, 1, w, box_list_height, 18, 40);
             break;
         }
         case RecordKind::text_field:
             place({LayoutItem::Kind::text_field, r.number[0], r.text[0], {}, false, false, &r}, 1, box_min_width,
-                  box_height, 18);
+                  box_height, 18, 40);
             break;
         default:
             break;
         }
     }
-    block.height = row_top + row_height + group_bottom;
+    block.height = row_top + row_height + spacing.group_bottom;
     block.items.front().rect.height = block.height;
     return block;
 }
@@ -91,32 +99,103 @@ bool is_group_part(RecordKind kind) {
            kind == RecordKind::text_field || kind == RecordKind::label;
 }
 
-// Lays out a run of groups in `columns` columns, row by row; returns the bottom.
-int place_groups(std::span<const Record> run, int columns, int top, std::vector<LayoutItem>* out) {
-    const int width = (full_width - (columns - 1) * group_gap) / columns;
+// How the groups of a panel share its width: the first arrangement in which
+// the whole panel fits its frame and leaves the Copy button free is used.
+struct Arrangement {
+    int columns;
+    int width;  // of the whole run of groups
+    Spacing spacing;
+};
+constexpr Arrangement arrangements[] = {
+    {1, full_width, normal}, {1, 220, normal},  {2, full_width, normal}, {2, 220, normal},
+    {1, 220, compact},       {2, 220, compact}, {3, full_width, compact}, {4, full_width, compact},
+};
+constexpr int frame_limit = PanelLayout::height - margin;
+
+// Lays out a run of groups in columns, row by row; returns the bottom.
+int place_groups(std::span<const Record> run, Arrangement arrangement, int top, std::vector<LayoutItem>& out) {
+    const int columns = arrangement.columns;
+    const Spacing& spacing = arrangement.spacing;
+    const int width = (arrangement.width - (columns - 1) * spacing.group_gap) / columns;
     int row_top = top, row_height = 0, column = 0;
     std::size_t i = 0;
     while (i < run.size()) {
         const Record* caption = run[i].kind == RecordKind::group ? &run[i++] : nullptr;
         std::size_t end = i;
         while (end < run.size() && run[end].kind != RecordKind::group) ++end;
-        GroupBlock block = layout_group(caption, run.subspan(i, end - i), width);
+        GroupBlock block = layout_group(caption, run.subspan(i, end - i), width, spacing);
         i = end;
-        const int gx = margin + column * (width + group_gap);
-        if (out)
-            for (LayoutItem item : block.items) {
-                item.rect.x += gx;
-                item.rect.y += row_top;
-                out->push_back(item);
-            }
+        const int gx = margin + column * (width + spacing.group_gap);
+        for (LayoutItem item : block.items) {
+            item.rect.x += gx;
+            item.rect.y += row_top;
+            out.push_back(item);
+        }
         row_height = std::max(row_height, block.height);
         if (++column == columns) {
             column = 0;
-            row_top += row_height + group_gap;
+            row_top += row_height + spacing.group_gap;
             row_height = 0;
         }
     }
-    return column == 0 ? row_top - group_gap : row_top + row_height;
+    return column == 0 ? row_top - spacing.group_gap : row_top + row_height;
+}
+
+std::vector<LayoutItem> arrange(const Entry& entry, Arrangement arrangement) {
+    std::vector<LayoutItem> items;
+    int y = margin;
+    const auto panel = entry.panel();
+    for (std::size_t i = 0; i < panel.size();) {
+        const Record& r = panel[i];
+        if (is_group_part(r.kind)) {
+            std::size_t end = i;
+            while (end < panel.size() && is_group_part(panel[end].kind)) ++end;
+            y = place_groups(panel.subspan(i, end - i), arrangement, y, items) + arrangement.spacing.text_gap;
+            i = end;
+            continue;
+        }
+        switch (r.kind) {
+        case RecordKind::prototype:
+        case RecordKind::description:
+        case RecordKind::no_params:
+        case RecordKind::note:
+        case RecordKind::returns: {
+            // A text that reaches down to the Copy button stops short of it.
+            int width = full_width;
+            int height = count_lines(r.text[0], width) * line_height + 2;
+            if (y + height > copy_button_rect.y - 2) {
+                width = copy_button_rect.x - margin - 4;
+                height = count_lines(r.text[0], width) * line_height + 2;
+            }
+            items.push_back({LayoutItem::Kind::text, 0, r.text[0], {margin, y, width, height}, false, false, &r});
+            y += height + (r.kind == RecordKind::returns || r.kind == RecordKind::note ? 2 : arrangement.spacing.text_gap);
+            break;
+        }
+        default:
+            break;
+        }
+        ++i;
+    }
+    return items;
+}
+
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
+// How badly an arrangement fails: spilling out of the frame or onto the Copy
+// button rules it out; a clipped caption only counts against it.
+int faults(const std::vector<LayoutItem>& items) {
+    int count = 0;
+    for (const LayoutItem& item : items) {
+        Rect r = item.rect;
+        if (item.kind == LayoutItem::Kind::choice) r.height = box_height;  // its list drops down over the rest
+        if (r.bottom() > frame_limit || r.right() > margin + full_width || overlaps(r, copy_button_rect))
+            count += 1000;
+        if (item.kind == LayoutItem::Kind::group_box && text_width(item.text) + 8 > r.width) count += 1;
+        if (item.kind == LayoutItem::Kind::radio && text_width(item.text) + 12 > r.width) count += 1;
+    }
+    return count;
 }
 
 }  // namespace
@@ -133,38 +212,17 @@ int text_width(std::string_view line) {
 
 PanelLayout layout_panel(const Entry& entry) {
     PanelLayout layout;
-    auto& items = layout.items;
-    int y = margin;
-    const auto panel = entry.panel();
-    for (std::size_t i = 0; i < panel.size();) {
-        const Record& r = panel[i];
-        if (is_group_part(r.kind)) {
-            std::size_t end = i;
-            while (end < panel.size() && is_group_part(panel[end].kind)) ++end;
-            const auto run = panel.subspan(i, end - i);
-            int columns = 1;
-            while (columns < 3 && place_groups(run, columns, y, nullptr) > content_limit) ++columns;
-            y = place_groups(run, columns, y, &items) + text_gap;
-            i = end;
-            continue;
+    int fewest = -1;
+    for (const Arrangement& arrangement : arrangements) {
+        auto items = arrange(entry, arrangement);
+        const int count = faults(items);
+        if (fewest < 0 || count < fewest) {
+            fewest = count;
+            layout.items = std::move(items);
         }
-        switch (r.kind) {
-        case RecordKind::prototype:
-        case RecordKind::description:
-        case RecordKind::no_params:
-        case RecordKind::note:
-        case RecordKind::returns: {
-            const int height = count_lines(r.text[0], full_width) * line_height;
-            items.push_back({LayoutItem::Kind::text, 0, r.text[0], {margin, y, full_width, height}, false, false, &r});
-            y += height + (r.kind == RecordKind::returns || r.kind == RecordKind::note ? 2 : text_gap);
-            break;
-        }
-        default:
-            break;
-        }
-        ++i;
+        if (count == 0) break;
     }
-    items.push_back({LayoutItem::Kind::button, 1, "复制", copy_button_rect});
+    layout.items.push_back({LayoutItem::Kind::button, 1, "复制", copy_button_rect});
     return layout;
 }
 

@@ -1,1 +1,213 @@
+// Invariants that every entry of the catalogue keeps, whichever module it is in.
 #include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "catalogue/gbk.h"
+#include "catalogue/panel_state.h"
+
+namespace tavrelo {
+namespace {
+
+template <typename Visit>
+void for_each_entry(Visit visit) {
+    for (const Module* module : catalogue().modules)
+        for (Entry entry : *module) {
+            SCOPED_TRACE(std::string(module->name) + ":" + std::to_string(entry.position()) + " " +
+                         std::string(entry.function()));
+            visit(entry);
+        }
+}
+
+bool has_text_field(const Entry& entry) {
+    for (const Record& r : entry.panel())
+        if (r.kind == RecordKind::text_field) return true;
+    return false;
+}
+
+// Every line ends with CR LF: no bare CR, no bare LF, and the text ends with one.
+void expect_crlf_lines(const std::string& text) {
+    ASSERT_GE(text.size(), 2u);
+    EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') EXPECT_TRUE(i > 0 && text[i - 1] == '\r') << "bare LF at " << i;
+        if (text[i] == '\r') EXPECT_TRUE(i + 1 < text.size() && text[i + 1] == '\n') << "bare CR at " << i;
+    }
+}
+
+TEST(Catalogue, TreeOrderAndLabels) {
+    const Catalogue& c = catalogue();
+    EXPECT_EQ(c.title, "Tavrelo v1.0 By Korvane");
+    EXPECT_EQ(c.about.label, "关于Tavrelo");
+    EXPECT_EQ(c.about.template_id, 128);
+    const std::pair<const char*, const char*> expected[] = {
+        {"时钟管理", "CLK"},
+        {"通用输入输出端口(GPIO)", "GPIO"},
+        {"模拟/数字转换器1(ADC1)", "ADC1"},
+        {"模拟/数字转换器2(ADC2)", "ADC2"},
+        {"自动唤醒(AWU)", "AWU"},
+        {"蜂鸣器(BEEP)", "BEEP"},
+        {"控制器局域网(CAN)", "CAN"},
+        {"外部中断管理(EXTI)", "EXTI"},
+        {"FLASH与EEPROM", "FLASH"},
+        {"芯片间总线接口(IIC)", "I2C"},
+        {"中断控制器(ITC)", "ITC"},
+        {"独立看门狗(IWDG)", "IWDG"},
+        {"复位(RST)", "RST"},
+        {"串行外设接口(SPI)", "SPI"},
+        {"定时器1(TIM1)", "TIM1"},
+        {"定时器2(TIM2)", "TIM2"},
+        {"定时器3(TIM3)", "TIM3"},
+        {"定时器4(TIM4)", "TIM4"},
+        {"定时器5(TIM5)", "TIM5"},
+        {"定时器6(TIM6)", "TIM6"},
+        {"通用异步收发器1(UART1)", "UART1"},
+        {"通用异步收发器2(UART2)", "UART2"},
+        {"通用异步收发器3(UART3)", "UART3"},
+        {"窗口看门狗(WWDG)", "WWDG"},
+    };
+    ASSERT_EQ(c.modules.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(c.modules[i]->label, expected[i].first);
+        EXPECT_EQ(c.modules[i]->name, expected[i].second);
+    }
+}
+
+// Full modules hold exactly the entry counts of the library; modules still
+// being filled hold none.
+TEST(Catalogue, ModulesHoldTheirEntryCountOrNone) {
+    const std::pair<const char*, int> counts[] = {
+        {"CLK", 24},  {"GPIO", 10}, {"ADC1", 21}, {"ADC2", 14}, {"AWU", 7},    {"BEEP", 4},
+        {"CAN", 30},  {"EXTI", 5},  {"FLASH", 20}, {"I2C", 19}, {"ITC", 5},    {"IWDG", 5},
+        {"RST", 2},   {"SPI", 17},  {"TIM1", 74}, {"TIM2", 45}, {"TIM3", 38},  {"TIM4", 18},
+        {"TIM5", 49}, {"TIM6", 23}, {"UART1", 25}, {"UART2", 26}, {"UART3", 19}, {"WWDG", 5},
+    };
+    for (auto [name, count] : counts) {
+        const int size = catalogue().module(name)->size();
+        EXPECT_TRUE(size == count || size == 0) << name << " has " << size << " entries, not " << count;
+    }
+    EXPECT_EQ(catalogue().module("CLK")->size(), 24);
+}
+
+TEST(Catalogue, FindsEntriesByPositionAndFunction) {
+    const auto ninth = catalogue().find("CLK:9");
+    ASSERT_TRUE(ninth);
+    EXPECT_EQ(ninth->label(), "启用或关闭指定的外设时钟");
+    EXPECT_EQ(ninth->function(), "CLK_PeripheralClockConfig");
+    EXPECT_EQ(catalogue().find("CLK_PeripheralClockConfig")->position(), 9);
+    for (const char* bad : {"CLK:0", "CLK:25", "CLK:", "CLK:9x", "XYZ:1", "CLK_NoSuchFunction", ""})
+        EXPECT_FALSE(catalogue().find(bad)) << bad;
+}
+
+// Each entry: its texts, exactly one snippet record last, and controls that
+// the snippet can read.
+TEST(Catalogue, EveryEntryIsWellFormed) {
+    std::set<std::string> functions_seen;
+    for_each_entry([&](const Entry& entry) {
+        EXPECT_FALSE(entry.label().empty());
+        EXPECT_FALSE(entry.function().empty());
+        EXPECT_FALSE(entry.prototype().empty());
+        EXPECT_FALSE(entry.description().empty());
+        EXPECT_FALSE(entry.returns().empty());
+        EXPECT_GT(entry.reserved(), 0);
+        ASSERT_EQ(entry.panel().back().kind, RecordKind::snippet) << "the snippet record ends an entry";
+        int snippets = 0, controls = 0;
+        std::set<int> ids;
+        for (const Record& r : entry.panel()) {
+            snippets += r.kind == RecordKind::snippet;
+            if (r.kind == RecordKind::radio) {
+                controls++;
+                EXPECT_TRUE(ids.insert(r.number[0]).second) << "id " << r.number[0] << " twice";
+                EXPECT_TRUE(ids.insert(r.number[1]).second) << "id " << r.number[1] << " twice";
+                EXPECT_TRUE(r.number[2] == r.number[0] || r.number[2] == r.number[1]) << "checked id of the pair";
+                EXPECT_TRUE(r.number[3] == r.number[0] || r.number[3] == r.number[1]) << "on id of the pair";
+            } else if (r.kind == RecordKind::choice || r.kind == RecordKind::text_field) {
+                controls++;
+                EXPECT_TRUE(ids.insert(r.number[0]).second) << "id " << r.number[0] << " twice";
+                EXPECT_GE(r.number[0], 1002);
+            }
+            if (r.kind == RecordKind::choice) {
+                ASSERT_NE(r.list, nullptr);
+                ASSERT_GT(r.list->size(), 0u);
+                for (std::size_t i = 0; i < r.list->size(); ++i) {
+                    EXPECT_FALSE(r.list->display(i).empty()) << "item " << i << " of list " << r.number[0];
+                    EXPECT_FALSE(r.list->token(i).empty()) << "item " << i << " of list " << r.number[0];
+                }
+            }
+        }
+        EXPECT_EQ(snippets, 1);
+        if (entry.no_params()) EXPECT_EQ(controls, 0) << "a panel with \"参数：无\" has no controls";
+
+        const Record& snippet = *entry.snippet();
+        if (snippet.family == Family::switch_call) {
+            const auto pair = entry.radio_pair(snippet.number[0]);
+            ASSERT_TRUE(pair) << "a switch call reads a radio button of its panel";
+            EXPECT_EQ(pair->on, snippet.number[0]) << "and it is the pair's on button";
+        }
+        const bool parsed = for_each_piece(snippet_template(snippet), [&](const Piece& piece) {
+            const Record* control = entry.control(piece.id);
+            if (piece.kind == Piece::Kind::value) {
+                ASSERT_NE(control, nullptr) << "${" << piece.id << "} names no control of the panel";
+                EXPECT_TRUE(control->kind == RecordKind::choice || control->kind == RecordKind::text_field)
+                    << "${" << piece.id << "} names a radio button";
+            } else if (piece.kind == Piece::Kind::switch_word) {
+                ASSERT_NE(control, nullptr) << "${" << piece.id << "?...} names no control of the panel";
+                EXPECT_EQ(control->kind, RecordKind::radio) << "${" << piece.id << "?...} needs a radio button";
+            }
+        });
+        EXPECT_TRUE(parsed) << "malformed ${...} in the snippet";
+    });
+}
+
+TEST(Catalogue, DefaultSnippetsEndWithCrLfAndFitTheirBlock) {
+    for_each_entry([](const Entry& entry) {
+        const std::string snippet = build_snippet(entry, PanelState(entry));
+        expect_crlf_lines(snippet);
+        EXPECT_LE(to_gbk(snippet).size() + 1, static_cast<std::size_t>(entry.reserved()));
+    });
+}
+
+// Control states a user (or a broken front end) can produce.
+class RandomControls final : public ControlQueries {
+public:
+    explicit RandomControls(std::mt19937& random) : random_(random) {}
+    int selected_index(int) const override { return std::uniform_int_distribution<int>(-2, 300)(random_); }
+    bool is_checked(int) const override { return random_() % 2 == 0; }
+    std::string text(int) const override {
+        static const std::vector<std::string> texts = {
+            "",
+            "0x00",
+            "(u32)115200",
+            std::string(24, 'F'),
+            std::string(40, '7'),  // longer than a field holds: clipped to 24
+            "通道一二三四五六七八九十甲乙丙丁戊己庚辛壬癸子丑寅",  // 24 Chinese characters and more
+            "can_data[0] + 0x7F",
+        };
+        return texts[random_() % texts.size()];
+    }
+
+private:
+    std::mt19937& random_;
+};
+
+TEST(Catalogue, AnyControlStateGivesACompleteSnippetThatFitsItsBlock) {
+    std::mt19937 random(20261213);
+    for_each_entry([&](const Entry& entry) {
+        const bool grows = has_text_field(entry);
+        for (int round = 0; round < 25; ++round) {
+            const std::string snippet = build_snippet(entry, RandomControls(random));
+            expect_crlf_lines(snippet);
+            const std::size_t gbk = to_gbk(snippet).size();
+            EXPECT_GE(block_size(entry, gbk), gbk + 1);
+            // Only a text field can make a snippet longer than its reserved size.
+            if (!grows) EXPECT_LE(gbk + 1, static_cast<std::size_t>(entry.reserved())) << snippet;
+            if (HasFailure()) return;
+        }
+    });
+}
+
+}  // namespace
+}  // namespace tavrelo

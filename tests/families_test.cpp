@@ -1,1 +1,143 @@
+// The snippet families and the three control queries, on a small module of
+// made-up entries that shows each shape once.
 #include <gtest/gtest.h>
+
+#include "catalogue/gbk.h"
+#include "catalogue/panel_state.h"
+
+namespace tavrelo {
+namespace {
+
+constexpr Choice modes[] = {{"模式一", "DEMO_MODE_A"}, {"模式二", "DEMO_MODE_B"}};
+constexpr ChoiceList mode_list{modes};
+constexpr ChoiceList channel_list{NumberRule{.count = 4, .token_prefix = "DEMO_CHANNEL_", .token_suffix = ", "}};
+
+constexpr Record records[] = {
+    entry("无参数", "DEMO_DeInit", no_template, 100), prototype("void DEMO_DeInit(void);"), description("d"),
+        no_params(), returns("返回值：无"), bare_call("DEMO_DeInit"),
+    entry("固定参数", "DEMO_SetReload", no_template, 100), prototype("p"), description("d"), no_params(),
+        returns("r"), bare_call("DEMO_SetReload", "0x00"),
+    entry("开关", "DEMO_Cmd", no_template, 100), prototype("p"), description("d"),
+        group("参数1: 新的状态"), on_off(off), returns("r"), switch_call("DEMO_Cmd"),
+    entry("列表和开关", "DEMO_ITConfig", no_template, 100), prototype("p"), description("d"),
+        group("参数1"), choice(1004, mode_list), group("参数2"), on_off(on), returns("r"),
+        switch_call("DEMO_ITConfig", "${1004}"),
+    entry("列表和文本", "DEMO_Init", no_template, 60), prototype("p"), description("d"),
+        group("参数1"), choice(1004, channel_list), group("参数2"), text_field(1005, "0x0000"), returns("r"),
+        choice_call("DEMO_Init", "${1004}${1005}"),
+    entry("状态", "DEMO_GetFlagStatus", no_template, 100), prototype("p"), description("d"),
+        group("参数1"), choice(1004, mode_list), returns("r"),
+        status_query("FlagStatus fs", "DEMO_GetFlagStatus", "${1004}", "//fs=RESET or SET"),
+    entry("读值", "DEMO_GetCounter", no_template, 100), prototype("p"), description("d"), no_params(),
+        returns("r"), value_read("u16 u16_value", "DEMO_GetCounter"),
+    entry("另一对", "DEMO_Select", no_template, 100), prototype("p"), description("d"),
+        group("参数1"), radio_pair(1007, "手动", 1008, "自动", 1008, 1007), returns("r"),
+        raw_snippet("DEMO_Select(${1007?DEMO_MANUAL|DEMO_AUTO});\n{};"),
+};
+const Module demo{"演示", "DEMO", records};
+
+Entry demo_entry(int position) { return *demo.entry(position); }
+
+std::string snippet_after(int position, std::initializer_list<std::string_view> settings) {
+    const Entry entry = demo_entry(position);
+    PanelState state(entry);
+    for (auto setting : settings) EXPECT_EQ(state.apply(setting), PanelState::Result::ok) << setting;
+    return build_snippet(entry, state);
+}
+
+TEST(Families, EachShapeAsThePanelOpensAndAfterSettings) {
+    struct Case {
+        int position;
+        std::initializer_list<std::string_view> settings;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {1, {}, "DEMO_DeInit();\r\n"},
+        {2, {}, "DEMO_SetReload(0x00);\r\n"},
+        {3, {}, "DEMO_Cmd(DISABLE);\r\n"},
+        {3, {"1002"}, "DEMO_Cmd(ENABLE);\r\n"},
+        {3, {"1002", "1003"}, "DEMO_Cmd(DISABLE);\r\n"},
+        {4, {}, "DEMO_ITConfig(DEMO_MODE_A, ENABLE);\r\n"},
+        {4, {"1004=1", "1003"}, "DEMO_ITConfig(DEMO_MODE_B, DISABLE);\r\n"},
+        {5, {}, "DEMO_Init(DEMO_CHANNEL_0, 0x0000);\r\n"},  // the placeholder is written unchanged
+        {5, {"1004=3", "1005="}, "DEMO_Init(DEMO_CHANNEL_3, );\r\n"},
+        {5, {"1005=缓冲区[0]"}, "DEMO_Init(DEMO_CHANNEL_0, 缓冲区[0]);\r\n"},
+        {6, {"1004=1"}, "FlagStatus fs;\r\nfs = DEMO_GetFlagStatus(DEMO_MODE_B);\r\n//fs=RESET or SET\r\n"},
+        {7, {}, "u16 u16_value;\r\nu16_value = DEMO_GetCounter();\r\n"},
+        {8, {}, "DEMO_Select(DEMO_AUTO);\r\n{};\r\n"},
+        {8, {"1007"}, "DEMO_Select(DEMO_MANUAL);\r\n{};\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(demo_entry(c.position).function());
+        EXPECT_EQ(snippet_after(c.position, c.settings), c.expected);
+    }
+}
+
+// A front end reports what its controls hold, which may be nonsense.
+class FixedControls final : public ControlQueries {
+public:
+    int index = 0;
+    bool checked = false;
+    std::string field;
+    int selected_index(int) const override { return index; }
+    bool is_checked(int) const override { return checked; }
+    std::string text(int) const override { return field; }
+};
+
+TEST(Families, AChoiceBoxWithoutValidSelectionWritesItsFirstItem) {
+    FixedControls controls;
+    for (int index : {-1, 2, 1000}) {
+        controls.index = index;
+        EXPECT_EQ(build_snippet(demo_entry(4), controls), "DEMO_ITConfig(DEMO_MODE_A, DISABLE);\r\n") << index;
+    }
+}
+
+TEST(Families, AtMost24CharactersOfATextFieldReachTheSnippet) {
+    FixedControls controls;
+    controls.field = std::string(30, '7');
+    EXPECT_EQ(build_snippet(demo_entry(5), controls), "DEMO_Init(DEMO_CHANNEL_0, " + std::string(24, '7') + ");\r\n");
+    controls.field = "一二三四五六七八九十一二三四五六七八九十一二三四五六";  // 26 characters
+    EXPECT_EQ(build_snippet(demo_entry(5), controls),
+              "DEMO_Init(DEMO_CHANNEL_0, 一二三四五六七八九十一二三四五六七八九十一二三四);\r\n");
+}
+
+TEST(Families, TheBlockGrowsWhenATextFieldOutgrowsTheReservedSize) {
+    const Entry entry = demo_entry(5);  // reserved 60
+    FixedControls controls;
+    controls.field = "一二三四五六七八九十一二三四五六七八九十一二三四";  // 48 GBK bytes
+    const std::string gbk = to_gbk(build_snippet(entry, controls));
+    EXPECT_EQ(gbk.size(), 26u + 48 + 4);
+    EXPECT_EQ(block_size(entry, gbk.size()), gbk.size() + 1);
+    EXPECT_EQ(block_size(entry, 10), 60u);
+}
+
+TEST(Families, PanelStateRefusesSettingsThatDoNotFit) {
+    using R = PanelState::Result;
+    const Entry entry = demo_entry(5);
+    PanelState state(entry);
+    EXPECT_EQ(state.apply("x"), R::bad_setting);
+    EXPECT_EQ(state.apply("=3"), R::bad_setting);
+    EXPECT_EQ(state.apply("1002"), R::unknown_id);
+    EXPECT_EQ(state.apply("1004"), R::wrong_kind);
+    EXPECT_EQ(state.apply("1004=4"), R::out_of_range);
+    EXPECT_EQ(state.apply("1004=-1"), R::out_of_range);
+    EXPECT_EQ(state.apply("1004=two"), R::not_a_number);
+    EXPECT_EQ(state.apply("1005=" + std::string(25, 'x')), R::too_long);
+    EXPECT_EQ(state.apply("1005=" + std::string(24, 'x')), R::ok);
+    EXPECT_EQ(state.apply("1005=x=y"), R::ok);
+    EXPECT_EQ(state.text(1005), "x=y");
+    PanelState radios(demo_entry(8));
+    EXPECT_EQ(radios.apply("1007=1"), R::wrong_kind);
+    EXPECT_TRUE(radios.is_checked(1008));
+    EXPECT_EQ(radios.apply("1007"), R::ok);
+    EXPECT_FALSE(radios.is_checked(1008)) << "checking one button unchecks its partner";
+}
+
+TEST(Families, GbkConversion) {
+    EXPECT_EQ(to_gbk("CLK_DeInit();\r\n"), "CLK_DeInit();\r\n");
+    EXPECT_EQ(to_gbk("//返回值："), "//\xB7\xB5\xBB\xD8\xD6\xB5\xA3\xBA");
+    EXPECT_EQ(to_gbk("a\xF0\x9F\x98\x80z"), "a?z") << "a character GBK lacks";
+}
+
+}  // namespace
+}  // namespace tavrelo
