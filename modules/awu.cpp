@@ -1,8 +1,95 @@
-// AWU: its entries are not in the catalogue yet.
+// AWU: the auto-wakeup unit's time base, its LSI calibration, idle mode and
+// flag.
 #include "modules/modules.h"
 
 namespace tavrelo::modules {
+namespace {
 
-const Module awu{"自动唤醒(AWU)", "AWU", {}};
+// ---- lists ------------------------------------------------------------------
+
+constexpr Choice time_bases[] = {
+    {"无自动唤醒中断", "AWU_TIMEBASE_NO_IT"},
+    {"0.25 毫秒", "AWU_TIMEBASE_250US"},
+    {"0.5 毫秒", "AWU_TIMEBASE_500US"},
+    {"1 毫秒", "AWU_TIMEBASE_1MS"},
+    {"2 毫秒", "AWU_TIMEBASE_2MS"},
+    {"4 毫秒", "AWU_TIMEBASE_4MS"},
+    {"8 毫秒", "AWU_TIMEBASE_8MS"},
+    {"16 毫秒", "AWU_TIMEBASE_16MS"},
+    {"32 毫秒", "AWU_TIMEBASE_32MS"},
+    {"64 毫秒", "AWU_TIMEBASE_64MS"},
+    {"128 毫秒", "AWU_TIMEBASE_128MS"},
+    {"256 毫秒", "AWU_TIMEBASE_256MS"},
+    {"512 毫秒", "AWU_TIMEBASE_512MS"},
+    {"1 秒", "AWU_TIMEBASE_1S"},
+    {"2 秒", "AWU_TIMEBASE_2S"},
+    {"12 秒", "AWU_TIMEBASE_12S"},
+    {"30 秒", "AWU_TIMEBASE_30S"},
+};
+constexpr ChoiceList time_base_list{time_bases};
+
+constexpr const char* no_return = "返回值：无";
+
+// ---- entries, in tree order ------------------------------------------------
+
+constexpr Record records[] = {
+    entry("恢复AWU寄存器到默认值", "AWU_DeInit", no_template, 100),
+        prototype("void AWU_DeInit(void);"),
+        description("恢复 AWU 寄存器到默认值"),
+        no_params(),
+        returns(no_return),
+        bare_call("AWU_DeInit"),
+
+    entry("初始化AWU", "AWU_Init", no_template, 100),
+        prototype("void AWU_Init(AWU_Timebase_TypeDef AWU_TimeBase);"),
+        description("初始化AWU"),
+        group("参数1: 时基选择"), choice(1004, time_base_list),
+        returns(no_return),
+        choice_call("AWU_Init", "${1004}"),
+
+    entry("启用或关闭AWU", "AWU_Cmd", no_template, 100),
+        prototype("void AWU_Cmd(FunctionalState NewState);"),
+        description("启用或关闭AWU"),
+        group("参数1: 新的状态"), on_off(off),
+        returns(no_return),
+        switch_call("AWU_Cmd"),
+
+    // No control for the measured frequency: the call names a variable the
+    // user is expected to hold it in.
+    entry("校准内部低速振荡器频率", "AWU_LSICalibrationConfig", no_template, 100),
+        prototype("void AWU_LSICalibrationConfig(u32 LSIFreqHz);"),
+        description("校准内部低速振荡器频率"),
+        no_params("参数：32位内部低速振荡器频频率，单位为Hz。"),
+        returns(no_return),
+        bare_call("AWU_LSICalibrationConfig", "u32_LSIFreqHz"),
+
+    entry("进入空闲模式", "AWU_IdleModeEnable", no_template, 100),
+        prototype("void AWU_IdleModeEnable(void);"),
+        description("AWU进入空闲模式"),
+        no_params(),
+        returns(no_return),
+        bare_call("AWU_IdleModeEnable"),
+
+    entry("重新初始化AWU计数器", "AWU_ReInitCounter", no_template, 100),
+        prototype("void AWU_ReInitCounter(void);"),
+        description("重新初始化AWU计数器"),
+        no_params(),
+        returns(no_return),
+        bare_call("AWU_ReInitCounter"),
+
+    entry("获得AWU状态", "AWU_GetFlagStatus", no_template, 150),
+        prototype("FlagStatus AWU_GetFlagStatus(void);"),
+        description("获得AWU状态"),
+        no_params(),
+        returns("返回值：状态"),
+        note("    RESET,复位状态"),
+        note("    SET,置位状态"),
+        status_query("FlagStatus flag_status", "AWU_GetFlagStatus", "",
+                     "if (flag_status == SET) // SET or RESET\n{};"),
+};
+
+}  // namespace
+
+const Module awu{"自动唤醒(AWU)", "AWU", records};
 
 }  // namespace tavrelo::modules

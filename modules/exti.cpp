@@ -1,8 +1,93 @@
-// EXTI: its entries are not in the catalogue yet.
+// EXTI: the trigger of the ports' external interrupts and of the top-level
+// interrupt (TLI).
 #include "modules/modules.h"
 
 namespace tavrelo::modules {
+namespace {
 
-const Module exti{"外部中断管理(EXTI)", "EXTI", {}};
+// ---- lists ------------------------------------------------------------------
+
+// Only ports A to E have an external interrupt line.
+constexpr Choice ports[] = {
+    {"端口 A", "EXTI_PORT_GPIOA"},
+    {"端口 B", "EXTI_PORT_GPIOB"},
+    {"端口 C", "EXTI_PORT_GPIOC"},
+    {"端口 D", "EXTI_PORT_GPIOD"},
+    {"端口 E", "EXTI_PORT_GPIOE"},
+};
+constexpr ChoiceList port_list{ports};
+
+constexpr Choice sensitivities[] = {
+    {"下降沿和低电平触发", "EXTI_SENSITIVITY_FALL_LOW"},
+    {"仅上升沿触发", "EXTI_SENSITIVITY_RISE_ONLY"},
+    {"仅下降沿触发", "EXTI_SENSITIVITY_FALL_ONLY"},
+    {"上升沿和下降沿触发", "EXTI_SENSITIVITY_RISE_FALL"},
+};
+constexpr ChoiceList sensitivity_list{sensitivities};
+
+constexpr Choice tli_sensitivities[] = {
+    {"下降沿触发", "EXTI_TLISENSITIVITY_FALL_ONLY"},
+    {"上升沿触发", "EXTI_TLISENSITIVITY_RISE_ONLY"},
+};
+constexpr ChoiceList tli_sensitivity_list{tli_sensitivities};
+
+constexpr const char* no_return = "返回值：无";
+
+// ---- entries, in tree order ------------------------------------------------
+
+constexpr Record records[] = {
+    entry("恢复 EXTI 寄存器到默认值", "EXTI_DeInit", no_template, 100),
+        prototype("void EXTI_DeInit(void);"),
+        description("恢复 EXTI 相关寄存器到默认值"),
+        no_params(),
+        returns(no_return),
+        bare_call("EXTI_DeInit"),
+
+    entry("设置指定端口的外部中断触发方式", "EXTI_SetExtIntSensitivity", no_template, 500),
+        prototype("void EXTI_SetExtIntSensitivity(\n"
+                  "     EXTI_Port_TypeDef Port,\n"
+                  "     EXTI_Sensitivity_TypeDef SensitivityValue);"),
+        description("设置指定端口的外部中断触发方式"),
+        group("参数1:端口"), choice(1004, port_list),
+        group("参数2:触发方式"), choice(1005, sensitivity_list),
+        returns(no_return),
+        choice_call("EXTI_SetExtIntSensitivity", "${1004}, ${1005}"),
+
+    entry("设置高级中断触发方式", "EXTI_SetTLISensitivity", no_template, 500),
+        prototype("void EXTI_SetTLISensitivity(\n"
+                  "     EXTI_TLISensitivity_TypeDef SensitivityValue);"),
+        description("设置高级中断触发方式"),
+        group("参数1:触发方式"), choice(1004, tli_sensitivity_list),
+        returns(no_return),
+        choice_call("EXTI_SetTLISensitivity", "${1004}"),
+
+    entry("获取指定端口的外部中断触发方式", "EXTI_GetExtIntSensitivity", no_template, 500),
+        prototype("EXTI_Sensitivity_TypeDef EXTI_GetExtIntSensitivity(\n"
+                  "                         EXTI_Port_TypeDef Port);"),
+        description("获取指定端口的外部中断触发方式"),
+        group("参数1:端口"), choice(1004, port_list),
+        returns("返回值：触发方式"),
+        value_read("EXTI_Sensitivity_TypeDef sensitivity", "EXTI_GetExtIntSensitivity", "${1004}",
+                   "//返回值：\n"
+                   "//EXTI_SENSITIVITY_FALL_LOW 下降沿和低电平触发\n"
+                   "//EXTI_SENSITIVITY_RISE_ONLY 仅上升沿触发\n"
+                   "//EXTI_SENSITIVITY_FALL_ONLY 仅下降沿触发\n"
+                   "//EXTI_SENSITIVITY_RISE_FALL 上升沿和下降沿触发"),
+
+    // The first comment line has two blanks before its meaning, the second one.
+    entry("获取高级中断触发方式", "EXTI_GetTLISensitivity", no_template, 500),
+        prototype("EXTI_TLISensitivity_TypeDef EXTI_GetTLISensitivity(void);"),
+        description("获取高级中断触发方式"),
+        no_params(),
+        returns("返回值：触发方式"),
+        value_read("EXTI_TLISensitivity_TypeDef tli_sensitivity", "EXTI_GetTLISensitivity", "",
+                   "//返回值：\n"
+                   "//EXTI_TLISENSITIVITY_FALL_ONLY  下降沿触发\n"
+                   "//EXTI_TLISENSITIVITY_RISE_ONLY 上升沿触发"),
+};
+
+}  // namespace
+
+const Module exti{"外部中断管理(EXTI)", "EXTI", records};
 
 }  // namespace tavrelo::modules

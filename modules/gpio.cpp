@@ -1,8 +1,149 @@
-// GPIO: its entries are not in the catalogue yet.
+// GPIO: port reset and set-up, writing ports and port bits, reading port
+// data and pin levels, external pull-ups.
 #include "modules/modules.h"
 
 namespace tavrelo::modules {
+namespace {
 
-const Module gpio{"通用输入输出端口(GPIO)", "GPIO", {}};
+// ---- lists ------------------------------------------------------------------
+
+// The ports show and write their own identifiers.
+constexpr Choice ports[] = {
+    {"GPIOA"}, {"GPIOB"}, {"GPIOC"}, {"GPIOD"}, {"GPIOE"}, {"GPIOF"}, {"GPIOG"}, {"GPIOH"}, {"GPIOI"},
+};
+constexpr ChoiceList port_list{ports};
+
+// GPIO_PIN_0 to GPIO_PIN_7, then the nibbles and the whole port.
+constexpr Choice pin_groups[] = {
+    {"GPIO_PIN_LNIB"},
+    {"GPIO_PIN_HNIB"},
+    {"GPIO_PIN_ALL"},
+};
+constexpr ChoiceList pin_list{
+    NumberRule{.count = 8, .display_prefix = "GPIO_PIN_", .token_is_display = true},
+    pin_groups};
+
+constexpr Choice modes[] = {
+    {"浮动输入无中断功能", "GPIO_MODE_IN_FL_NO_IT"},
+    {"上拉输入无中断功能", "GPIO_MODE_IN_PU_NO_IT"},
+    {"浮动输入有中断功能", "GPIO_MODE_IN_FL_IT"},
+    {"上拉输入有中断功能", "GPIO_MODE_IN_PU_IT"},
+    {"快速开漏输出低电平", "GPIO_MODE_OUT_OD_LOW_FAST"},
+    {"高速推挽输出低电平", "GPIO_MODE_OUT_PP_LOW_FAST"},
+    {"低速开漏输出低电平", "GPIO_MODE_OUT_OD_LOW_SLOW"},
+    {"低速推挽输出低电平", "GPIO_MODE_OUT_PP_LOW_SLOW"},
+    {"高速开漏输出高阻态", "GPIO_MODE_OUT_OD_HIZ_FAST"},
+    {"高速推挽输出高电平", "GPIO_MODE_OUT_PP_HIGH_FAST"},
+    {"低速开漏输出高阻态", "GPIO_MODE_OUT_OD_HIZ_SLOW"},
+    {"低速推挽输出高电平", "GPIO_MODE_OUT_PP_HIGH_SLOW"},
+};
+constexpr ChoiceList mode_list{modes};
+
+// "0x00" to "0xFF"; the value written is the one shown.
+constexpr ChoiceList port_value_list{NumberRule{
+    .count = 256, .radix = Radix::hex, .width = 2, .display_prefix = "0x", .token_is_display = true}};
+
+// Every pin list is shown with what its three group choices select.
+constexpr Record pin_note_lnib = label("GPIO_PIN_LNIB:  选择PIN_0 至 PIN_3");
+constexpr Record pin_note_hnib = label("GPIO_PIN_HNIB:  选择PIN_4 至 PIN_7");
+constexpr Record pin_note_all = label("GPIO_PIN_ALL:  PIN_0 至 PIN_7 全选");
+
+constexpr const char* no_return = "返回值：无";
+
+// ---- entries, in tree order ------------------------------------------------
+
+constexpr Record records[] = {
+    entry("恢复指定端口的寄存器到默认值", "GPIO_DeInit", no_template, 100),
+        prototype("void GPIO_DeInit(GPIO_TypeDef* GPIOx);"),
+        description("恢复指定端口寄存器到默认值"),
+        group("参数1: 端口"), choice(1004, port_list),
+        returns(no_return),
+        choice_call("GPIO_DeInit", "${1004}"),
+
+    entry("初始化端口位", "GPIO_Init", no_template, 200),
+        prototype("void GPIO_Init(GPIO_TypeDef* GPIOx, \n"
+                  "               GPIO_Pin_TypeDef GPIO_Pin,\n"
+                  "               GPIO_Mode_TypeDef GPIO_Mode);"),
+        description("初始化端口位"),
+        group("参数1: 端口"), choice(1004, port_list),
+        group("参数2: 引脚"), choice(1005, pin_list), pin_note_lnib, pin_note_hnib, pin_note_all,
+        group("参数3: 模式"), choice(1006, mode_list),
+        returns(no_return),
+        choice_call("GPIO_Init", "${1004}, ${1005}, ${1006}"),
+
+    entry("输出数值到指定端口", "GPIO_Write", no_template, 100),
+        prototype("void GPIO_Write(GPIO_TypeDef* GPIOx, u8 PortVal);"),
+        description("输出一个8位数值到指定的端口,该端口必须配置为输出"),
+        group("参数1: 端口"), choice(1004, port_list),
+        group("参数2: 数值"), choice(1005, port_value_list),
+        returns(no_return),
+        choice_call("GPIO_Write", "${1004}, ${1005}"),
+
+    entry("置指定端口位为高电平", "GPIO_WriteHigh", no_template, 100),
+        prototype("void GPIO_WriteHigh(GPIO_TypeDef* GPIOx, GPIO_Pin_TypeDef PortPins);"),
+        description("置指定端口位为高电平,该端口必须配置为输出"),
+        group("参数1: 端口"), choice(1004, port_list),
+        group("参数2: 引脚"), choice(1005, pin_list), pin_note_lnib, pin_note_hnib, pin_note_all,
+        returns(no_return),
+        choice_call("GPIO_WriteHigh", "${1004}, ${1005}"),
+
+    entry("置指定端口位为低电平", "GPIO_WriteLow", no_template, 100),
+        prototype("void GPIO_WriteLow(GPIO_TypeDef* GPIOx, GPIO_Pin_TypeDef PortPins);"),
+        description("置指定端口位为低电平,该端口必须配置为输出"),
+        group("参数1: 端口"), choice(1004, port_list),
+        group("参数2: 引脚"), choice(1005, pin_list), pin_note_lnib, pin_note_hnib, pin_note_all,
+        returns(no_return),
+        choice_call("GPIO_WriteLow", "${1004}, ${1005}"),
+
+    entry("取反指定端口位电平", "GPIO_WriteReverse", no_template, 100),
+        prototype("void GPIO_WriteReverse(GPIO_TypeDef* GPIOx,\n"
+                  "                       GPIO_Pin_TypeDef PortPins);"),
+        description("取反指定端口位电平,该端口必须配置为输出"),
+        group("参数1: 端口"), choice(1004, port_list),
+        group("参数2: 引脚"), choice(1005, pin_list), pin_note_lnib, pin_note_hnib, pin_note_all,
+        returns(no_return),
+        choice_call("GPIO_WriteReverse", "${1004}, ${1005}"),
+
+    entry("读指定端口输入数据", "GPIO_ReadInputData", no_template, 100),
+        prototype("u8 GPIO_ReadInputData(GPIO_TypeDef* GPIOx);"),
+        description("读取指定端口输入数据,该端口必须配置为输入"),
+        group("参数1: 端口"), choice(1004, port_list),
+        returns("返回值：8位的数值"),
+        value_read("u8 port_value", "GPIO_ReadInputData", "${1004}"),
+
+    entry("读指定端口输出数据", "GPIO_ReadOutputData", no_template, 100),
+        prototype("u8 GPIO_ReadOutputData(GPIO_TypeDef* GPIOx);"),
+        description("读取指定端口输出数据,该端口必须配置为输出"),
+        group("参数1: 端口"), choice(1004, port_list),
+        returns("返回值：8位的数值"),
+        value_read("u8 port_value", "GPIO_ReadOutputData", "${1004}"),
+
+    entry("读指定端口位电平状态", "GPIO_ReadInputPin", no_template, 150),
+        prototype("BitStatus GPIO_ReadInputPin(GPIO_TypeDef* GPIOx,\n"
+                  "                            GPIO_Pin_TypeDef GPIO_Pin);"),
+        description("读指定端口位电平状态,该端口必须配置为输入"),
+        group("参数1: 端口"), choice(1004, port_list),
+        group("参数2: 引脚"), choice(1005, pin_list), pin_note_lnib, pin_note_hnib, pin_note_all,
+        returns("返回值：电平状态"),
+        note("    RESET,复位状态，低电平"),
+        note("    SET,置位状态，高电平"),
+        status_query("BitStatus bit_status", "GPIO_ReadInputPin", "${1004}, ${1005}",
+                     "if (bit_status == SET)  //SET or RESET\n{};"),
+
+    entry("配置指定端口位的上拉电阻", "GPIO_ExternalPullUpConfig", no_template, 150),
+        prototype("void GPIO_ExternalPullUpConfig(GPIO_TypeDef* GPIOx,\n"
+                  "                               GPIO_Pin_TypeDef GPIO_Pin,\n"
+                  "                               FunctionalState NewState);"),
+        description("配置指定端口位的上拉电阻"),
+        group("参数1: 端口"), choice(1004, port_list),
+        group("参数2: 引脚"), choice(1005, pin_list), pin_note_lnib, pin_note_hnib, pin_note_all,
+        group("参数3: 新的状态"), on_off(off),
+        returns(no_return),
+        switch_call("GPIO_ExternalPullUpConfig", "${1004}, ${1005}"),
+};
+
+}  // namespace
+
+const Module gpio{"通用输入输出端口(GPIO)", "GPIO", records};
 
 }  // namespace tavrelo::modules

@@ -1,8 +1,97 @@
-// ITC: its entries are not in the catalogue yet.
+// ITC: the CPU's condition code register and the software priority of each
+// interrupt source.
 #include "modules/modules.h"
 
 namespace tavrelo::modules {
+namespace {
 
-const Module itc{"中断控制器(ITC)", "ITC", {}};
+// ---- lists ------------------------------------------------------------------
+
+// The interrupt sources show and write their own identifiers.
+constexpr Choice interrupts[] = {
+    {"ITC_IRQ_TLI"},
+    {"ITC_IRQ_AWU"},
+    {"ITC_IRQ_CLK"},
+    {"ITC_IRQ_PORTA"},
+    {"ITC_IRQ_PORTB"},
+    {"ITC_IRQ_PORTC"},
+    {"ITC_IRQ_PORTD"},
+    {"ITC_IRQ_PORTE"},
+    {"ITC_IRQ_CAN_RX"},
+    {"ITC_IRQ_CAN_TX"},
+    {"ITC_IRQ_SPI"},
+    {"ITC_IRQ_TIM1_OVF"},
+    {"ITC_IRQ_TIM1_CAPCOM"},
+    {"ITC_IRQ_TIM2_OVF"},
+    {"ITC_IRQ_TIM2_CAPCOM"},
+    {"ITC_IRQ_TIM3_OVF"},
+    {"ITC_IRQ_TIM3_CAPCOM"},
+    {"ITC_IRQ_UART1_TX"},
+    {"ITC_IRQ_UART1_RX"},
+    {"ITC_IRQ_I2C"},
+    {"ITC_IRQ_UART3_TX"},
+    {"ITC_IRQ_UART3_RX"},
+    {"ITC_IRQ_ADC2"},
+    {"ITC_IRQ_TIM4_OVF"},
+    {"ITC_IRQ_EEPROM_EEC"},
+};
+constexpr ChoiceList interrupt_list{interrupts};
+
+// ITC_PRIORITYLEVEL_0 to ITC_PRIORITYLEVEL_3, shown as written.
+constexpr ChoiceList priority_list{
+    NumberRule{.count = 4, .display_prefix = "ITC_PRIORITYLEVEL_", .token_is_display = true}};
+
+constexpr const char* no_return = "返回值：无";
+
+// ---- entries, in tree order ------------------------------------------------
+
+constexpr Record records[] = {
+    entry("读取 CC 寄存器", "ITC_GetCPUCC", no_template, 100),
+        prototype("u8 ITC_GetCPUCC(void);"),
+        description("读取 CC 寄存器"),
+        no_params(),
+        returns("返回值：8位数值"),
+        value_read("u8 u8_value", "ITC_GetCPUCC"),
+
+    entry("恢复 ITC 相关寄存器到默认值", "ITC_DeInit", no_template, 100),
+        prototype("void ITC_DeInit(void);"),
+        description("恢复 ITC 相关寄存器到默认值"),
+        no_params(),
+        returns(no_return),
+        bare_call("ITC_DeInit"),
+
+    entry("返回CC寄存器中的软件中断优先级位(I1，I0)的值", "ITC_GetSoftIntStatus", no_template, 100),
+        prototype("u8 ITC_GetSoftIntStatus(void);"),
+        description("返回CC寄存器中的软件中断优先级位(I1，I0)的值"),
+        no_params(),
+        returns("返回值：8位数值"),
+        value_read("u8 u8_value", "ITC_GetSoftIntStatus"),
+
+    entry("设置指定中断源的软件优先级", "ITC_SetSoftwarePriority", no_template, 200),
+        prototype("void ITC_SetSoftwarePriority(ITC_Irq_TypeDef IrqNum,\n"
+                  "     ITC_PriorityLevel_TypeDef PriorityValue);"),
+        description("设置指定中断源的软件优先级"),
+        group("参数1: 中断源"), choice(1004, interrupt_list),
+        group("参数2: 软件优先级"), choice(1005, priority_list),
+        returns(no_return),
+        choice_call("ITC_SetSoftwarePriority", "${1004}, ${1005}"),
+
+    entry("获取指定中断源的软件优先级", "ITC_GetSoftwarePriority", no_template, 400),
+        prototype("ITC_PriorityLevel_TypeDef ITC_GetSoftwarePriority(\n"
+                  "                          ITC_Irq_TypeDef IrqNum);"),
+        description("获取指定中断源的软件优先级"),
+        group("参数1: 中断源"), choice(1004, interrupt_list),
+        returns("返回值：ITC_PriorityLevel_TypeDef 类型的优先级数值"),
+        value_read("ITC_PriorityLevel_TypeDef itl_pl", "ITC_GetSoftwarePriority", "${1004}",
+                   "//itl_pl=:\n"
+                   "//ITC_PRIORITYLEVEL_0\n"
+                   "//ITC_PRIORITYLEVEL_1\n"
+                   "//ITC_PRIORITYLEVEL_2\n"
+                   "//ITC_PRIORITYLEVEL_3"),
+};
+
+}  // namespace
+
+const Module itc{"中断控制器(ITC)", "ITC", records};
 
 }  // namespace tavrelo::modules

@@ -1,8 +1,73 @@
-// IWDG: its entries are not in the catalogue yet.
+// IWDG: write access, prescaler and reload of the independent watchdog.
 #include "modules/modules.h"
 
 namespace tavrelo::modules {
+namespace {
 
-const Module iwdg{"独立看门狗(IWDG)", "IWDG", {}};
+// ---- lists ------------------------------------------------------------------
+
+constexpr Choice write_accesses[] = {
+    {"允许写", "IWDG_WriteAccess_Enable"},
+    {"禁止写", "IWDG_WriteAccess_Disable"},
+};
+constexpr ChoiceList write_access_list{write_accesses};
+
+constexpr Choice prescalers[] = {
+    {"4 分频", "IWDG_Prescaler_4"},
+    {"8 分频", "IWDG_Prescaler_8"},
+    {"16 分频", "IWDG_Prescaler_16"},
+    {"32 分频", "IWDG_Prescaler_32"},
+    {"64 分频", "IWDG_Prescaler_64"},
+    {"128 分频", "IWDG_Prescaler_128"},
+    {"256 分频", "IWDG_Prescaler_256"},
+};
+constexpr ChoiceList prescaler_list{prescalers};
+
+constexpr const char* no_return = "返回值：无";
+
+// ---- entries, in tree order ------------------------------------------------
+
+constexpr Record records[] = {
+    entry("允许或禁止写访问预分频器和重载寄存器", "IWDG_WriteAccessCmd", no_template, 150),
+        prototype("void IWDG_WriteAccessCmd(IWDG_WriteAccess_TypeDef IWDG_WriteAccess);"),
+        description("允许或禁止写访问预分频器和重载寄存器"),
+        group("参数1: 写权限"), choice(1004, write_access_list),
+        returns(no_return),
+        choice_call("IWDG_WriteAccessCmd", "${1004}"),
+
+    entry("设置IWDG预分频值", "IWDG_SetPrescaler", no_template, 150),
+        prototype("void IWDG_SetPrescaler(IWDG_Prescaler_TypeDef IWDG_Prescaler);"),
+        description("设置IWDG预分频值"),
+        group("参数1: 预分频值"), choice(1004, prescaler_list),
+        returns(no_return),
+        choice_call("IWDG_SetPrescaler", "${1004}"),
+
+    // The panel only names the reload value's range: the call always
+    // carries 0x00 for the user to replace.
+    entry("设置IWDG重载值", "IWDG_SetReload", no_template, 100),
+        prototype("void IWDG_SetReload(u8 Reload);"),
+        description("设置IWDG重载值"),
+        no_params("参数：\n重载值:0x00-0xff"),
+        returns(no_return),
+        bare_call("IWDG_SetReload", "0x00"),
+
+    entry("重载IWDG计数器", "IWDG_ReloadCounter", no_template, 100),
+        prototype("void IWDG_ReloadCounter(void);"),
+        description("重载IWDG计数器。"),
+        no_params(),
+        returns(no_return),
+        bare_call("IWDG_ReloadCounter"),
+
+    entry("启动独立看门狗", "IWDG_Enable", no_template, 100),
+        prototype("void IWDG_Enable(void);"),
+        description("启动独立看门狗"),
+        no_params(),
+        returns(no_return),
+        bare_call("IWDG_Enable"),
+};
+
+}  // namespace
+
+const Module iwdg{"独立看门狗(IWDG)", "IWDG", records};
 
 }  // namespace tavrelo::modules

@@ -1,8 +1,40 @@
-// RST: its entries are not in the catalogue yet.
+// RST: the reset flags, read and cleared.
 #include "modules/modules.h"
 
 namespace tavrelo::modules {
+namespace {
 
-const Module rst{"复位(RST)", "RST", {}};
+// ---- lists ------------------------------------------------------------------
+
+constexpr Choice flags[] = {
+    {"EMC复位标志", "RST_FLAG_EMCF"},
+    {"SWIM复位标志", "RST_FLAG_SWIMF"},
+    {"非法操作码复位标志", "RST_FLAG_ILLOPF"},
+    {"独立看门狗复位标志", "RST_FLAG_IWDGF"},
+    {"窗口看门狗复位标志", "RST_FLAG_WWDGF"},
+};
+constexpr ChoiceList flag_list{flags};
+
+// ---- entries, in tree order ------------------------------------------------
+
+constexpr Record records[] = {
+    entry("检查指定的复位标志置位的置位状态", "RST_GetFlagStatus", no_template, 150),
+        prototype("FlagStatus RST_GetFlagStatus(RST_Flag_TypeDef RST_Flag);"),
+        description("检查指定的复位标志置位的置位状态"),
+        group("参数1: 复位标志"), choice(1004, flag_list),
+        returns("返回值：FlagStatus枚举类型数值"),
+        status_query("FlagStatus fs", "RST_GetFlagStatus", "${1004}", "//fs= RESET or SET"),
+
+    entry("清除指定的复位标志位", "RST_ClearFlag", no_template, 150),
+        prototype("void RST_ClearFlag(RST_Flag_TypeDef RST_Flag);"),
+        description("清除指定的复位标志位"),
+        group("参数1: 复位标志位"), choice(1004, flag_list),
+        returns("返回值：无"),
+        choice_call("RST_ClearFlag", "${1004}"),
+};
+
+}  // namespace
+
+const Module rst{"复位(RST)", "RST", records};
 
 }  // namespace tavrelo::modules
