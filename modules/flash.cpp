@@ -1,8 +1,221 @@
-// FLASH: its entries are not in the catalogue yet.
+// FLASH: program memory, data EEPROM and option bytes; unlocking, byte,
+// word and block programming, low-power behaviour and flags.
 #include "modules/modules.h"
 
 namespace tavrelo::modules {
+namespace {
 
-const Module flash{"FLASH与EEPROM", "FLASH", {}};
+// ---- lists ------------------------------------------------------------------
+
+constexpr Choice memory_types[] = {
+    {"FLASH", "FLASH_MEMTYPE_PROG"},
+    {"EEPROM", "FLASH_MEMTYPE_DATA"},
+};
+constexpr ChoiceList memory_type_list{memory_types};
+
+constexpr Choice low_power_modes[] = {
+    {"当MCU在停机(Halt)模式时FLASH处于掉电模式", "FLASH_LPMODE_POWERDOWN"},
+    {"当MCU在停机(Halt)模式时FLASH处于运行模式", "FLASH_LPMODE_STANDBY"},
+    {"当MCU在活跃停机模式时FLASH处于掉电模式", "FLASH_LPMODE_POWERDOWN_STANDBY"},
+    {"当MCU在活跃停机模式时FLASH处于运行模式", "FLASH_LPMODE_STANDBY_POWERDOWN"},
+};
+constexpr ChoiceList low_power_list{low_power_modes};
+
+constexpr Choice programming_times[] = {
+    {"编程时间为标准编程时间的一半(1/2 tprog)", "FLASH_PROGRAMTIME_STANDARD"},
+    {"编程时间固定为标准编程时间(tprog)", "FLASH_PROGRAMTIME_TPROG"},
+};
+constexpr ChoiceList programming_time_list{programming_times};
+
+constexpr Choice programming_modes[] = {
+    {"标准", "FLASH_PROGRAMMODE_STANDARD"},
+    {"快速", "FLASH_PROGRAMMODE_FAST"},
+};
+constexpr ChoiceList programming_mode_list{programming_modes};
+
+constexpr Choice flags[] = {
+    {"高压结束标志", "FLASH_FLAG_HVOFF"},
+    {"EEPROM区域解锁标志", "FLASH_FLAG_DUL"},
+    {"编程结束(写或擦除操作)标志", "FLASH_FLAG_EOP"},
+    {"闪存存储器锁定标志", "FLASH_FLAG_PUL"},
+    {"试图向被保护页进行写操作的标志", "FLASH_FLAG_WR_PG_DIS"},
+};
+constexpr ChoiceList flag_list{flags};
+
+constexpr const char* no_return = "返回值：无";
+
+// ---- entries, in tree order ------------------------------------------------
+
+constexpr Record records[] = {
+    entry("恢复FLASH相关寄存器到默认值", "FLASH_DeInit", 220, 100),
+        prototype("void FLASH_DeInit(void);"),
+        description("恢复 FLASH 相关寄存器到默认值"),
+        no_params(),
+        returns(no_return),
+        bare_call("FLASH_DeInit"),
+
+    entry("解锁FLASH或EEPROM", "FLASH_Unlock", 221, 300),
+        prototype("void FLASH_Unlock(FLASH_MemType_TypeDef MemType);"),
+        description("解锁FLASH或EEPROM"),
+        group("参数1:存储类型"), choice(1004, memory_type_list),
+        returns(no_return),
+        choice_call("FLASH_Unlock", "${1004}"),
+
+    entry("锁定FLASH或EEPROM", "FLASH_Lock", 222, 300),
+        prototype("void FLASH_Lock(FLASH_MemType_TypeDef MemType);"),
+        description("锁定FLASH或EEPROM"),
+        group("参数1:存储类型"), choice(1004, memory_type_list),
+        returns(no_return),
+        choice_call("FLASH_Lock", "${1004}"),
+
+    entry("启用或关闭FLASH中断模式", "FLASH_ITConfig", 223, 100),
+        prototype("void FLASH_ITConfig(FunctionalState NewState);"),
+        description("启用或关闭FLASH中断模式"),
+        group("参数1: 新的状态"), on_off(off),
+        returns(no_return),
+        switch_call("FLASH_ITConfig"),
+
+    entry("擦除一个字节", "FLASH_EraseByte", 224, 300),
+        prototype("void FLASH_EraseByte(u32 Address);"),
+        description("擦除一个字节"),
+        group("参数1:32位地址"), text_field(1005, "0x00000000"),
+        returns(no_return),
+        choice_call("FLASH_EraseByte", "${1005}"),
+
+    entry("写入一个字节", "FLASH_ProgramByte", 225, 300),
+        prototype("void FLASH_ProgramByte(u32 Address, u8 Data);"),
+        description("写入一个字节"),
+        group("参数1：32位地址"), text_field(1005, "0x00000000"),
+        group("参数2：8位数值"), text_field(1014, "0x00"),
+        returns(no_return),
+        choice_call("FLASH_ProgramByte", "${1005}, ${1014}"),
+
+    entry("读一个字节", "FLASH_ReadByte", 226, 300),
+        prototype("u8 FLASH_ReadByte(u32 Address);"),
+        description("读一个字节"),
+        group("参数1:32位地址"), text_field(1005, "0x00000000"),
+        returns("返回值：一个字节"),
+        value_read("u8 r_byte", "FLASH_ReadByte", "${1005}"),
+
+    entry("写入一个32位字", "FLASH_ProgramWord", 227, 300),
+        prototype("void FLASH_ProgramWord(u32 Address, u32 Data);"),
+        description("写入一个32位字"),
+        group("参数1：32位地址"), text_field(1005, "0x00000000"),
+        group("参数2：32位数值"), text_field(1014, "0x00000000"),
+        returns(no_return),
+        choice_call("FLASH_ProgramWord", "${1005}, ${1014}"),
+
+    entry("读选项字节", "FLASH_ReadOptionByte", 228, 300),
+        prototype("u16 FLASH_ReadOptionByte(u16 Address);"),
+        description("读选项字节"),
+        group("参数1：16位地址"), text_field(1005, "0x0000"),
+        returns("返回值：16位值(8位选项字节值和8位补码)"),
+        value_read("u16 opt_byte", "FLASH_ReadOptionByte", "${1005}", "//返回值：8位选项字节和8位补码"),
+
+    entry("编程选项字节", "FLASH_ProgramOptionByte", 229, 300),
+        prototype("void FLASH_ProgramOptionByte(u16 Address, u8 Data);"),
+        description("编程选项字节"),
+        group("参数1：16位地址"), text_field(1005, "0x0000"),
+        group("参数2：8位数值"), text_field(1014, "0x00"),
+        returns(no_return),
+        choice_call("FLASH_ProgramOptionByte", "${1005}, ${1014}"),
+
+    entry("擦除选项字节", "FLASH_EraseOptionByte", 230, 300),
+        prototype("void FLASH_EraseOptionByte(u16 Address);"),
+        description("擦除选项字节"),
+        group("参数1：16位地址"), text_field(1005, "0x0000"),
+        returns(no_return),
+        choice_call("FLASH_EraseOptionByte", "${1005}"),
+
+    // The remark in the description is the panel's own: the reference manual
+    // contradicts itself on these modes, and the panel says so.
+    entry("选择MCU进入低功耗时FLASH的行为", "FLASH_SetLowPowerMode", 231, 300),
+        prototype("void FLASH_SetLowPowerMode(FLASH_LPMode_TypeDef LPMode);"),
+        description("选择MCU进入低功耗时FLASH的行为(手册写得很矛盾，请自已判断)"),
+        group("参数1:行为"), choice(1004, low_power_list),
+        returns(no_return),
+        choice_call("FLASH_SetLowPowerMode", "${1004}"),
+
+    entry("设置固定的编程时间", "FLASH_SetProgrammingTime", 232, 300),
+        prototype("void FLASH_SetProgrammingTime(FLASH_ProgramTime_TypeDef ProgTime);"),
+        description("设置固定的编程时间"),
+        group("参数1:时间"), choice(1004, programming_time_list),
+        returns(no_return),
+        choice_call("FLASH_SetProgrammingTime", "${1004}"),
+
+    entry("返回FLASH在低功耗模式下的行为", "FLASH_GetLowPowerMode", 233, 1000),
+        prototype("FLASH_LPMode_TypeDef FLASH_GetLowPowerMode(void);"),
+        description("获取FLASH在低功耗模式下的行为(手册写得很矛盾，请自已判断)"),
+        no_params(),
+        returns("返回值：行为"),
+        value_read("FLASH_LPMode_TypeDef lp_mode", "FLASH_GetLowPowerMode", "",
+                   "//返回值:\n"
+                   "//FLASH_LPMODE_POWERDOWN 当MCU在停机(Halt)模式时FLASH处于掉电模式\n"
+                   "//FLASH_LPMODE_STANDBY 当MCU在停机(Halt)模式时FLASH处于运行模式\n"
+                   "//FLASH_LPMODE_POWERDOWN_STANDBY 当MCU在活跃停机模式时FLASH处于掉电模式\n"
+                   "//FLASH_LPMODE_STANDBY_POWERDOWN 当MCU在活跃停机模式时FLASH处于运行模式"),
+
+    entry("获取固定编程时间", "FLASH_GetProgrammingTime", 234, 1000),
+        prototype("FLASH_ProgramTime_TypeDef FLASH_GetProgrammingTime(void);"),
+        description("获取固定编程时间"),
+        no_params(),
+        returns("返回值：时间"),
+        value_read("FLASH_ProgramTime_TypeDef prog_time", "FLASH_GetProgrammingTime", "",
+                   "//返回值:\n"
+                   "//FLASH_PROGRAMTIME_STANDARD 编程时间为标准编程时间的一半\n"
+                   "//FLASH_PROGRAMTIME_TPROG 编程时间固定为标准编程时间"),
+
+    entry("获得引导区大小", "FLASH_GetBootSize", 235, 1000),
+        prototype("u32 FLASH_GetBootSize(void);"),
+        description("获得引导区大小"),
+        no_params(),
+        returns("返回值：32位BOOT存储区字节数"),
+        value_read("u32 boot_size", "FLASH_GetBootSize", "", "//返回32位BOOT存储区字节数"),
+
+    entry("返回指定的标志状态", "FLASH_GetFlagStatus", 236, 300),
+        prototype("FlagStatus FLASH_GetFlagStatus(FLASH_Flag_TypeDef FLASH_FLAG);"),
+        description("返回指定的标志状态"),
+        group("参数1:标志"), choice(1004, flag_list),
+        returns("返回值：置位状态"),
+        status_query("FlagStatus flag_status", "FLASH_GetFlagStatus", "${1004}",
+                     "//返回值：\n//RESET 复位状态\n//SET 置位状态"),
+
+    entry("块擦除", "FLASH_EraseBlock", 237, 300),
+        prototype("void FLASH_EraseBlock(u16 BlockNum, FLASH_MemType_TypeDef MemType);"),
+        description("块擦除"),
+        group("参数1:块号"), text_field(1005, "0x0000"),
+        group("参数2:存储类型"), choice(1004, memory_type_list),
+        returns(no_return),
+        choice_call("FLASH_EraseBlock", "${1005}, ${1004}"),
+
+    entry("块编程", "FLASH_ProgramBlock", 238, 300),
+        prototype("void FLASH_ProgramBlock(\n"
+                  "     u16 BlockNum, FLASH_MemType_TypeDef MemType,\n"
+                  "     FLASH_ProgramMode_TypeDef ProgMode, u8 *Buffer);"),
+        description("块编程"),
+        group("参数1:块号"), text_field(1005, "0x0000"),
+        group("参数2:存储类型"), choice(1004, memory_type_list),
+        group("参数3:编程模式"), choice(1006, programming_mode_list),
+        group("参数4:字节缓冲区"), text_field(1014, "block_buffer"),
+        returns(no_return),
+        choice_call("FLASH_ProgramBlock", "${1005}, ${1004}, ${1006}, ${1014}"),
+
+    entry("等待一个存储器操作完成", "FLASH_WaitForLastOperation", 239, 300),
+        prototype("FLASH_Status_TypeDef FLASH_WaitForLastOperation(\n"
+                  "     FLASH_MemType_TypeDef MemType);"),
+        description("等待一个存储器操作完成"),
+        group("参数1:存储类型"), choice(1004, memory_type_list),
+        returns("返回值：状态"),
+        value_read("FLASH_Status_TypeDef status", "FLASH_WaitForLastOperation", "${1004}",
+                   "//返回值:\n"
+                   "//FLASH_STATUS_END_HIGH_VOLTAGE 高压结束\n"
+                   "//FLASH_STATUS_SUCCESSFUL_OPERATION 完成操作\n"
+                   "//FLASH_STATUS_TIMEOUT 超时错误\n"
+                   "//FLASH_STATUS_WRITE_PROTECTION_ERROR 试图写保护页"),
+};
+
+}  // namespace
+
+const Module flash{"FLASH与EEPROM", "FLASH", records};
 
 }  // namespace tavrelo::modules

@@ -1,8 +1,264 @@
-// I2C: its entries are not in the catalogue yet.
+// I2C: the inter-IC bus interface; the Chinese texts call it IIC, the
+// library's identifiers keep the I2C prefix.
 #include "modules/modules.h"
 
-namespace tavrelo::modules {
+#include <span>
 
-const Module i2c{"芯片间总线接口(IIC)", "I2C", {}};
+namespace tavrelo::modules {
+namespace {
+
+// ---- lists ------------------------------------------------------------------
+
+// Only the first text spells "THigh" with a capital H.
+constexpr Choice duty_cycles[] = {
+    {"Tlow/THigh = 2", "I2C_DUTYCYCLE_2"},
+    {"Tlow/Thigh = 16/9", "I2C_DUTYCYCLE_16_9"},
+};
+constexpr ChoiceList duty_cycle_list{duty_cycles};
+
+constexpr Choice acknowledges[] = {
+    {"没有应答", "I2C_ACK_NONE"},
+    {"应答当前字节", "I2C_ACK_CURR"},
+    {"应答下一个字节", "I2C_ACK_NEXT"},
+};
+constexpr ChoiceList acknowledge_list{acknowledges};
+
+constexpr Choice address_modes[] = {
+    {"7位", "I2C_ADDMODE_7BIT"},
+    {"10位", "I2C_ADDMODE_10BIT"},
+};
+constexpr ChoiceList address_mode_list{address_modes};
+
+constexpr Choice interrupts[] = {
+    {"错误中断", "I2C_IT_ERR"},
+    {"事件中断", "I2C_IT_EVT"},
+    {"缓冲中断", "I2C_IT_BUF"},
+};
+constexpr ChoiceList interrupt_list{interrupts};
+
+constexpr Choice events[] = {
+    {"收到的地址匹配(从模式)", "I2C_EVENT_SLAVE_ADDRESS_MATCHED"},
+    {"接收数据寄存器非空(从模式)", "I2C_EVENT_SLAVE_BYTE_RECEIVED"},
+    {"发送数据寄存器为空(从模式)", "I2C_EVENT_SLAVE_BYTE_TRANSMITTED"},
+    {"应答失败(从模式)", "I2C_EVENT_SLAVE_ACK_FAILURE"},
+    {"检测到停止条件(从模式)", "I2C_EVENT_SLAVE_STOP_DETECTED"},
+    {"起始条件已发送(主模式)", "I2C_EVENT_MASTER_START_SENT"},
+    {"地址发送结束(主模式)", "I2C_EVENT_MASTER_ADDRESS_ACKED"},
+    {"接收数据寄存器非空(主模式)", "I2C_EVENT_MASTER_BYTE_RECEIVED"},
+    {"发送数据寄存器为空(主模式)", "I2C_EVENT_MASTER_BYTE_TRANSMITTING"},
+    {"数据字节发送结束(主模式)", "I2C_EVENT_MASTER_BYTE_TRANSMITTED"},
+    {"已经将第一个地址字节发送出去(主模式)", "I2C_EVENT_MASTER_HEADER_ACKED"},
+};
+constexpr ChoiceList event_list{events};
+
+constexpr Choice directions[] = {
+    {"发送", "I2C_DIRECTION_TX"},
+    {"接收", "I2C_DIRECTION_RX"},
+};
+constexpr ChoiceList direction_list{directions};
+
+constexpr Choice flags[] = {
+    {"发送数据寄存器空标志", "I2C_FLAG_TXEMPTY"},
+    {"接收数据寄存器非空标志", "I2C_FLAG_RXNOTEMPTY"},
+    {"停止条件检测位", "I2C_FLAG_STOPDETECTION"},
+    {"10位头序列发送位", "I2C_FLAG_HEADERSENT"},
+    {"字节发送结束位", "I2C_FLAG_TRANSFERFINISHED"},
+    {"地址已被发送(主模式)/地址匹配(从模式)标志", "I2C_FLAG_ADDRESSSENTMATCHED"},
+    {"起始位发送标志", "I2C_FLAG_STARTDETECTION"},
+    {"停机(Halt)模式唤醒标志", "I2C_FLAG_WAKEUPFROMHALT"},
+    {"上溢/下溢标志", "I2C_FLAG_OVERRUNUNDERRUN"},
+    {"应答失败标志", "I2C_FLAG_ACKNOWLEDGEFAILURE"},
+    {"仲裁失败(主模式)标志", "I2C_FLAG_ARBITRATIONLOSS"},
+    {"总线错误标志", "I2C_FLAG_BUSERROR"},
+    {"广播呼叫头序列(从模式)标志", "I2C_FLAG_GENERALCALL"},
+    {"发送/接收标志", "I2C_FLAG_TRANSMITTERRECEIVER"},
+    {"总线忙标志", "I2C_FLAG_BUSBUSY"},
+    {"主/从模式标志", "I2C_FLAG_MASTERSLAVE"},
+};
+constexpr ChoiceList flag_list{flags};
+
+// Only the flags that software can clear: the stop flag (named a little
+// differently on this panel) and the nine rows after it in the flag list.
+constexpr Choice clearable_stop_flag[] = {
+    {"停止位检测位", "I2C_FLAG_STOPDETECTION"},
+};
+constexpr ChoiceList clearable_flag_list{clearable_stop_flag, std::span<const Choice>(flags).subspan(3, 9)};
+
+constexpr Choice pending_bits[] = {
+    {"发送数据寄存器空", "I2C_ITPENDINGBIT_TXEMPTY"},
+    {"接收数据寄存器非空", "I2C_ITPENDINGBIT_RXNOTEMPTY"},
+    {"停止位检测", "I2C_ITPENDINGBIT_STOPDETECTION"},
+    {"10位头序列发送", "I2C_ITPENDINGBIT_HEADERSENT"},
+    {"字节发送结束", "I2C_ITPENDINGBIT_TRANSFERFINISHED"},
+    {"地址已被发送(主模式)/地址匹配(从模式)", "I2C_ITPENDINGBIT_ADDRESSSENTMATCHED"},
+    {"起始位发送", "I2C_ITPENDINGBIT_STARTDETECTION"},
+    {"停机(Halt)模式唤醒", "I2C_ITPENDINGBIT_WAKEUPFROMHALT"},
+    {"上溢/下溢", "I2C_ITPENDINGBIT_OVERRUNUNDERRUN"},
+    {"应答失败", "I2C_ITPENDINGBIT_ACKNOWLEDGEFAILURE"},
+    {"仲裁失败(主模式)", "I2C_ITPENDINGBIT_ARBITRATIONLOSS"},
+    {"总线错误", "I2C_ITPENDINGBIT_BUSERROR"},
+};
+constexpr ChoiceList pending_bit_list{pending_bits};
+
+// The clear panel offers the pending bits without the two buffer bits.
+constexpr ChoiceList clearable_pending_bit_list{std::span<const Choice>(pending_bits).subspan(2)};
+
+constexpr const char* no_return = "返回值：无";
+
+// ---- entries, in tree order ------------------------------------------------
+
+constexpr Record records[] = {
+    entry("恢复IIC相关寄存器到默认值", "I2C_DeInit", 240, 100),
+        prototype("void I2C_DeInit(void);"),
+        description("恢复IIC相关寄存器到默认值"),
+        no_params(),
+        returns(no_return),
+        bare_call("I2C_DeInit"),
+
+    // Its three number fields start empty, unlike the module's other fields.
+    entry("初始化IIC", "I2C_Init", 241, 300),
+        prototype("void I2C_Init(u32 OutputClockFrequencyHz, u16 OwnAddress,\n"
+                  "     I2C_DutyCycle_TypeDef DutyCycle, I2C_Ack_TypeDef Ack,\n"
+                  "     I2C_AddMode_TypeDef AddMode, u8 InputClockFrequencyMHz);"),
+        description("初始化IIC"),
+        group("参数1：32位输出时钟频率"), text_field(1005), label("(Hz)"),
+        group("参数2：16位自身地址"), text_field(1014),
+        group("参数3:占空比(快速模式有效)"), choice(1004, duty_cycle_list),
+        group("参数4:应答"), choice(1006, acknowledge_list),
+        group("参数5:从模式地址长度"), choice(1007, address_mode_list),
+        group("参数6：8位输入时钟频率"), text_field(1015), label("(MHz)"),
+        returns(no_return),
+        choice_call("I2C_Init", "${1005}, ${1014}, ${1004}, ${1006}, ${1007}, ${1015}"),
+
+    entry("启用或关闭IIC", "I2C_Cmd", 242, 100),
+        prototype("void I2C_Cmd(FunctionalState NewState);"),
+        description("启用或关闭IIC"),
+        group("参数1: 新的状态"), on_off(off),
+        returns(no_return),
+        switch_call("I2C_Cmd"),
+
+    entry("启用或关闭广播呼叫", "I2C_GeneralCallCmd", 243, 100),
+        prototype("void I2C_GeneralCallCmd(FunctionalState NewState);"),
+        description("启用或关闭广播呼叫"),
+        group("参数1: 新的状态"), on_off(off),
+        returns(no_return),
+        switch_call("I2C_GeneralCallCmd"),
+
+    entry("启用或关闭起始位", "I2C_GenerateSTART", 244, 100),
+        prototype("void I2C_GenerateSTART(FunctionalState NewState);"),
+        description("启用或关闭起始位"),
+        group("参数1: 新的状态"), on_off(off),
+        returns(no_return),
+        switch_call("I2C_GenerateSTART"),
+
+    entry("启用或关闭停止位", "I2C_GenerateSTOP", 245, 100),
+        prototype("void I2C_GenerateSTOP(FunctionalState NewState);"),
+        description("启用或关闭停止位"),
+        group("参数1: 新的状态"), on_off(off),
+        returns(no_return),
+        switch_call("I2C_GenerateSTOP"),
+
+    entry("启用或关闭软件复位", "I2C_SoftwareResetCmd", 246, 100),
+        prototype("void I2C_SoftwareResetCmd(FunctionalState NewState);"),
+        description("启用或关闭软件复位"),
+        group("参数1: 新的状态"), on_off(off),
+        returns(no_return),
+        switch_call("I2C_SoftwareResetCmd"),
+
+    entry("启用或关闭时钟延展", "I2C_StretchClockCmd", 247, 100),
+        prototype("void I2C_StretchClockCmd(FunctionalState NewState);"),
+        description("启用或关闭时钟延展"),
+        group("参数1: 新的状态"), on_off(off),
+        returns(no_return),
+        switch_call("I2C_StretchClockCmd"),
+
+    entry("启用或禁用I2C的应答和应答位置", "I2C_AcknowledgeConfig", 248, 300),
+        prototype("void I2C_AcknowledgeConfig(I2C_Ack_TypeDef Ack);"),
+        description("启用或禁用I2C的应答和应答位置"),
+        group("参数1: 应答方式"), choice(1004, acknowledge_list),
+        returns(no_return),
+        choice_call("I2C_AcknowledgeConfig", "${1004}"),
+
+    entry("配置快速模式下的占空比", "I2C_FastModeDutyCycleConfig", 249, 300),
+        prototype("void I2C_FastModeDutyCycleConfig(I2C_DutyCycle_TypeDef DutyCycle);"),
+        description("配置快速模式下的占空比"),
+        group("参数1: 占空比"), choice(1004, duty_cycle_list),
+        returns(no_return),
+        choice_call("I2C_FastModeDutyCycleConfig", "${1004}"),
+
+    entry("中断配置", "I2C_ITConfig", 250, 100),
+        prototype("void I2C_ITConfig(I2C_IT_TypeDef ITName, FunctionalState NewState);"),
+        description("中断配置"),
+        group("参数1: 中断名"), choice(1004, interrupt_list),
+        group("参数2: 新的状态"), on_off(on),
+        returns(no_return),
+        switch_call("I2C_ITConfig", "${1004}"),
+
+    entry("检测指定事件状态", "I2C_CheckEvent", 251, 300),
+        prototype("ErrorStatus I2C_CheckEvent(I2C_Event_TypeDef I2C_Event);"),
+        description("检测指定事件状态"),
+        group("参数1: 事件"), choice(1004, event_list),
+        returns("返回值：状态"),
+        status_query("ErrorStatus status", "I2C_CheckEvent", "${1004}", "//ERROR 错误\n//SUCCESS 完成"),
+
+    entry("接收数据", "I2C_ReceiveData", 252, 100),
+        prototype("u8 I2C_ReceiveData(void);"),
+        description("接收数据"),
+        no_params(),
+        returns("返回值：8位收到的数据"),
+        value_read("u8 data", "I2C_ReceiveData"),
+
+    entry("发送7位地址", "I2C_Send7bitAddress", 253, 300),
+        prototype("void I2C_Send7bitAddress(\n"
+                  "     u8 Address, I2C_Direction_TypeDef Direction);"),
+        description("发送7位地址"),
+        group("参数1:8位地址"), text_field(1005, "0x00"),
+        group("参数2:方向"), choice(1004, direction_list),
+        returns(no_return),
+        choice_call("I2C_Send7bitAddress", "${1005}, ${1004}"),
+
+    entry("发送数据", "I2C_SendData", 254, 300),
+        prototype("void I2C_SendData(u8 Data);"),
+        description("发送数据"),
+        group("参数1：8位数值"), text_field(1005, "0x00"),
+        returns(no_return),
+        choice_call("I2C_SendData", "${1005}"),
+
+    // The flag query's comment heading has a full-width colon, the
+    // interrupt query's an ASCII one.
+    entry("获取指定的标志状态", "I2C_GetFlagStatus", 255, 300),
+        prototype("FlagStatus I2C_GetFlagStatus(I2C_Flag_TypeDef Flag);"),
+        description("获取指定的标志状态"),
+        group("参数1:标志"), choice(1004, flag_list),
+        returns("返回值：置位状态"),
+        status_query("FlagStatus flag_status", "I2C_GetFlagStatus", "${1004}",
+                     "//返回值：\n//RESET 复位状态\n//SET 置位状态"),
+
+    entry("清除指定标志", "I2C_ClearFlag", 256, 100),
+        prototype("void I2C_ClearFlag(I2C_Flag_TypeDef Flag);"),
+        description("清除指定标志"),
+        group("参数1: 标志"), choice(1004, clearable_flag_list),
+        returns(no_return),
+        choice_call("I2C_ClearFlag", "${1004}"),
+
+    entry("获取指定的中断状态", "I2C_GetITStatus", 257, 300),
+        prototype("ITStatus I2C_GetITStatus(I2C_ITPendingBit_TypeDef ITPendingBit);"),
+        description("获取指定的中断状态"),
+        group("参数1: 中断源"), choice(1004, pending_bit_list),
+        returns("返回值：中断状态"),
+        status_query("ITStatus it_status", "I2C_GetITStatus", "${1004}",
+                     "//返回值:\n//RESET 复位状态\n//SET 置位状态"),
+
+    entry("清除指定的中断标志", "I2C_ClearITPendingBit", 258, 300),
+        prototype("void I2C_ClearITPendingBit(I2C_ITPendingBit_TypeDef ITPendingBit);"),
+        description("清除指定的中断标志"),
+        group("参数1: 中断标志"), choice(1004, clearable_pending_bit_list),
+        returns(no_return),
+        choice_call("I2C_ClearITPendingBit", "${1004}"),
+};
+
+}  // namespace
+
+const Module i2c{"芯片间总线接口(IIC)", "I2C", records};
 
 }  // namespace tavrelo::modules

@@ -1,8 +1,264 @@
-// SPI: its entries are not in the catalogue yet.
+// SPI: the serial peripheral interface; initialisation, data, hardware CRC,
+// the bidirectional line, flags and interrupts.
 #include "modules/modules.h"
 
 namespace tavrelo::modules {
+namespace {
 
-const Module spi{"串行外设接口(SPI)", "SPI", {}};
+// ---- lists ------------------------------------------------------------------
+
+constexpr Choice first_bits[] = {
+    {"先发送MSB", "SPI_FIRSTBIT_MSB"},
+    {"先发送LSB", "SPI_FIRSTBIT_LSB"},
+};
+constexpr ChoiceList first_bit_list{first_bits};
+
+constexpr Choice baud_rate_prescalers[] = {
+    {"fMASTER/2", "SPI_BAUDRATEPRESCALER_2"},
+    {"fMASTER/4", "SPI_BAUDRATEPRESCALER_4"},
+    {"fMASTER/8", "SPI_BAUDRATEPRESCALER_8"},
+    {"fMASTER/16", "SPI_BAUDRATEPRESCALER_16"},
+    {"fMASTER/32", "SPI_BAUDRATEPRESCALER_32"},
+    {"fMASTER/64", "SPI_BAUDRATEPRESCALER_64"},
+    {"fMASTER/128", "SPI_BAUDRATEPRESCALER_128"},
+    {"fMASTER/256", "SPI_BAUDRATEPRESCALER_256"},
+};
+constexpr ChoiceList baud_rate_list{baud_rate_prescalers};
+
+constexpr Choice modes[] = {
+    {"主模式", "SPI_MODE_MASTER"},
+    {"从模式", "SPI_MODE_SLAVE"},
+};
+constexpr ChoiceList mode_list{modes};
+
+constexpr Choice clock_polarities[] = {
+    {"空闲状态时SCK保持低电平", "SPI_CLOCKPOLARITY_LOW"},
+    {"空闲状态时SCK保持高电平", "SPI_CLOCKPOLARITY_HIGH"},
+};
+constexpr ChoiceList clock_polarity_list{clock_polarities};
+
+constexpr Choice clock_phases[] = {
+    {"数据采样从第一个时钟边沿开始", "SPI_CLOCKPHASE_1EDGE"},
+    {"数据采样从第二个时钟边沿开始", "SPI_CLOCKPHASE_2EDGE"},
+};
+constexpr ChoiceList clock_phase_list{clock_phases};
+
+// Each text names the line setup its token selects: two lines full duplex or
+// receive only, one bidirectional line receiving or sending.
+constexpr Choice data_directions[] = {
+    {"双线单向数据模式", "SPI_DATADIRECTION_2LINES_FULLDUPLEX"},
+    {"双线单向只接收模式", "SPI_DATADIRECTION_2LINES_RXONLY"},
+    {"单线双向只接收模式", "SPI_DATADIRECTION_1LINE_RX"},
+    {"单线双向只发送模式", "SPI_DATADIRECTION_1LINE_TX"},
+};
+constexpr ChoiceList data_direction_list{data_directions};
+
+// SPI_NSS_SOFT is software slave management switched on.
+constexpr Choice slave_managements[] = {
+    {"使能软件从设备管理", "SPI_NSS_SOFT"},
+    {"禁止软件从设备管理", "SPI_NSS_HARD"},
+};
+constexpr ChoiceList slave_management_list{slave_managements};
+
+constexpr Choice interrupts[] = {
+    {"唤醒中断", "SPI_IT_WKUP"},
+    {"溢出中断", "SPI_IT_OVR"},
+    {"模式错误中断", "SPI_IT_MODF"},
+    {"CRC错误中断", "SPI_IT_CRCERR"},
+    {"发送缓冲区空中断", "SPI_IT_TXE"},
+    {"接收缓冲区不为空中断", "SPI_IT_RXNE"},
+    {"错误中断", "SPI_IT_ERR"},
+};
+constexpr ChoiceList interrupt_list{interrupts};
+
+constexpr Choice crcs[] = {
+    {"接收", "SPI_CRC_RX"},
+    {"发送", "SPI_CRC_TX"},
+};
+constexpr ChoiceList crc_list{crcs};
+
+constexpr Choice directions[] = {
+    {"接收模式", "SPI_DIRECTION_RX"},
+    {"发送模式", "SPI_DIRECTION_TX"},
+};
+constexpr ChoiceList direction_list{directions};
+
+constexpr Choice flags[] = {
+    {"忙标志", "SPI_FLAG_BSY"},
+    {"溢出标志", "SPI_FLAG_OVR"},
+    {"模式错误标志", "SPI_FLAG_MODF"},
+    {"CRC错误标志", "SPI_FLAG_CRCERR"},
+    {"唤醒标志", "SPI_FLAG_WKUP"},
+    {"发送缓冲区空", "SPI_FLAG_TXE"},
+    {"接收缓冲区非空", "SPI_FLAG_RXNE"},
+};
+constexpr ChoiceList flag_list{flags};
+
+constexpr Choice clearable_flags[] = {
+    {"CRC错误标志", "SPI_FLAG_CRCERR"},
+    {"唤醒标志", "SPI_FLAG_WKUP"},
+};
+constexpr ChoiceList clearable_flag_list{clearable_flags};
+
+// The status panel's own order, without the combined error interrupt.
+constexpr Choice interrupt_statuses[] = {
+    {"CRC错误中断", "SPI_IT_CRCERR"},
+    {"唤醒中断", "SPI_IT_WKUP"},
+    {"溢出中断", "SPI_IT_OVR"},
+    {"模式错误中断", "SPI_IT_MODF"},
+    {"接收缓冲区不为空中断", "SPI_IT_RXNE"},
+    {"发送缓冲区空中断", "SPI_IT_TXE"},
+};
+constexpr ChoiceList interrupt_status_list{interrupt_statuses};
+
+constexpr Choice pending_bits[] = {
+    {"CRC错误中断标志", "SPI_IT_CRCERR"},
+    {"唤醒中断标志", "SPI_IT_WKUP"},
+};
+constexpr ChoiceList pending_bit_list{pending_bits};
+
+constexpr const char* no_return = "返回值：无";
+
+// ---- entries, in tree order ------------------------------------------------
+
+constexpr Record records[] = {
+    entry("恢复SPI相关寄存器到默认值", "SPI_DeInit", 272, 100),
+        prototype("void SPI_DeInit(void);"),
+        description("恢复SPI相关寄存器到默认值"),
+        no_params(),
+        returns(no_return),
+        bare_call("SPI_DeInit"),
+
+    // Eight groups; after the first, the captions carry only the number.
+    entry("初始化SPI", "SPI_Init", 273, 300),
+        prototype("void SPI_Init(SPI_FirstBit_TypeDef FirstBit,\n"
+                  "     SPI_BaudRatePrescaler_TypeDef BaudRatePrescaler,\n"
+                  "     SPI_Mode_TypeDef Mode, SPI_ClockPolarity_TypeDef ClockPolarity,\n"
+                  "     SPI_ClockPhase_TypeDef ClockPhase, SPI_DataDirection_TypeDef Data_Direction,\n"
+                  "     SPI_NSS_TypeDef Slave_Management, u8 CRCPolynomial);"),
+        description("初始化SPI"),
+        group("参数1:帧格式"), choice(1004, first_bit_list),
+        group("2:波特率分频值"), choice(1005, baud_rate_list),
+        group("3:模式"), choice(1006, mode_list),
+        group("4:时钟极性"), choice(1007, clock_polarity_list),
+        group("5:时钟相位"), choice(1008, clock_phase_list),
+        group("6:数据方向"), choice(1009, data_direction_list),
+        group("7:从设备管理"), choice(1010, slave_management_list),
+        group("8:CRC多项式"), text_field(1014, "0x00"),
+        returns(no_return),
+        choice_call("SPI_Init", "${1004}, ${1005}, ${1006}, ${1007}, ${1008}, ${1009}, ${1010}, ${1014}"),
+
+    entry("启用或关闭SPI", "SPI_Cmd", 362, 100),
+        prototype("void SPI_Cmd(FunctionalState NewState);"),
+        description("启用或关闭SPI"),
+        group("参数1:状态"), on_off(off),
+        returns("返回值:无"),
+        switch_call("SPI_Cmd"),
+
+    entry("中断配置", "SPI_ITConfig", 275, 100),
+        prototype("void SPI_ITConfig(SPI_IT_TypeDef SPI_IT, FunctionalState NewState);"),
+        description("中断配置"),
+        group("参数1: 中断名"), choice(1004, interrupt_list),
+        group("参数2: 状态"), on_off(on),
+        returns(no_return),
+        switch_call("SPI_ITConfig", "${1004}"),
+
+    entry("发送数据", "SPI_SendData", 276, 300),
+        prototype("void SPI_SendData(u8 Data);"),
+        description("发送数据"),
+        group("参数1：8位数值"), text_field(1005, "0x00"),
+        returns(no_return),
+        choice_call("SPI_SendData", "${1005}"),
+
+    entry("接收数据", "SPI_ReceiveData", 277, 100),
+        prototype("u8 SPI_ReceiveData(void);"),
+        description("接收一个数据"),
+        no_params(),
+        returns("返回值：8位无符号数值"),
+        value_read("u8 u8_data", "SPI_ReceiveData"),
+
+    // The internal slave select: "主模式" sets it (ENABLE), "从模式" clears it.
+    entry("内部从设备选择", "SPI_NSSInternalSoftwareCmd", 278, 100),
+        prototype("void SPI_NSSInternalSoftwareCmd(FunctionalState NSS_NewState);"),
+        description("内部从设备选择"),
+        group("参数1: 状态"), on_off(off, "主模式", "从模式"),
+        returns(no_return),
+        switch_call("SPI_NSSInternalSoftwareCmd"),
+
+    entry("发送CRC值", "SPI_TransmitCRC", 279, 100),
+        prototype("void SPI_TransmitCRC(void);"),
+        description("发送CRC值"),
+        no_params(),
+        returns(no_return),
+        bare_call("SPI_TransmitCRC"),
+
+    entry("启用或关闭硬件CRC计算", "SPI_CalculateCRCCmd", 280, 100),
+        prototype("void SPI_CalculateCRCCmd(FunctionalState NewState);"),
+        description("启用或关闭硬件CRC计算"),
+        group("参数1: 状态"), on_off(off),
+        returns(no_return),
+        switch_call("SPI_CalculateCRCCmd"),
+
+    entry("获得发送或接收的CRC值", "SPI_GetCRC", 281, 300),
+        prototype("u8 SPI_GetCRC(SPI_CRC_TypeDef SPI_CRC);"),
+        description("获得发送或接收的CRC值"),
+        group("参数1: 接收/发送"), choice(1004, crc_list),
+        returns("返回值：8位无符号值"),
+        value_read("u8 u8_crc", "SPI_GetCRC", "${1004}"),
+
+    entry("复位SPI_RXCRCR、SPI_TXCRCR寄存器", "SPI_ResetCRC", 282, 100),
+        prototype("void SPI_ResetCRC(void);"),
+        description("复位SPI_RXCRCR、SPI_TXCRCR寄存器"),
+        no_params(),
+        returns(no_return),
+        bare_call("SPI_ResetCRC"),
+
+    entry("获得CRC多项式寄存器的值", "SPI_GetCRCPolynomial", 283, 100),
+        prototype("u8 SPI_GetCRCPolynomial(void);"),
+        description("获得CRC多项式寄存器的值"),
+        no_params(),
+        returns("返回值：8位无符号值"),
+        value_read("u8 u8_value", "SPI_GetCRCPolynomial"),
+
+    entry("选择在双向模式下的数据传输方向", "SPI_BiDirectionalLineConfig", 284, 300),
+        prototype("void SPI_BiDirectionalLineConfig(\n"
+                  "     SPI_Direction_TypeDef SPI_Direction);"),
+        description("选择在双向模式下的数据传输方向"),
+        group("参数1: 数据传输方向"), choice(1004, direction_list),
+        returns(no_return),
+        choice_call("SPI_BiDirectionalLineConfig", "${1004}"),
+
+    entry("获得指定标志位的置位状态", "SPI_GetFlagStatus", 285, 300),
+        prototype("FlagStatus SPI_GetFlagStatus(SPI_Flag_TypeDef SPI_FLAG);"),
+        description("获得指定标志位的置位状态"),
+        group("参数1: 标志"), choice(1004, flag_list),
+        returns("返回值：置位状态"),
+        status_query("FlagStatus fs", "SPI_GetFlagStatus", "${1004}", "//fs=RESET or SET"),
+
+    entry("清除指定标志", "SPI_ClearFlag", 286, 300),
+        prototype("void SPI_ClearFlag(SPI_Flag_TypeDef SPI_FLAG);"),
+        description("清除指定标志"),
+        group("参数1: 标志"), choice(1004, clearable_flag_list),
+        returns(no_return),
+        choice_call("SPI_ClearFlag", "${1004}"),
+
+    entry("获得指定的中断状态", "SPI_GetITStatus", 287, 100),
+        prototype("ITStatus SPI_GetITStatus(SPI_IT_TypeDef SPI_IT);"),
+        description("获得指定的中断状态"),
+        group("参数1: 中断"), choice(1004, interrupt_status_list),
+        returns("返回值：中断状态"),
+        status_query("ITStatus its", "SPI_GetITStatus", "${1004}", "//its=RESET or SET"),
+
+    entry("清除指定中断标志位", "SPI_ClearITPendingBit", 288, 300),
+        prototype("void SPI_ClearITPendingBit(SPI_IT_TypeDef SPI_IT);"),
+        description("清除指定中断标志位"),
+        group("参数1: 中断"), choice(1004, pending_bit_list),
+        returns(no_return),
+        choice_call("SPI_ClearITPendingBit", "${1004}"),
+};
+
+}  // namespace
+
+const Module spi{"串行外设接口(SPI)", "SPI", records};
 
 }  // namespace tavrelo::modules
