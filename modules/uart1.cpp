@@ -1,8 +1,45 @@
-// UART1: its entries are not in the catalogue yet.
+// UART1: initialisation, the peripheral and its half-duplex, IrDA, LIN and
+// smart-card functions, wake-up, data, address, guard time, prescaler, flags
+// and interrupts. Its entries are declared in uart_lists.h, shared with
+// UART2 and UART3.
 #include "modules/modules.h"
+#include "modules/uart_lists.h"
 
 namespace tavrelo::modules {
+namespace {
 
-const Module uart1{"通用异步收发器1(UART1)", "UART1", {}};
+using uart = UartEntries<'1'>;
+
+// The entries, in tree order.
+constexpr auto records = uart_module_table(
+    uart::deinit,
+    uart::init,
+    uart::cmd,
+    uart::it_config,
+    uart::half_duplex_cmd,
+    uart::irda_config,
+    uart::irda_cmd,
+    uart::lin_break_detection_config,
+    uart::lin_cmd,
+    uart::smart_card_cmd,
+    uart::smart_card_nack_cmd,
+    uart::wake_up_config,
+    uart::receiver_wake_up_cmd,
+    uart::receive_data8,
+    uart::receive_data9,
+    uart::send_data8,
+    uart::send_data9,
+    uart::send_break,
+    uart::set_address,
+    uart::set_guard_time,
+    uart::set_prescaler,
+    uart::get_flag_status,
+    uart::clear_flag,
+    uart::get_it_status,
+    uart::clear_it_pending_bit);
+
+}  // namespace
+
+const Module uart1{"通用异步收发器1(UART1)", "UART1", records};
 
 }  // namespace tavrelo::modules

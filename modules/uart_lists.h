@@ -1,0 +1,462 @@
+// What UART1, UART2 and UART3 share. The three peripherals have the same
+// panels and lists and differ only in their number: UART2 is UART1 plus the
+// LIN configuration entry, and UART3 is UART2 without the half-duplex, IrDA,
+// smart-card, guard-time and prescaler entries. So each entry is declared once
+// here, with "UARTn" wherever the module's name goes, and each module file
+// lists the entries it has in its own tree order:
+//     using uart = UartEntries<'2'>;
+//     constexpr auto records = uart_module_table(uart::deinit, uart::init, ...);
+//
+// The list rows hold the tokens without the module prefix; each module's
+// lists put its own "UART1_", "UART2_" or "UART3_" in front of them.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "catalogue/record.h"
+
+namespace tavrelo::modules {
+
+// ---- list rows --------------------------------------------------------------
+
+inline constexpr Choice uart_word_lengths[] = {
+    {"8位", "WORDLENGTH_8D"},
+    {"9位", "WORDLENGTH_9D"},
+};
+
+// "保留" is the half stop bit's place in the register.
+inline constexpr Choice uart_stop_bits[] = {
+    {"1个停止位", "STOPBITS_1"},
+    {"保留", "STOPBITS_0_5"},
+    {"2个停止位", "STOPBITS_2"},
+    {"1.5个停止位", "STOPBITS_1_5"},
+};
+
+inline constexpr Choice uart_parities[] = {
+    {"无校验", "PARITY_NO"},
+    {"偶校验", "PARITY_EVEN"},
+    {"奇校验", "PARITY_ODD"},
+};
+
+// The library spells BEGINING with one N.
+inline constexpr Choice uart_sync_modes[] = {
+    {"禁用同步模式", "SYNCMODE_CLOCK_DISABLE"},
+    {"启用同步模式", "SYNCMODE_CLOCK_ENABLE"},
+    {"总线空闲时SCLK引脚上保持低电平", "SYNCMODE_CPOL_LOW"},
+    {"总线空闲时SCLK引脚上保持高电平", "SYNCMODE_CPOL_HIGH"},
+    {"时钟第一个边沿进行数据捕获", "SYNCMODE_CPHA_MIDDLE"},
+    {"时钟第二个边沿进行数据捕获", "SYNCMODE_CPHA_BEGINING"},
+    {"最后一位数据的时钟脉冲不从SCLK输出", "SYNCMODE_LASTBIT_DISABLE"},
+    {"最后一位数据的时钟脉冲会从SCLK输出", "SYNCMODE_LASTBIT_ENABLE"},
+};
+
+// The fourth row switches the receiver off, and says so.
+inline constexpr Choice uart_modes[] = {
+    {"允许接收", "MODE_RX_ENABLE"},
+    {"允许发送", "MODE_TX_ENABLE"},
+    {"禁止发送", "MODE_TX_DISABLE"},
+    {"禁止接收", "MODE_RX_DISABLE"},
+    {"允许发送和接收", "MODE_TXRX_ENABLE"},
+};
+
+// Interrupts as the configuration panel offers them: receive and overrun
+// share one enable bit.
+inline constexpr Choice uart_interrupt_enables[] = {
+    {"LIN断开符检测中断", "IT_LBDF"},
+    {"发送数据寄存器空中断", "IT_TXE"},
+    {"发送完成中断", "IT_TC"},
+    {"接收数据寄存器非空或溢出错误中断", "IT_RXNE_OR"},
+    {"空闲总线检测中断", "IT_IDLE"},
+    {"奇偶错误中断", "IT_PE"},
+};
+
+// Interrupts as the status panel reads them: receive and overrun apart.
+inline constexpr Choice uart_interrupt_states[] = {
+    {"LIN断开检测中断", "IT_LBDF"},
+    {"发送数据寄存器为空中断", "IT_TXE"},
+    {"发送完成中断", "IT_TC"},
+    {"接收数据寄存器不为空中断", "IT_RXNE"},
+    {"空闲线检测中断", "IT_IDLE"},
+    {"溢出错误中断", "IT_OR"},
+    {"奇偶错误中断", "IT_PE"},
+};
+
+// The only two interrupt bits that software clears.
+inline constexpr Choice uart_pending_interrupts[] = {
+    {"LIN断开检测中断标志", "IT_LBDF"},
+    {"接收数据寄存器不为空中断标志", "IT_RXNE"},
+};
+
+inline constexpr Choice uart_flags[] = {
+    {"发送数据寄存器空标志", "FLAG_TXE"},
+    {"传输完成标志", "FLAG_TC"},
+    {"接收数据寄存器不为空标志", "FLAG_RXNE"},
+    {"空闲线检测标志", "FLAG_IDLE"},
+    {"溢出错误标志", "FLAG_OR"},
+    {"噪声错误标志", "FLAG_NF"},
+    {"帧错误标志", "FLAG_FE"},
+    {"奇偶校验错误标志", "FLAG_PE"},
+    {"LIN断开检测标志", "FLAG_LBDF"},
+    {"发送间隔字符标志", "FLAG_SBK"},
+};
+
+// The only two flags that software clears; the second text repeats "断开".
+inline constexpr Choice uart_clearable_flags[] = {
+    {"接收数据寄存器不为空标志", "FLAG_RXNE"},
+    {"LIN断开断开检测标志", "FLAG_LBDF"},
+};
+
+// The idle-line token carries a blank, so its call reads "(UART1_WAKEUP_IDLELINE );".
+inline constexpr Choice uart_wake_ups[] = {
+    {"被空闲总线唤醒", "WAKEUP_IDLELINE "},
+    {"被地址标记唤醒", "WAKEUP_ADDRESSMARK"},
+};
+
+inline constexpr Choice uart_lin_break_lengths[] = {
+    {"10位的断开符检测", "LINBREAKDETECTIONLENGTH_10BITS"},
+    {"11位的断开符检测", "LINBREAKDETECTIONLENGTH_11BITS"},
+};
+
+inline constexpr Choice uart_irda_modes[] = {
+    {"标准模式", "IRDAMODE_NORMAL"},
+    {"低功耗模式", "IRDAMODE_LOWPOWER"},
+};
+
+// The LIN configuration panel's lists (UART2 and UART3 only).
+inline constexpr Choice uart_lin_modes[] = {
+    {"主模式", "LIN_MODE_MASTER"},
+    {"从模式", "LIN_MODE_SLAVE"},
+};
+
+inline constexpr Choice uart_lin_auto_syncs[] = {
+    {"禁止", "LIN_AUTOSYNC_DISABLE"},
+    {"启用", "LIN_AUTOSYNC_ENABLE"},
+};
+
+inline constexpr Choice uart_lin_divider_updates[] = {
+    {"LDIV在对BRR1写入以后立即更新", "LIN_DIVUP_LBRR1"},
+    {"LDIV在对BRR1写入以后,在下一个接收到字符时(RXNE=1)更新", "LIN_DIVUP_NEXTRXNE"},
+};
+
+// ---- texts that name the module -------------------------------------------
+
+// A text in which "UARTn" stands for the module: "void UARTn_Cmd(...);".
+template <std::size_t N>
+struct UartText {
+    char text[N];
+    consteval UartText(const char (&s)[N]) { std::copy_n(s, N, text); }
+};
+
+// The text spelled for UART `unit`, in static storage so that records can
+// point at it.
+template <UartText pattern, char unit>
+inline constexpr UartText spelled_uart_text = [] {
+    UartText out = pattern;
+    constexpr std::string_view placeholder = "UARTn";
+    for (std::size_t i = 0; i + placeholder.size() < sizeof out.text; ++i)
+        if (std::string_view(out.text + i, placeholder.size()) == placeholder) out.text[i + 4] = unit;
+    return out;
+}();
+
+// ---- the entries ------------------------------------------------------------
+
+// Every entry of the three modules, for UART `unit` ('1', '2' or '3'). Each
+// is a run of records as a module table holds them: the entry line, its
+// panel top to bottom, its snippet.
+template <char unit>
+struct UartEntries {
+    template <UartText pattern>
+    static constexpr const char* n = spelled_uart_text<pattern, unit>.text;
+
+    // The templates of the three modules are numbered alike: UART1's from
+    // 594, UART2's from 620, UART3's from 646, each entry at its place among
+    // UART2's 26 entries. UART1 thus leaves out 619, and UART3 the numbers of
+    // the entries it lacks.
+    static constexpr int template_at(int place) {
+        return (unit == '1' ? 594 : unit == '2' ? 620 : 646) + place - 1;
+    }
+
+    static constexpr std::string_view prefix = n<"UARTn_">;
+    static constexpr ChoiceList word_length_list{uart_word_lengths, prefix};
+    static constexpr ChoiceList stop_bit_list{uart_stop_bits, prefix};
+    static constexpr ChoiceList parity_list{uart_parities, prefix};
+    static constexpr ChoiceList sync_mode_list{uart_sync_modes, prefix};
+    static constexpr ChoiceList mode_list{uart_modes, prefix};
+    static constexpr ChoiceList interrupt_enable_list{uart_interrupt_enables, prefix};
+    static constexpr ChoiceList interrupt_state_list{uart_interrupt_states, prefix};
+    static constexpr ChoiceList pending_interrupt_list{uart_pending_interrupts, prefix};
+    static constexpr ChoiceList flag_list{uart_flags, prefix};
+    static constexpr ChoiceList clearable_flag_list{uart_clearable_flags, prefix};
+    static constexpr ChoiceList wake_up_list{uart_wake_ups, prefix};
+    static constexpr ChoiceList lin_break_length_list{uart_lin_break_lengths, prefix};
+    static constexpr ChoiceList irda_mode_list{uart_irda_modes, prefix};
+    static constexpr ChoiceList lin_mode_list{uart_lin_modes, prefix};
+    static constexpr ChoiceList lin_auto_sync_list{uart_lin_auto_syncs, prefix};
+    static constexpr ChoiceList lin_divider_update_list{uart_lin_divider_updates, prefix};
+
+    static constexpr const char* no_return = "返回值：无";
+    static constexpr const char* new_state = "参数1: 新的状态";
+
+    static constexpr Record deinit[] = {
+        entry(n<"恢复UARTn相关寄存器到默认值">, n<"UARTn_DeInit">, template_at(1), 100),
+            prototype(n<"void UARTn_DeInit(void);">),
+            description(n<"恢复 UARTn 寄存器到默认值">),
+            no_params(),
+            returns(no_return),
+            bare_call(n<"UARTn_DeInit">),
+    };
+
+    // Six groups in two columns: parameters 1, 3 and 5 on the left, 2, 4 and
+    // 6 on the right. The first two captions name their registers without
+    // the module's number.
+    static constexpr Record init[] = {
+        entry(n<"初始化UARTn">, n<"UARTn_Init">, template_at(2), 300),
+            prototype(n<"void UARTn_Init(...);">),
+            description(n<"初始化UARTn">),
+            group("参数1:32位波特率(UART_BRR1,2)"), text_field(1005, "(u32)9600"),
+            group("参数2:字长(UART_CR1_M)"), choice(1004, word_length_list),
+            group(n<"参数3:停止位(UARTn_CR3_STOP)">), choice(1006, stop_bit_list),
+            group(n<"参数4:校验方式(UARTn_CR1_PS)">), choice(1007, parity_list),
+            group(n<"参数5:同步模式[UARTn_CR3]">), choice(1008, sync_mode_list),
+            group("参数6:模式"), choice(1009, mode_list),
+            returns(no_return),
+            choice_call(n<"UARTn_Init">, "${1005}, ${1004}, ${1006}, ${1007}, ${1008}, ${1009}"),
+    };
+
+    static constexpr Record cmd[] = {
+        entry(n<"启用或关闭UARTn">, n<"UARTn_Cmd">, template_at(3), 100),
+            prototype(n<"void UARTn_Cmd(FunctionalState NewState);">),
+            description(n<"启用或关闭UARTn">),
+            group(new_state), on_off(off),
+            returns(no_return),
+            switch_call(n<"UARTn_Cmd">),
+    };
+
+    // The module's only switch that opens on "启用".
+    static constexpr Record it_config[] = {
+        entry(n<"UARTn中断配置">, n<"UARTn_ITConfig">, template_at(4), 100),
+            prototype(n<"void UARTn_ITConfig(\n"
+                        "     UARTn_IT_TypeDef UARTn_IT, FunctionalState NewState);">),
+            description(n<"UARTn中断配置">),
+            group("参数1: 中断类型"), choice(1004, interrupt_enable_list),
+            group("参数2: 新的状态"), on_off(on),
+            returns(no_return),
+            switch_call(n<"UARTn_ITConfig">, "${1004}"),
+    };
+
+    static constexpr Record half_duplex_cmd[] = {
+        entry(n<"启用或关闭UARTn半双工通信">, n<"UARTn_HalfDuplexCmd">, template_at(5), 100),
+            prototype(n<"void UARTn_HalfDuplexCmd(FunctionalState NewState);">),
+            description(n<"启用或关闭UARTn半双工通信">),
+            group(new_state), on_off(off),
+            returns(no_return),
+            switch_call(n<"UARTn_HalfDuplexCmd">),
+    };
+
+    static constexpr Record irda_config[] = {
+        entry(n<"配置红外低功耗模式(UARTn_CR5_IRLP)">, n<"UARTn_IrDAConfig">, template_at(6), 100),
+            prototype(n<"void UARTn_IrDAConfig(UARTn_IrDAMode_TypeDef UARTn_IrDAMode);">),
+            description(n<"配置红外低功耗模式(UARTn_CR5_IRLP)">),
+            group("参数1: 模式"), choice(1004, irda_mode_list),
+            returns(no_return),
+            choice_call(n<"UARTn_IrDAConfig">, "${1004}"),
+    };
+
+    static constexpr Record irda_cmd[] = {
+        entry(n<"启用或关闭红外功能(UARTn_CR5_IREN)">, n<"UARTn_IrDACmd">, template_at(7), 100),
+            prototype(n<"void UARTn_IrDACmd(FunctionalState NewState);">),
+            description(n<"启用或关闭红外功能(UARTn_CR5_IREN)">),
+            group(new_state), on_off(off),
+            returns(no_return),
+            switch_call(n<"UARTn_IrDACmd">),
+    };
+
+    static constexpr Record lin_break_detection_config[] = {
+        entry(n<"设置LIN断开符检测长度(UARTn_CR4_LBDL)">, n<"UARTn_LINBreakDetectionConfig">, template_at(8), 100),
+            prototype(n<"void UARTn_LINBreakDetectionConfig(...);">),
+            description(n<"设置LIN断开符检测长度(UARTn_CR4_LBDL)">),
+            group("参数1:长度"), choice(1004, lin_break_length_list),
+            returns(no_return),
+            choice_call(n<"UARTn_LINBreakDetectionConfig">, "${1004}"),
+    };
+
+    static constexpr Record lin_cmd[] = {
+        entry(n<"启用或关闭LIN模式(UARTn_CR3_LINEN)">, n<"UARTn_LINCmd">, template_at(9), 100),
+            prototype(n<"void UARTn_LINCmd(FunctionalState NewState);">),
+            description(n<"启用或关闭LIN模式(UARTn_CR3_LINEN)">),
+            group(new_state), on_off(off),
+            returns(no_return),
+            switch_call(n<"UARTn_LINCmd">),
+    };
+
+    static constexpr Record smart_card_cmd[] = {
+        entry(n<"启用或关闭智能卡模式(UARTn_CR5_SCEN)">, n<"UARTn_SmartCardCmd">, template_at(10), 100),
+            prototype(n<"void UARTn_SmartCardCmd(FunctionalState NewState);">),
+            description(n<"启用或关闭智能卡模式(UARTn_CR5_SCEN)">),
+            group(new_state), on_off(off),
+            returns(no_return),
+            switch_call(n<"UARTn_SmartCardCmd">),
+    };
+
+    static constexpr Record smart_card_nack_cmd[] = {
+        entry(n<"启用或关闭智能卡NACK(UARTn_CR5_NACK)">, n<"UARTn_SmartCardNACKCmd">, template_at(11), 100),
+            prototype(n<"void UARTn_SmartCardNACKCmd(FunctionalState NewState);">),
+            description(n<"启用或关闭智能卡NACK(UARTn_CR5_NACK)">),
+            group(new_state), on_off(off),
+            returns(no_return),
+            switch_call(n<"UARTn_SmartCardNACKCmd">),
+    };
+
+    static constexpr Record wake_up_config[] = {
+        entry(n<"设置唤醒方式(UARTn_CR1_WAKE)">, n<"UARTn_WakeUpConfig">, template_at(12), 100),
+            prototype(n<"void UARTn_WakeUpConfig(UARTn_WakeUp_TypeDef UARTn_WakeUp);">),
+            description(n<"设置唤醒方式(UARTn_CR1_WAKE)">),
+            group("1:唤醒方式"), choice(1004, wake_up_list),
+            returns(no_return),
+            choice_call(n<"UARTn_WakeUpConfig">, "${1004}"),
+    };
+
+    static constexpr Record receiver_wake_up_cmd[] = {
+        entry(n<"启用或关闭接收唤醒(UARTn_CR2_RWU)">, n<"UARTn_ReceiverWakeUpCmd">, template_at(13), 100),
+            prototype(n<"void UARTn_ReceiverWakeUpCmd(FunctionalState NewState);">),
+            description(n<"启用或关闭接收唤醒(UARTn_CR2_RWU)">),
+            group(new_state), on_off(off),
+            returns(no_return),
+            switch_call(n<"UARTn_ReceiverWakeUpCmd">),
+    };
+
+    static constexpr Record receive_data8[] = {
+        entry("接收一个8位的数据", n<"UARTn_ReceiveData8">, template_at(14), 100),
+            prototype(n<"u8 UARTn_ReceiveData8(void);">),
+            description("接收一个8位的数据"),
+            no_params(),
+            returns("返回值：8位无符号值"),
+            value_read("u8 u8_data", n<"UARTn_ReceiveData8">),
+    };
+
+    static constexpr Record receive_data9[] = {
+        entry("接收一个9位的数据", n<"UARTn_ReceiveData9">, template_at(15), 100),
+            prototype(n<"u16 UARTn_ReceiveData9(void);">),
+            description("接收一个9位的数据"),
+            no_params(),
+            returns("返回值：16位无符号值"),
+            value_read("u16 u16_data", n<"UARTn_ReceiveData9">),
+    };
+
+    static constexpr Record send_data8[] = {
+        entry("发送一个8位的数据", n<"UARTn_SendData8">, template_at(16), 300),
+            prototype(n<"void UARTn_SendData8(u8 Data);">),
+            description("发送一个8位的数据"),
+            group("参数1:8位数据"), text_field(1005, "0x00"),
+            returns(no_return),
+            choice_call(n<"UARTn_SendData8">, "${1005}"),
+    };
+
+    static constexpr Record send_data9[] = {
+        entry("发送一个9位的数据", n<"UARTn_SendData9">, template_at(17), 300),
+            prototype(n<"void UARTn_SendData9(u16 Data);">),
+            description("发送一个9位的数据"),
+            group("参数1:9位数据"), text_field(1005, "0x0000"),
+            returns(no_return),
+            choice_call(n<"UARTn_SendData9">, "${1005}"),
+    };
+
+    static constexpr Record send_break[] = {
+        entry(n<"发送断开帧(UARTn_CR2_SBK)">, n<"UARTn_SendBreak">, template_at(18), 100),
+            prototype(n<"void UARTn_SendBreak(void);">),
+            description(n<"发送断开帧(UARTn_CR2_SBK)">),
+            no_params(),
+            returns(no_return),
+            bare_call(n<"UARTn_SendBreak">),
+    };
+
+    static constexpr Record set_address[] = {
+        entry(n<"设置UARTn的节点的地址(UARTn_CR4_ADD)">, n<"UARTn_SetAddress">, template_at(19), 300),
+            prototype(n<"void UARTn_SetAddress(u8 UARTn_Address);">),
+            description(n<"设置UARTn的节点的地址(UARTn_CR4_ADD)">),
+            group("参数1:8位地址值"), text_field(1005, "0x00"),
+            returns(no_return),
+            choice_call(n<"UARTn_SetAddress">, "${1005}"),
+    };
+
+    static constexpr Record set_guard_time[] = {
+        entry(n<"设置UARTn的保护时间(UARTn_GTR)">, n<"UARTn_SetGuardTime">, template_at(20), 300),
+            prototype(n<"void UARTn_SetGuardTime(u8 UARTn_GuardTime);">),
+            description(n<"设置UARTn的保护时间(UARTn_GTR)">),
+            group("参数1:8位数据"), text_field(1005, "0x00"),
+            returns(no_return),
+            choice_call(n<"UARTn_SetGuardTime">, "${1005}"),
+    };
+
+    static constexpr Record set_prescaler[] = {
+        entry(n<"设置分频值(UARTn_PSCR)">, n<"UARTn_SetPrescaler">, template_at(21), 300),
+            prototype(n<"void UARTn_SetPrescaler(u8 UARTn_Prescaler);">),
+            description(n<"设置分频值(UARTn_PSCR)">),
+            group("参数1:8位数据"), text_field(1005, "0x00"),
+            returns(no_return),
+            choice_call(n<"UARTn_SetPrescaler">, "${1005}"),
+    };
+
+    static constexpr Record get_flag_status[] = {
+        entry("获得指定标志位置位状态", n<"UARTn_GetFlagStatus">, template_at(22), 200),
+            prototype(n<"FlagStatus UARTn_GetFlagStatus(UARTn_Flag_TypeDef UARTn_FLAG);">),
+            description("获得指定标志位置位状态"),
+            group("1:标志"), choice(1004, flag_list),
+            returns("返回值：置位状态"),
+            status_query("FlagStatus fs", n<"UARTn_GetFlagStatus">, "${1004}", "//fs=RESET or SET"),
+    };
+
+    static constexpr Record clear_flag[] = {
+        entry("清除指定标志位", n<"UARTn_ClearFlag">, template_at(23), 200),
+            prototype(n<"void UARTn_ClearFlag(UARTn_Flag_TypeDef UARTn_FLAG);">),
+            description("清除指定标志位"),
+            group("1:标志"), choice(1004, clearable_flag_list),
+            returns(no_return),
+            choice_call(n<"UARTn_ClearFlag">, "${1004}"),
+    };
+
+    // The function returns the interrupt's ITStatus, and the return line says so.
+    static constexpr Record get_it_status[] = {
+        entry("获得指定中断触发状态", n<"UARTn_GetITStatus">, template_at(24), 100),
+            prototype(n<"ITStatus UARTn_GetITStatus(UARTn_IT_TypeDef UARTn_IT);">),
+            description("获得指定中断触发状态"),
+            group("1:中断"), choice(1004, interrupt_state_list),
+            returns("返回值：中断状态"),
+            status_query("ITStatus its", n<"UARTn_GetITStatus">, "${1004}", "//its=RESET or SET"),
+    };
+
+    static constexpr Record clear_it_pending_bit[] = {
+        entry("清除指定的中断标志", n<"UARTn_ClearITPendingBit">, template_at(25), 100),
+            prototype(n<"void UARTn_ClearITPendingBit(UARTn_IT_TypeDef UARTn_IT);">),
+            description("清除指定的中断标志"),
+            group("1:中断"), choice(1004, pending_interrupt_list),
+            returns(no_return),
+            choice_call(n<"UARTn_ClearITPendingBit">, "${1004}"),
+    };
+
+    // UART2 and UART3 only.
+    static constexpr Record lin_config[] = {
+        entry("配置LIN", n<"UARTn_LINConfig">, template_at(26), 100),
+            prototype(n<"void UARTn_LINConfig(...);">),
+            description("配置LIN"),
+            group("参数1:LIN模式"), choice(1004, lin_mode_list),
+            group("参数2:自动同步"), choice(1005, lin_auto_sync_list),
+            group("参数3:LIN分频数更新方法"), choice(1006, lin_divider_update_list),
+            returns(no_return),
+            choice_call(n<"UARTn_LINConfig">, "${1004}, ${1005}, ${1006}"),
+    };
+};
+
+// One module's table: the given entries' records, one after the other.
+template <std::size_t... sizes>
+constexpr auto uart_module_table(const Record (&... entries)[sizes]) {
+    std::array<Record, (sizes + ...)> all{};
+    std::size_t at = 0;
+    ((std::copy_n(entries, sizes, all.begin() + at), at += sizes), ...);
+    return all;
+}
+
+}  // namespace tavrelo::modules
