@@ -2,8 +2,10 @@
 // without the module prefix; each module makes its list with its own, for
 // example
 //     constexpr ChoiceList slave_mode_list{tim1_slave_modes, "TIM5_"};
-// TIM5 offers a shorter trigger output list and only three channels: it
-// takes the leading rows, std::span{tim1_trigger_outputs}.first(6).
+// TIM5's trigger output list stops before OC3REF: it takes the leading rows,
+// std::span{tim1_trigger_outputs}.first(6). The texts TIM1 shares with TIM2
+// as well (modes, states, channels, capture lists) are TIM2's rows, in
+// modules/tim2.h.
 #pragma once
 
 #include "catalogue/choice_list.h"
