@@ -3,21 +3,16 @@
 // without the "TIM4_" or "TIM6_" prefix.
 #pragma once
 
+#include <span>
+
 #include "catalogue/choice_list.h"
+#include "modules/tim2.h"
 
 namespace tavrelo::modules {
 
-// The eight power-of-two divisions of the 8-bit timers' prescaler.
-inline constexpr Choice timer8_prescalers[] = {
-    {"1分频", "PRESCALER_1"},
-    {"2分频", "PRESCALER_2"},
-    {"4分频", "PRESCALER_4"},
-    {"8分频", "PRESCALER_8"},
-    {"16分频", "PRESCALER_16"},
-    {"32分频", "PRESCALER_32"},
-    {"64分频", "PRESCALER_64"},
-    {"128分频", "PRESCALER_128"},
-};
+// The eight power-of-two divisions of the 8-bit timers' prescaler, 1 to 128:
+// the leading rows of the 16-bit timers' table.
+inline constexpr std::span<const Choice> timer8_prescalers = std::span{tim2_prescalers}.first(8);
 
 // TIM4 has only the update choice; TIM6 adds a trigger choice after it.
 inline constexpr Choice timer8_update_interrupt[] = {{"更新中断", "IT_UPDATE"}};
