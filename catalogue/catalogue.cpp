@@ -8,11 +8,9 @@ RadioPair radio_pair_of(const Record& radio) {
     return {{radio.number[0], radio.number[1]}, {radio.text[0], radio.text[1]}, radio.number[2], radio.number[3]};
 }
 
-bool Entry::no_params() const {
-    for (const Record& r : panel())
-        if (r.kind == RecordKind::no_params) return true;
-    return false;
-}
+bool Entry::no_params() const { return params_line() == "参数：无"; }
+
+std::string_view Entry::params_line() const { return first_text(RecordKind::no_params); }
 
 std::string_view Entry::first_text(RecordKind kind) const {
     for (const Record& r : panel())

@@ -39,7 +39,8 @@ public:
     std::string_view prototype() const { return first_text(RecordKind::prototype); }
     std::string_view description() const { return first_text(RecordKind::description); }
     std::string_view returns() const { return first_text(RecordKind::returns); }
-    bool no_params() const;
+    bool no_params() const;                 // the panel shows "参数：无"
+    std::string_view params_line() const;   // the parameter line shown instead of groups, if any
 
     // The panel's records after the entry line, top to bottom.
     std::span<const Record> panel() const { return records_.subspan(1); }

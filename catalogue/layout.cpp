@@ -19,9 +19,13 @@ struct Spacing {
     int row_gap;       // between rows of controls in a group
     int control_gap;   // between controls on one row
     int radio_width;   // narrowest radio button
+    int box_lead;      // a choice box or text field below its row's top
+    int box_row;       // height of a row holding a box
+    int edit_height;
 };
-constexpr Spacing normal{8, 6, 14, 5, 4, 10, 35};
-constexpr Spacing compact{4, 3, 11, 3, 2, 4, 30};
+constexpr Spacing normal{8, 6, 14, 5, 4, 10, 35, 1, 18, 14};
+constexpr Spacing compact{4, 3, 11, 3, 2, 4, 30, 1, 16, 14};
+constexpr Spacing dense{2, 2, 9, 2, 1, 4, 30, 0, 13, 12};
 constexpr int radio_height = 12;
 constexpr int box_height = 14, box_min_width = 125, box_list_height = 120;
 
@@ -78,12 +82,13 @@ GroupBlock layout_group(const Record* caption, std::span<const Record> controls,
             for (std::size_t i = 0; i < r.list->size(); ++i)
                 widest = std::max(widest, text_width(r.list->display(i)));
             const int w = std::clamp(widest + 24, box_min_width, right - left);
-            place({LayoutItem::Kind::choice, r.number[0], {}, {}, false, false, &r}, 1, w, box_list_height, 18, 40);
+            place({LayoutItem::Kind::choice, r.number[0], {}, {}, false, false, &r}, spacing.box_lead, w,
+                  box_list_height, spacing.box_row, 40);
             break;
         }
         case RecordKind::text_field:
-            place({LayoutItem::Kind::text_field, r.number[0], r.text[0], {}, false, false, &r}, 1, box_min_width,
-                  box_height, 18, 40);
+            place({LayoutItem::Kind::text_field, r.number[0], r.text[0], {}, false, false, &r}, spacing.box_lead,
+                  box_min_width, spacing.edit_height, spacing.box_row, 40);
             break;
         default:
             break;
@@ -109,6 +114,7 @@ struct Arrangement {
 constexpr Arrangement arrangements[] = {
     {1, full_width, normal}, {1, 220, normal},  {2, full_width, normal}, {2, 220, normal},
     {1, 220, compact},       {2, 220, compact}, {3, full_width, compact}, {4, full_width, compact},
+    {3, full_width, dense},  {4, full_width, dense}, {5, full_width, dense},
 };
 constexpr int frame_limit = PanelLayout::height - margin;
 
@@ -194,6 +200,9 @@ int faults(const std::vector<LayoutItem>& items) {
             count += 1000;
         if (item.kind == LayoutItem::Kind::group_box && text_width(item.text) + 8 > r.width) count += 1;
         if (item.kind == LayoutItem::Kind::radio && text_width(item.text) + 12 > r.width) count += 1;
+        if (item.kind == LayoutItem::Kind::text && item.record != nullptr && item.record->kind == RecordKind::label &&
+            text_width(item.text) > r.width)
+            count += 1;
     }
     return count;
 }

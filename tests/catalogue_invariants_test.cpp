@@ -139,7 +139,7 @@ TEST(Catalogue, EveryEntryIsWellFormed) {
             }
         }
         EXPECT_EQ(snippets, 1);
-        if (entry.no_params()) EXPECT_EQ(controls, 0) << "a panel with \"参数：无\" has no controls";
+        if (!entry.params_line().empty()) EXPECT_EQ(controls, 0) << "a panel with a parameter line has no controls";
 
         const Record& snippet = *entry.snippet();
         if (snippet.family == Family::switch_call) {

@@ -128,7 +128,7 @@ TEST(Cli, ExportHasTheDocumentedShape) {
         "module": "CLK", "position": 2, "label": "启用或关闭外部高速振荡器", "function": "CLK_HSECmd",
         "template": null, "description": "启用或关闭外部高速振荡器(HSE)",
         "prototype": "void CLK_HSECmd(FunctionalState NewState);",
-        "returns": "返回值：无", "no_params": false,
+        "returns": "返回值：无", "no_params": false, "params_line": null,
         "groups": [{"caption": "参数1: 新的状态", "controls": [
             {"kind": "radio", "ids": [1002, 1003], "labels": ["启用", "关闭"], "checked": 1003, "on": 1002}]}],
         "notes": [], "reserved": 23, "snippet": "CLK_HSECmd(DISABLE);\r\n"})json");

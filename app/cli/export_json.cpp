@@ -47,6 +47,7 @@ Json entry_json(const Entry& entry) {
             {"prototype", entry.prototype()},
             {"returns", entry.returns()},
             {"no_params", entry.no_params()},
+            {"params_line", entry.params_line().empty() ? Json(nullptr) : Json(entry.params_line())},
             {"groups", std::move(groups)},
             {"notes", std::move(notes)},
             {"reserved", entry.reserved()},
