@@ -1,8 +1,508 @@
-// CAN: its entries are not in the catalogue yet.
+// CAN: set-up and filters, sending and receiving messages, modes and power,
+// register pages, error codes, flags and interrupts of the CAN controller.
 #include "modules/modules.h"
 
 namespace tavrelo::modules {
+namespace {
 
-const Module can{"控制器局域网(CAN)", "CAN", {}};
+// ---- lists ------------------------------------------------------------------
+
+constexpr Choice master_controls[] = {
+    {"关闭所有主控制选项", "CAN_MasterCtrl_AllDisabled"},
+    {"开启所有主控制选项", "CAN_MasterCtrl_AllEnabled"},
+    {"开启时间触发通信模式", "CAN_MasterCtrl_TimeTriggerCOMMode"},
+    {"开启自动离线管理", "CAN_MasterCtrl_AutoBusOffManagement"},
+    {"开启自动唤醒模式", "CAN_MasterCtrl_AutoWakeUpMode"},
+    {"禁止报文自动重传", "CAN_MasterCtrl_NoAutoReTx"},
+    {"接收FIFO锁定模式", "CAN_MasterCtrl_RxFifoLockedMode"},
+    {"发送FIFO优先级", "CAN_MasterCtrl_TxFifoPriority"},
+};
+constexpr ChoiceList master_control_list{master_controls};
+
+constexpr Choice modes[] = {
+    {"正常模式", "CAN_Mode_Normal"},
+    {"环回模式", "CAN_Mode_LoopBack"},
+    {"静默模式", "CAN_Mode_Silent"},
+    {"静默环回组合模式", "CAN_Mode_Silent_LoopBack"},
+};
+constexpr ChoiceList mode_list{modes};
+
+// "1 个时间量", ... written as CAN_SynJumpWidth_1TimeQuantum, ...
+constexpr ChoiceList jump_width_list{NumberRule{.count = 4, .first = 1, .display_suffix = " 个时间量",
+                                                .token_prefix = "CAN_SynJumpWidth_", .token_suffix = "TimeQuantum"}};
+constexpr ChoiceList segment1_list{NumberRule{.count = 16, .first = 1, .display_suffix = " 个时间量",
+                                              .token_prefix = "CAN_BitSeg1_", .token_suffix = "TimeQuantum"}};
+constexpr ChoiceList segment2_list{NumberRule{.count = 8, .first = 1, .display_suffix = " 个时间量",
+                                              .token_prefix = "CAN_BitSeg2_", .token_suffix = "TimeQuantum"}};
+
+// The initialisation panel spells the master clock "fMaster", the clock
+// selection panel "fMASTER".
+constexpr Choice init_clock_sources[] = {
+    {"fMaster", "CAN_ClockSource_Internal"},
+    {"外部振荡器", "CAN_ClockSource_External"},
+};
+constexpr ChoiceList init_clock_source_list{init_clock_sources};
+constexpr Choice clock_sources[] = {
+    {"fMASTER", "CAN_ClockSource_Internal"},
+    {"外部振荡器", "CAN_ClockSource_External"},
+};
+constexpr ChoiceList clock_source_list{clock_sources};
+
+// " 0" to " 5", each digit behind one blank.
+constexpr ChoiceList filter_number_list{
+    NumberRule{.count = 6, .display_prefix = " ", .token_prefix = "CAN_FilterNumber_"}};
+
+constexpr Choice filter_states[] = {
+    {"关闭", "DISABLE"},
+    {"开启", "ENABLE"},
+};
+constexpr ChoiceList filter_state_list{filter_states};
+
+constexpr Choice filter_modes[] = {
+    {"ID/掩码", "CAN_FilterMode_IdMask"},
+    {"ID/掩码优先其次ID列表", "CAN_FilterMode_IdMask_IdList"},
+    {"ID列表优先其次ID/掩码", "CAN_FilterMode_IdList_IdMask"},
+    {"ID列表模式", "CAN_FilterMode_IdList"},
+};
+constexpr ChoiceList filter_mode_list{filter_modes};
+
+constexpr Choice filter_scales[] = {
+    {"8位", "CAN_FilterScale_8Bit"},
+    {"16/8位", "CAN_FilterScale_16_8Bit"},
+    {"16位", "CAN_FilterScale_16Bit"},
+    {"32位", "CAN_FilterScale_32Bit"},
+};
+constexpr ChoiceList filter_scale_list{filter_scales};
+
+// Three interrupt lists: configuring, reading and clearing word them
+// differently, and the pending-message interrupt cannot be cleared.
+constexpr Choice interrupts[] = {
+    {"发送邮箱空中断", "CAN_IT_TME"},
+    {"FIFO消息挂号中断", "CAN_IT_FMP"},
+    {"FIFO满中断", "CAN_IT_FF"},
+    {"FIFO溢出中断", "CAN_IT_FOV"},
+    {"睡眠唤醒中断", "CAN_IT_WKU"},
+    {"出错中断", "CAN_IT_ERR"},
+    {"错误警告中断", "CAN_IT_EWG"},
+    {"错误被动中断", "CAN_IT_EPV"},
+    {"离线中断", "CAN_IT_BOF"},
+    {"上次错误代码中断", "CAN_IT_LEC"},
+};
+constexpr ChoiceList interrupt_list{interrupts};
+
+constexpr Choice interrupt_statuses[] = {
+    {"发送邮箱空中断", "CAN_IT_TME"},
+    {"FIFO消息挂起中断", "CAN_IT_FMP"},
+    {"FIFO满中断", "CAN_IT_FF"},
+    {"FIFO溢出中断", "CAN_IT_FOV"},
+    {"唤醒中断", "CAN_IT_WKU"},
+    {"错误中断", "CAN_IT_ERR"},
+    {"错误警告中断", "CAN_IT_EWG"},
+    {"被动错误中断", "CAN_IT_EPV"},
+    {"离线中断", "CAN_IT_BOF"},
+    {"上次错误代码中断", "CAN_IT_LEC"},
+};
+constexpr ChoiceList interrupt_status_list{interrupt_statuses};
+
+constexpr Choice clearable_interrupts[] = {
+    {"发送邮箱空中断", "CAN_IT_TME"},
+    {"FIFO满中断", "CAN_IT_FF"},
+    {"FIFO溢出中断", "CAN_IT_FOV"},
+    {"唤醒中断", "CAN_IT_WKU"},
+    {"错误中断", "CAN_IT_ERR"},
+    {"错误警告中断", "CAN_IT_EWG"},
+    {"被动错误中断", "CAN_IT_EPV"},
+    {"离线中断", "CAN_IT_BOF"},
+    {"上次错误代码中断", "CAN_IT_LEC"},
+};
+constexpr ChoiceList clearable_interrupt_list{clearable_interrupts};
+
+constexpr Choice flags[] = {
+    {"请求邮箱0标志", "CAN_FLAG_RQCP0"},
+    {"请求邮箱1标志", "CAN_FLAG_RQCP1"},
+    {"请求邮箱2标志", "CAN_FLAG_RQCP2"},
+    {"FIFO消息挂起标志", "CAN_FLAG_FMP"},
+    {"FIFO满标志", "CAN_FLAG_FF"},
+    {"FIFO溢出标志", "CAN_FLAG_FOV"},
+    {"唤醒标志", "CAN_FLAG_WKU"},
+    {"错误警告标志", "CAN_FLAG_EWG"},
+    {"被动错误标志", "CAN_FLAG_EPV"},
+    {"离线标志", "CAN_FLAG_BOF"},
+    {"上次错误标志", "CAN_FLAG_LEC"},
+};
+constexpr ChoiceList flag_list{flags};
+
+constexpr Choice clearable_flags[] = {
+    {"请求邮箱0标志", "CAN_FLAG_RQCP0"},
+    {"请求邮箱1标志", "CAN_FLAG_RQCP1"},
+    {"请求邮箱2标志", "CAN_FLAG_RQCP2"},
+    {"FIFO满标志", "CAN_FLAG_FF"},
+    {"FIFO溢出标志", "CAN_FLAG_FOV"},
+    {"唤醒标志", "CAN_FLAG_WKU"},
+    {"上次错误标志", "CAN_FLAG_LEC"},
+};
+constexpr ChoiceList clearable_flag_list{clearable_flags};
+
+constexpr Choice operating_modes[] = {
+    {"初始化模式", "CAN_OperatingMode_Initialization"},
+    {"正常模式", "CAN_OperatingMode_Normal"},
+    {"休眠模式", "CAN_OperatingMode_Sleep"},
+};
+constexpr ChoiceList operating_mode_list{operating_modes};
+
+// The three transmit mailboxes' pages, then the filter, set-up and FIFO pages.
+constexpr Choice other_pages[] = {
+    {"接收过滤器0,1", "CAN_Page_Filter01"},
+    {"接收过滤器2,3", "CAN_Page_Filter23"},
+    {"接收过滤器4,5", "CAN_Page_Filter45"},
+    {"设置/诊断", "CAN_Page_Config"},
+    {"接收FIFO", "CAN_Page_RxFifo"},
+};
+constexpr ChoiceList page_list{
+    NumberRule{.count = 3, .display_prefix = "发送邮箱 ", .token_prefix = "CAN_Page_TxMailBox"}, other_pages};
+
+constexpr Choice identifier_types[] = {
+    {"标准标识符", "CAN_Id_Standard"},
+    {"扩展标识符", "CAN_Id_Extended"},
+};
+constexpr ChoiceList identifier_type_list{identifier_types};
+
+constexpr Choice frame_types[] = {
+    {"数据帧", "CAN_RTR_Data"},
+    {"远程帧", "CAN_RTR_Remote"},
+};
+constexpr ChoiceList frame_type_list{frame_types};
+
+// A data frame carries 0 to 8 bytes: shown in decimal, written "0x00" to
+// "0x08". Every length has a single hexadecimal digit, so "0x0" leads it.
+constexpr ChoiceList data_length_list{NumberRule{.count = 9, .token_prefix = "0x0"}};
+
+constexpr ChoiceList mailbox_list{
+    NumberRule{.count = 3, .display_prefix = "发送邮箱 ", .token_prefix = "CAN_TransmitMailBox_"}};
+
+// The index of one of the 8 received bytes, written as shown.
+constexpr ChoiceList data_index_list{
+    NumberRule{.count = 8, .radix = Radix::hex, .width = 2, .display_prefix = "0x", .token_is_display = true}};
+
+constexpr const char* no_return = "返回值：无";
+
+// Mailboxes are numbered from 1 in the comments, from 0 in the identifiers.
+constexpr const char* transmit_status_lines =
+    "//返回值:\n"
+    "//CAN_TxStatus_Failed  发送失败\n"
+    "//CAN_TxStatus_Ok  发送完成\n"
+    "//CAN_TxStatus_Pending  发送挂起\n"
+    "//CAN_TxStatus_NoMailBox  CAN总线单元未提供空邮箱\n"
+    "//CAN_TxStatus_MailBoxEmpty  邮箱为空\n"
+    "//CAN_TxStatus_MailBox0Ok  邮箱 1 发送完成\n"
+    "//CAN_TxStatus_MailBox1Ok  邮箱 2 发送完成\n"
+    "//CAN_TxStatus_MailBox2Ok  邮箱 3 发送完成";
+
+constexpr const char* set_reset_lines = "//返回值:\n//RESET 复位状态\n//SET 置位状态";
+
+// ---- entries, in tree order ------------------------------------------------
+
+constexpr Record records[] = {
+    entry("恢复 CAN 寄存器到默认值", "CAN_DeInit", 185, 100),
+        prototype("void CAN_DeInit(void);"),
+        description("恢复 CAN 寄存器到默认值"),
+        no_params(),
+        returns(no_return),
+        bare_call("CAN_DeInit"),
+
+    entry("初始化 CAN", "CAN_Init", 186, 500),
+        prototype("CAN_InitStatus_TypeDef CAN_Init(\n"
+                  "     CAN_MasterCtrl_TypeDef CAN_MasterCtrl,\n"
+                  "     CAN_Mode_TypeDef CAN_Mode,\n"
+                  "     CAN_SynJumpWidth_TypeDef CAN_SynJumpWidth,\n"
+                  "     CAN_BitSeg1_TypeDef CAN_BitSeg1,\n"
+                  "     CAN_BitSeg2_TypeDef CAN_BitSeg2,\n"
+                  "     CAN_ClockSource_TypeDef CAN_ClockSource,\n"
+                  "     u8 CAN_Prescaler);"),
+        description("初始化CAN"),
+        group("参数1：时间触发模式"), choice(1004, master_control_list),
+        group("参数2：模式"), choice(1005, mode_list),
+        group("参数3：重新同步跳跃宽度"), choice(1006, jump_width_list),
+        group("参数4：时间段1占用时间单元"), choice(1007, segment1_list),
+        group("参数5：时间段2占用时间单元"), choice(1008, segment2_list),
+        group("参数6：时间源"), choice(1009, init_clock_source_list),
+        group("参数7: 分频值"), text_field(1014, "0x??"),
+        returns("返回值：初始化成功返回CAN_InitStatus_Success\n"
+                "否则返回CAN_InitStatus_Failed"),
+        value_read("CAN_InitStatus_TypeDef can_init_status", "CAN_Init",
+                   "${1004}, ${1005}, ${1006}, ${1007}, ${1008}, ${1009}, ${1014}",
+                   "if (can_init_status == CAN_InitStatus_Success) //CAN_InitStatus_Success or CAN_InitStatus_Failed\n"
+                   "{};"),
+
+    // Eight identifier and mask bytes, each in its own group; there is no field
+    // 1018. The byte parameters share prototype lines in pairs, so that the
+    // twelve groups fit the panel.
+    entry("初始化 CAN 过滤器", "CAN_FilterInit", 187, 500),
+        prototype("void CAN_FilterInit(\n"
+                  "     CAN_FilterNumber_TypeDef CAN_FilterNumber,\n"
+                  "     FunctionalState CAN_FilterActivation,\n"
+                  "     CAN_FilterMode_TypeDef CAN_FilterMode,\n"
+                  "     CAN_FilterScale_TypeDef CAN_FilterScale,\n"
+                  "     u8 CAN_FilterID1, u8 CAN_FilterID2,\n"
+                  "     u8 CAN_FilterID3, u8 CAN_FilterID4,\n"
+                  "     u8 CAN_FilterIDMask1, u8 CAN_FilterIDMask2,\n"
+                  "     u8 CAN_FilterIDMask3, u8 CAN_FilterIDMask4);"),
+        description("初始化CAN过滤器"),
+        group("参数1：过滤器编号"), choice(1004, filter_number_list),
+        group("参数2：状态"), choice(1005, filter_state_list),
+        group("参数3：过滤模式"), choice(1006, filter_mode_list),
+        group("参数4：过滤器位宽设置"), choice(1007, filter_scale_list),
+        group("5:ID1"), text_field(1014, "0x??"),
+        group("6:ID2"), text_field(1015, "0x??"),
+        group("7:ID3"), text_field(1016, "0x??"),
+        group("8:ID4"), text_field(1017, "0x??"),
+        group("9:掩码1"), text_field(1019, "0x??"),
+        group("10:掩码2"), text_field(1020, "0x??"),
+        group("11:掩码3"), text_field(1021, "0x??"),
+        group("12:掩码4"), text_field(1022, "0x??"),
+        returns(no_return),
+        choice_call("CAN_FilterInit", "${1004}, ${1005}, ${1006}, ${1007}, "
+                                      "${1014}, ${1015}, ${1016}, ${1017}, ${1019}, ${1020}, ${1021}, ${1022}"),
+
+    entry("启用或关闭指定的CAN中断源", "CAN_ITConfig", 188, 100),
+        prototype("void CAN_ITConfig(CAN_IT_TypeDef CAN_IT, FunctionalState NewState);"),
+        description("开启或关闭指定的CAN中断源"),
+        group("参数1: 中断源"), choice(1004, interrupt_list),
+        group("参数2: 新的状态"), on_off(off),
+        returns(no_return),
+        choice_call("CAN_ITConfig", "${1004}, ${1002?ENABLE|DISABLE}"),
+
+    // The library's own enable/disable pair, not ENABLE/DISABLE.
+    entry("启用或关闭的ST7的CAN兼容性", "CAN_ST7CompatibilityCmd", 189, 100),
+        prototype("void CAN_ST7CompatibilityCmd(\n"
+                  "     CAN_ST7Compatibility_TypeDef CAN_ST7Compatibility);"),
+        description("启用或关闭的ST7的CAN兼容性"),
+        group("参数1: 新的状态"), on_off(off),
+        returns(no_return),
+        choice_call("CAN_ST7CompatibilityCmd", "${1002?CAN_ST7Compatibility_Enable|CAN_ST7Compatibility_Disable}"),
+
+    entry("发送消息", "CAN_Transmit", 190, 500),
+        prototype("CAN_TxStatus_TypeDef CAN_Transmit(\n"
+                  "     u32 CAN_Id,\n"
+                  "     CAN_Id_TypeDef CAN_IDE,\n"
+                  "     CAN_RTR_TypeDef CAN_RTR,\n"
+                  "     u8 CAN_DLC,\n"
+                  "     u8 *CAN_Data);"),
+        description("发送消息"),
+        group("参数1：消息ID"), text_field(1014, "0x????????"),
+        group("参数2：ID类型"), choice(1004, identifier_type_list),
+        group("参数3：消息类型"), choice(1005, frame_type_list),
+        group("参数4：数据长度"), choice(1006, data_length_list),
+        group("参数5：发送数据缓冲"), text_field(1015, "can_data"),
+        returns("返回值：返回发送状态"),
+        value_read("CAN_TxStatus_TypeDef can_txstatus", "CAN_Transmit", "${1014}, ${1004}, ${1005}, ${1006}, ${1015}",
+                   transmit_status_lines),
+
+    entry("启用或关闭时间触发通信模式", "CAN_TTComModeCmd", 191, 100),
+        prototype("void CAN_TTComModeCmd(FunctionalState NewState);"),
+        description("启用或关闭时间触发通信模式"),
+        group("参数1: 新的状态"), on_off(off),
+        returns(no_return),
+        switch_call("CAN_TTComModeCmd"),
+
+    entry("检测消息发送状态", "CAN_TransmitStatus", 192, 500),
+        prototype("CAN_TxStatus_TypeDef CAN_TransmitStatus(\n"
+                  "     CAN_TransmitMailBox_TypeDef CAN_TransmitMailbox);"),
+        description("检测消息发送状态"),
+        group("参数1: 邮箱"), choice(1004, mailbox_list),
+        returns("返回值：发送状态"),
+        value_read("CAN_TxStatus_TypeDef can_txstatus", "CAN_TransmitStatus", "${1004}", transmit_status_lines),
+
+    entry("取消一个发送请求", "CAN_CancelTransmit", 145, 100),
+        prototype("void CAN_CancelTransmit(\n"
+                  "     CAN_TransmitMailBox_TypeDef CAN_TransmitMailbox);"),
+        description("取消一个发送请求"),
+        group("参数1: 发送邮箱"), choice(1004, mailbox_list),
+        returns(no_return),
+        choice_call("CAN_CancelTransmit", "${1004}"),
+
+    entry("释放FIFO", "CAN_FIFORelease", 194, 100),
+        prototype("void CAN_FIFORelease(void);"),
+        description("释放FIFO"),
+        no_params(),
+        returns(no_return),
+        bare_call("CAN_FIFORelease"),
+
+    entry("返回挂起的消息数量", "CAN_MessagePending", 195, 500),
+        prototype("CAN_NbrPendingMessage_TypeDef CAN_MessagePending(void);"),
+        description("返回挂起的消息数量"),
+        no_params(),
+        returns("返回值：消息数量"),
+        value_read("CAN_NbrPendingMessage_TypeDef can_nbrpm", "CAN_MessagePending", "",
+                   "//返回值:\n"
+                   "//CAN_NbrPendingMessage_0  没有消息挂起\n"
+                   "//CAN_NbrPendingMessage_1  1 个消息挂起\n"
+                   "//CAN_NbrPendingMessage_2  2 个消息挂起\n"
+                   "//CAN_NbrPendingMessage_3  3 个消息挂起"),
+
+    entry("接收一条信息", "CAN_Receive", 196, 100),
+        prototype("void CAN_Receive(void);"),
+        description("接收一条信息"),
+        note("这条信息包含CAN Id, IDE, RTR DLC, 数据 和 FMI序列号。"),
+        no_params(),
+        returns(no_return),
+        bare_call("CAN_Receive"),
+
+    entry("获取接收消息的CAN ID", "CAN_GetReceivedId", 197, 100),
+        prototype("u32 CAN_GetReceivedId(void);"),
+        description("获取接收消息的CAN ID"),
+        no_params(),
+        returns("返回值：32位ID"),
+        value_read("u32 can_id", "CAN_GetReceivedId"),
+
+    entry("获取接收消息的ID类型", "CAN_GetReceivedIDE", 198, 500),
+        prototype("CAN_Id_TypeDef CAN_GetReceivedIDE(void);"),
+        description("获取接收消息的ID类型"),
+        no_params(),
+        returns("返回值：ID类型"),
+        value_read("CAN_Id_TypeDef ide", "CAN_GetReceivedIDE", "",
+                   "//返回值:\n//CAN_Id_Standard  标准Id\n//CAN_Id_Extended  扩展Id"),
+
+    entry("获取远程发送请求类型", "CAN_GetReceivedRTR", 199, 500),
+        prototype("CAN_RTR_TypeDef CAN_GetReceivedRTR(void);"),
+        description("获取远程发送请求类型"),
+        no_params(),
+        returns("返回值：请求类型"),
+        value_read("CAN_RTR_TypeDef rtr", "CAN_GetReceivedRTR", "",
+                   "//返回值:\n//CAN_RTR_Data  数据帧\n//CAN_RTR_Remote  远程帧"),
+
+    // A data frame carries up to 8 bytes.
+    entry("获取接收消息的数据长度", "CAN_GetReceivedDLC", 200, 500),
+        prototype("u8 CAN_GetReceivedDLC(void);"),
+        description("获取接收消息的数据长度"),
+        no_params(),
+        returns("返回值：0x00-0x08"),
+        value_read("u8 dlc", "CAN_GetReceivedDLC", "", "//返回值: 0x00-0x08"),
+
+    entry("获取接收消息的数据", "CAN_GetReceivedData", 201, 500),
+        prototype("u8 CAN_GetReceivedData(u8 CAN_DataIndex);"),
+        description("获取接收消息的数据"),
+        group("参数1：数据条目"), choice(1004, data_index_list),
+        returns("返回值：8位数据"),
+        value_read("u8 data", "CAN_GetReceivedData", "${1004}", "//返回值: 8位数据"),
+
+    entry("获取过滤器匹配序号", "CAN_GetReceivedFMI", 202, 500),
+        prototype("u8 CAN_GetReceivedFMI(void);"),
+        description("获取过滤器匹配序号"),
+        no_params(),
+        returns("返回值：8位序列号"),
+        value_read("u8 fmi", "CAN_GetReceivedFMI", "", "//返回值: 8位序列号"),
+
+    entry("获取接收时间戳", "CAN_GetMessageTimeStamp", 203, 500),
+        prototype("u16 CAN_GetMessageTimeStamp(void);"),
+        description("获取接收时间戳"),
+        no_params(),
+        returns("返回值：16位时间戳"),
+        value_read("u16 time_stamp", "CAN_GetMessageTimeStamp", "", "//返回值: 16位时间戳"),
+
+    entry("进入休眠低功耗模式", "CAN_Sleep", 204, 500),
+        prototype("CAN_Sleep_TypeDef CAN_Sleep(void);"),
+        description("进入休眠低功耗模式"),
+        no_params(),
+        returns("返回值：休眠状态"),
+        value_read("CAN_Sleep_TypeDef sleep", "CAN_Sleep", "",
+                   "//返回值: 休眠状态\n//CAN_Sleep_Failed 休眠失败\n//CAN_Sleep_Ok 成功休眠"),
+
+    // Two blanks after CAN_WakeUp_Failed, one after CAN_WakeUp_Ok.
+    entry("唤醒", "CAN_WakeUp", 205, 500),
+        prototype("CAN_WakeUp_TypeDef CAN_WakeUp(void);"),
+        description("唤醒"),
+        no_params(),
+        returns("返回值：唤醒状态"),
+        value_read("CAN_WakeUp_TypeDef wakeup", "CAN_WakeUp", "",
+                   "//返回值: 唤醒状态\n//CAN_WakeUp_Failed  唤醒失败\n//CAN_WakeUp_Ok 成功唤醒"),
+
+    entry("选择CAN时钟源", "CAN_SelectClock", 206, 100),
+        prototype("void CAN_SelectClock(CAN_ClockSource_TypeDef CAN_ClockSource);"),
+        description("选择CAN时钟源"),
+        group("参数1: 时钟源"), choice(1004, clock_source_list),
+        returns(no_return),
+        choice_call("CAN_SelectClock", "${1004}"),
+
+    entry("选择CAN工作模式", "CAN_OperatingModeRequest", 207, 200),
+        prototype("CAN_ModeStatus_TypeDef CAN_OperatingModeRequest(\n"
+                  "     CAN_OperatingMode_TypeDef CAN_OperatingMode);"),
+        description("选择CAN工作模式"),
+        group("参数1: 工作模式"), choice(1004, operating_mode_list),
+        returns("返回值：状态"),
+        value_read("CAN_ModeStatus_TypeDef mode_status", "CAN_OperatingModeRequest", "${1004}",
+                   "//返回值：\n//CAN_ModeStatus_Failed 失败\n//CAN_ModeStatus_Success 成功"),
+
+    entry("获取错误代码", "CAN_GetLastErrorCode", 208, 500),
+        prototype("CAN_ErrorCode_TypeDef CAN_GetLastErrorCode(void);"),
+        description("获取错误代码"),
+        no_params(),
+        returns("返回值：错误代码"),
+        value_read("CAN_ErrorCode_TypeDef err_code", "CAN_GetLastErrorCode", "",
+                   "//返回值：\n"
+                   "//CAN_ErrorCode_NoErr 没有错误\n"
+                   "//CAN_ErrorCode_StuffErr 位填充错误\n"
+                   "//CAN_ErrorCode_FormErr 格式\n"
+                   "//CAN_ErrorCode_ACKErr 应答错误\n"
+                   "//CAN_ErrorCode_BitRecessiveErr 隐性位错误\n"
+                   "//CAN_ErrorCode_BitDominantErr 显性位错误\n"
+                   "//CAN_ErrorCode_CRCErr CRC错误\n"
+                   "//CAN_ErrorCode_SoftwareSetErr 由软件设置的错误"),
+
+    entry("获取选择的寄存器页面", "CAN_GetSelectedPage", 209, 500),
+        prototype("CAN_Page_TypeDef CAN_GetSelectedPage(void);"),
+        description("获取选择的寄存器页面"),
+        no_params(),
+        returns("返回值：寄存器页面"),
+        value_read("CAN_Page_TypeDef page", "CAN_GetSelectedPage", "",
+                   "//返回值：寄存器页面\n"
+                   "//CAN_Page_TxMailBox0 发送邮箱 0\n"
+                   "//CAN_Page_TxMailBox1 发送邮箱 1\n"
+                   "//CAN_Page_TxMailBox2 发送邮箱 2\n"
+                   "//CAN_Page_Filter01 接收过滤器0,1\n"
+                   "//CAN_Page_Filter23 接收过滤器2,3\n"
+                   "//CAN_Page_Filter45 接收过滤器4,5\n"
+                   "//CAN_Page_Config 设置/诊断\n"
+                   "//CAN_Page_RxFifo 接收FIFO"),
+
+    entry("选择页面寄存器", "CAN_SelectPage", 210, 200),
+        prototype("void CAN_SelectPage(CAN_Page_TypeDef CAN_Page);"),
+        description("选择页面寄存器"),
+        group("参数1: 页面"), choice(1004, page_list),
+        returns(no_return),
+        choice_call("CAN_SelectPage", "${1004}"),
+
+    entry("获取指定的标志状态", "CAN_GetFlagStatus", 211, 300),
+        prototype("FlagStatus CAN_GetFlagStatus(CAN_Flag_TypeDef CAN_Flag);"),
+        description("获取指定的标志状态"),
+        group("参数1: 标志"), choice(1004, flag_list),
+        returns("返回值：置位状态"),
+        status_query("FlagStatus flag_status", "CAN_GetFlagStatus", "${1004}", set_reset_lines),
+
+    entry("清除指定标志", "CAN_ClearFlag", 212, 300),
+        prototype("void CAN_ClearFlag(CAN_Flag_TypeDef CAN_FLAG);"),
+        description("清除指定标志"),
+        group("参数1: 标志"), choice(1004, clearable_flag_list),
+        returns(no_return),
+        choice_call("CAN_ClearFlag", "${1004}"),
+
+    entry("获取指定的中断状态", "CAN_GetITStatus", 213, 300),
+        prototype("ITStatus CAN_GetITStatus(CAN_IT_TypeDef CAN_IT);"),
+        description("获取指定的中断状态"),
+        group("参数1: 中断源"), choice(1004, interrupt_status_list),
+        returns("返回值：中断状态"),
+        status_query("ITStatus it_status", "CAN_GetITStatus", "${1004}", set_reset_lines),
+
+    entry("清除指定的中断标志", "CAN_ClearITPendingBit", 214, 300),
+        prototype("void CAN_ClearITPendingBit(CAN_IT_TypeDef CAN_IT);"),
+        description("清除指定的中断标志"),
+        group("参数1: 中断标志"), choice(1004, clearable_interrupt_list),
+        returns(no_return),
+        choice_call("CAN_ClearITPendingBit", "${1004}"),
+};
+
+}  // namespace
+
+const Module can{"控制器局域网(CAN)", "CAN", records};
 
 }  // namespace tavrelo::modules
