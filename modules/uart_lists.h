@@ -27,7 +27,7 @@ inline constexpr Choice uart_word_lengths[] = {
     {"9位", "WORDLENGTH_9D"},
 };
 
-// "保留" is the half stop bit's place in the register.
+// The second row, shown as "保留", writes the half stop bit.
 inline constexpr Choice uart_stop_bits[] = {
     {"1个停止位", "STOPBITS_1"},
     {"保留", "STOPBITS_0_5"},
@@ -84,7 +84,7 @@ inline constexpr Choice uart_interrupt_states[] = {
     {"奇偶错误中断", "IT_PE"},
 };
 
-// The only two interrupt bits that software clears.
+// The pending-interrupt panel offers these two only.
 inline constexpr Choice uart_pending_interrupts[] = {
     {"LIN断开检测中断标志", "IT_LBDF"},
     {"接收数据寄存器不为空中断标志", "IT_RXNE"},
@@ -103,7 +103,7 @@ inline constexpr Choice uart_flags[] = {
     {"发送间隔字符标志", "FLAG_SBK"},
 };
 
-// The only two flags that software clears; the second text repeats "断开".
+// The clear-flag panel offers these two only; the second text repeats "断开".
 inline constexpr Choice uart_clearable_flags[] = {
     {"接收数据寄存器不为空标志", "FLAG_RXNE"},
     {"LIN断开断开检测标志", "FLAG_LBDF"},
@@ -168,6 +168,7 @@ inline constexpr UartText spelled_uart_text = [] {
 // panel top to bottom, its snippet.
 template <char unit>
 struct UartEntries {
+    // n<"UARTn_Cmd"> is "UART1_Cmd", "UART2_Cmd" or "UART3_Cmd".
     template <UartText pattern>
     static constexpr const char* n = spelled_uart_text<pattern, unit>.text;
 
