@@ -38,7 +38,7 @@ private:
     Control* find(int id);
     const Control* find(int id) const;
 
-    const Entry& entry_;
+    Entry entry_;  // a view, copied: the panel may outlive the caller's Entry
     std::vector<Control> controls_;
 };
 

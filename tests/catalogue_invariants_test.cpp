@@ -33,8 +33,8 @@ void expect_crlf_lines(const std::string& text) {
     ASSERT_GE(text.size(), 2u);
     EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n') EXPECT_TRUE(i > 0 && text[i - 1] == '\r') << "bare LF at " << i;
-        if (text[i] == '\r') EXPECT_TRUE(i + 1 < text.size() && text[i + 1] == '\n') << "bare CR at " << i;
+        if (text[i] == '\n') { EXPECT_TRUE(i > 0 && text[i - 1] == '\r') << "bare LF at " << i; }
+        if (text[i] == '\r') { EXPECT_TRUE(i + 1 < text.size() && text[i + 1] == '\n') << "bare CR at " << i; }
     }
 }
 
@@ -139,7 +139,9 @@ TEST(Catalogue, EveryEntryIsWellFormed) {
             }
         }
         EXPECT_EQ(snippets, 1);
-        if (!entry.params_line().empty()) EXPECT_EQ(controls, 0) << "a panel with a parameter line has no controls";
+        if (!entry.params_line().empty()) {
+            EXPECT_EQ(controls, 0) << "a panel with a parameter line has no controls";
+        }
 
         const Record& snippet = *entry.snippet();
         if (snippet.family == Family::switch_call) {
@@ -203,7 +205,7 @@ TEST(Catalogue, AnyControlStateGivesACompleteSnippetThatFitsItsBlock) {
             const std::size_t gbk = to_gbk(snippet).size();
             EXPECT_GE(block_size(entry, gbk), gbk + 1);
             // Only a text field can make a snippet longer than its reserved size.
-            if (!grows) EXPECT_LE(gbk + 1, static_cast<std::size_t>(entry.reserved())) << snippet;
+            if (!grows) { EXPECT_LE(gbk + 1, static_cast<std::size_t>(entry.reserved())) << snippet; }
             if (HasFailure()) return;
         }
     });

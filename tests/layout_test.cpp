@@ -50,12 +50,14 @@ TEST(Layout, EveryPanelFitsItsFrame) {
                 EXPECT_GE(r.x, 0);
                 EXPECT_LE(r.right(), PanelLayout::width) << item.text;
                 EXPECT_LE(r.bottom(), PanelLayout::height) << item.text;
-                if (item.kind != LayoutItem::Kind::button)
-                    EXPECT_FALSE(overlaps(r, copy_button_rect) && item.kind != LayoutItem::Kind::text)
-                        << "covers the Copy button: " << item.text;
+                if (item.kind != LayoutItem::Kind::button && item.kind != LayoutItem::Kind::text) {
+                    EXPECT_FALSE(overlaps(r, copy_button_rect)) << "covers the Copy button: " << item.text;
+                }
                 if (item.kind == LayoutItem::Kind::radio || item.kind == LayoutItem::Kind::choice ||
                     item.kind == LayoutItem::Kind::text_field) {
-                    for (const Rect& other : controls) EXPECT_FALSE(overlaps(r, other)) << "control " << item.id;
+                    for (const Rect& other : controls) {
+                        EXPECT_FALSE(overlaps(r, other)) << "control " << item.id;
+                    }
                     controls.push_back(r);
                 }
             }

@@ -11,7 +11,10 @@ namespace tavrelo::testing {
 void expect_snippets(std::span<const SnippetCase> cases) {
     for (const SnippetCase& c : cases) {
         std::string context(c.entry);
-        for (auto s : c.settings) context += std::string(" ") + std::string(s);
+        for (auto s : c.settings) {
+            context += ' ';
+            context += s;
+        }
         SCOPED_TRACE(context);
         const auto entry = catalogue().find(c.entry);
         ASSERT_TRUE(entry.has_value()) << "no entry " << c.entry;
