@@ -12,6 +12,14 @@ bool Entry::no_params() const { return params_line() == "参数：无"; }
 
 std::string_view Entry::params_line() const { return first_text(RecordKind::no_params); }
 
+bool Entry::has_initialiser() const {
+    for (const Record& r : panel())
+        if (r.kind == RecordKind::initialiser || r.kind == RecordKind::radio || r.kind == RecordKind::choice ||
+            r.kind == RecordKind::text_field)
+            return true;
+    return false;
+}
+
 std::string_view Entry::first_text(RecordKind kind) const {
     for (const Record& r : panel())
         if (r.kind == kind) return r.text[0];

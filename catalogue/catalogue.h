@@ -41,6 +41,7 @@ public:
     std::string_view returns() const { return first_text(RecordKind::returns); }
     bool no_params() const;                 // the panel shows "参数：无"
     std::string_view params_line() const;   // the parameter line shown instead of groups, if any
+    bool has_initialiser() const;           // the panel runs an initialisation routine when it opens
 
     // The panel's records after the entry line, top to bottom.
     std::span<const Record> panel() const { return records_.subspan(1); }

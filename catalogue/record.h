@@ -38,6 +38,7 @@ enum class RecordKind : std::uint8_t {
     note,         // text[0] a fixed text of the panel outside the groups
     returns,      // text[0] the return line
     snippet,      // family; text[0] function, text[1] arguments, text[2] declaration, text[3] follow-up lines
+    initialiser,  // a panel without controls that still runs an initialisation routine
 };
 
 enum class Family : std::uint8_t {
@@ -72,6 +73,9 @@ constexpr Record description(const char* lines) { return {.kind = RecordKind::de
 constexpr Record no_params(const char* text = "参数：无") { return {.kind = RecordKind::no_params, .text = {text, "", "", ""}}; }
 constexpr Record returns(const char* text) { return {.kind = RecordKind::returns, .text = {text, "", "", ""}}; }
 constexpr Record note(const char* text) { return {.kind = RecordKind::note, .text = {text, "", "", ""}}; }
+// Panels with controls always run an initialisation routine; the few without
+// controls that run one anyway (it only answers 1) say so with this record.
+constexpr Record initialiser() { return {.kind = RecordKind::initialiser}; }
 
 // ---- parameter groups and controls ------------------------------------------
 
