@@ -70,6 +70,7 @@ const SnippetCase clk_cases[] = {
      "{};\r\n"},
 
     // Ends of lists and rule-made rows.
+    {"CLK:11", {"1004=3"}, "CLK_HSIPrescalerConfig(CLK_PRESCALER_HSIDIV8);\r\n"},
     {"CLK:12", {"1004=12"}, "CLK_CCOConfig(CLK_OUTPUT_OTHERS);\r\n"},
     {"CLK:14", {"1004=11"}, "CLK_SYSCLKConfig(CLK_PRESCALER_CPUDIV128);\r\n"},
     {"CLK:15", {"1004=1"}, "CLK_SWIMConfig(CLK_SWIMDIVIDER_OTHER);\r\n"},
