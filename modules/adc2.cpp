@@ -137,11 +137,13 @@ constexpr Record records[] = {
         value_read("u16 u16_ADC2_value", "ADC2_GetConversionValue"),
 
     // The four end-of-conversion entries: ADC1's pieces with no argument,
-    // and ADC1's reservation.
+    // and ADC1's reservation. Their panels have no control, yet each runs an
+    // initialisation routine that only answers 1.
     entry("获得转换完成标志状态", "ADC2_GetFlagStatus", 170, 150),
         prototype("FlagStatus ADC2_GetFlagStatus(void);"),
         description("获得转换完成(EOC)标志状态"),
         no_params(),
+        initialiser(),
         returns("返回值：状态"),
         note(adc_reset_line),
         note(adc_set_line),
@@ -151,6 +153,7 @@ constexpr Record records[] = {
         prototype("void ADC2_ClearFlag(void);"),
         description("清除转换完成(EOC)标志"),
         no_params(),
+        initialiser(),
         returns(no_return),
         bare_call("ADC2_ClearFlag"),
 
@@ -158,6 +161,7 @@ constexpr Record records[] = {
         prototype("ITStatus ADC2_GetITStatus(void);"),
         description("获得转换完成(EOC)中断状态"),
         no_params(),
+        initialiser(),
         returns("返回值：状态"),
         note(adc_reset_line),
         note(adc_set_line),
@@ -167,6 +171,7 @@ constexpr Record records[] = {
         prototype("void ADC2_ClearITPendingBit(void);"),
         description("清除转换完成(EOC)中断标志"),
         no_params(),
+        initialiser(),
         returns(no_return),
         bare_call("ADC2_ClearITPendingBit"),
 };

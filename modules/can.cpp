@@ -235,18 +235,21 @@ constexpr Record records[] = {
                    "{};"),
 
     // Eight identifier and mask bytes, each in its own group; there is no field
-    // 1018. The byte parameters share prototype lines in pairs, so that the
-    // twelve groups fit the panel.
+    // 1018.
     entry("初始化 CAN 过滤器", "CAN_FilterInit", 187, 500),
         prototype("void CAN_FilterInit(\n"
                   "     CAN_FilterNumber_TypeDef CAN_FilterNumber,\n"
                   "     FunctionalState CAN_FilterActivation,\n"
                   "     CAN_FilterMode_TypeDef CAN_FilterMode,\n"
                   "     CAN_FilterScale_TypeDef CAN_FilterScale,\n"
-                  "     u8 CAN_FilterID1, u8 CAN_FilterID2,\n"
-                  "     u8 CAN_FilterID3, u8 CAN_FilterID4,\n"
-                  "     u8 CAN_FilterIDMask1, u8 CAN_FilterIDMask2,\n"
-                  "     u8 CAN_FilterIDMask3, u8 CAN_FilterIDMask4);"),
+                  "     u8 CAN_FilterID1,\n"
+                  "     u8 CAN_FilterID2,\n"
+                  "     u8 CAN_FilterID3,\n"
+                  "     u8 CAN_FilterID4,\n"
+                  "     u8 CAN_FilterIDMask1,\n"
+                  "     u8 CAN_FilterIDMask2,\n"
+                  "     u8 CAN_FilterIDMask3,\n"
+                  "     u8 CAN_FilterIDMask4);"),
         description("初始化CAN过滤器"),
         group("参数1：过滤器编号"), choice(1004, filter_number_list),
         group("参数2：状态"), choice(1005, filter_state_list),

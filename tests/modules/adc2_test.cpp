@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "catalogue/catalogue.h"
 #include "module_cases.h"
 
 namespace tavrelo::testing {
@@ -48,6 +49,23 @@ const SnippetCase adc2_cases[] = {
 
 TEST(Adc2Module, Snippets) { expect_snippets(adc2_cases); }
 TEST(Adc2Module, EveryEntryHasItsDefaultCase) { expect_every_default_covered("ADC2", adc2_cases); }
+
+// Of the panels without controls, only the four end-of-conversion panels run
+// an initialisation routine (it only answers 1).
+TEST(Adc2Module, EndOfConversionPanelsRunAnInitialiser) {
+    const struct {
+        std::string_view entry;
+        bool runs;
+    } panels[] = {
+        {"ADC2:1", false}, {"ADC2:9", false}, {"ADC2:10", false}, {"ADC2:11", true},
+        {"ADC2:12", true}, {"ADC2:13", true}, {"ADC2:14", true},
+    };
+    for (const auto& p : panels) {
+        const auto entry = catalogue().find(p.entry);
+        ASSERT_TRUE(entry.has_value()) << p.entry;
+        EXPECT_EQ(entry->has_initialiser(), p.runs) << p.entry;
+    }
+}
 
 }  // namespace
 }  // namespace tavrelo::testing

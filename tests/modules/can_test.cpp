@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "catalogue/catalogue.h"
 #include "module_cases.h"
 
 namespace tavrelo::testing {
@@ -171,6 +172,25 @@ const SnippetCase can_cases[] = {
 
 TEST(CanModule, Snippets) { expect_snippets(can_cases); }
 TEST(CanModule, EveryEntryHasItsDefaultCase) { expect_every_default_covered("CAN", can_cases); }
+
+// A declaration too long for one line breaks after its opening parenthesis and
+// after each parameter, every further line indented by five blanks.
+TEST(CanModule, WrappedPrototypesHoldOneParameterPerLine) {
+    for (Entry entry : *catalogue().module("CAN")) {
+        SCOPED_TRACE(entry.function());
+        std::string_view rest = entry.prototype();
+        std::size_t end = rest.find('\n');
+        if (end == std::string_view::npos) continue;
+        EXPECT_TRUE(rest.substr(0, end).ends_with("(")) << rest.substr(0, end);
+        while (end != std::string_view::npos) {
+            rest.remove_prefix(end + 1);
+            end = rest.find('\n');
+            const std::string_view line = rest.substr(0, end);
+            EXPECT_TRUE(line.starts_with("     ") && line[5] != ' ') << line;
+            EXPECT_EQ(line.find(", "), std::string_view::npos) << line;
+        }
+    }
+}
 
 }  // namespace
 }  // namespace tavrelo::testing
