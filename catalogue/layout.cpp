@@ -40,6 +40,12 @@ int count_lines(std::string_view text, int width) {
     }
 }
 
+int widest_display(const ChoiceList& list) {
+    int widest = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) widest = std::max(widest, text_width(list.display(i)));
+    return widest;
+}
+
 // One group box and its controls, laid out at (0, 0) and moved into place.
 struct GroupBlock {
     std::vector<LayoutItem> items;  // group box first
@@ -78,10 +84,7 @@ GroupBlock layout_group(const Record* caption, std::span<const Record> controls,
             }
             break;
         case RecordKind::choice: {
-            int widest = 0;
-            for (std::size_t i = 0; i < r.list->size(); ++i)
-                widest = std::max(widest, text_width(r.list->display(i)));
-            const int w = std::clamp(widest + 24, box_min_width, right - left);
+            const int w = std::clamp(widest_display(*r.list) + 24, box_min_width, right - left);
             place({LayoutItem::Kind::choice, r.number[0], {}, {}, false, false, &r}, spacing.box_lead, w,
                   box_list_height, spacing.box_row, 40);
             break;
@@ -200,6 +203,7 @@ int faults(const std::vector<LayoutItem>& items) {
             count += 1000;
         if (item.kind == LayoutItem::Kind::group_box && text_width(item.text) + 8 > r.width) count += 1;
         if (item.kind == LayoutItem::Kind::radio && text_width(item.text) + 12 > r.width) count += 1;
+        if (item.kind == LayoutItem::Kind::choice && widest_display(*item.record->list) + 12 > r.width) count += 1;
         if (item.kind == LayoutItem::Kind::text && item.record != nullptr && item.record->kind == RecordKind::label &&
             text_width(item.text) > r.width)
             count += 1;
