@@ -1,0 +1,36 @@
+// Shared by the Linux program's tests: finding tree items and panels,
+// selecting entries, reading the clipboard.
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+#include "app/qt/main_window.h"
+#include "app/qt/panel.h"
+
+class QTreeWidgetItem;
+
+namespace tavrelo::qt::test {
+
+QString qstring(std::string_view utf8);
+
+// The tree item of an entry: its module's node (the About item comes first),
+// then its position under it.
+QTreeWidgetItem* item_of(const MainWindow& window, const Entry& entry);
+QTreeWidgetItem* about_item(const MainWindow& window);
+
+// Selects an item as the user's click would, and returns the panel shown then.
+QWidget* select(MainWindow& window, QTreeWidgetItem* item);
+Panel* open(MainWindow& window, const Entry& entry);
+Panel* open(MainWindow& window, std::string_view reference);  // "CLK:10" or a function name
+
+QString clipboard_text();
+
+// Types text into a widget key by key; Chinese characters come as key events
+// carrying their text, as an input method's commit would.
+void type_text(QWidget* widget, const QString& text);
+
+// The core's snippet for a panel's state, with this platform's line ends.
+QString core_snippet(const Entry& entry, const ControlQueries& state);
+
+}  // namespace tavrelo::qt::test
