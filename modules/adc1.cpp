@@ -68,14 +68,10 @@ constexpr Record records[] = {
         bare_call("ADC1_DeInit"),
 
     entry("初始化ADC1", "ADC1_Init", 140, 300),
-        prototype("void ADC1_Init(\n"
-                  "     ADC1_ConvMode_TypeDef ADC1_ConversionMode,\n"
-                  "     ADC1_Channel_TypeDef ADC1_Channel,\n"
-                  "     ADC1_PresSel_TypeDef ADC1_PrescalerSelection,\n"
-                  "     ADC1_ExtTrig_TypeDef ADC1_ExtTrigger,\n"
-                  "     FunctionalState ADC1_ExtTriggerState,\n"
-                  "     ADC1_Align_TypeDef ADC1_Align,\n"
-                  "     ADC1_SchmittTrigg_TypeDef ADC1_SchmittTriggerChannel,\n"
+        prototype("void ADC1_Init(ADC1_ConvMode_TypeDef ADC1_ConversionMode,\n"
+                  "     ADC1_Channel_TypeDef ADC1_Channel, ADC1_PresSel_TypeDef ADC1_PrescalerSelection,\n"
+                  "     ADC1_ExtTrig_TypeDef ADC1_ExtTrigger, FunctionalState ADC1_ExtTriggerState,\n"
+                  "     ADC1_Align_TypeDef ADC1_Align, ADC1_SchmittTrigg_TypeDef ADC1_SchmittTriggerChannel,\n"
                   "     FunctionalState ADC1_SchmittTriggerState);"),
         description("初始化ADC1"),
         group("参数1:转换模式"), choice(1004, conversion_mode_list),

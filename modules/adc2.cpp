@@ -43,8 +43,7 @@ constexpr Record records[] = {
 
     // ADC1's initialisation panel with ADC2's lists: the same ids and defaults.
     entry("初始化ADC2", "ADC2_Init", 161, 300),
-        prototype("void ADC2_Init(\n"
-                  "     ADC2_ConvMode_TypeDef ADC2_ConversionMode,\n"
+        prototype("void ADC2_Init(ADC2_ConvMode_TypeDef ADC2_ConversionMode,\n"
                   "     ADC2_Channel_TypeDef ADC2_Channel,\n"
                   "     ADC2_PresSel_TypeDef ADC2_PrescalerSelection,\n"
                   "     ADC2_ExtTrig_TypeDef ADC2_ExtTrigger,\n"
@@ -100,8 +99,7 @@ constexpr Record records[] = {
         choice_call("ADC2_SchmittTriggerConfig", "${1004}, ${1002?ENABLE|DISABLE}"),
 
     entry("配置指定通道的转换功能", "ADC2_ConversionConfig", 166, 300),
-        prototype("void ADC2_ConversionConfig(\n"
-                  "     ADC2_ConvMode_TypeDef ADC2_ConversionMode,\n"
+        prototype("void ADC2_ConversionConfig(ADC2_ConvMode_TypeDef ADC2_ConversionMode,\n"
                   "     ADC2_Channel_TypeDef ADC2_Channel,\n"
                   "     ADC2_Align_TypeDef ADC2_Align);"),
         description("配置指定通道的转换功能"),

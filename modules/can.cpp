@@ -286,10 +286,8 @@ constexpr Record records[] = {
 
     entry("发送消息", "CAN_Transmit", 190, 500),
         prototype("CAN_TxStatus_TypeDef CAN_Transmit(\n"
-                  "     u32 CAN_Id,\n"
-                  "     CAN_Id_TypeDef CAN_IDE,\n"
-                  "     CAN_RTR_TypeDef CAN_RTR,\n"
-                  "     u8 CAN_DLC,\n"
+                  "     u32 CAN_Id, CAN_Id_TypeDef CAN_IDE,\n"
+                  "     CAN_RTR_TypeDef CAN_RTR, u8 CAN_DLC,\n"
                   "     u8 *CAN_Data);"),
         description("发送消息"),
         group("参数1：消息ID"), text_field(1014, "0x????????"),

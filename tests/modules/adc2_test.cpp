@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "catalogue/catalogue.h"
 #include "module_cases.h"
 
@@ -64,6 +66,20 @@ TEST(Adc2Module, EndOfConversionPanelsRunAnInitialiser) {
         const auto entry = catalogue().find(p.entry);
         ASSERT_TRUE(entry.has_value()) << p.entry;
         EXPECT_EQ(entry->has_initialiser(), p.runs) << p.entry;
+    }
+}
+
+// The initialisation and conversion declarations keep the number of lines
+// their panels give them.
+TEST(Adc2Module, WrappedPrototypesKeepTheirLineCount) {
+    const std::pair<const char*, std::size_t> wrapped[] = {
+        {"ADC1_Init", 5}, {"ADC2_Init", 8}, {"ADC2_ConversionConfig", 3}};
+    for (auto [function, lines] : wrapped) {
+        const auto entry = catalogue().find(function);
+        ASSERT_TRUE(entry) << function;
+        const std::string_view prototype = entry->prototype();
+        EXPECT_EQ(static_cast<std::size_t>(std::count(prototype.begin(), prototype.end(), '\n')) + 1, lines)
+            << function;
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "catalogue/catalogue.h"
 #include "module_cases.h"
 
@@ -173,21 +175,20 @@ const SnippetCase can_cases[] = {
 TEST(CanModule, Snippets) { expect_snippets(can_cases); }
 TEST(CanModule, EveryEntryHasItsDefaultCase) { expect_every_default_covered("CAN", can_cases); }
 
-// A declaration too long for one line breaks after its opening parenthesis and
-// after each parameter, every further line indented by five blanks.
-TEST(CanModule, WrappedPrototypesHoldOneParameterPerLine) {
-    for (Entry entry : *catalogue().module("CAN")) {
-        SCOPED_TRACE(entry.function());
-        std::string_view rest = entry.prototype();
-        std::size_t end = rest.find('\n');
-        if (end == std::string_view::npos) continue;
-        EXPECT_TRUE(rest.substr(0, end).ends_with("(")) << rest.substr(0, end);
-        while (end != std::string_view::npos) {
-            rest.remove_prefix(end + 1);
-            end = rest.find('\n');
-            const std::string_view line = rest.substr(0, end);
-            EXPECT_TRUE(line.starts_with("     ") && line[5] != ' ') << line;
-            EXPECT_EQ(line.find(", "), std::string_view::npos) << line;
+// Declarations too long for one line keep the number of lines the panels
+// give them; further lines are indented by five blanks.
+TEST(CanModule, WrappedPrototypesKeepTheirLineCount) {
+    const std::pair<const char*, std::size_t> wrapped[] = {
+        {"CAN_TransmitStatus", 2}, {"CAN_CancelTransmit", 2}, {"CAN_Transmit", 4}};
+    for (auto [function, lines] : wrapped) {
+        SCOPED_TRACE(function);
+        const auto entry = catalogue().find(function);
+        ASSERT_TRUE(entry);
+        const std::string_view prototype = entry->prototype();
+        EXPECT_EQ(static_cast<std::size_t>(std::count(prototype.begin(), prototype.end(), '\n')) + 1, lines);
+        for (std::size_t at = prototype.find('\n'); at != std::string_view::npos; at = prototype.find('\n', at + 1)) {
+            EXPECT_EQ(prototype.substr(at + 1, 6).substr(0, 5), "     ");
+            EXPECT_NE(prototype[at + 6], ' ');
         }
     }
 }
