@@ -9,6 +9,7 @@
 
 #include "app/qt/code_pane.h"
 #include "app/qt/panel.h"
+#include "app/qt/text.h"
 
 namespace tavrelo::qt {
 namespace {
@@ -23,10 +24,6 @@ constexpr Rect copy_rect{383, 320, 56, 28};
 constexpr int panel_x = 147, panel_y = 7;
 
 constexpr int tree_id = 1000, pane_id = 1005, copy_id = 1;
-
-QString qstring(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 bool is_return(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
 
@@ -54,6 +51,8 @@ MainWindow::MainWindow(QWidget* parent)
 
     code_pane_ = new QPlainTextEdit(this);
     code_pane_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    code_pane_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    code_pane_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     code_pane_->setGeometry(units_.rect(pane_rect));
     code_pane_->setAccessibleDescription(control_description(pane_id));
     code_pane_->installEventFilter(this);

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "app/qt/code_pane.h"
+#include "app/qt/text.h"
 #include "catalogue/layout.h"
 
 namespace tavrelo::qt {
@@ -19,10 +20,6 @@ namespace tavrelo::qt {
 QString control_description(int id) { return QStringLiteral("id %1").arg(id); }
 
 namespace {
-
-QString qstring(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 void name_control(QWidget* widget, int id, const QString& name) {
     widget->setObjectName(QStringLiteral("control_%1").arg(id));

@@ -9,10 +9,6 @@
 
 namespace tavrelo::qt::test {
 
-QString qstring(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 QTreeWidgetItem* item_of(const MainWindow& window, const Entry& entry) {
     const auto& modules = catalogue().modules;
     for (std::size_t i = 0; i < modules.size(); ++i)

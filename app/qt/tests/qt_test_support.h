@@ -7,12 +7,11 @@
 
 #include "app/qt/main_window.h"
 #include "app/qt/panel.h"
+#include "app/qt/text.h"
 
 class QTreeWidgetItem;
 
 namespace tavrelo::qt::test {
-
-QString qstring(std::string_view utf8);
 
 // The tree item of an entry: its module's node (the About item comes first),
 // then its position under it.
