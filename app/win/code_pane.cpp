@@ -1,0 +1,99 @@
+#include "app/win/code_pane.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "app/win/text.h"
+#include "catalogue/gbk.h"
+
+namespace tavrelo::win {
+namespace {
+
+// The clipboard's CF_TEXT is in the Chinese (PRC) code page; CF_LOCALE says
+// so, whatever the user's own locale.
+constexpr LCID chinese_prc = MAKELCID(MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED), SORT_DEFAULT);
+
+// A movable block of `block_bytes` bytes, zero-filled, starting with `bytes` bytes of `data`.
+HGLOBAL make_block(const void* data, std::size_t bytes, std::size_t block_bytes) {
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, std::max(block_bytes, bytes));
+    if (block == nullptr) return nullptr;
+    if (void* p = GlobalLock(block)) {
+        std::memcpy(p, data, bytes);
+        GlobalUnlock(block);
+        return block;
+    }
+    GlobalFree(block);
+    return nullptr;
+}
+
+// Hands the block to the clipboard; a block the clipboard did not take is freed.
+void give(UINT format, HGLOBAL block) {
+    if (block != nullptr && SetClipboardData(format, block) == nullptr) GlobalFree(block);
+}
+
+// The text in both formats; if the clipboard cannot be opened, nothing leaks.
+void put_on_clipboard(HWND owner, std::wstring_view text, std::string_view gbk, std::size_t gbk_block) {
+    HGLOBAL unicode = make_block(text.data(), text.size() * sizeof(wchar_t), (text.size() + 1) * sizeof(wchar_t));
+    HGLOBAL ansi = make_block(gbk.data(), gbk.size(), std::max(gbk_block, gbk.size() + 1));
+    HGLOBAL locale = make_block(&chinese_prc, sizeof chinese_prc, sizeof chinese_prc);
+    if (!OpenClipboard(owner)) {
+        for (HGLOBAL block : {unicode, ansi, locale})
+            if (block != nullptr) GlobalFree(block);
+        return;
+    }
+    EmptyClipboard();
+    give(CF_UNICODETEXT, unicode);
+    give(CF_TEXT, ansi);
+    give(CF_LOCALE, locale);
+    CloseClipboard();
+}
+
+// A multi-line edit inside a dialog closes the dialog on Escape (it posts
+// WM_CLOSE to its parent). The pane declines Escape instead, so the dialog
+// manager turns it into command 2, which does nothing.
+LRESULT CALLBACK pane_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR, DWORD_PTR) {
+    LRESULT code = DefSubclassProc(pane, message, wparam, lparam);
+    if (message == WM_GETDLGCODE && lparam != 0) {
+        const MSG* msg = reinterpret_cast<const MSG*>(lparam);
+        if (msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE) code &= ~DLGC_WANTALLKEYS;
+    }
+    return code;
+}
+
+void replace_selection(HWND code_pane, const wchar_t* text) {
+    SendMessageW(code_pane, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text));
+}
+
+}  // namespace
+
+std::wstring window_text(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+void deliver_snippet(HWND panel, HWND code_pane, std::wstring_view snippet, std::string_view gbk,
+                     std::size_t gbk_block) {
+    put_on_clipboard(panel, snippet, gbk, gbk_block);
+    const int end = GetWindowTextLengthW(code_pane);
+    SendMessageW(code_pane, EM_SETSEL, end, end);
+    replace_selection(code_pane, std::wstring(snippet).c_str());
+}
+
+void copy_all(HWND main_window, HWND code_pane) {
+    // The whole pane, however long: no fixed buffer cuts it.
+    const std::wstring text = window_text(code_pane);
+    const std::string gbk = to_gbk(narrow(text));
+    put_on_clipboard(main_window, text, gbk, gbk.size() + 3);
+    SendMessageW(code_pane, EM_SETSEL, 0, -1);
+    replace_selection(code_pane, L"");
+}
+
+void prepare_pane(HWND code_pane) {
+    SendMessageW(code_pane, EM_SETLIMITTEXT, 0, 0);  // 0: as much as the control can hold
+    SetWindowSubclass(code_pane, pane_proc, 0, 0);
+}
+
+}  // namespace tavrelo::win

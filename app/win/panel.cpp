@@ -1,0 +1,97 @@
+#include "app/win/panel.h"
+
+#include "app/win/code_pane.h"
+#include "app/win/panel_template.h"
+#include "app/win/text.h"
+#include "catalogue/gbk.h"
+#include "catalogue/layout.h"
+#include "resources/resource.h"
+
+namespace tavrelo::win {
+namespace {
+
+const Entry* entry_of(HWND panel) {
+    return reinterpret_cast<const Entry*>(GetWindowLongPtrW(panel, DWLP_USER));
+}
+
+// Fills every choice box (first item selected), checks each pair's default
+// button and gives each text field its initial text and its 24-character limit.
+// Answers 1 when the panel has a control to set, 0 when it has none. The panel
+// keeps its own copy of the entry's view until it is destroyed.
+INT_PTR open_panel(HWND panel, const Entry& opened) {
+    const Entry* entry = new Entry(opened);
+    SetWindowLongPtrW(panel, DWLP_USER, reinterpret_cast<LONG_PTR>(entry));
+    bool has_controls = false;
+    for (const Record& r : entry->panel()) {
+        switch (r.kind) {
+        case RecordKind::radio:
+            CheckDlgButton(panel, r.number[2], BST_CHECKED);
+            break;
+        case RecordKind::choice:
+            for (std::size_t i = 0; i < r.list->size(); ++i)
+                SendDlgItemMessageW(panel, r.number[0], CB_ADDSTRING, 0,
+                                    reinterpret_cast<LPARAM>(widen(r.list->display(i)).c_str()));
+            SendDlgItemMessageW(panel, r.number[0], CB_SETCURSEL, 0, 0);
+            break;
+        case RecordKind::text_field:
+            SendDlgItemMessageW(panel, r.number[0], EM_LIMITTEXT, text_field_limit, 0);
+            SetDlgItemTextW(panel, r.number[0], widen(r.text[0]).c_str());
+            break;
+        default:
+            continue;
+        }
+        has_controls = true;
+    }
+    return has_controls;
+}
+
+// The panel's Copy: the snippet of the controls' current state goes to the
+// clipboard and to the end of the main window's code pane.
+void copy_snippet(HWND panel, int command_id) {
+    const Entry* entry = entry_of(panel);
+    if (command_id != IDOK || entry == nullptr) return;
+    const std::string snippet = build_snippet(*entry, PanelControls(panel));
+    const std::string gbk = to_gbk(snippet);
+    deliver_snippet(panel, GetDlgItem(GetParent(panel), IDC_CODE_PANE), widen(snippet), gbk,
+                    block_size(*entry, gbk.size()));
+}
+
+INT_PTR CALLBACK PanelProc(HWND panel, UINT message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+    case WM_INITDIALOG:
+        return open_panel(panel, *reinterpret_cast<const Entry*>(lparam));
+    case WM_COMMAND:
+        copy_snippet(panel, LOWORD(wparam));
+        return 0;
+    case WM_NCDESTROY:
+        delete entry_of(panel);
+        return 0;
+    }
+    return 0;
+}
+
+// The About panel only shows its picture.
+INT_PTR CALLBACK AboutProc(HWND, UINT, WPARAM, LPARAM) { return 0; }
+
+}  // namespace
+
+int PanelControls::selected_index(int choice_id) const {
+    return static_cast<int>(SendDlgItemMessageW(panel_, choice_id, CB_GETCURSEL, 0, 0));
+}
+
+bool PanelControls::is_checked(int button_id) const {
+    return IsDlgButtonChecked(panel_, button_id) == BST_CHECKED;
+}
+
+std::string PanelControls::text(int field_id) const {
+    return narrow(window_text(GetDlgItem(panel_, field_id)));
+}
+
+HWND create_panel(HINSTANCE instance, HWND parent, const Entry* entry) {
+    if (entry == nullptr) return CreateDialogParamW(instance, MAKEINTRESOURCEW(IDD_ABOUT), parent, AboutProc, 0);
+    const std::vector<WORD> words = panel_template(layout_panel(*entry));
+    return CreateDialogIndirectParamW(instance, reinterpret_cast<LPCDLGTEMPLATEW>(words.data()), parent, PanelProc,
+                                      reinterpret_cast<LPARAM>(entry));
+}
+
+}  // namespace tavrelo::win

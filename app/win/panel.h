@@ -1,0 +1,30 @@
+// Function panels and the About panel: modeless child dialogs of the main window.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "catalogue/catalogue.h"
+#include "catalogue/snippet.h"
+
+namespace tavrelo::win {
+
+// Creates the panel of `entry` (the About panel when `entry` is null) as a
+// hidden child of `parent`, its controls at their defaults. Null if the
+// panel cannot be made.
+HWND create_panel(HINSTANCE instance, HWND parent, const Entry* entry);
+
+// The three control queries, answered by a panel's real controls.
+class PanelControls final : public ControlQueries {
+public:
+    explicit PanelControls(HWND panel) : panel_(panel) {}
+    int selected_index(int choice_id) const override;
+    bool is_checked(int button_id) const override;
+    std::string text(int field_id) const override;
+
+private:
+    HWND panel_;
+};
+
+}  // namespace tavrelo::win

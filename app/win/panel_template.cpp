@@ -1,0 +1,83 @@
+#include "app/win/panel_template.h"
+
+#include <string>
+
+#include "app/win/text.h"
+
+namespace tavrelo::win {
+namespace {
+
+constexpr WORD button_class = 0x80, edit_class = 0x81, static_class = 0x82, combo_class = 0x85;
+constexpr WORD no_id = 0xFFFF;
+
+class TemplateWriter {
+public:
+    void word(WORD w) { words_.push_back(w); }
+    void dword(DWORD d) {
+        word(LOWORD(d));
+        word(HIWORD(d));
+    }
+    void text(const std::wstring& s) {
+        for (wchar_t c : s) word(static_cast<WORD>(c));
+        word(0);
+    }
+    void align() {  // to a DWORD boundary; the vector's storage is DWORD-aligned
+        if (words_.size() % 2 != 0) word(0);
+    }
+    std::vector<WORD> take() { return std::move(words_); }
+
+private:
+    std::vector<WORD> words_;
+};
+
+}  // namespace
+
+ControlStyle control_style(const LayoutItem& item) {
+    constexpr DWORD child = WS_CHILD | WS_VISIBLE;
+    using Kind = LayoutItem::Kind;
+    switch (item.kind) {
+    case Kind::text:
+        return {static_class, child | SS_LEFT | SS_NOPREFIX};
+    case Kind::group_box:
+        return {button_class, child | WS_GROUP | BS_GROUPBOX};
+    case Kind::radio:
+        // The first button of a pair starts its group, so each pair checks on its own.
+        return {button_class, child | WS_TABSTOP | BS_AUTORADIOBUTTON | (item.starts_group ? WS_GROUP : 0)};
+    case Kind::choice:
+        return {combo_class, child | WS_GROUP | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL};
+    case Kind::text_field:
+        return {edit_class, child | WS_GROUP | WS_TABSTOP | WS_BORDER | ES_LEFT | ES_AUTOHSCROLL};
+    case Kind::button:
+        return {button_class, child | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON};
+    }
+    return {static_class, child};
+}
+
+std::vector<WORD> panel_template(const PanelLayout& layout) {
+    TemplateWriter t;
+    t.dword(DS_SETFONT | WS_CHILD | WS_BORDER);  // shown by the main window once placed
+    t.dword(0);
+    t.word(static_cast<WORD>(layout.items.size()));
+    for (int v : {0, 0, PanelLayout::width, PanelLayout::height}) t.word(static_cast<WORD>(v));
+    t.word(0);  // no menu
+    t.word(0);  // the dialog class
+    t.word(0);  // no title
+    t.word(PanelLayout::font_points);
+    t.text(widen(PanelLayout::font));
+    for (const LayoutItem& item : layout.items) {
+        const ControlStyle style = control_style(item);
+        const bool captioned = item.kind != LayoutItem::Kind::choice && item.kind != LayoutItem::Kind::text_field;
+        t.align();
+        t.dword(style.style);
+        t.dword(0);
+        for (int v : {item.rect.x, item.rect.y, item.rect.width, item.rect.height}) t.word(static_cast<WORD>(v));
+        t.word(item.id != 0 ? static_cast<WORD>(item.id) : no_id);
+        t.word(0xFFFF);
+        t.word(style.class_atom);
+        t.text(captioned ? widen(item.text) : std::wstring());
+        t.word(0);  // no creation data
+    }
+    return t.take();
+}
+
+}  // namespace tavrelo::win

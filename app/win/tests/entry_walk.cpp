@@ -1,0 +1,173 @@
+// Every entry of the catalogue, through the real window: its panel against
+// the core's declaration and layout, then its snippet on the clipboard, at
+// the defaults and with every control changed.
+#include <windows.h>
+
+#include <vector>
+
+#include "app/win/code_pane.h"
+#include "app/win/panel_template.h"
+#include "app/win/tests/fixture.h"
+#include "app/win/tests/harness.h"
+#include "app/win/text.h"
+#include "catalogue/gbk.h"
+#include "catalogue/layout.h"
+#include "catalogue/panel_state.h"
+#include "catalogue/snippet.h"
+
+namespace tavrelo::win::test {
+namespace {
+
+// 24 characters, Chinese among them: the most a text field takes.
+const std::string full_text = "参数_abcdefghijklmnopqrstu";
+
+std::vector<HWND> children(HWND panel) {
+    std::vector<HWND> out;
+    for (HWND w = GetWindow(panel, GW_CHILD); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) out.push_back(w);
+    return out;
+}
+
+const wchar_t* expected_class(LayoutItem::Kind kind) {
+    switch (kind) {
+    case LayoutItem::Kind::text: return L"Static";
+    case LayoutItem::Kind::choice: return L"ComboBox";
+    case LayoutItem::Kind::text_field: return L"Edit";
+    default: return L"Button";
+    }
+}
+
+void check_control(Case& c, HWND panel, HWND control, const LayoutItem& item) {
+    CHECK_EQ(class_name(control), std::wstring(expected_class(item.kind)));
+    CHECK_EQ(GetDlgCtrlID(control) & 0xFFFF, item.id != 0 ? item.id : 0xFFFF);
+    const LONG style = GetWindowLongW(control, GWL_STYLE);
+    const DWORD wanted = control_style(item).style;
+    CHECK_EQ(style & 0xFFFF, static_cast<LONG>(wanted & 0xFFFF));
+    CHECK_EQ(style & WS_GROUP, static_cast<LONG>(wanted & WS_GROUP));
+
+    // The dialog manager maps position and size each on their own.
+    RECT expected{item.rect.x, item.rect.y, item.rect.width, item.rect.height};
+    MapDialogRect(panel, &expected);
+    RECT actual;
+    GetWindowRect(control, &actual);
+    MapWindowPoints(nullptr, panel, reinterpret_cast<POINT*>(&actual), 2);
+    CHECK_EQ(actual.left, expected.left);
+    CHECK_EQ(actual.top, expected.top);
+    CHECK_EQ(actual.right - actual.left, expected.right);
+    if (item.kind != LayoutItem::Kind::choice)  // a closed box is shorter than its list
+        CHECK_EQ(actual.bottom - actual.top, expected.bottom);
+
+    switch (item.kind) {
+    case LayoutItem::Kind::choice: {
+        const ChoiceList& list = *item.record->list;
+        CHECK_EQ(SendMessageW(control, CB_GETCOUNT, 0, 0), static_cast<LRESULT>(list.size()));
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            wchar_t text[256] = {};
+            if (SendMessageW(control, CB_GETLBTEXTLEN, i, 0) < 256)
+                SendMessageW(control, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+            if (!CHECK_EQ(std::wstring(text), widen(list.display(i)))) break;
+        }
+        CHECK_EQ(SendMessageW(control, CB_GETCURSEL, 0, 0), 0);
+        break;
+    }
+    case LayoutItem::Kind::text_field:
+        CHECK_EQ(window_text(control), widen(item.text));
+        CHECK_EQ(SendMessageW(control, EM_GETLIMITTEXT, 0, 0), 24);
+        break;
+    case LayoutItem::Kind::radio:
+        CHECK_EQ(window_text(control), widen(item.text));
+        CHECK_EQ(SendMessageW(control, BM_GETCHECK, 0, 0), item.checked ? BST_CHECKED : BST_UNCHECKED);
+        break;
+    default:
+        CHECK_EQ(window_text(control), widen(item.text));
+        break;
+    }
+}
+
+// Presses Copy and compares the clipboard (both formats, and the CF_TEXT
+// block's size) and the end of the pane with the core's snippet for `state`.
+void check_copy(Case& c, MainWindow& w, const Entry& entry, const PanelState& state) {
+    const std::string expected = build_snippet(entry, state);
+    const std::string gbk = to_gbk(expected);
+    put_clipboard_marker(L"marker");
+    w.set_pane(L"");
+    w.press_copy();
+    CHECK_EQ(clipboard_unicode().value_or(L"-"), widen(expected));
+    CHECK_EQ(clipboard_ansi().value_or("-"), gbk);
+    CHECK_EQ(clipboard_block_size(CF_TEXT), block_size(entry, gbk.size()));
+    CHECK_EQ(w.pane(), widen(expected));
+}
+
+// Checks the button that is off in every pair, selects the last item of
+// every choice box and fills every text field, in the window and in `state`.
+void change_everything(MainWindow& w, const Entry& entry, PanelState& state) {
+    for (const Record& r : entry.panel()) {
+        const int id = r.number[0];
+        switch (r.kind) {
+        case RecordKind::radio: {
+            const int other = r.number[2] == r.number[0] ? r.number[1] : r.number[0];
+            w.click(other);
+            state.check(other);
+            break;
+        }
+        case RecordKind::choice: {
+            const int last = static_cast<int>(r.list->size()) - 1;
+            SendMessageW(w.control(id), CB_SETCURSEL, last, 0);
+            state.select(id, last);
+            break;
+        }
+        case RecordKind::text_field:
+            SetWindowTextW(w.control(id), widen(full_text).c_str());
+            state.set_text(id, full_text);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void check_radios(Case& c, const MainWindow& w, const Entry& entry, const PanelState& state) {
+    for (const Record& r : entry.panel())
+        if (r.kind == RecordKind::radio)
+            for (int i = 0; i < 2; ++i)
+                CHECK_EQ(IsDlgButtonChecked(w.panel(), r.number[i]) == BST_CHECKED, state.is_checked(r.number[i]));
+}
+
+void walk_entry(Case& c, MainWindow& w, const Entry& entry) {
+    w.open(entry);
+    HWND panel = w.panel();
+    if (!CHECK(panel != nullptr && IsWindowVisible(panel))) return;
+    RECT frame;
+    GetWindowRect(panel, &frame);
+    MapWindowPoints(nullptr, w.window(), reinterpret_cast<POINT*>(&frame), 2);
+    CHECK_EQ(frame.left, w.state.panel_origin.x);
+    CHECK_EQ(frame.top, w.state.panel_origin.y);
+    RECT client, size{0, 0, PanelLayout::width, PanelLayout::height};
+    GetClientRect(panel, &client);
+    MapDialogRect(panel, &size);
+    CHECK_EQ(client.right, size.right);
+    CHECK_EQ(client.bottom, size.bottom);
+
+    const PanelLayout layout = layout_panel(entry);
+    const std::vector<HWND> controls = children(panel);
+    if (!CHECK_EQ(controls.size(), layout.items.size())) return;
+    for (std::size_t i = 0; i < controls.size(); ++i) check_control(c, panel, controls[i], layout.items[i]);
+
+    PanelState state(entry);
+    check_copy(c, w, entry, state);
+    change_everything(w, entry, state);
+    check_radios(c, w, entry, state);
+    check_copy(c, w, entry, state);
+}
+
+}  // namespace
+
+WINDOW_SUITE(entry_walk) {
+    MainWindow w;
+    for (const Module* module : catalogue().modules)
+        for (Entry entry : *module)
+            runner.run(std::string(module->name) + ":" + std::to_string(entry.position()) + " " +
+                           std::string(entry.function()),
+                       [&](Case& c) { walk_entry(c, w, entry); });
+}
+
+}  // namespace tavrelo::win::test

@@ -1,0 +1,159 @@
+#include "app/win/tests/fixture.h"
+
+#include <cstring>
+
+#include "app/win/code_pane.h"
+#include "resources/resource.h"
+
+namespace tavrelo::win::test {
+
+MainWindow::MainWindow() {
+    state.instance = GetModuleHandleW(nullptr);
+    CreateDialogParamW(state.instance, MAKEINTRESOURCEW(IDD_MAIN), nullptr, MainDialogProc,
+                       reinterpret_cast<LPARAM>(&state));
+    ShowWindow(state.main, SW_SHOW);
+    pump(state.main);
+}
+
+MainWindow::~MainWindow() {
+    DestroyWindow(state.main);
+    pump(nullptr);
+}
+
+HTREEITEM MainWindow::top_item(int index) const {
+    auto item = reinterpret_cast<HTREEITEM>(SendMessageW(state.tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+    for (int i = 0; i < index && item != nullptr; ++i)
+        item = reinterpret_cast<HTREEITEM>(SendMessageW(state.tree, TVM_GETNEXTITEM, TVGN_NEXT,
+                                                        reinterpret_cast<LPARAM>(item)));
+    return item;
+}
+
+HTREEITEM MainWindow::leaf(int module_index, int position) const {
+    auto item = reinterpret_cast<HTREEITEM>(SendMessageW(state.tree, TVM_GETNEXTITEM, TVGN_CHILD,
+                                                         reinterpret_cast<LPARAM>(top_item(module_index))));
+    for (int i = 1; i < position && item != nullptr; ++i)
+        item = reinterpret_cast<HTREEITEM>(SendMessageW(state.tree, TVM_GETNEXTITEM, TVGN_NEXT,
+                                                        reinterpret_cast<LPARAM>(item)));
+    return item;
+}
+
+HTREEITEM MainWindow::item_of(const Entry& entry) const {
+    const auto& modules = catalogue().modules;
+    for (std::size_t m = 0; m < modules.size(); ++m)
+        if (modules[m] == &entry.module()) return leaf(static_cast<int>(m) + 1, entry.position());
+    return nullptr;
+}
+
+void MainWindow::select(HTREEITEM item) {
+    SendMessageW(state.tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
+    pump(state.main);
+}
+
+void MainWindow::click(int id) const {
+    SendMessageW(control(id), BM_CLICK, 0, 0);
+    pump(state.main);
+}
+
+std::wstring MainWindow::pane() const { return window_text(state.code_pane); }
+
+void MainWindow::set_pane(const std::wstring& text) const {
+    SetWindowTextW(state.code_pane, text.c_str());
+}
+
+void pump(HWND dialog) {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (dialog != nullptr && IsDialogMessageW(dialog, &msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+namespace {
+
+// Calls `read` with the locked data of `format`, if the clipboard has it.
+template <typename Read>
+bool read_clipboard(UINT format, Read read) {
+    if (!OpenClipboard(nullptr)) return false;
+    bool found = false;
+    if (HANDLE data = GetClipboardData(format)) {
+        if (const void* p = GlobalLock(data)) {
+            read(p, GlobalSize(data));
+            GlobalUnlock(data);
+            found = true;
+        }
+    }
+    CloseClipboard();
+    return found;
+}
+
+}  // namespace
+
+std::optional<std::wstring> clipboard_unicode() {
+    std::wstring text;
+    if (!read_clipboard(CF_UNICODETEXT, [&](const void* p, std::size_t) { text = static_cast<const wchar_t*>(p); }))
+        return std::nullopt;
+    return text;
+}
+
+std::optional<std::string> clipboard_ansi() {
+    std::string text;
+    if (!read_clipboard(CF_TEXT, [&](const void* p, std::size_t) { text = static_cast<const char*>(p); }))
+        return std::nullopt;
+    return text;
+}
+
+std::size_t clipboard_block_size(UINT format) {
+    std::size_t size = 0;
+    read_clipboard(format, [&](const void*, std::size_t bytes) { size = bytes; });
+    return size;
+}
+
+std::optional<LCID> clipboard_locale() {
+    LCID lcid = 0;
+    if (!read_clipboard(CF_LOCALE, [&](const void* p, std::size_t) { std::memcpy(&lcid, p, sizeof lcid); }))
+        return std::nullopt;
+    return lcid;
+}
+
+void put_clipboard_marker(const std::wstring& text) {
+    if (!OpenClipboard(nullptr)) return;
+    EmptyClipboard();
+    HGLOBAL unicode = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    std::memcpy(GlobalLock(unicode), text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+    GlobalUnlock(unicode);
+    SetClipboardData(CF_UNICODETEXT, unicode);
+    const std::string ascii(text.begin(), text.end());
+    HGLOBAL ansi = GlobalAlloc(GMEM_MOVEABLE, ascii.size() + 1);
+    std::memcpy(GlobalLock(ansi), ascii.c_str(), ascii.size() + 1);
+    GlobalUnlock(ansi);
+    SetClipboardData(CF_TEXT, ansi);
+    CloseClipboard();
+}
+
+std::wstring item_text(HWND tree, HTREEITEM item) {
+    wchar_t buffer[256] = {};
+    TVITEMW tv{};
+    tv.mask = TVIF_TEXT;
+    tv.hItem = item;
+    tv.pszText = buffer;
+    tv.cchTextMax = 256;
+    SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&tv));
+    return buffer;
+}
+
+std::wstring class_name(HWND window) {
+    wchar_t buffer[64] = {};
+    GetClassNameW(window, buffer, 64);
+    return buffer;
+}
+
+std::optional<Entry> entry_with(RecordKind kind) {
+    return find_entry([kind](const Entry& e) {
+        for (const Record& r : e.panel())
+            if (r.kind == kind) return true;
+        return false;
+    });
+}
+
+}  // namespace tavrelo::win::test

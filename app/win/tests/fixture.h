@@ -1,0 +1,65 @@
+// A real main window, made from template 101 with the real dialog procedure,
+// and the means to drive it as a user would: select tree items, click
+// buttons, read the clipboard and the code pane.
+#pragma once
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <optional>
+#include <string>
+
+#include "app/win/main_window.h"
+#include "catalogue/catalogue.h"
+
+namespace tavrelo::win::test {
+
+class MainWindow {
+public:
+    MainWindow();  // created, shown, tree filled; nothing selected
+    ~MainWindow();
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    HWND window() const { return state.main; }
+    HWND panel() const { return state.panel; }
+
+    HTREEITEM top_item(int index) const;             // 0 the About item, 1 to 24 the module nodes
+    HTREEITEM leaf(int module_index, int position) const;  // module_index 1 to 24, position from 1
+    HTREEITEM item_of(const Entry& entry) const;
+    void select(HTREEITEM item);
+    void open(const Entry& entry) { select(item_of(entry)); }
+
+    HWND control(int id) const { return GetDlgItem(state.panel, id); }
+    void click(int id) const;           // a button of the current panel
+    void press_copy() const { click(IDOK); }
+    std::wstring pane() const;
+    void set_pane(const std::wstring& text) const;
+
+    AppState state;
+};
+
+// Lets the window system deliver what is queued, the way the dialog manager does.
+void pump(HWND dialog);
+
+// The clipboard's text in the two formats, or nothing when the format is absent.
+std::optional<std::wstring> clipboard_unicode();
+std::optional<std::string> clipboard_ansi();
+std::size_t clipboard_block_size(UINT format);
+std::optional<LCID> clipboard_locale();
+void put_clipboard_marker(const std::wstring& text);  // puts text in both formats
+
+std::wstring item_text(HWND tree, HTREEITEM item);
+std::wstring class_name(HWND window);
+
+// The first entry of the catalogue that satisfies `wanted`.
+template <typename Predicate>
+std::optional<Entry> find_entry(Predicate wanted) {
+    for (const Module* module : catalogue().modules)
+        for (Entry entry : *module)
+            if (wanted(entry)) return entry;
+    return std::nullopt;
+}
+std::optional<Entry> entry_with(RecordKind kind);
+
+}  // namespace tavrelo::win::test

@@ -1,0 +1,411 @@
+// The main window, the panel switch, snippet delivery and Copy-all, driven
+// through the real dialogs.
+#include <windows.h>
+#include <commctrl.h>
+#include <psapi.h>
+
+#include <functional>
+#include <vector>
+
+#include "app/win/code_pane.h"
+#include "app/win/tests/fixture.h"
+#include "app/win/tests/harness.h"
+#include "app/win/text.h"
+#include "catalogue/gbk.h"
+#include "catalogue/panel_state.h"
+#include "catalogue/snippet.h"
+#include "resources/resource.h"
+
+namespace tavrelo::win::test {
+namespace {
+
+Entry clk(int position) { return *catalogue().find("CLK:" + std::to_string(position)); }
+
+std::wstring default_snippet(const Entry& entry) { return widen(build_snippet(entry, PanelState(entry))); }
+
+RECT client_rect_in(HWND child, HWND parent) {
+    RECT r;
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+RECT dialog_units(HWND dialog, int x, int y, int w, int h) {
+    RECT r{x, y, x + w, y + h};
+    MapDialogRect(dialog, &r);
+    return r;
+}
+
+int child_count(HWND window) {
+    int n = 0;
+    for (HWND w = GetWindow(window, GW_CHILD); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) ++n;
+    return n;
+}
+
+// Runs the main window modally, as the program does, and plays `steps` one
+// per timer tick from inside its message loop; then closes it with the close
+// box. Returns what the modal run returned, or -1 if the close did not end it.
+struct ModalRun {
+    std::vector<std::function<void(AppState&)>> steps;
+    AppState state;
+    std::size_t next = 0;
+    int ticks_after_close = 0;
+};
+ModalRun* modal_run = nullptr;
+
+void CALLBACK modal_tick(HWND, UINT, UINT_PTR, DWORD) {
+    ModalRun& run = *modal_run;
+    if (run.state.main == nullptr) return;
+    if (run.next < run.steps.size()) {
+        run.steps[run.next++](run.state);
+    } else if (run.ticks_after_close++ == 0) {
+        PostMessageW(run.state.main, WM_SYSCOMMAND, SC_CLOSE, 0);
+    } else if (run.ticks_after_close > 40) {
+        EndDialog(run.state.main, -1);  // the close box did not end it
+    }
+}
+
+int run_modal(ModalRun& run) {
+    modal_run = &run;
+    run.state.instance = GetModuleHandleW(nullptr);
+    const UINT_PTR timer = SetTimer(nullptr, 0, 40, modal_tick);
+    const int result = run_main_window(run.state) == 0 && run.ticks_after_close <= 40 ? 0 : -1;
+    KillTimer(nullptr, timer);
+    modal_run = nullptr;
+    return result;
+}
+
+void post_key(HWND window, UINT key) {
+    PostMessageW(window, WM_KEYDOWN, key, 1);
+    PostMessageW(window, WM_KEYUP, key, 1 | (3u << 30));
+}
+
+}  // namespace
+
+WINDOW_SUITE(main_window) {
+    runner.run("main window has the template's size, title, controls and styles", [](Case& c) {
+        MainWindow w;
+        wchar_t title[64] = {};
+        GetWindowTextW(w.window(), title, 64);
+        CHECK_EQ(std::wstring(title), widen(catalogue().title));
+        RECT client;
+        GetClientRect(w.window(), &client);
+        const RECT expected = dialog_units(w.window(), 0, 0, 446, 355);
+        CHECK_EQ(client.right, expected.right);
+        CHECK_EQ(client.bottom, expected.bottom);
+        const LONG style = GetWindowLongW(w.window(), GWL_STYLE);
+        CHECK((style & (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX)) == (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX));
+        CHECK((style & (WS_MAXIMIZEBOX | WS_THICKFRAME)) == 0);
+
+        CHECK_EQ(class_name(w.state.tree), std::wstring(WC_TREEVIEWW));
+        const LONG tree_style = GetWindowLongW(w.state.tree, GWL_STYLE);
+        CHECK((tree_style & (TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT)) ==
+              (TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT));
+        CHECK_EQ(class_name(w.state.code_pane), std::wstring(L"Edit"));
+        const LONG pane_style = GetWindowLongW(w.state.code_pane, GWL_STYLE);
+        CHECK(pane_style & ES_MULTILINE);
+        CHECK((pane_style & (ES_WANTRETURN | ES_READONLY)) == 0);
+        CHECK(w.pane().empty());
+        HWND copy = GetDlgItem(w.window(), IDOK);
+        CHECK_EQ(window_text(copy), std::wstring(L"复制"));
+        CHECK_EQ(GetWindowLongW(copy, GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+    });
+
+    runner.run("start-up: the tree has the focus, and a panel only if the tree selected its first item", [](Case& c) {
+        MainWindow w;
+        CHECK_EQ(GetFocus(), w.state.tree);
+        // A tree view that gets the focus with nothing selected selects its
+        // first item and reports it; the About panel then shows.
+        const auto caret = reinterpret_cast<HTREEITEM>(SendMessageW(w.state.tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
+        if (caret == nullptr) {
+            CHECK_EQ(w.panel(), static_cast<HWND>(nullptr));
+        } else {
+            CHECK_EQ(caret, w.top_item(0));
+            CHECK(w.panel() != nullptr && GetDlgItem(w.panel(), IDOK) == nullptr);
+        }
+    });
+
+    runner.run("the common controls are version 6, from the manifest", [](Case& c) {
+        HMODULE modules[512];
+        DWORD bytes = 0;
+        K32EnumProcessModules(GetCurrentProcess(), modules, sizeof modules, &bytes);
+        std::wstring found;
+        for (DWORD i = 0; i < bytes / sizeof(HMODULE); ++i) {
+            wchar_t path[MAX_PATH] = {};
+            GetModuleFileNameW(modules[i], path, MAX_PATH);
+            if (std::wstring(path).find(L"common-controls_6595b64144ccf1df_6.") != std::wstring::npos) found = path;
+        }
+        c.check(!found.empty(), "comctl32 6 is loaded", __FILE__, __LINE__);
+    });
+
+    runner.run("tree holds About, then the modules in order with their entries, collapsed, nothing selected",
+               [](Case& c) {
+        MainWindow w;
+        const Catalogue& cat = catalogue();
+        for (int fill = 0; fill < 2; ++fill) {  // filling again leaves one copy of each item
+            if (fill == 1) fill_tree(w.state);
+            CHECK_EQ(SendMessageW(w.state.tree, TVM_GETCOUNT, 0, 0), 1 + 24 + cat.entry_count());
+            CHECK_EQ(item_text(w.state.tree, w.top_item(0)), widen(cat.about.label));
+            CHECK_EQ(w.top_item(25), static_cast<HTREEITEM>(nullptr));
+            for (int m = 1; m <= 24; ++m) {
+                const Module& module = *cat.modules[static_cast<std::size_t>(m - 1)];
+                HTREEITEM node = w.top_item(m);
+                CHECK_EQ(item_text(w.state.tree, node), widen(module.label));
+                const auto state = SendMessageW(w.state.tree, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(node),
+                                                TVIS_EXPANDED);
+                CHECK_EQ(state & TVIS_EXPANDED, 0);
+                for (Entry e : module) CHECK_EQ(item_text(w.state.tree, w.leaf(m, e.position())), widen(e.label()));
+                CHECK_EQ(w.leaf(m, module.size() + 1), static_cast<HTREEITEM>(nullptr));
+            }
+            if (fill == 1) CHECK_EQ(SendMessageW(w.state.tree, TVM_GETNEXTITEM, TVGN_CARET, 0), 0);
+        }
+        CHECK_EQ(find_binding(w.state, w.top_item(1)), static_cast<const TreeBinding*>(nullptr));
+        const TreeBinding* ninth = find_binding(w.state, w.leaf(1, 9));
+        CHECK(ninth != nullptr && ninth->entry && ninth->entry->function() == "CLK_PeripheralClockConfig");
+    });
+}
+
+WINDOW_SUITE(panel_switch) {
+    runner.run("module nodes change nothing, the empty area or the current panel", [](Case& c) {
+        MainWindow w;
+        const HWND at_start = w.panel();
+        const int children = child_count(w.window());
+        w.select(w.top_item(1));
+        CHECK_EQ(w.panel(), at_start);
+        CHECK_EQ(child_count(w.window()), children);
+        w.open(clk(2));
+        HWND panel = w.panel();
+        w.click(1002);
+        w.select(w.top_item(2));
+        CHECK_EQ(w.panel(), panel);
+        CHECK(IsWindowVisible(panel));
+        CHECK_EQ(IsDlgButtonChecked(panel, 1002), BST_CHECKED);
+        CHECK_EQ(child_count(w.window()), 4);  // tree, pane, Copy and one panel
+    });
+
+    runner.run("About panel: the picture at the panel origin, right of the tree", [](Case& c) {
+        MainWindow w;
+        w.select(w.top_item(0));
+        HWND panel = w.panel();
+        if (!CHECK(panel != nullptr)) return;
+        CHECK(IsWindowVisible(panel));
+        CHECK_EQ(GetParent(panel), w.window());
+        const RECT r = client_rect_in(panel, w.window());
+        CHECK_EQ(r.left, w.state.panel_origin.x);
+        CHECK_EQ(r.top, w.state.panel_origin.y);
+        const RECT origin = dialog_units(w.window(), 147, 7, 0, 0);
+        CHECK_EQ(r.left, origin.left);
+        CHECK_EQ(r.top, origin.top);
+        CHECK(r.left > client_rect_in(w.state.tree, w.window()).right);
+        CHECK_EQ(GetDlgItem(panel, IDOK), static_cast<HWND>(nullptr));  // no Copy, no snippet
+        HWND picture = GetWindow(panel, GW_CHILD);
+        BITMAP bitmap{};
+        const auto image = reinterpret_cast<HBITMAP>(SendMessageW(picture, STM_GETIMAGE, IMAGE_BITMAP, 0));
+        CHECK(image != nullptr && GetObjectW(image, sizeof bitmap, &bitmap) == sizeof bitmap);
+        CHECK_EQ(bitmap.bmWidth, 434);
+        CHECK_EQ(bitmap.bmHeight, 348);
+        CHECK_EQ(GetFocus(), w.state.tree);  // the About panel takes no focus
+    });
+
+    runner.run("the About picture is 434 x 348 in 256 colours", [](Case& c) {
+        const auto bitmap = static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_ABOUT),
+                                                            IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+        DIBSECTION dib{};
+        CHECK(bitmap != nullptr && GetObjectW(bitmap, sizeof dib, &dib) == sizeof dib);
+        CHECK_EQ(dib.dsBmih.biWidth, 434);
+        CHECK_EQ(dib.dsBmih.biHeight, 348);
+        CHECK_EQ(dib.dsBmih.biBitCount, 8);
+        DeleteObject(bitmap);
+    });
+
+    runner.run("A -> B -> A shows A with its defaults again", [](Case& c) {
+        MainWindow w;
+        w.open(clk(10));
+        w.click(1008);
+        SendMessageW(w.control(1004), CB_SETCURSEL, 2, 0);
+        w.click(1011);
+        w.click(1006);
+        HWND first = w.panel();
+        w.open(clk(9));
+        CHECK(!IsWindow(first));  // at most one panel
+        w.open(clk(10));
+        for (int id : {1007, 1010, 1005}) CHECK_EQ(IsDlgButtonChecked(w.panel(), id), BST_CHECKED);
+        for (int id : {1008, 1011, 1006}) CHECK_EQ(IsDlgButtonChecked(w.panel(), id), BST_UNCHECKED);
+        CHECK_EQ(SendMessageW(w.control(1004), CB_GETCURSEL, 0, 0), 0);
+        CHECK_EQ(SendMessageW(w.control(1004), CB_GETCOUNT, 0, 0), 3);  // filled once, not twice
+
+        const auto with_text = entry_with(RecordKind::text_field);
+        if (!CHECK(with_text.has_value())) return;
+        const PanelState defaults(*with_text);
+        const Record* field = nullptr;
+        for (const Record& r : with_text->panel())
+            if (r.kind == RecordKind::text_field && field == nullptr) field = &r;
+        w.open(*with_text);
+        SetWindowTextW(w.control(field->number[0]), L"typed");
+        w.open(clk(2));
+        w.open(*with_text);
+        CHECK_EQ(window_text(w.control(field->number[0])), widen(field->text[0]));
+        w.press_copy();
+        CHECK_EQ(clipboard_unicode().value_or(L"-"), default_snippet(*with_text));
+    });
+
+    runner.run("a choice box with no selection writes its first item", [](Case& c) {
+        MainWindow w;
+        w.open(clk(9));
+        SendMessageW(w.control(1004), CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+        SetWindowTextW(w.control(1004), L"my own text");
+        w.press_copy();
+        CHECK_EQ(clipboard_unicode().value_or(L"-"), std::wstring(L"CLK_PeripheralClockConfig(CLK_PERIPHERAL_I2C, ENABLE);\r\n"));
+    });
+
+    runner.run("text fields take at most 24 typed characters", [](Case& c) {
+        MainWindow w;
+        const auto entry = entry_with(RecordKind::text_field);
+        if (!CHECK(entry.has_value())) return;
+        w.open(*entry);
+        int id = 0;
+        for (const Record& r : entry->panel())
+            if (r.kind == RecordKind::text_field && id == 0) id = r.number[0];
+        HWND field = w.control(id);
+        CHECK_EQ(SendMessageW(field, EM_GETLIMITTEXT, 0, 0), 24);
+        SetWindowTextW(field, L"");
+        for (wchar_t ch : std::wstring(L"一二三四五六七八九十abcdefghijklmnopqrst")) SendMessageW(field, WM_CHAR, ch, 1);
+        CHECK_EQ(window_text(field), std::wstring(L"一二三四五六七八九十abcdefghijklmn"));
+    });
+
+    runner.run("commands other than Copy deliver nothing", [](Case& c) {
+        MainWindow w;
+        w.open(clk(2));
+        put_clipboard_marker(L"marker");
+        for (int id : {IDCANCEL, 1002, 1003, 1004, 1005})
+            SendMessageW(w.panel(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+        SendMessageW(w.window(), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        pump(w.window());
+        CHECK_EQ(clipboard_unicode().value_or(L"-"), std::wstring(L"marker"));
+        CHECK(w.pane().empty());
+        CHECK(IsWindowVisible(w.window()));
+    });
+}
+
+WINDOW_SUITE(delivery) {
+    runner.run("two deliveries: the pane holds both in order, the clipboard the second", [](Case& c) {
+        MainWindow w;
+        w.open(clk(2));
+        w.press_copy();
+        w.click(1002);
+        w.press_copy();
+        CHECK_EQ(w.pane(), std::wstring(L"CLK_HSECmd(DISABLE);\r\nCLK_HSECmd(ENABLE);\r\n"));
+        CHECK_EQ(clipboard_unicode().value_or(L"-"), std::wstring(L"CLK_HSECmd(ENABLE);\r\n"));
+        CHECK_EQ(clipboard_ansi().value_or("-"), std::string("CLK_HSECmd(ENABLE);\r\n"));
+        CHECK_EQ(clipboard_block_size(CF_TEXT), 23u);  // the entry's reserved size
+    });
+
+    runner.run("delivery appends at the very end, wherever the caret or selection is", [](Case& c) {
+        MainWindow w;
+        w.open(clk(1));
+        w.set_pane(L"// 我的代码\r\nmain();");
+        SendMessageW(w.state.code_pane, EM_SETSEL, 3, 6);
+        w.press_copy();
+        SendMessageW(w.state.code_pane, EM_SETSEL, 0, 0);
+        w.press_copy();
+        CHECK_EQ(w.pane(), std::wstring(L"// 我的代码\r\nmain();CLK_DeInit();\r\nCLK_DeInit();\r\n"));
+    });
+
+    runner.run("Chinese reaches both formats: UTF-16 and code page 936", [](Case& c) {
+        MainWindow w;
+        const auto entry = entry_with(RecordKind::text_field);
+        if (!CHECK(entry.has_value())) return;
+        int id = 0;
+        for (const Record& r : entry->panel())
+            if (r.kind == RecordKind::text_field && id == 0) id = r.number[0];
+        w.open(*entry);
+        SetWindowTextW(w.control(id), L"中文");
+        w.press_copy();
+        PanelState state(*entry);
+        state.set_text(id, "中文");
+        const std::string expected = build_snippet(*entry, state);
+        CHECK_EQ(clipboard_unicode().value_or(L"-"), widen(expected));
+        const std::string ansi = clipboard_ansi().value_or("-");
+        CHECK_EQ(ansi, to_gbk(expected));
+        CHECK(ansi.find("\xD6\xD0\xCE\xC4") != std::string::npos);  // 中文 in GBK
+        CHECK_EQ(clipboard_locale().value_or(0), 0x0804u);
+        CHECK_EQ(w.pane(), widen(expected));
+    });
+
+    runner.run("the pane takes snippets beyond the edit control's default limit", [](Case& c) {
+        MainWindow w;
+        w.open(clk(10));
+        const std::wstring filler(40000, L'x');
+        w.set_pane(filler);
+        w.press_copy();
+        CHECK_EQ(w.pane(), filler + default_snippet(clk(10)));
+    });
+}
+
+WINDOW_SUITE(copy_all) {
+    runner.run("Copy-all on an empty pane puts empty text on the clipboard", [](Case& c) {
+        MainWindow w;
+        put_clipboard_marker(L"marker");
+        SendMessageW(GetDlgItem(w.window(), IDOK), BM_CLICK, 0, 0);
+        pump(w.window());
+        CHECK_EQ(clipboard_unicode().value_or(L"-"), std::wstring());
+        CHECK_EQ(clipboard_ansi().value_or("-"), std::string());
+        CHECK_EQ(clipboard_block_size(CF_TEXT), 3u);
+        CHECK(w.pane().empty());
+    });
+
+    runner.run("Copy-all copies a pane of more than 10239 bytes whole, then empties it for good", [](Case& c) {
+        MainWindow w;
+        std::wstring text;
+        for (int i = 0; i < 800; ++i) text += L"//返回值：第" + std::to_wstring(i) + L"行\r\nu8 u8_value;\r\n";
+        w.set_pane(text);
+        const std::string gbk = to_gbk(narrow(text));
+        CHECK(gbk.size() > 10239);
+        SendMessageW(GetDlgItem(w.window(), IDOK), BM_CLICK, 0, 0);
+        pump(w.window());
+        CHECK_EQ(clipboard_unicode().value_or(L"-"), text);
+        CHECK_EQ(clipboard_ansi().value_or("-"), gbk);
+        CHECK(w.pane().empty());
+        SendMessageW(w.state.code_pane, EM_UNDO, 0, 0);
+        CHECK(w.pane().empty());  // the emptying cannot be undone
+    });
+
+    runner.run("Return runs Copy-all instead of starting a line; Escape does nothing; the close box ends",
+               [](Case& c) {
+        ModalRun run;
+        std::wstring pane_after_return, clipboard_after_return, pane_before_return;
+        bool open_after_escape = false;
+        run.steps = {
+            [&](AppState& s) {
+                HWND pane = s.code_pane;
+                SetWindowTextW(pane, L"CLK_DeInit();\r\n");
+                SetFocus(pane);
+                SendMessageW(pane, EM_SETSEL, 3, 3);
+                pane_before_return = window_text(pane);
+                post_key(pane, VK_RETURN);
+            },
+            [&](AppState& s) {
+                pane_after_return = window_text(s.code_pane);
+                clipboard_after_return = clipboard_unicode().value_or(L"-");
+                SetWindowTextW(s.code_pane, L"kept");
+                SetFocus(s.tree);
+                post_key(s.tree, VK_ESCAPE);
+            },
+            [&](AppState& s) {
+                SetFocus(s.code_pane);
+                post_key(s.code_pane, VK_ESCAPE);
+            },
+            [&](AppState& s) {
+                open_after_escape = IsWindow(s.main) && IsWindowVisible(s.main) && window_text(s.code_pane) == L"kept";
+            },
+        };
+        CHECK_EQ(run_modal(run), 0);
+        CHECK_EQ(pane_before_return, std::wstring(L"CLK_DeInit();\r\n"));
+        CHECK_EQ(pane_after_return, std::wstring());
+        CHECK_EQ(clipboard_after_return, std::wstring(L"CLK_DeInit();\r\n"));
+        CHECK(open_after_escape);
+        CHECK(!IsWindow(run.state.main));
+    });
+}
+
+}  // namespace tavrelo::win::test

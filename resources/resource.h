@@ -1,0 +1,10 @@
+// Resource ids shared by the resource script and the window code.
+#pragma once
+
+#define IDI_TAVRELO 1       // icon group
+#define IDD_MAIN 101        // main window
+#define IDB_ABOUT 110       // About picture
+#define IDD_ABOUT 128       // About panel
+
+#define IDC_TREE 1000       // navigation tree
+#define IDC_CODE_PANE 1005  // code pane
