@@ -117,7 +117,7 @@ struct Arrangement {
 constexpr Arrangement arrangements[] = {
     {1, full_width, normal}, {1, 220, normal},  {2, full_width, normal}, {2, 220, normal},
     {1, 220, compact},       {2, 220, compact}, {3, full_width, compact}, {4, full_width, compact},
-    {3, full_width, dense},  {4, full_width, dense}, {5, full_width, dense},
+    {2, full_width, dense},  {3, full_width, dense}, {4, full_width, dense}, {5, full_width, dense},
 };
 constexpr int frame_limit = PanelLayout::height - margin;
 
@@ -193,7 +193,7 @@ bool overlaps(const Rect& a, const Rect& b) {
 }
 
 // How badly an arrangement fails: spilling out of the frame or onto the Copy
-// button rules it out; a clipped caption only counts against it.
+// button rules it out; a clipped caption or box only counts against it.
 int faults(const std::vector<LayoutItem>& items) {
     int count = 0;
     for (const LayoutItem& item : items) {
@@ -201,12 +201,14 @@ int faults(const std::vector<LayoutItem>& items) {
         if (item.kind == LayoutItem::Kind::choice) r.height = box_height;  // its list drops down over the rest
         if (r.bottom() > frame_limit || r.right() > margin + full_width || overlaps(r, copy_button_rect))
             count += 1000;
-        if (item.kind == LayoutItem::Kind::group_box && text_width(item.text) + 8 > r.width) count += 1;
-        if (item.kind == LayoutItem::Kind::radio && text_width(item.text) + 12 > r.width) count += 1;
-        if (item.kind == LayoutItem::Kind::choice && widest_display(*item.record->list) + 12 > r.width) count += 1;
-        if (item.kind == LayoutItem::Kind::text && item.record != nullptr && item.record->kind == RecordKind::label &&
-            text_width(item.text) > r.width)
-            count += 1;
+        // Soft faults weigh what they hide, in dialog units.
+        int needed = 0;
+        if (item.kind == LayoutItem::Kind::group_box) needed = text_width(item.text) + 8;
+        if (item.kind == LayoutItem::Kind::radio) needed = text_width(item.text) + 12;
+        if (item.kind == LayoutItem::Kind::choice) needed = widest_display(*item.record->list) + 12;
+        if (item.kind == LayoutItem::Kind::text && item.record != nullptr && item.record->kind == RecordKind::label)
+            needed = text_width(item.text);
+        count += std::max(0, needed - r.width);
     }
     return count;
 }
