@@ -125,6 +125,7 @@ WINDOW_SUITE(main_window) {
         }
     });
 
+    // Wine counts every program as DPI-aware, so only the common controls tell the manifest is in.
     runner.run("the common controls are version 6, from the manifest", [](Case& c) {
         HMODULE modules[512];
         DWORD bytes = 0;

@@ -1,0 +1,48 @@
+// Measures tavrelo's main window: "startup" creates it (tree filled), paints
+// it and exits; "switch" selects every entry of the tree in turn and times
+// each panel switch, the new panel painted.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cstring>
+
+#include "app/win/main_window.h"
+#include "app/win/measure/measure_common.h"
+#include "resources/resource.h"
+
+using namespace tavrelo::win;
+
+int main(int argc, char** argv) {
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_TREEVIEW_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    AppState state;
+    state.instance = GetModuleHandleW(nullptr);
+    const double start = measure::now_ms();
+    CreateDialogParamW(state.instance, MAKEINTRESOURCEW(IDD_MAIN), nullptr, MainDialogProc,
+                       reinterpret_cast<LPARAM>(&state));
+    ShowWindow(state.main, SW_SHOW);
+    UpdateWindow(state.main);
+    const double ready = measure::now_ms();
+    if (argc > 1 && std::strcmp(argv[1], "switch") == 0) {
+        measure::pump();
+        std::vector<double> times;
+        for (int round = 0; round < 2; ++round) {
+            times.clear();
+            for (const TreeBinding& binding : state.bindings) {
+                if (!binding.entry) continue;
+                const double t = measure::now_ms();
+                SendMessageW(state.tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(binding.item));
+                UpdateWindow(state.main);
+                times.push_back(measure::now_ms() - t);
+                measure::pump();
+            }
+        }
+        measure::report_switches("tavrelo panel switch", times);
+    } else {
+        std::printf("tavrelo start-up: %.1f ms from process creation to a painted main window with its tree "
+                    "(window alone %.1f ms)\n",
+                    measure::ms_since_process_start(), ready - start);
+    }
+    DestroyWindow(state.main);
+    return 0;
+}
