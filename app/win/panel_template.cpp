@@ -10,6 +10,12 @@ namespace {
 constexpr WORD button_class = 0x80, edit_class = 0x81, static_class = 0x82, combo_class = 0x85;
 constexpr WORD no_id = 0xFFFF;
 
+// Window class and styles of one laid-out item.
+struct ControlStyle {
+    WORD class_atom;
+    DWORD style;
+};
+
 class TemplateWriter {
 public:
     void word(WORD w) { words_.push_back(w); }
@@ -29,8 +35,6 @@ public:
 private:
     std::vector<WORD> words_;
 };
-
-}  // namespace
 
 ControlStyle control_style(const LayoutItem& item) {
     constexpr DWORD child = WS_CHILD | WS_VISIBLE;
@@ -52,6 +56,8 @@ ControlStyle control_style(const LayoutItem& item) {
     }
     return {static_class, child};
 }
+
+}  // namespace
 
 std::vector<WORD> panel_template(const PanelLayout& layout) {
     TemplateWriter t;

@@ -15,11 +15,4 @@ namespace tavrelo::win {
 // without their defaults; the panel fills them when it opens.
 std::vector<WORD> panel_template(const PanelLayout& layout);
 
-// Window class and styles of one laid-out item.
-struct ControlStyle {
-    WORD class_atom;  // 0x80 button, 0x81 edit, 0x82 static, 0x85 combo box
-    DWORD style;
-};
-ControlStyle control_style(const LayoutItem& item);
-
 }  // namespace tavrelo::win

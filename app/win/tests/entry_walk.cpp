@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/win/code_pane.h"
-#include "app/win/panel_template.h"
 #include "app/win/tests/fixture.h"
 #include "app/win/tests/harness.h"
 #include "app/win/text.h"
@@ -40,9 +39,27 @@ void check_control(Case& c, HWND panel, HWND control, const LayoutItem& item) {
     CHECK_EQ(class_name(control), std::wstring(expected_class(item.kind)));
     CHECK_EQ(GetDlgCtrlID(control) & 0xFFFF, item.id != 0 ? item.id : 0xFFFF);
     const LONG style = GetWindowLongW(control, GWL_STYLE);
-    const DWORD wanted = control_style(item).style;
-    CHECK_EQ(style & 0xFFFF, static_cast<LONG>(wanted & 0xFFFF));
-    CHECK_EQ(style & WS_GROUP, static_cast<LONG>(wanted & WS_GROUP));
+    switch (item.kind) {
+    case LayoutItem::Kind::text:
+        CHECK_EQ(style & (SS_TYPEMASK | SS_NOPREFIX), SS_LEFT | SS_NOPREFIX);  // an & shows as it is
+        break;
+    case LayoutItem::Kind::group_box:
+        CHECK_EQ(style & BS_TYPEMASK, BS_GROUPBOX);
+        break;
+    case LayoutItem::Kind::radio:
+        CHECK_EQ(style & BS_TYPEMASK, BS_AUTORADIOBUTTON);
+        CHECK_EQ((style & WS_GROUP) != 0, item.starts_group);
+        break;
+    case LayoutItem::Kind::choice:
+        CHECK_EQ(style & (CBS_DROPDOWN | CBS_DROPDOWNLIST | CBS_SORT), CBS_DROPDOWN);  // an edit field, unsorted
+        break;
+    case LayoutItem::Kind::text_field:
+        CHECK(style & ES_AUTOHSCROLL);  // 24 characters fit, however narrow the field
+        break;
+    case LayoutItem::Kind::button:
+        CHECK_EQ(style & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+        break;
+    }
 
     // The dialog manager maps position and size each on their own.
     RECT expected{item.rect.x, item.rect.y, item.rect.width, item.rect.height};
