@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds everything and runs every test: the core
-# and module tests (also under AddressSanitizer and UndefinedBehaviorSanitizer)
-# and the command-line tool's tests.
+# and module tests (also under AddressSanitizer and UndefinedBehaviorSanitizer),
+# the command-line tool's tests, the Linux program's tests (Qt, offscreen) and
+# the Windows program's window tests (cross-built, under Wine on Xvfb).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -16,3 +17,6 @@ echo "== core and module tests under AddressSanitizer and UndefinedBehaviorSanit
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRELO_SANITIZE=ON -DTAVRELO_BENCH=OFF
 cmake --build build-sanitize -j "$jobs" --target tavrelo_tests tavrelo_cli_tests
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -L core
+
+echo "== Windows program"
+scripts/test-windows.sh

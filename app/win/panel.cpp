@@ -16,12 +16,12 @@ const Entry* entry_of(HWND panel) {
 
 // Fills every choice box (first item selected), checks each pair's default
 // button and gives each text field its initial text and its 24-character limit.
-// Answers 1 when the panel has a control to set, 0 when it has none. The panel
+// Answers 1 when the panel has an initialisation routine (every panel with a
+// control, and the few without one that still run it), else 0. The panel
 // keeps its own copy of the entry's view until it is destroyed.
 INT_PTR open_panel(HWND panel, const Entry& opened) {
     const Entry* entry = new Entry(opened);
     SetWindowLongPtrW(panel, DWLP_USER, reinterpret_cast<LONG_PTR>(entry));
-    bool has_controls = false;
     for (const Record& r : entry->panel()) {
         switch (r.kind) {
         case RecordKind::radio:
@@ -38,11 +38,10 @@ INT_PTR open_panel(HWND panel, const Entry& opened) {
             SetDlgItemTextW(panel, r.number[0], widen(r.text[0]).c_str());
             break;
         default:
-            continue;
+            break;
         }
-        has_controls = true;
     }
-    return has_controls;
+    return entry->has_initialiser();
 }
 
 // The panel's Copy: the snippet of the controls' current state goes to the
