@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Draws the About picture (about.bmp: 434 x 348, 256 colours) and the program
-# icon (tavrelo.ico: eight sizes) with ImageMagick. Both files are committed;
-# run this only to change them. Needs the DejaVu and WenQuanYi Micro Hei fonts.
+# Draws the About picture and the program icon with ImageMagick, for both
+# programs: about.bmp (434 x 348, 256 colours) and tavrelo.ico (eight sizes)
+# for Windows; linux/about.png and linux/tavrelo.png, linux/tavrelo-48.png for
+# Linux. The files are committed; run this only to change them. Needs the
+# DejaVu and WenQuanYi Micro Hei fonts (fonts-dejavu-core, fonts-wqy-microhei).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -16,6 +18,8 @@ done
 navy='#1d3557' teal='#2a9d8f' paper='#f7f9fc' ink='#1d2733' grey='#5b6675' code_bg='#e9eef5'
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# No timestamps or other varying chunks, so the same run gives the same bytes.
+png_out=(-depth 8 -define png:exclude-chunks=date,time -strip)
 
 # A chip seen from above: a body with four pins on each side, as the program's mark.
 # $1 size in pixels, $2 body colour, $3 pin colour, $4 output file.
@@ -54,6 +58,7 @@ convert -size 434x348 "xc:$paper" \
   -fill "$grey" -font "$hei" -pointsize 14 -annotate +26+318 '选择函数  →  选择参数  →  复制代码' \
   "$work/about.png"
 convert "$work/about.png" -dither None -colors 256 -type Palette -depth 8 -compress None BMP3:about.bmp
+convert "$work/about.png" -alpha off "${png_out[@]}" linux/about.png
 
 # ---- icon: eight sizes in one group ---------------------------------------------
 sizes=(16 20 24 32 40 48 64 256)
@@ -63,3 +68,9 @@ for s in "${sizes[@]}"; do
   images+=("$work/icon-$s.png")
 done
 convert "${images[@]}" tavrelo.ico
+
+# ---- the Linux program's icons, for the window and the desktop's menus --------
+chip 256 "$navy" "$teal" "$work/icon-linux.png"
+convert "$work/icon-linux.png" "${png_out[@]}" linux/tavrelo.png
+chip 48 "$navy" "$teal" "$work/icon-linux.png"
+convert "$work/icon-linux.png" "${png_out[@]}" linux/tavrelo-48.png
