@@ -11,12 +11,11 @@
 // lists put its own "UART1_", "UART2_" or "UART3_" in front of them.
 #pragma once
 
-#include <algorithm>
-#include <array>
 #include <cstddef>
 #include <string_view>
 
 #include "catalogue/record.h"
+#include "modules/module_text.h"
 
 namespace tavrelo::modules {
 
@@ -141,26 +140,6 @@ inline constexpr Choice uart_lin_divider_updates[] = {
     {"LDIV在对BRR1写入以后,在下一个接收到字符时(RXNE=1)更新", "LIN_DIVUP_NEXTRXNE"},
 };
 
-// ---- texts that name the module -------------------------------------------
-
-// A text in which "UARTn" stands for the module: "void UARTn_Cmd(...);".
-template <std::size_t N>
-struct UartText {
-    char text[N];
-    consteval UartText(const char (&s)[N]) { std::copy_n(s, N, text); }
-};
-
-// The text spelled for UART `unit`, in static storage so that records can
-// point at it.
-template <UartText pattern, char unit>
-inline constexpr UartText spelled_uart_text = [] {
-    UartText out = pattern;
-    constexpr std::string_view placeholder = "UARTn";
-    for (std::size_t i = 0; i + placeholder.size() < sizeof out.text; ++i)
-        if (std::string_view(out.text + i, placeholder.size()) == placeholder) out.text[i + 4] = unit;
-    return out;
-}();
-
 // ---- the entries ------------------------------------------------------------
 
 // Every entry of the three modules, for UART `unit` ('1', '2' or '3'). Each
@@ -169,8 +148,8 @@ inline constexpr UartText spelled_uart_text = [] {
 template <char unit>
 struct UartEntries {
     // n<"UARTn_Cmd"> is "UART1_Cmd", "UART2_Cmd" or "UART3_Cmd".
-    template <UartText pattern>
-    static constexpr const char* n = spelled_uart_text<pattern, unit>.text;
+    template <ModuleText pattern>
+    static constexpr const char* n = spelled_text<pattern, "UARTn", unit>.text;
 
     // The templates of the three modules are numbered alike: UART1's from
     // 594, UART2's from 620, UART3's from 646, each entry at its place among
@@ -454,10 +433,7 @@ struct UartEntries {
 // One module's table: the given entries' records, one after the other.
 template <std::size_t... sizes>
 constexpr auto uart_module_table(const Record (&... entries)[sizes]) {
-    std::array<Record, (sizes + ...)> all{};
-    std::size_t at = 0;
-    ((std::copy_n(entries, sizes, all.begin() + at), at += sizes), ...);
-    return all;
+    return module_table(entries...);
 }
 
 }  // namespace tavrelo::modules
