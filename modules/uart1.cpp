@@ -11,7 +11,7 @@ namespace {
 using uart = UartEntries<'1'>;
 
 // The entries, in tree order.
-constexpr auto records = uart_module_table(
+constexpr auto records = module_table(
     uart::deinit,
     uart::init,
     uart::cmd,

@@ -10,7 +10,7 @@ namespace {
 using uart = UartEntries<'2'>;
 
 // The entries, in tree order: UART1's 25, then the LIN configuration.
-constexpr auto records = uart_module_table(
+constexpr auto records = module_table(
     uart::deinit,
     uart::init,
     uart::cmd,

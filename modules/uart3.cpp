@@ -10,7 +10,7 @@ namespace {
 using uart = UartEntries<'3'>;
 
 // The entries, in tree order.
-constexpr auto records = uart_module_table(
+constexpr auto records = module_table(
     uart::deinit,
     uart::init,
     uart::cmd,

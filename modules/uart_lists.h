@@ -5,7 +5,7 @@
 // here, with "UARTn" wherever the module's name goes, and each module file
 // lists the entries it has in its own tree order:
 //     using uart = UartEntries<'2'>;
-//     constexpr auto records = uart_module_table(uart::deinit, uart::init, ...);
+//     constexpr auto records = module_table(uart::deinit, uart::init, ...);
 //
 // The list rows hold the tokens without the module prefix; each module's
 // lists put its own "UART1_", "UART2_" or "UART3_" in front of them.
@@ -429,11 +429,5 @@ struct UartEntries {
             choice_call(n<"UARTn_LINConfig">, "${1004}, ${1005}, ${1006}"),
     };
 };
-
-// One module's table: the given entries' records, one after the other.
-template <std::size_t... sizes>
-constexpr auto uart_module_table(const Record (&... entries)[sizes]) {
-    return module_table(entries...);
-}
 
 }  // namespace tavrelo::modules
