@@ -1,6 +1,7 @@
 #include "app/qt/panel.h"
 
 #include <QButtonGroup>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <algorithm>
 #include <utility>
 
@@ -82,6 +84,9 @@ void Panel::add_item(const LayoutItem& item, const DialogUnits& units) {
         const ChoiceList& list = *item.record->list;
         for (std::size_t i = 0; i < list.size(); ++i) box->addItem(qstring(list.display(i)));
         box->setCurrentIndex(0);
+        // A box narrower than its longest text drops a list wide enough to read it.
+        box->view()->setMinimumWidth(box->view()->sizeHintForColumn(0) +
+                                     box->view()->verticalScrollBar()->sizeHint().width());
         // Show an item from its start, as a drop-down's edit field does.
         connect(box, &QComboBox::currentIndexChanged, box, [box] { box->lineEdit()->setCursorPosition(0); });
         box->lineEdit()->setCursorPosition(0);

@@ -1,5 +1,7 @@
 #include "app/win/panel.h"
 
+#include <algorithm>
+
 #include "app/win/code_pane.h"
 #include "app/win/panel_template.h"
 #include "app/win/text.h"
@@ -12,6 +14,23 @@ namespace {
 
 const Entry* entry_of(HWND panel) {
     return reinterpret_cast<const Entry*>(GetWindowLongPtrW(panel, DWLP_USER));
+}
+
+// A box narrower than its longest text drops a list wide enough to read it.
+void widen_drop_list(HWND box, const ChoiceList& list) {
+    HDC dc = GetDC(box);
+    HGDIOBJ old_font = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0)));
+    LONG widest = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::wstring text = widen(list.display(i));
+        SIZE size{};
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+        widest = std::max(widest, size.cx);
+    }
+    SelectObject(dc, old_font);
+    ReleaseDC(box, dc);
+    const LONG margins = GetSystemMetrics(SM_CXVSCROLL) + 2 * GetSystemMetrics(SM_CXEDGE) + 4;
+    SendMessageW(box, CB_SETDROPPEDWIDTH, static_cast<WPARAM>(widest + margins), 0);
 }
 
 // Fills every choice box (first item selected), checks each pair's default
@@ -32,6 +51,7 @@ INT_PTR open_panel(HWND panel, const Entry& opened) {
                 SendDlgItemMessageW(panel, r.number[0], CB_ADDSTRING, 0,
                                     reinterpret_cast<LPARAM>(widen(r.list->display(i)).c_str()));
             SendDlgItemMessageW(panel, r.number[0], CB_SETCURSEL, 0, 0);
+            widen_drop_list(GetDlgItem(panel, r.number[0]), *r.list);
             break;
         case RecordKind::text_field:
             SendDlgItemMessageW(panel, r.number[0], EM_LIMITTEXT, text_field_limit, 0);

@@ -3,6 +3,7 @@
 // the defaults and with every control changed.
 #include <windows.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "app/win/code_pane.h"
@@ -84,6 +85,12 @@ void check_control(Case& c, HWND panel, HWND control, const LayoutItem& item) {
             if (!CHECK_EQ(std::wstring(text), widen(list.display(i)))) break;
         }
         CHECK_EQ(SendMessageW(control, CB_GETCURSEL, 0, 0), 0);
+        // A box narrower than its longest text drops a wider list.
+        int widest = 0;
+        for (std::size_t i = 0; i < list.size(); ++i) widest = std::max(widest, text_width(list.display(i)));
+        const LRESULT dropped = SendMessageW(control, CB_GETDROPPEDWIDTH, 0, 0);
+        CHECK(dropped >= actual.right - actual.left);
+        if (widest > item.rect.width) CHECK(dropped > actual.right - actual.left);
         break;
     }
     case LayoutItem::Kind::text_field:
