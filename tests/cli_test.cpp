@@ -56,17 +56,22 @@ TEST(Cli, ShowPrintsThePanel) {
 }
 
 TEST(Cli, BadInputIsRefusedWithNothingOnStdout) {
+    const std::string bytes_80(1000, '\x80');
     struct Case {
         std::vector<std::string> args;
         const char* message_part;
     };
     const Case cases[] = {
-        {{}, "usage"},
-        {{"frobnicate"}, "usage"},
-        {{"list", "extra"}, "usage"},
-        {{"show"}, "usage"},
-        {{"snippet"}, "usage"},
+        // usage: one line naming the problem, pointing to --help
+        {{}, "no command given; try 'tavrelo-cli --help'"},
+        {{"frobnicate"}, "unknown command 'frobnicate'; try 'tavrelo-cli --help'"},
+        {{"list", "extra"}, "unexpected argument 'extra' (list takes no arguments); try"},
+        {{"export", "a\nb"}, "unexpected argument 'a\\nb'"},
+        {{"show"}, "show needs one entry, for example CLK:10; try 'tavrelo-cli --help'"},
+        {{"show", "CLK:1", "CLK:2"}, "unexpected argument 'CLK:2'"},
+        {{"snippet"}, "snippet needs an entry"},
         {{"snippet", "--gbk"}, "needs an entry"},
+        // entries and settings
         {{"show", "CLK:99"}, "unknown entry 'CLK:99'"},
         {{"snippet", "NOPE:1"}, "unknown entry"},
         {{"snippet", "CLK_NoSuchFunction"}, "unknown entry"},
@@ -78,6 +83,22 @@ TEST(Cli, BadInputIsRefusedWithNothingOnStdout) {
         {{"snippet", "CLK:9", "1004=two"}, "needs an item number"},
         {{"snippet", "CLK:9", "abc"}, "bad setting 'abc'"},
         {{"snippet", "CLK:9", "1002", "9999"}, "no control 9999"},  // a good setting before a bad one
+        // echoed arguments are escaped onto one line
+        {{"show", "CLK:1\nCLK:2"}, "unknown entry 'CLK:1\\nCLK:2'"},
+        {{"snippet", "CLK:9", "10\r\n02"}, "bad setting '10\\r\\n02'"},
+        {{"snippet", "CLK:9", "x\x01\x7f'\\"}, "bad setting 'x\\x01\\x7F\\'\\\\'"},
+        {{"snippet", "CLK:9", "\xC2\x85\xE6\x97\xB6\xFF"}, "bad setting '\\xC2\\x85时\\xFF'"},
+        // field texts: valid UTF-8 only, no control characters
+        {{"snippet", "FLASH:5", "1005=" + bytes_80}, "text for field 1005 is not valid UTF-8: '\\x80\\x80"},
+        {{"snippet", "FLASH:5", "1005=a\xC3"}, "not valid UTF-8: 'a\\xC3'"},            // cut short
+        {{"snippet", "FLASH:5", "1005=\xC0\xAF"}, "not valid UTF-8"},                   // overlong '/'
+        {{"snippet", "FLASH:5", "1005=\xED\xA0\x80"}, "not valid UTF-8"},               // a surrogate
+        {{"snippet", "FLASH:5", "1005=\xF4\x90\x80\x80"}, "not valid UTF-8"},           // beyond U+10FFFF
+        {{"snippet", "FLASH:5", "1005=a\nb"}, "text for field 1005 holds a control character, which a field cannot hold: 'a\\nb'"},
+        {{"snippet", "FLASH:5", "1005=a\rb"}, "control character"},
+        {{"snippet", "FLASH:5", "1005=a\tb"}, "control character"},
+        {{"snippet", "FLASH:5", "1005=\x7f"}, "control character"},
+        {{"snippet", "FLASH:5", "1005=\xC2\x85"}, "control character"},  // NEL
     };
     for (const Case& c : cases) {
         std::string joined;
@@ -86,8 +107,20 @@ TEST(Cli, BadInputIsRefusedWithNothingOnStdout) {
         const Outcome r = run_cli(c.args);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind("tavrelo-cli: ", 0), 0u) << r.err;
         EXPECT_NE(r.err.find(c.message_part), std::string::npos) << r.err;
-        EXPECT_EQ(r.err.back(), '\n');
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
+        EXPECT_EQ(r.err.find('\r'), std::string::npos);
+    }
+}
+
+// What a field can hold passes through: Chinese, the characters that need
+// escaping in messages, and the largest code points.
+TEST(Cli, FieldTextsThatAFieldCanHoldAreTaken) {
+    for (const std::string text : {"时钟", "a'b\\c", "\xF4\x8F\xBF\xBF", "\xEF\xBF\xBD", " "}) {
+        const Outcome r = run_cli({"snippet", "FLASH:5", "1005=" + text});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find(text), std::string::npos) << r.out;
     }
 }
 

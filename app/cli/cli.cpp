@@ -19,23 +19,100 @@ constexpr const char* usage =
     "  SETTING  ID (check radio button ID), ID=N (select item N of choice box ID, from 0)\n"
     "           or ID=TEXT (text field ID holds TEXT)\n";
 
+constexpr const char* try_help = "; try 'tavrelo-cli --help'";
+
 struct Failure {
     std::string message;
 };
 
+// Decodes the UTF-8 character at the front of `text` into `code` and returns
+// its length in bytes, or 0 when the bytes there are no valid UTF-8 (stray or
+// missing continuation bytes, overlong forms, surrogates, beyond U+10FFFF).
+std::size_t decode_utf8(std::string_view text, char32_t& code) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    if (lead < 0x80) length = 1, code = lead;
+    else if (lead >= 0xC2 && lead <= 0xDF) length = 2, code = lead & 0x1F;
+    else if (lead >= 0xE0 && lead <= 0xEF) length = 3, code = lead & 0x0F;
+    else if (lead >= 0xF0 && lead <= 0xF4) length = 4, code = lead & 0x07;
+    else return 0;
+    if (text.size() < length) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (byte(i) & 0x3F);
+    }
+    const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+    if (overlong || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return 0;
+    return length;
+}
+
+bool is_control(char32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
+
+// An argument as an error message echoes it: in quotes, on one line. Line
+// breaks, other control characters, bytes that are no UTF-8, the backslash
+// and the quote are written as C escapes; other characters stay as they are.
+std::string quoted(std::string_view text) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string out = "'";
+    while (!text.empty()) {
+        char32_t code = 0;
+        std::size_t length = decode_utf8(text, code);
+        if (length == 0 || is_control(code)) {
+            if (length == 0) length = 1;
+            for (std::size_t i = 0; i < length; ++i) {
+                const auto byte = static_cast<unsigned char>(text[i]);
+                switch (byte) {
+                case '\n': out += "\\n"; break;
+                case '\r': out += "\\r"; break;
+                case '\t': out += "\\t"; break;
+                default: out += {'\\', 'x', hex[byte >> 4], hex[byte & 0xF]}; break;
+                }
+            }
+        } else if (code == '\\' || code == '\'') {
+            out += {'\\', static_cast<char>(code)};
+        } else {
+            out += text.substr(0, length);
+        }
+        text.remove_prefix(length);
+    }
+    return out + "'";
+}
+
+// A text for a field must be what the panel's field could hold: valid UTF-8
+// without control characters (a line break would also break the snippet's
+// CR LF line ends).
+void check_field_text(int id, std::string_view text) {
+    for (std::string_view rest = text; !rest.empty();) {
+        char32_t code = 0;
+        const std::size_t length = decode_utf8(rest, code);
+        if (length == 0)
+            throw Failure{"text for field " + std::to_string(id) + " is not valid UTF-8: " + quoted(text)};
+        if (is_control(code))
+            throw Failure{"text for field " + std::to_string(id) + " holds a control character, which a field cannot hold: " +
+                          quoted(text)};
+        rest.remove_prefix(length);
+    }
+}
+
 Entry find_entry(std::string_view reference) {
     if (auto entry = catalogue().find(reference)) return *entry;
-    throw Failure{"unknown entry '" + std::string(reference) + "' (use MODULE:N, for example CLK:10, or a unique function name)"};
+    throw Failure{"unknown entry " + quoted(reference) + " (use MODULE:N, for example CLK:10, or a unique function name)"};
 }
 
 void apply(PanelState& state, const Entry& entry, std::string_view setting) {
     using R = PanelState::Result;
+    if (const auto equals = setting.find('='); equals != std::string_view::npos) {
+        const Record* target = entry.control(std::atoi(std::string(setting.substr(0, equals)).c_str()));
+        if (target != nullptr && target->kind == RecordKind::text_field)
+            check_field_text(target->number[0], setting.substr(equals + 1));
+    }
     const R result = state.apply(setting);
     if (result == R::ok) return;
-    const std::string quoted = "'" + std::string(setting) + "'";
+    const std::string quoted = tavrelo::cli::quoted(setting);
     const std::string where =
         " on the panel of " + std::string(entry.module().name) + ":" + std::to_string(entry.position());
-    const std::string id(setting.substr(0, setting.find('=')));
+    const std::string id = std::to_string(std::atoi(std::string(setting.substr(0, setting.find('='))).c_str()));
     const Record* control = entry.control(std::atoi(id.c_str()));
     switch (result) {
     case R::bad_setting: throw Failure{"bad setting " + quoted + ": expected ID, ID=N or ID=TEXT"};
@@ -47,9 +124,10 @@ void apply(PanelState& state, const Entry& entry, std::string_view setting) {
                                                              : "text field (set it as '" + id + "=TEXT')")};
     case R::not_a_number: throw Failure{"choice box " + id + " needs an item number: " + quoted};
     case R::out_of_range:
-        throw Failure{"item " + std::string(setting.substr(id.size() + 1)) + " is outside choice box " + id +
+        throw Failure{"item " + std::string(setting.substr(setting.find('=') + 1)) + " is outside choice box " + id +
                       " (0 to " + std::to_string(control->list->size() - 1) + ")"};
-    case R::too_long: throw Failure{"text for field " + id + " is longer than 24 characters"};
+    case R::too_long:
+        throw Failure{"text for field " + id + " is longer than " + std::to_string(text_field_limit) + " characters"};
     case R::ok: break;
     }
 }
@@ -141,7 +219,7 @@ std::string snippet(std::span<const std::string> args) {
         if (arg == "--gbk") gbk = true;
         else words.push_back(arg);
     }
-    if (words.empty()) throw Failure{"snippet needs an entry, for example CLK:10"};
+    if (words.empty()) throw Failure{std::string("snippet needs an entry, for example CLK:10") + try_help};
     const Entry entry = find_entry(words.front());
     PanelState state(entry);
     for (std::string_view setting : std::span(words).subspan(1)) apply(state, entry, setting);
@@ -153,22 +231,34 @@ std::string snippet(std::span<const std::string> args) {
 
 int run(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
     try {
-        const std::string_view command = args.empty() ? "" : std::string_view(args[0]);
+        if (args.empty()) throw Failure{std::string("no command given") + try_help};
+        const std::string_view command = args[0];
+        const auto arguments = args.subspan(1);
+        // `what` names the arguments the command takes, for the messages.
+        const auto takes = [&](std::size_t least, std::size_t most, const char* what) {
+            if (arguments.size() < least) throw Failure{std::string(command) + " needs " + what + try_help};
+            if (arguments.size() > most)
+                throw Failure{"unexpected argument " + quoted(arguments[most]) + " (" + std::string(command) +
+                              " takes " + what + ")" + try_help};
+        };
         std::ostringstream result;  // written only when the whole command succeeded
-        if (command == "list" && args.size() == 1) {
+        if (command == "list") {
+            takes(0, 0, "no arguments");
             list(result);
-        } else if (command == "show" && args.size() == 2) {
-            show(result, find_entry(args[1]));
-        } else if (command == "snippet" && args.size() >= 2) {
-            result << snippet(args.subspan(1));
-        } else if (command == "export" && args.size() == 1) {
+        } else if (command == "show") {
+            takes(1, 1, "one entry, for example CLK:10");
+            show(result, find_entry(arguments[0]));
+        } else if (command == "snippet") {
+            takes(1, arguments.size(), "an entry, for example CLK:10");
+            result << snippet(arguments);
+        } else if (command == "export") {
+            takes(0, 0, "no arguments");
             result << export_json(catalogue());
         } else if (command == "--help" || command == "-h" || command == "help") {
             out << usage;
             return 0;
         } else {
-            err << usage;
-            return 2;
+            throw Failure{"unknown command " + quoted(command) + try_help};
         }
         out << result.str();
         out.flush();
