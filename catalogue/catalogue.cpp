@@ -10,11 +10,11 @@ RadioPair radio_pair_of(const Record& radio) {
 
 bool Entry::no_params() const { return params_line() == "参数：无"; }
 
-std::string_view Entry::params_line() const { return first_text(RecordKind::no_params); }
+std::string_view Entry::params_line() const { return first_text(RecordKind::params_line); }
 
-bool Entry::has_initialiser() const {
+bool Entry::answers_start_up() const {
     for (const Record& r : panel())
-        if (r.kind == RecordKind::initialiser || r.kind == RecordKind::radio || r.kind == RecordKind::choice ||
+        if (r.kind == RecordKind::answers_start_up || r.kind == RecordKind::radio || r.kind == RecordKind::choice ||
             r.kind == RecordKind::text_field)
             return true;
     return false;

@@ -33,15 +33,25 @@ public:
 
     std::string_view label() const { return records_.front().text[0]; }
     std::string_view function() const { return records_.front().text[1]; }
-    int template_id() const { return records_.front().number[0]; }  // no_template when none is given
-    int reserved() const { return records_.front().number[1]; }
+    // Windows only: the dialog template number (no_template when none is
+    // given) and the size of the CF_TEXT block the snippet is copied in.
+    int template_id() const { return records_.front().number[0]; }
+    int clipboard_block() const { return records_.front().number[1]; }
+    int reserved() const { return clipboard_block(); }  // old name, until the front ends move over
+
+    // Where the entry is declared, for a reader looking for it.
+    std::string_view declared_in() const { return records_.front().text[2]; }
+    int declared_at_line() const { return records_.front().number[2]; }
 
     std::string_view prototype() const { return first_text(RecordKind::prototype); }
     std::string_view description() const { return first_text(RecordKind::description); }
     std::string_view returns() const { return first_text(RecordKind::returns); }
     bool no_params() const;                 // the panel shows "参数：无"
     std::string_view params_line() const;   // the parameter line shown instead of groups, if any
-    bool has_initialiser() const;           // the panel runs an initialisation routine when it opens
+    // The panel answers the dialog's start-up message with 1: it has a
+    // control, or says so.
+    bool answers_start_up() const;
+    bool has_initialiser() const { return answers_start_up(); }  // old name, until the front ends move over
 
     // The panel's records after the entry line, top to bottom.
     std::span<const Record> panel() const { return records_.subspan(1); }

@@ -166,7 +166,7 @@ std::vector<LayoutItem> arrange(const Entry& entry, Arrangement arrangement) {
         switch (r.kind) {
         case RecordKind::prototype:
         case RecordKind::description:
-        case RecordKind::no_params:
+        case RecordKind::params_line:
         case RecordKind::note:
         case RecordKind::returns: {
             // A text that reaches down to the Copy button stops short of it.

@@ -3,12 +3,12 @@
 // panel, top to bottom, and ends with its snippet. Everything else (tree,
 // panels, layout, snippets, exports) is derived from these tables.
 //
-//     entry("启用或关闭外部高速振荡器", "CLK_HSECmd", no_template, 23),
+//     entry("启用或关闭外部高速振荡器", "CLK_HSECmd", {.clipboard_block = 23}),
 //         prototype("void CLK_HSECmd(FunctionalState NewState);"),
 //         description("启用或关闭外部高速振荡器(HSE)"),
 //         group("参数1: 新的状态"), on_off(off),
 //         returns("返回值：无"),
-//         switch_call("CLK_HSECmd"),
+//         call("CLK_HSECmd"),
 //
 // Texts holding several lines separate them with "\n". Snippet texts use
 // "\n" too; the builder writes every line end as CR LF.
@@ -26,29 +26,27 @@
 namespace tavrelo {
 
 enum class RecordKind : std::uint8_t {
-    entry,        // text[0] label, text[1] function; number[0] template id, number[1] reserved size
+    entry,        // text[0] label, text[1] function, text[2] file; number[0] template, number[1] CF_TEXT block, number[2] line
     prototype,    // text[0] the C prototype, "\n" between lines
     description,  // text[0] the description, "\n" between lines
-    no_params,    // text[0] "参数：无"
+    params_line,  // text[0] "参数：无", or the parameter line shown instead of groups
     group,        // text[0] the parameter group's caption
-    radio,        // number[0..1] ids in display order, text[0..1] captions; number[2] checked, number[3] on
-    choice,       // number[0] id; list
+    radio,        // number[0..1] ids in display order, text[0..1] captions; number[2] checked, number[3] on;
+                  // text[2..3] the words written when on and off
+    choice,       // number[0] id, number[1] Picks; list
     text_field,   // number[0] id; text[0] initial text
     label,        // text[0] a fixed text inside the current group
     note,         // text[0] a fixed text of the panel outside the groups
     returns,      // text[0] the return line
     snippet,      // family; text[0] function, text[1] arguments, text[2] declaration, text[3] follow-up lines
-    initialiser,  // a panel without controls that still runs an initialisation routine
+    answers_start_up,  // a panel without controls that still answers the start-up message with 1
+    no_params = params_line,  // old name, until the front ends move over
 };
 
 enum class Family : std::uint8_t {
     none,
-    bare_call,     // FUNC(FIXED);
-    switch_call,   // FUNC(ARGS, ENABLE|DISABLE);  the word from radio button number[0]
-    choice_call,   // FUNC(ARGS);
-    status_query,  // DECL; VAR = FUNC(ARGS); FOLLOW
-    value_read,    // DECL; VAR = FUNC(ARGS); FOLLOW
-    raw,           // text[1] is the whole snippet
+    call,           // FUNC(ARGS);
+    assigned_call,  // DECL; VAR = FUNC(ARGS); FOLLOW
 };
 
 struct Record {
@@ -63,19 +61,34 @@ struct Record {
 
 inline constexpr int no_template = 0;
 
-constexpr Record entry(const char* label, const char* function, int template_id, int reserved) {
+// What only the Windows program uses: the entry's dialog template number
+// (none where the library gives no number) and the size of the CF_TEXT block
+// its snippet is copied in.
+struct WindowsFacts {
+    int template_id = no_template;
+    int clipboard_block = 0;
+};
+
+// The entry line. Where it is declared is kept, so that `tavrelo-cli show`
+// can lead from any function to its declaration, shared entries included.
+constexpr Record entry(const char* label, const char* function, WindowsFacts windows,
+                       const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
     return {.kind = RecordKind::entry,
-            .number = {static_cast<std::uint16_t>(template_id), static_cast<std::uint16_t>(reserved), 0, 0},
-            .text = {label, function, "", ""}};
+            .number = {static_cast<std::uint16_t>(windows.template_id),
+                       static_cast<std::uint16_t>(windows.clipboard_block), static_cast<std::uint16_t>(line), 0},
+            .text = {label, function, file, ""}};
 }
 constexpr Record prototype(const char* lines) { return {.kind = RecordKind::prototype, .text = {lines, "", "", ""}}; }
 constexpr Record description(const char* lines) { return {.kind = RecordKind::description, .text = {lines, "", "", ""}}; }
-constexpr Record no_params(const char* text = "参数：无") { return {.kind = RecordKind::no_params, .text = {text, "", "", ""}}; }
+// The line shown instead of parameter groups: "参数：无", or what the parameter is.
+constexpr Record params_line(const char* text) { return {.kind = RecordKind::params_line, .text = {text, "", "", ""}}; }
+constexpr Record no_params() { return params_line("参数：无"); }
 constexpr Record returns(const char* text) { return {.kind = RecordKind::returns, .text = {text, "", "", ""}}; }
 constexpr Record note(const char* text) { return {.kind = RecordKind::note, .text = {text, "", "", ""}}; }
-// Panels with controls always run an initialisation routine; the few without
-// controls that run one anyway (it only answers 1) say so with this record.
-constexpr Record initialiser() { return {.kind = RecordKind::initialiser}; }
+// A panel with controls answers the dialog's start-up message with 1 (the
+// dialog manager then gives its first control the focus); the few panels
+// without controls that answer it all the same say so with this record.
+constexpr Record answers_start_up() { return {.kind = RecordKind::answers_start_up}; }
 
 // ---- parameter groups and controls ------------------------------------------
 
@@ -83,12 +96,14 @@ constexpr Record group(const char* caption) { return {.kind = RecordKind::group,
 constexpr Record label(const char* text) { return {.kind = RecordKind::label, .text = {text, "", "", ""}}; }
 
 // A radio pair, buttons in display order (left, right). `checked` is the id
-// checked when the panel opens; `on` is the id whose check means on.
-constexpr Record radio_pair(int left_id, const char* left, int right_id, const char* right, int checked, int on) {
+// checked when the panel opens; `on` is the id whose check means on. As an
+// argument it writes `on_word` or `off_word`.
+constexpr Record radio_pair(int left_id, const char* left, int right_id, const char* right, int checked, int on,
+                            const char* on_word = "ENABLE", const char* off_word = "DISABLE") {
     return {.kind = RecordKind::radio,
             .number = {static_cast<std::uint16_t>(left_id), static_cast<std::uint16_t>(right_id),
                        static_cast<std::uint16_t>(checked), static_cast<std::uint16_t>(on)},
-            .text = {left, right, "", ""}};
+            .text = {left, right, on_word, off_word}};
 }
 
 enum class Default : std::uint8_t { off, on };
@@ -100,8 +115,14 @@ constexpr Record on_off(Default start, const char* on_caption = "启用", const 
     return radio_pair(1002, on_caption, 1003, off_caption, start == on ? 1002 : 1003, 1002);
 }
 
-constexpr Record choice(int id, const ChoiceList& list) {
-    return {.kind = RecordKind::choice, .number = {static_cast<std::uint16_t>(id), 0, 0, 0}, .list = &list};
+// A choice box. A parameter that takes several of its values OR-ed together
+// is declared `combinable`: the user may then pick more than one item.
+enum class Picks : std::uint8_t { one, combinable };
+inline constexpr Picks combinable = Picks::combinable;
+
+constexpr Record choice(int id, const ChoiceList& list, Picks picks = Picks::one) {
+    return {.kind = RecordKind::choice,
+            .number = {static_cast<std::uint16_t>(id), static_cast<std::uint16_t>(picks), 0, 0}, .list = &list};
 }
 constexpr Record text_field(int id, const char* initial = "") {
     return {.kind = RecordKind::text_field, .number = {static_cast<std::uint16_t>(id), 0, 0, 0},
@@ -109,30 +130,23 @@ constexpr Record text_field(int id, const char* initial = "") {
 }
 
 // ---- snippet families -------------------------------------------------------
+//
+// A call's arguments are, unless given, the panel's controls in panel order:
+// a choice box writes its token, a text field its text, a radio pair its on or
+// off word. An explicit argument text is given only where the call differs
+// from the panel (a fixed argument, another order, a control that feeds no
+// argument).
 
-// FUNC(); or, for the few panels without controls that still pass an argument, FUNC(FIXED);
-constexpr Record bare_call(const char* function, const char* fixed_args = "") {
-    return {.kind = RecordKind::snippet, .family = Family::bare_call, .text = {function, fixed_args, "", ""}};
-}
-// FUNC(ARGS, ENABLE); or FUNC(ARGS, DISABLE); as radio button `on` is checked or not.
-constexpr Record switch_call(const char* function, const char* leading_args = "", int on = 1002) {
-    return {.kind = RecordKind::snippet, .family = Family::switch_call,
-            .number = {static_cast<std::uint16_t>(on), 0, 0, 0}, .text = {function, leading_args, "", ""}};
-}
+inline constexpr const char* panel_arguments = nullptr;
+
 // FUNC(ARGS);
-constexpr Record choice_call(const char* function, const char* args) {
-    return {.kind = RecordKind::snippet, .family = Family::choice_call, .text = {function, args, "", ""}};
+constexpr Record call(const char* function, const char* args = panel_arguments) {
+    return {.kind = RecordKind::snippet, .family = Family::call, .text = {function, args, "", ""}};
 }
 // DECL; / VAR = FUNC(ARGS); / FOLLOW, where VAR is the last word of DECL ("FlagStatus fs").
-constexpr Record status_query(const char* declaration, const char* function, const char* args, const char* follow) {
-    return {.kind = RecordKind::snippet, .family = Family::status_query, .text = {function, args, declaration, follow}};
-}
-constexpr Record value_read(const char* declaration, const char* function, const char* args = "", const char* follow = "") {
-    return {.kind = RecordKind::snippet, .family = Family::value_read, .text = {function, args, declaration, follow}};
-}
-// Any other shape: the whole snippet, pieces included; the last line's end is added.
-constexpr Record raw_snippet(const char* text) {
-    return {.kind = RecordKind::snippet, .family = Family::raw, .text = {"", text, "", ""}};
+constexpr Record assigned_call(const char* declaration, const char* function, const char* follow = "",
+                               const char* args = panel_arguments) {
+    return {.kind = RecordKind::snippet, .family = Family::assigned_call, .text = {function, args, declaration, follow}};
 }
 
 }  // namespace tavrelo

@@ -57,40 +57,56 @@ bool for_each_piece(std::string_view text, const std::function<void(const Piece&
     return true;
 }
 
-std::string snippet_template(const Record& s) {
+std::string call_arguments(const Entry& entry) {
+    const Record* snippet = entry.snippet();
+    if (snippet == nullptr) return {};
+    if (snippet->text[1] != panel_arguments) return snippet->text[1];
+    return arguments_from_panel(entry);
+}
+
+std::string arguments_from_panel(const Entry& entry) {
+    std::string args;
+    auto add = [&](std::string_view piece) {
+        if (!args.empty()) args += ", ";
+        args += piece;
+    };
+    for (const Record& r : entry.panel()) {
+        switch (r.kind) {
+        case RecordKind::radio:
+            add("${" + std::to_string(r.number[3]) + "?" + r.text[2] + "|" + r.text[3] + "}");
+            break;
+        case RecordKind::choice:
+        case RecordKind::text_field:
+            add("${" + std::to_string(r.number[0]) + "}");
+            break;
+        default:
+            break;
+        }
+    }
+    return args;
+}
+
+std::string snippet_template(const Entry& entry) {
+    const Record* s = entry.snippet();
+    if (s == nullptr) return {};
     std::string out;
-    const std::string_view function = s.text[0], args = s.text[1], declaration = s.text[2], follow = s.text[3];
-    switch (s.family) {
+    const std::string_view function = s->text[0], declaration = s->text[2], follow = s->text[3];
+    switch (s->family) {
     case Family::none:
         break;
-    case Family::bare_call:
-    case Family::choice_call:
-        append_call(out, function, args);
+    case Family::call:
+        append_call(out, function, call_arguments(entry));
         break;
-    case Family::switch_call: {
-        std::string all(args);
-        if (!all.empty()) all += ", ";
-        all += "${";
-        all += std::to_string(s.number[0]);
-        all += "?ENABLE|DISABLE}";
-        append_call(out, function, all);
-        break;
-    }
-    case Family::status_query:
-    case Family::value_read:
+    case Family::assigned_call:
         out += declaration;
         out += ";\n";
         out += last_word(declaration);
         out += " = ";
-        append_call(out, function, args);
+        append_call(out, function, call_arguments(entry));
         if (!follow.empty()) {
             out += follow;
             out += '\n';
         }
-        break;
-    case Family::raw:
-        out += args;
-        out += '\n';
         break;
     }
     return out;
@@ -106,9 +122,7 @@ std::string_view clip_text(std::string_view utf8) {
 }
 
 std::string build_snippet(const Entry& entry, const ControlQueries& controls) {
-    const Record* snippet = entry.snippet();
-    if (snippet == nullptr) return {};
-    const std::string text = snippet_template(*snippet);
+    const std::string text = snippet_template(entry);
     std::string out;
     out.reserve(text.size() + 64);
     for_each_piece(text, [&](const Piece& piece) {
@@ -144,7 +158,7 @@ std::string build_snippet(const Entry& entry, const ControlQueries& controls) {
 }
 
 std::size_t block_size(const Entry& entry, std::size_t gbk_length) {
-    return std::max<std::size_t>(entry.reserved(), gbk_length + 1);
+    return std::max<std::size_t>(entry.clipboard_block(), gbk_length + 1);
 }
 
 }  // namespace tavrelo

@@ -35,8 +35,14 @@ struct Piece {
 // "${...}" (the catalogue tests make sure no table holds one).
 bool for_each_piece(std::string_view text, const std::function<void(const Piece&)>& visit);
 
-// The snippet's texts in build order, as written in the record (line ends "\n").
-std::string snippet_template(const Record& snippet);
+// The call's argument text with its control pieces: the one the entry gives,
+// or else the panel's controls in panel order.
+std::string call_arguments(const Entry& entry);
+// The panel's controls in panel order, as call arguments.
+std::string arguments_from_panel(const Entry& entry);
+
+// The snippet's texts in build order, pieces unresolved (line ends "\n").
+std::string snippet_template(const Entry& entry);
 
 // The snippet as UTF-8 with CR LF line ends, the last line included.
 std::string build_snippet(const Entry& entry, const ControlQueries& controls);
@@ -44,8 +50,8 @@ std::string build_snippet(const Entry& entry, const ControlQueries& controls);
 // The first `text_field_limit` characters of a UTF-8 text.
 std::string_view clip_text(std::string_view utf8);
 
-// Bytes of the memory block for a snippet of `gbk_length` bytes: the entry's
-// reserved size, grown when a long text field makes the snippet bigger.
+// Bytes of the CF_TEXT block for a snippet of `gbk_length` bytes: the entry's
+// block size, grown when a long text field makes the snippet bigger.
 std::size_t block_size(const Entry& entry, std::size_t gbk_length);
 
 }  // namespace tavrelo

@@ -60,14 +60,14 @@ constexpr const char* no_return = "返回值：无";
 // ---- entries, in tree order ------------------------------------------------
 
 constexpr Record records[] = {
-    entry("恢复ADC1寄存器到默认值", "ADC1_DeInit", 139, 100),
+    entry("恢复ADC1寄存器到默认值", "ADC1_DeInit", {.template_id = 139, .clipboard_block = 100}),
         prototype("void ADC1_DeInit(void);"),
         description("恢复 ADC1 寄存器到默认值"),
         no_params(),
         returns(no_return),
-        bare_call("ADC1_DeInit"),
+        call("ADC1_DeInit"),
 
-    entry("初始化ADC1", "ADC1_Init", 140, 300),
+    entry("初始化ADC1", "ADC1_Init", {.template_id = 140, .clipboard_block = 300}),
         prototype("void ADC1_Init(ADC1_ConvMode_TypeDef ADC1_ConversionMode,\n"
                   "     ADC1_Channel_TypeDef ADC1_Channel, ADC1_PresSel_TypeDef ADC1_PrescalerSelection,\n"
                   "     ADC1_ExtTrig_TypeDef ADC1_ExtTrigger, FunctionalState ADC1_ExtTriggerState,\n"
@@ -85,34 +85,33 @@ constexpr Record records[] = {
             label("通道:"), choice(1009, schmitt_channel_list),
             radio_pair(1015, "启用", 1016, "关闭", 1016, 1015),
         returns(no_return),
-        choice_call("ADC1_Init", "${1004}, ${1005}, ${1006}, ${1007}, ${1013?ENABLE|DISABLE}, "
-                                 "${1008}, ${1009}, ${1015?ENABLE|DISABLE}"),
+        call("ADC1_Init"),
 
-    entry("启用或禁用ADC1", "ADC1_Cmd", 141, 100),
+    entry("启用或禁用ADC1", "ADC1_Cmd", {.template_id = 141, .clipboard_block = 100}),
         prototype("void ADC1_Cmd(FunctionalState NewState);"),
         description("启用或关闭ADC1"),
         group("参数1: 新的状态"), on_off(off),
         returns(no_return),
-        switch_call("ADC1_Cmd"),
+        call("ADC1_Cmd"),
 
-    entry("启用或关闭扫描模式", "ADC1_ScanModeCmd", 142, 100),
+    entry("启用或关闭扫描模式", "ADC1_ScanModeCmd", {.template_id = 142, .clipboard_block = 100}),
         prototype("void ADC1_ScanModeCmd(FunctionalState NewState);"),
         description("启用或关闭ADC1的扫描模式"),
         group("参数1: 新的状态"), on_off(off),
         returns(no_return),
-        switch_call("ADC1_ScanModeCmd"),
+        call("ADC1_ScanModeCmd"),
 
-    entry("启用或关闭数据缓冲寄存器", "ADC1_DataBufferCmd", 143, 100),
+    entry("启用或关闭数据缓冲寄存器", "ADC1_DataBufferCmd", {.template_id = 143, .clipboard_block = 100}),
         prototype("void ADC1_DataBufferCmd(FunctionalState NewState);"),
         description("启用或关闭ADC1的数据缓冲寄存器\n"
                     "启用时，换结果存在ADC_DBxRH 和 ADC_DBxRL寄存器中，\n"
                     "而不是在ADC_DRH和器中。"),
         group("参数1: 新的状态"), on_off(off),
         returns(no_return),
-        switch_call("ADC1_DataBufferCmd"),
+        call("ADC1_DataBufferCmd"),
 
     // The one ADC1 switch that opens on.
-    entry("中断配置", "ADC1_ITConfig", 144, 100),
+    entry("中断配置", "ADC1_ITConfig", {.template_id = 144, .clipboard_block = 100}),
         prototype("void ADC1_ITConfig(\n"
                   "     ADC1_IT_TypeDef ADC1_IT,\n"
                   "     FunctionalState NewState);"),
@@ -120,17 +119,17 @@ constexpr Record records[] = {
         group("参数1: 中断类型"), choice(1004, interrupt_source_list),
         group("参数2: 新的状态"), on_off(on),
         returns(no_return),
-        choice_call("ADC1_ITConfig", "${1004}, ${1002?ENABLE|DISABLE}"),
+        call("ADC1_ITConfig"),
 
-    entry("配置ADC1的预分频器分频因子", "ADC1_PrescalerConfig", 193, 100),
+    entry("配置ADC1的预分频器分频因子", "ADC1_PrescalerConfig", {.template_id = 193, .clipboard_block = 100}),
         prototype("void ADC1_PrescalerConfig(\n"
                   "     ADC1_PresSel_TypeDef ADC1_Prescaler);"),
         description("配置ADC1的预分频器分频因子"),
         group("参数1: 时钟分频器"), choice(1004, prescaler_list),
         returns(no_return),
-        choice_call("ADC1_PrescalerConfig", "${1004}"),
+        call("ADC1_PrescalerConfig"),
 
-    entry("启用或关闭指定通道的施密特触发器", "ADC1_SchmittTriggerConfig", 146, 100),
+    entry("启用或关闭指定通道的施密特触发器", "ADC1_SchmittTriggerConfig", {.template_id = 146, .clipboard_block = 100}),
         prototype("void ADC1_SchmittTriggerConfig(\n"
                   "     ADC1_SchmittTrigg_TypeDef ADC1_SchmittTriggerChannel,\n"
                   "     FunctionalState NewState);"),
@@ -138,9 +137,9 @@ constexpr Record records[] = {
         group("参数1: 通道"), choice(1004, schmitt_channel_list),
         group("参数2: 新的状态"), on_off(off),
         returns(no_return),
-        choice_call("ADC1_SchmittTriggerConfig", "${1004}, ${1002?ENABLE|DISABLE}"),
+        call("ADC1_SchmittTriggerConfig"),
 
-    entry("配置指定通道的转换功能", "ADC1_ConversionConfig", 147, 300),
+    entry("配置指定通道的转换功能", "ADC1_ConversionConfig", {.template_id = 147, .clipboard_block = 300}),
         prototype("void ADC1_ConversionConfig(\n"
                   "     ADC1_ConvMode_TypeDef ADC1_ConversionMode,\n"
                   "     ADC1_Channel_TypeDef ADC1_Channel,\n"
@@ -150,9 +149,9 @@ constexpr Record records[] = {
         group("参数2: 通道"), choice(1005, channel_list),
         group("参数3: 数据对齐方向"), choice(1006, alignment_list),
         returns(no_return),
-        choice_call("ADC1_ConversionConfig", "${1004}, ${1005}, ${1006}"),
+        call("ADC1_ConversionConfig"),
 
-    entry("配置外部触发转换事件", "ADC1_ExternalTriggerConfig", 148, 300),
+    entry("配置外部触发转换事件", "ADC1_ExternalTriggerConfig", {.template_id = 148, .clipboard_block = 300}),
         prototype("void ADC1_ExternalTriggerConfig(\n"
                   "     ADC1_ExtTrig_TypeDef ADC1_ExtTrigger,\n"
                   "     FunctionalState NewState);"),
@@ -160,9 +159,9 @@ constexpr Record records[] = {
         group("参数1: 触发类型"), choice(1004, trigger_list),
         group("参数2: 新的状态"), on_off(off),
         returns(no_return),
-        choice_call("ADC1_ExternalTriggerConfig", "${1004}, ${1002?ENABLE|DISABLE}"),
+        call("ADC1_ExternalTriggerConfig"),
 
-    entry("启用或关闭指定通道的模拟看门狗", "ADC1_AWDChannelConfig", 149, 100),
+    entry("启用或关闭指定通道的模拟看门狗", "ADC1_AWDChannelConfig", {.template_id = 149, .clipboard_block = 100}),
         prototype("void ADC1_AWDChannelConfig(\n"
                   "     ADC1_Channel_TypeDef Channel,\n"
                   "     FunctionalState NewState);"),
@@ -170,86 +169,86 @@ constexpr Record records[] = {
         group("参数1: 通道"), choice(1004, channel_list),
         group("参数2: 新的状态"), on_off(off),
         returns(no_return),
-        choice_call("ADC1_AWDChannelConfig", "${1004}, ${1002?ENABLE|DISABLE}"),
+        call("ADC1_AWDChannelConfig"),
 
-    entry("启动转换", "ADC1_StartConversion", 150, 100),
+    entry("启动转换", "ADC1_StartConversion", {.template_id = 150, .clipboard_block = 100}),
         prototype("void ADC1_StartConversion(void);"),
         description("启动转换"),
         no_params(),
         returns(no_return),
-        bare_call("ADC1_StartConversion"),
+        call("ADC1_StartConversion"),
 
-    entry("获得转换数值", "ADC1_GetConversionValue", 151, 100),
+    entry("获得转换数值", "ADC1_GetConversionValue", {.template_id = 151, .clipboard_block = 100}),
         prototype("u16 ADC1_GetConversionValue(void);"),
         description("获得转换数值"),
         no_params(),
         returns("返回值：16位转换数值"),
-        value_read("u16 u16_adc1_value", "ADC1_GetConversionValue"),
+        assigned_call("u16 u16_adc1_value", "ADC1_GetConversionValue"),
 
     // The thresholds pass a variable for the user to define; the panels
     // have nothing to set.
-    entry("设置模拟看门狗上限电压", "ADC1_SetHighThreshold", 152, 100),
+    entry("设置模拟看门狗上限电压", "ADC1_SetHighThreshold", {.template_id = 152, .clipboard_block = 100}),
         prototype("void ADC1_SetHighThreshold(u16 Threshold);"),
         description("设置模拟看门狗上限电压"),
-        no_params("参数：16位上限电压值"),
+        params_line("参数：16位上限电压值"),
         returns(no_return),
-        bare_call("ADC1_SetHighThreshold", "u16_value"),
+        call("ADC1_SetHighThreshold", "u16_value"),
 
-    entry("设置模拟看门狗下限电压", "ADC1_SetLowThreshold", 153, 100),
+    entry("设置模拟看门狗下限电压", "ADC1_SetLowThreshold", {.template_id = 153, .clipboard_block = 100}),
         prototype("void ADC1_SetLowThreshold(u16 Threshold);"),
         description("设置模拟看门狗下限电压"),
-        no_params("参数：16位下限电压值"),
+        params_line("参数：16位下限电压值"),
         returns(no_return),
-        bare_call("ADC1_SetLowThreshold", "u16_value"),
+        call("ADC1_SetLowThreshold", "u16_value"),
 
-    entry("读取缓冲寄存器数据", "ADC1_GetBufferValue", 154, 100),
+    entry("读取缓冲寄存器数据", "ADC1_GetBufferValue", {.template_id = 154, .clipboard_block = 100}),
         prototype("u16 ADC1_GetBufferValue(u8 Buffer);"),
         description("读取缓冲寄存器数据(转换完成才能读)"),
         group("参数1: 缓冲寄存器"), choice(1004, buffer_list),
         returns("返回值：16位转换数值"),
-        value_read("u16 u16_adc1_value", "ADC1_GetBufferValue", "${1004}"),
+        assigned_call("u16 u16_adc1_value", "ADC1_GetBufferValue"),
 
-    entry("获得指定通道的模拟看门狗的标志状态", "ADC1_GetAWDChannelStatus", 155, 150),
+    entry("获得指定通道的模拟看门狗的标志状态", "ADC1_GetAWDChannelStatus", {.template_id = 155, .clipboard_block = 150}),
         prototype("FlagStatus ADC1_GetAWDChannelStatus(ADC1_Channel_TypeDef Channel);"),
         description("获得指定通道的模拟看门狗的标志状态"),
         group("参数1: 通道"), choice(1004, channel_list),
         returns("返回值：状态"),
         note(adc_reset_line),
         note(adc_set_line),
-        status_query("FlagStatus flag_status", "ADC1_GetAWDChannelStatus", "${1004}", adc_flag_test),
+        assigned_call("FlagStatus flag_status", "ADC1_GetAWDChannelStatus", adc_flag_test),
 
-    entry("获得指定的标志状态", "ADC1_GetFlagStatus", 156, 150),
+    entry("获得指定的标志状态", "ADC1_GetFlagStatus", {.template_id = 156, .clipboard_block = 150}),
         prototype("FlagStatus ADC1_GetFlagStatus(ADC1_Flag_TypeDef Flag);"),
         description("获得指定的标志状态"),
         group("参数1: 标志"), choice(1004, flag_list),
         returns("返回值：状态"),
         note(adc_reset_line),
         note(adc_set_line),
-        status_query("FlagStatus flag_status", "ADC1_GetFlagStatus", "${1004}", adc_flag_test),
+        assigned_call("FlagStatus flag_status", "ADC1_GetFlagStatus", adc_flag_test),
 
-    entry("清除指定的标志", "ADC1_ClearFlag", 157, 150),
+    entry("清除指定的标志", "ADC1_ClearFlag", {.template_id = 157, .clipboard_block = 150}),
         prototype("void ADC1_ClearFlag(ADC1_Flag_TypeDef Flag);"),
         description("清除指定的标志"),
         group("参数1: 标志"), choice(1004, flag_list),
         returns(no_return),
-        choice_call("ADC1_ClearFlag", "${1004}"),
+        call("ADC1_ClearFlag"),
 
     // The library returns ITStatus; the snippet declares a FlagStatus all the same.
-    entry("获得指定的中断状态", "ADC1_GetITStatus", 158, 150),
+    entry("获得指定的中断状态", "ADC1_GetITStatus", {.template_id = 158, .clipboard_block = 150}),
         prototype("ITStatus ADC1_GetITStatus(ADC1_IT_TypeDef ITPendingBit);"),
         description("获得指定的中断状态"),
         group("参数1: 中断"), choice(1004, interrupt_status_list),
         returns("返回值：状态"),
         note(adc_reset_line),
         note(adc_set_line),
-        status_query("FlagStatus flag_status", "ADC1_GetITStatus", "${1004}", adc_flag_test),
+        assigned_call("FlagStatus flag_status", "ADC1_GetITStatus", adc_flag_test),
 
-    entry("清除指定的中断标志", "ADC1_ClearITPendingBit", 159, 150),
+    entry("清除指定的中断标志", "ADC1_ClearITPendingBit", {.template_id = 159, .clipboard_block = 150}),
         prototype("void ADC1_ClearITPendingBit(ADC1_IT_TypeDef ITPendingBit);"),
         description("清除指定的中断标志"),
         group("参数1: 中断类型"), choice(1004, interrupt_status_list),
         returns(no_return),
-        choice_call("ADC1_ClearITPendingBit", "${1004}"),
+        call("ADC1_ClearITPendingBit"),
 };
 
 }  // namespace

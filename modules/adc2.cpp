@@ -34,15 +34,15 @@ constexpr const char* no_return = "返回值：无";
 // ---- entries, in tree order ------------------------------------------------
 
 constexpr Record records[] = {
-    entry("恢复ADC2寄存器到默认值", "ADC2_DeInit", 160, 100),
+    entry("恢复ADC2寄存器到默认值", "ADC2_DeInit", {.template_id = 160, .clipboard_block = 100}),
         prototype("void ADC2_DeInit(void);"),
         description("恢复 ADC2 寄存器到默认值"),
         no_params(),
         returns(no_return),
-        bare_call("ADC2_DeInit"),
+        call("ADC2_DeInit"),
 
     // ADC1's initialisation panel with ADC2's lists: the same ids and defaults.
-    entry("初始化ADC2", "ADC2_Init", 161, 300),
+    entry("初始化ADC2", "ADC2_Init", {.template_id = 161, .clipboard_block = 300}),
         prototype("void ADC2_Init(ADC2_ConvMode_TypeDef ADC2_ConversionMode,\n"
                   "     ADC2_Channel_TypeDef ADC2_Channel,\n"
                   "     ADC2_PresSel_TypeDef ADC2_PrescalerSelection,\n"
@@ -63,32 +63,31 @@ constexpr Record records[] = {
             label("通道:"), choice(1009, schmitt_channel_list),
             radio_pair(1015, "启用", 1016, "关闭", 1016, 1015),
         returns(no_return),
-        choice_call("ADC2_Init", "${1004}, ${1005}, ${1006}, ${1007}, ${1013?ENABLE|DISABLE}, "
-                                 "${1008}, ${1009}, ${1015?ENABLE|DISABLE}"),
+        call("ADC2_Init"),
 
-    entry("启用或禁用ADC2", "ADC2_Cmd", 162, 100),
+    entry("启用或禁用ADC2", "ADC2_Cmd", {.template_id = 162, .clipboard_block = 100}),
         prototype("void ADC2_Cmd(FunctionalState NewState);"),
         description("启用或关闭ADC2"),
         group("参数1: 新的状态"), on_off(off),
         returns(no_return),
-        switch_call("ADC2_Cmd"),
+        call("ADC2_Cmd"),
 
     // Only the end-of-conversion interrupt, so no source to choose; opens on.
-    entry("中断配置", "ADC2_ITConfig", 163, 100),
+    entry("中断配置", "ADC2_ITConfig", {.template_id = 163, .clipboard_block = 100}),
         prototype("void ADC2_ITConfig(FunctionalState NewState);"),
         description("ADC2中断配置"),
         group("参数1: 新的状态"), on_off(on),
         returns(no_return),
-        switch_call("ADC2_ITConfig"),
+        call("ADC2_ITConfig"),
 
-    entry("配置ADC2的预分频器分频因子", "ADC2_PrescalerConfig", 164, 100),
+    entry("配置ADC2的预分频器分频因子", "ADC2_PrescalerConfig", {.template_id = 164, .clipboard_block = 100}),
         prototype("void ADC2_PrescalerConfig(ADC2_PresSel_TypeDef ADC2_Prescaler);"),
         description("配置ADC2的预分频器分频因子"),
         group("参数1: 时钟分频器"), choice(1004, prescaler_list),
         returns(no_return),
-        choice_call("ADC2_PrescalerConfig", "${1004}"),
+        call("ADC2_PrescalerConfig"),
 
-    entry("启用或关闭指定通道的施密特触发器", "ADC2_SchmittTriggerConfig", 165, 100),
+    entry("启用或关闭指定通道的施密特触发器", "ADC2_SchmittTriggerConfig", {.template_id = 165, .clipboard_block = 100}),
         prototype("void ADC2_SchmittTriggerConfig(\n"
                   "     ADC2_SchmittTrigg_TypeDef ADC2_SchmittTriggerChannel,\n"
                   "     FunctionalState NewState);"),
@@ -96,9 +95,9 @@ constexpr Record records[] = {
         group("参数1: 通道"), choice(1004, schmitt_channel_list),
         group("参数2: 新的状态"), on_off(off),
         returns(no_return),
-        choice_call("ADC2_SchmittTriggerConfig", "${1004}, ${1002?ENABLE|DISABLE}"),
+        call("ADC2_SchmittTriggerConfig"),
 
-    entry("配置指定通道的转换功能", "ADC2_ConversionConfig", 166, 300),
+    entry("配置指定通道的转换功能", "ADC2_ConversionConfig", {.template_id = 166, .clipboard_block = 300}),
         prototype("void ADC2_ConversionConfig(ADC2_ConvMode_TypeDef ADC2_ConversionMode,\n"
                   "     ADC2_Channel_TypeDef ADC2_Channel,\n"
                   "     ADC2_Align_TypeDef ADC2_Align);"),
@@ -107,9 +106,9 @@ constexpr Record records[] = {
         group("参数2: 通道"), choice(1005, channel_list),
         group("参数3: 数据对齐方向"), choice(1006, alignment_list),
         returns(no_return),
-        choice_call("ADC2_ConversionConfig", "${1004}, ${1005}, ${1006}"),
+        call("ADC2_ConversionConfig"),
 
-    entry("配置外部触发转换事件", "ADC2_ExternalTriggerConfig", 167, 300),
+    entry("配置外部触发转换事件", "ADC2_ExternalTriggerConfig", {.template_id = 167, .clipboard_block = 300}),
         prototype("void ADC2_ExternalTriggerConfig(\n"
                   "     ADC2_ExtTrig_TypeDef ADC2_ExtTrigger,\n"
                   "     FunctionalState NewState);"),
@@ -117,61 +116,61 @@ constexpr Record records[] = {
         group("参数1: 触发类型"), choice(1004, trigger_list),
         group("参数2: 新的状态"), on_off(off),
         returns(no_return),
-        choice_call("ADC2_ExternalTriggerConfig", "${1004}, ${1002?ENABLE|DISABLE}"),
+        call("ADC2_ExternalTriggerConfig"),
 
-    entry("启动转换", "ADC2_StartConversion", 168, 100),
+    entry("启动转换", "ADC2_StartConversion", {.template_id = 168, .clipboard_block = 100}),
         prototype("void ADC2_StartConversion(void);"),
         description("启动转换"),
         no_params(),
         returns(no_return),
-        bare_call("ADC2_StartConversion"),
+        call("ADC2_StartConversion"),
 
     // Upper-case ADC2 in the variable, unlike ADC1's u16_adc1_value.
-    entry("获得转换数值", "ADC2_GetConversionValue", 169, 100),
+    entry("获得转换数值", "ADC2_GetConversionValue", {.template_id = 169, .clipboard_block = 100}),
         prototype("u16 ADC2_GetConversionValue(void);"),
         description("获得转换数值"),
         no_params(),
         returns("返回值：16位转换数值"),
-        value_read("u16 u16_ADC2_value", "ADC2_GetConversionValue"),
+        assigned_call("u16 u16_ADC2_value", "ADC2_GetConversionValue"),
 
     // The four end-of-conversion entries: ADC1's pieces with no argument,
     // and ADC1's reservation. Their panels have no control, yet each runs an
     // initialisation routine that only answers 1.
-    entry("获得转换完成标志状态", "ADC2_GetFlagStatus", 170, 150),
+    entry("获得转换完成标志状态", "ADC2_GetFlagStatus", {.template_id = 170, .clipboard_block = 150}),
         prototype("FlagStatus ADC2_GetFlagStatus(void);"),
         description("获得转换完成(EOC)标志状态"),
         no_params(),
-        initialiser(),
+        answers_start_up(),
         returns("返回值：状态"),
         note(adc_reset_line),
         note(adc_set_line),
-        status_query("FlagStatus flag_status", "ADC2_GetFlagStatus", "", adc_flag_test),
+        assigned_call("FlagStatus flag_status", "ADC2_GetFlagStatus", adc_flag_test),
 
-    entry("清除转换完成标志", "ADC2_ClearFlag", 171, 150),
+    entry("清除转换完成标志", "ADC2_ClearFlag", {.template_id = 171, .clipboard_block = 150}),
         prototype("void ADC2_ClearFlag(void);"),
         description("清除转换完成(EOC)标志"),
         no_params(),
-        initialiser(),
+        answers_start_up(),
         returns(no_return),
-        bare_call("ADC2_ClearFlag"),
+        call("ADC2_ClearFlag"),
 
-    entry("获得转换完成中断状态", "ADC2_GetITStatus", 172, 150),
+    entry("获得转换完成中断状态", "ADC2_GetITStatus", {.template_id = 172, .clipboard_block = 150}),
         prototype("ITStatus ADC2_GetITStatus(void);"),
         description("获得转换完成(EOC)中断状态"),
         no_params(),
-        initialiser(),
+        answers_start_up(),
         returns("返回值：状态"),
         note(adc_reset_line),
         note(adc_set_line),
-        status_query("FlagStatus flag_status", "ADC2_GetITStatus", "", adc_flag_test),
+        assigned_call("FlagStatus flag_status", "ADC2_GetITStatus", adc_flag_test),
 
-    entry("清除转换完成中断标志", "ADC2_ClearITPendingBit", 173, 150),
+    entry("清除转换完成中断标志", "ADC2_ClearITPendingBit", {.template_id = 173, .clipboard_block = 150}),
         prototype("void ADC2_ClearITPendingBit(void);"),
         description("清除转换完成(EOC)中断标志"),
         no_params(),
-        initialiser(),
+        answers_start_up(),
         returns(no_return),
-        bare_call("ADC2_ClearITPendingBit"),
+        call("ADC2_ClearITPendingBit"),
 };
 
 }  // namespace

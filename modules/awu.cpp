@@ -33,58 +33,58 @@ constexpr const char* no_return = "返回值：无";
 // ---- entries, in tree order ------------------------------------------------
 
 constexpr Record records[] = {
-    entry("恢复AWU寄存器到默认值", "AWU_DeInit", no_template, 100),
+    entry("恢复AWU寄存器到默认值", "AWU_DeInit", {.clipboard_block = 100}),
         prototype("void AWU_DeInit(void);"),
         description("恢复 AWU 寄存器到默认值"),
         no_params(),
         returns(no_return),
-        bare_call("AWU_DeInit"),
+        call("AWU_DeInit"),
 
-    entry("初始化AWU", "AWU_Init", no_template, 100),
+    entry("初始化AWU", "AWU_Init", {.clipboard_block = 100}),
         prototype("void AWU_Init(AWU_Timebase_TypeDef AWU_TimeBase);"),
         description("初始化AWU"),
         group("参数1: 时基选择"), choice(1004, time_base_list),
         returns(no_return),
-        choice_call("AWU_Init", "${1004}"),
+        call("AWU_Init"),
 
-    entry("启用或关闭AWU", "AWU_Cmd", no_template, 100),
+    entry("启用或关闭AWU", "AWU_Cmd", {.clipboard_block = 100}),
         prototype("void AWU_Cmd(FunctionalState NewState);"),
         description("启用或关闭AWU"),
         group("参数1: 新的状态"), on_off(off),
         returns(no_return),
-        switch_call("AWU_Cmd"),
+        call("AWU_Cmd"),
 
     // No control for the measured frequency: the call names a variable the
     // user is expected to hold it in.
-    entry("校准内部低速振荡器频率", "AWU_LSICalibrationConfig", no_template, 100),
+    entry("校准内部低速振荡器频率", "AWU_LSICalibrationConfig", {.clipboard_block = 100}),
         prototype("void AWU_LSICalibrationConfig(u32 LSIFreqHz);"),
         description("校准内部低速振荡器频率"),
-        no_params("参数：32位内部低速振荡器频频率，单位为Hz。"),
+        params_line("参数：32位内部低速振荡器频频率，单位为Hz。"),
         returns(no_return),
-        bare_call("AWU_LSICalibrationConfig", "u32_LSIFreqHz"),
+        call("AWU_LSICalibrationConfig", "u32_LSIFreqHz"),
 
-    entry("进入空闲模式", "AWU_IdleModeEnable", no_template, 100),
+    entry("进入空闲模式", "AWU_IdleModeEnable", {.clipboard_block = 100}),
         prototype("void AWU_IdleModeEnable(void);"),
         description("AWU进入空闲模式"),
         no_params(),
         returns(no_return),
-        bare_call("AWU_IdleModeEnable"),
+        call("AWU_IdleModeEnable"),
 
-    entry("重新初始化AWU计数器", "AWU_ReInitCounter", no_template, 100),
+    entry("重新初始化AWU计数器", "AWU_ReInitCounter", {.clipboard_block = 100}),
         prototype("void AWU_ReInitCounter(void);"),
         description("重新初始化AWU计数器"),
         no_params(),
         returns(no_return),
-        bare_call("AWU_ReInitCounter"),
+        call("AWU_ReInitCounter"),
 
-    entry("获得AWU状态", "AWU_GetFlagStatus", no_template, 150),
+    entry("获得AWU状态", "AWU_GetFlagStatus", {.clipboard_block = 150}),
         prototype("FlagStatus AWU_GetFlagStatus(void);"),
         description("获得AWU状态"),
         no_params(),
         returns("返回值：状态"),
         note("    RESET,复位状态"),
         note("    SET,置位状态"),
-        status_query("FlagStatus flag_status", "AWU_GetFlagStatus", "",
+        assigned_call("FlagStatus flag_status", "AWU_GetFlagStatus",
                      "if (flag_status == SET) // SET or RESET\n{};"),
 };
 

@@ -18,35 +18,35 @@ constexpr const char* no_return = "返回值：无";
 // ---- entries, in tree order ------------------------------------------------
 
 constexpr Record records[] = {
-    entry("恢复BEEP寄存器到默认值", "BEEP_DeInit", no_template, 100),
+    entry("恢复BEEP寄存器到默认值", "BEEP_DeInit", {.clipboard_block = 100}),
         prototype("void BEEP_DeInit(void);"),
         description("恢复 BEEP 寄存器到默认值"),
         no_params(),
         returns(no_return),
-        bare_call("BEEP_DeInit"),
+        call("BEEP_DeInit"),
 
-    entry("初始化BEEP", "BEEP_Init", no_template, 100),
+    entry("初始化BEEP", "BEEP_Init", {.clipboard_block = 100}),
         prototype("void BEEP_Init(BEEP_Frequency_TypeDef BEEP_Frequency);"),
         description("初始化 BEEP"),
         group("参数1: 频率"), choice(1004, frequency_list),
         returns(no_return),
-        choice_call("BEEP_Init", "${1004}"),
+        call("BEEP_Init"),
 
-    entry("启用或关闭BEEP", "BEEP_Cmd", no_template, 100),
+    entry("启用或关闭BEEP", "BEEP_Cmd", {.clipboard_block = 100}),
         prototype("void BEEP_Cmd(FunctionalState NewState);"),
         description("启用或关闭 BEEP"),
         group("参数1: 新的状态"), on_off(off),
         returns(no_return),
-        switch_call("BEEP_Cmd"),
+        call("BEEP_Cmd"),
 
     // No control for the measured frequency: the call names a variable the
     // user is expected to hold it in.
-    entry("校准内部低速振荡器频率", "BEEP_LSICalibrationConfig", no_template, 100),
+    entry("校准内部低速振荡器频率", "BEEP_LSICalibrationConfig", {.clipboard_block = 100}),
         prototype("void BEEP_LSICalibrationConfig(u32 LSIFreqHz);"),
         description("校准内部低速振荡器频率,必须在BEEP关闭的情况下调用该函数。"),
-        no_params("参数：32位内部低速振荡器频频率，单位为Hz。"),
+        params_line("参数：32位内部低速振荡器频频率，单位为Hz。"),
         returns(no_return),
-        bare_call("BEEP_LSICalibrationConfig", "u32_LSIFreqHz"),
+        call("BEEP_LSICalibrationConfig", "u32_LSIFreqHz"),
 };
 
 }  // namespace

@@ -53,14 +53,14 @@ constexpr const char* no_return = "返回值：无";
 // ---- entries, in tree order ------------------------------------------------
 
 constexpr Record records[] = {
-    entry("恢复指定端口的寄存器到默认值", "GPIO_DeInit", no_template, 100),
+    entry("恢复指定端口的寄存器到默认值", "GPIO_DeInit", {.clipboard_block = 100}),
         prototype("void GPIO_DeInit(GPIO_TypeDef* GPIOx);"),
         description("恢复指定端口寄存器到默认值"),
         group("参数1: 端口"), choice(1004, port_list),
         returns(no_return),
-        choice_call("GPIO_DeInit", "${1004}"),
+        call("GPIO_DeInit"),
 
-    entry("初始化端口位", "GPIO_Init", no_template, 200),
+    entry("初始化端口位", "GPIO_Init", {.clipboard_block = 200}),
         prototype("void GPIO_Init(GPIO_TypeDef* GPIOx, \n"
                   "               GPIO_Pin_TypeDef GPIO_Pin,\n"
                   "               GPIO_Mode_TypeDef GPIO_Mode);"),
@@ -69,56 +69,56 @@ constexpr Record records[] = {
         group("参数2: 引脚"), choice(1005, pin_list), pin_note_lnib, pin_note_hnib, pin_note_all,
         group("参数3: 模式"), choice(1006, mode_list),
         returns(no_return),
-        choice_call("GPIO_Init", "${1004}, ${1005}, ${1006}"),
+        call("GPIO_Init"),
 
-    entry("输出数值到指定端口", "GPIO_Write", no_template, 100),
+    entry("输出数值到指定端口", "GPIO_Write", {.clipboard_block = 100}),
         prototype("void GPIO_Write(GPIO_TypeDef* GPIOx, u8 PortVal);"),
         description("输出一个8位数值到指定的端口,该端口必须配置为输出"),
         group("参数1: 端口"), choice(1004, port_list),
         group("参数2: 数值"), choice(1005, port_value_list),
         returns(no_return),
-        choice_call("GPIO_Write", "${1004}, ${1005}"),
+        call("GPIO_Write"),
 
-    entry("置指定端口位为高电平", "GPIO_WriteHigh", no_template, 100),
+    entry("置指定端口位为高电平", "GPIO_WriteHigh", {.clipboard_block = 100}),
         prototype("void GPIO_WriteHigh(GPIO_TypeDef* GPIOx, GPIO_Pin_TypeDef PortPins);"),
         description("置指定端口位为高电平,该端口必须配置为输出"),
         group("参数1: 端口"), choice(1004, port_list),
         group("参数2: 引脚"), choice(1005, pin_list), pin_note_lnib, pin_note_hnib, pin_note_all,
         returns(no_return),
-        choice_call("GPIO_WriteHigh", "${1004}, ${1005}"),
+        call("GPIO_WriteHigh"),
 
-    entry("置指定端口位为低电平", "GPIO_WriteLow", no_template, 100),
+    entry("置指定端口位为低电平", "GPIO_WriteLow", {.clipboard_block = 100}),
         prototype("void GPIO_WriteLow(GPIO_TypeDef* GPIOx, GPIO_Pin_TypeDef PortPins);"),
         description("置指定端口位为低电平,该端口必须配置为输出"),
         group("参数1: 端口"), choice(1004, port_list),
         group("参数2: 引脚"), choice(1005, pin_list), pin_note_lnib, pin_note_hnib, pin_note_all,
         returns(no_return),
-        choice_call("GPIO_WriteLow", "${1004}, ${1005}"),
+        call("GPIO_WriteLow"),
 
-    entry("取反指定端口位电平", "GPIO_WriteReverse", no_template, 100),
+    entry("取反指定端口位电平", "GPIO_WriteReverse", {.clipboard_block = 100}),
         prototype("void GPIO_WriteReverse(GPIO_TypeDef* GPIOx,\n"
                   "                       GPIO_Pin_TypeDef PortPins);"),
         description("取反指定端口位电平,该端口必须配置为输出"),
         group("参数1: 端口"), choice(1004, port_list),
         group("参数2: 引脚"), choice(1005, pin_list), pin_note_lnib, pin_note_hnib, pin_note_all,
         returns(no_return),
-        choice_call("GPIO_WriteReverse", "${1004}, ${1005}"),
+        call("GPIO_WriteReverse"),
 
-    entry("读指定端口输入数据", "GPIO_ReadInputData", no_template, 100),
+    entry("读指定端口输入数据", "GPIO_ReadInputData", {.clipboard_block = 100}),
         prototype("u8 GPIO_ReadInputData(GPIO_TypeDef* GPIOx);"),
         description("读取指定端口输入数据,该端口必须配置为输入"),
         group("参数1: 端口"), choice(1004, port_list),
         returns("返回值：8位的数值"),
-        value_read("u8 port_value", "GPIO_ReadInputData", "${1004}"),
+        assigned_call("u8 port_value", "GPIO_ReadInputData"),
 
-    entry("读指定端口输出数据", "GPIO_ReadOutputData", no_template, 100),
+    entry("读指定端口输出数据", "GPIO_ReadOutputData", {.clipboard_block = 100}),
         prototype("u8 GPIO_ReadOutputData(GPIO_TypeDef* GPIOx);"),
         description("读取指定端口输出数据,该端口必须配置为输出"),
         group("参数1: 端口"), choice(1004, port_list),
         returns("返回值：8位的数值"),
-        value_read("u8 port_value", "GPIO_ReadOutputData", "${1004}"),
+        assigned_call("u8 port_value", "GPIO_ReadOutputData"),
 
-    entry("读指定端口位电平状态", "GPIO_ReadInputPin", no_template, 150),
+    entry("读指定端口位电平状态", "GPIO_ReadInputPin", {.clipboard_block = 150}),
         prototype("BitStatus GPIO_ReadInputPin(GPIO_TypeDef* GPIOx,\n"
                   "                            GPIO_Pin_TypeDef GPIO_Pin);"),
         description("读指定端口位电平状态,该端口必须配置为输入"),
@@ -127,10 +127,10 @@ constexpr Record records[] = {
         returns("返回值：电平状态"),
         note("    RESET,复位状态，低电平"),
         note("    SET,置位状态，高电平"),
-        status_query("BitStatus bit_status", "GPIO_ReadInputPin", "${1004}, ${1005}",
+        assigned_call("BitStatus bit_status", "GPIO_ReadInputPin",
                      "if (bit_status == SET)  //SET or RESET\n{};"),
 
-    entry("配置指定端口位的上拉电阻", "GPIO_ExternalPullUpConfig", no_template, 150),
+    entry("配置指定端口位的上拉电阻", "GPIO_ExternalPullUpConfig", {.clipboard_block = 150}),
         prototype("void GPIO_ExternalPullUpConfig(GPIO_TypeDef* GPIOx,\n"
                   "                               GPIO_Pin_TypeDef GPIO_Pin,\n"
                   "                               FunctionalState NewState);"),
@@ -139,7 +139,7 @@ constexpr Record records[] = {
         group("参数2: 引脚"), choice(1005, pin_list), pin_note_lnib, pin_note_hnib, pin_note_all,
         group("参数3: 新的状态"), on_off(off),
         returns(no_return),
-        switch_call("GPIO_ExternalPullUpConfig", "${1004}, ${1005}"),
+        call("GPIO_ExternalPullUpConfig"),
 };
 
 }  // namespace

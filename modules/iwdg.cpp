@@ -28,42 +28,42 @@ constexpr const char* no_return = "返回值：无";
 // ---- entries, in tree order ------------------------------------------------
 
 constexpr Record records[] = {
-    entry("允许或禁止写访问预分频器和重载寄存器", "IWDG_WriteAccessCmd", no_template, 150),
+    entry("允许或禁止写访问预分频器和重载寄存器", "IWDG_WriteAccessCmd", {.clipboard_block = 150}),
         prototype("void IWDG_WriteAccessCmd(IWDG_WriteAccess_TypeDef IWDG_WriteAccess);"),
         description("允许或禁止写访问预分频器和重载寄存器"),
         group("参数1: 写权限"), choice(1004, write_access_list),
         returns(no_return),
-        choice_call("IWDG_WriteAccessCmd", "${1004}"),
+        call("IWDG_WriteAccessCmd"),
 
-    entry("设置IWDG预分频值", "IWDG_SetPrescaler", no_template, 150),
+    entry("设置IWDG预分频值", "IWDG_SetPrescaler", {.clipboard_block = 150}),
         prototype("void IWDG_SetPrescaler(IWDG_Prescaler_TypeDef IWDG_Prescaler);"),
         description("设置IWDG预分频值"),
         group("参数1: 预分频值"), choice(1004, prescaler_list),
         returns(no_return),
-        choice_call("IWDG_SetPrescaler", "${1004}"),
+        call("IWDG_SetPrescaler"),
 
     // The panel only names the reload value's range: the call always
     // carries 0x00 for the user to replace.
-    entry("设置IWDG重载值", "IWDG_SetReload", no_template, 100),
+    entry("设置IWDG重载值", "IWDG_SetReload", {.clipboard_block = 100}),
         prototype("void IWDG_SetReload(u8 Reload);"),
         description("设置IWDG重载值"),
-        no_params("参数：\n重载值:0x00-0xff"),
+        params_line("参数：\n重载值:0x00-0xff"),
         returns(no_return),
-        bare_call("IWDG_SetReload", "0x00"),
+        call("IWDG_SetReload", "0x00"),
 
-    entry("重载IWDG计数器", "IWDG_ReloadCounter", no_template, 100),
+    entry("重载IWDG计数器", "IWDG_ReloadCounter", {.clipboard_block = 100}),
         prototype("void IWDG_ReloadCounter(void);"),
         description("重载IWDG计数器。"),
         no_params(),
         returns(no_return),
-        bare_call("IWDG_ReloadCounter"),
+        call("IWDG_ReloadCounter"),
 
-    entry("启动独立看门狗", "IWDG_Enable", no_template, 100),
+    entry("启动独立看门狗", "IWDG_Enable", {.clipboard_block = 100}),
         prototype("void IWDG_Enable(void);"),
         description("启动独立看门狗"),
         no_params(),
         returns(no_return),
-        bare_call("IWDG_Enable"),
+        call("IWDG_Enable"),
 };
 
 }  // namespace

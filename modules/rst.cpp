@@ -18,19 +18,19 @@ constexpr ChoiceList flag_list{flags};
 // ---- entries, in tree order ------------------------------------------------
 
 constexpr Record records[] = {
-    entry("检查指定的复位标志置位的置位状态", "RST_GetFlagStatus", no_template, 150),
+    entry("检查指定的复位标志置位的置位状态", "RST_GetFlagStatus", {.clipboard_block = 150}),
         prototype("FlagStatus RST_GetFlagStatus(RST_Flag_TypeDef RST_Flag);"),
         description("检查指定的复位标志置位的置位状态"),
         group("参数1: 复位标志"), choice(1004, flag_list),
         returns("返回值：FlagStatus枚举类型数值"),
-        status_query("FlagStatus fs", "RST_GetFlagStatus", "${1004}", "//fs= RESET or SET"),
+        assigned_call("FlagStatus fs", "RST_GetFlagStatus", "//fs= RESET or SET"),
 
-    entry("清除指定的复位标志位", "RST_ClearFlag", no_template, 150),
+    entry("清除指定的复位标志位", "RST_ClearFlag", {.clipboard_block = 150}),
         prototype("void RST_ClearFlag(RST_Flag_TypeDef RST_Flag);"),
         description("清除指定的复位标志位"),
         group("参数1: 复位标志位"), choice(1004, flag_list),
         returns("返回值：无"),
-        choice_call("RST_ClearFlag", "${1004}"),
+        call("RST_ClearFlag"),
 };
 
 }  // namespace

@@ -58,175 +58,175 @@ struct Tim4Entries {
     static constexpr const char* no_return_ascii = "返回值:无";
 
     static constexpr Record deinit[] = {
-        entry(n<"恢复TIMn相关寄存器到默认值">, n<"TIMn_DeInit">, template_at(1), 100),
+        entry(n<"恢复TIMn相关寄存器到默认值">, n<"TIMn_DeInit">, {.template_id = template_at(1), .clipboard_block = 100}),
             prototype(n<"void TIMn_DeInit(void);">),
             description(n<"恢复 TIMn 寄存器到默认值">),
             no_params(),
             returns(no_return),
-            bare_call(n<"TIMn_DeInit">),
+            call(n<"TIMn_DeInit">),
     };
 
     static constexpr Record time_base_init[] = {
-        entry(n<"初始化TIMn时基单元">, n<"TIMn_TimeBaseInit">, template_at(2), 300),
+        entry(n<"初始化TIMn时基单元">, n<"TIMn_TimeBaseInit">, {.template_id = template_at(2), .clipboard_block = 300}),
             prototype(n<"void TIMn_TimeBaseInit(TIMn_Prescaler_TypeDef TIMn_Prescaler,\n"
                         "                       u8 TIMn_Period);">),
             description(n<"初始化TIMn时基单元">),
             group(n<"参数1:预分频器(TIMn_PSCR) ">), choice(1004, prescaler_list),
             group(n<"参数2:8位自动装载值(TIMn_ARR)">), text_field(1005, "0x00"),
             returns(no_return),
-            choice_call(n<"TIMn_TimeBaseInit">, "${1004}, ${1005}"),
+            call(n<"TIMn_TimeBaseInit">),
     };
 
     static constexpr Record cmd[] = {
-        entry(n<"启用或关闭定时器n">, n<"TIMn_Cmd">, template_at(3), 100),
+        entry(n<"启用或关闭定时器n">, n<"TIMn_Cmd">, {.template_id = template_at(3), .clipboard_block = 100}),
             prototype(n<"void TIMn_Cmd(FunctionalState NewState);">),
             description(n<"启用或关闭定时器n">),
             group("参数1:状态"), on_off(off),
             returns(no_return_ascii),
-            switch_call(n<"TIMn_Cmd">),
+            call(n<"TIMn_Cmd">),
     };
 
     // The only switch of these entries that opens on.
     static constexpr Record it_config[] = {
-        entry("中断配置", n<"TIMn_ITConfig">, template_at(4), 100),
+        entry("中断配置", n<"TIMn_ITConfig">, {.template_id = template_at(4), .clipboard_block = 100}),
             prototype(n<"void TIMn_ITConfig(TIMn_IT_TypeDef TIMn_IT,\n"
                         "                   FunctionalState NewState);">),
             description("中断配置"),
             group("参数1: 中断"), choice(1004, interrupt_list),
             group("参数2: 状态"), on_off(on),
             returns(no_return),
-            switch_call(n<"TIMn_ITConfig">, "${1004}"),
+            call(n<"TIMn_ITConfig">),
     };
 
     static constexpr Record update_disable_config[] = {
-        entry("允许或禁止更新事件", n<"TIMn_UpdateDisableConfig">, template_at(5), 100),
+        entry("允许或禁止更新事件", n<"TIMn_UpdateDisableConfig">, {.template_id = template_at(5), .clipboard_block = 100}),
             prototype(n<"void TIMn_UpdateDisableConfig(FunctionalState Newstate);">),
             description("允许或禁止更新事件"),
             group("参数1:状态"), on_off(off, "允许", "禁止"),
             returns(no_return_ascii),
-            switch_call(n<"TIMn_UpdateDisableConfig">),
+            call(n<"TIMn_UpdateDisableConfig">),
     };
 
     static constexpr Record update_request_config[] = {
-        entry("选择更新请求源", n<"TIMn_UpdateRequestConfig">, template_at(6), 300),
+        entry("选择更新请求源", n<"TIMn_UpdateRequestConfig">, {.template_id = template_at(6), .clipboard_block = 300}),
             prototype(n<"void TIMn_UpdateRequestConfig(\n"
                         "     TIMn_UpdateSource_TypeDef TIMn_UpdateSource);">),
             description("选择更新请求源"),
             group("1:请求源"), choice(1004, update_source_list),
             returns(no_return),
-            choice_call(n<"TIMn_UpdateRequestConfig">, "${1004}"),
+            call(n<"TIMn_UpdateRequestConfig">),
     };
 
     static constexpr Record select_one_pulse_mode[] = {
-        entry(n<"设置单脉冲模式(TIMn_CR1_OPM)">, n<"TIMn_SelectOnePulseMode">, template_at(7), 300),
+        entry(n<"设置单脉冲模式(TIMn_CR1_OPM)">, n<"TIMn_SelectOnePulseMode">, {.template_id = template_at(7), .clipboard_block = 300}),
             prototype(n<"void TIMn_SelectOnePulseMode(TIMn_OPMode_TypeDef TIMn_OPMode);">),
             description(n<"设置单脉冲模式(TIMn_CR1_OPM)">),
             group("参数1: 模式"), choice(1004, one_pulse_list),
             returns(no_return_ascii),
-            choice_call(n<"TIMn_SelectOnePulseMode">, "${1004}"),
+            call(n<"TIMn_SelectOnePulseMode">),
     };
 
     static constexpr Record prescaler_config[] = {
-        entry(n<"设置TIMn预分频值">, n<"TIMn_PrescalerConfig">, template_at(8), 300),
+        entry(n<"设置TIMn预分频值">, n<"TIMn_PrescalerConfig">, {.template_id = template_at(8), .clipboard_block = 300}),
             prototype(n<"void TIMn_PrescalerConfig(TIMn_Prescaler_TypeDef Prescaler,\n"
                         "     TIMn_PSCReloadMode_TypeDef TIMn_PSCReloadMode);">),
             description(n<"设置TIMn预分频值">),
             group(n<"参数1:预分频值(TIMn->PSCR)">), choice(1004, prescaler_list),
             group(n<"参数2:产生更新事件(TIMn_EGR_UG)">), choice(1005, prescaler_reload_list),
             returns(no_return),
-            choice_call(n<"TIMn_PrescalerConfig">, "${1004}, ${1005}"),
+            call(n<"TIMn_PrescalerConfig">),
     };
 
     // The description names the bit "APPRE", the tree label "ARPE".
     static constexpr Record arr_preload_config[] = {
-        entry(n<"自动预装载允许位(TIMn_CR1_ARPE)">, n<"TIMn_ARRPreloadConfig">, template_at(9), 100),
+        entry(n<"自动预装载允许位(TIMn_CR1_ARPE)">, n<"TIMn_ARRPreloadConfig">, {.template_id = template_at(9), .clipboard_block = 100}),
             prototype(n<"void TIMn_ARRPreloadConfig(FunctionalState Newstate);">),
             description(n<"自动预装载允许位(TIMn_CR1_APPRE)">),
             group("参数1:状态"), on_off(off, "允许", "禁止"),
             returns(no_return_ascii),
-            switch_call(n<"TIMn_ARRPreloadConfig">),
+            call(n<"TIMn_ARRPreloadConfig">),
     };
 
     static constexpr Record generate_event[] = {
-        entry(n<"由软件产生一个事件(TIMn->EGR)">, n<"TIMn_GenerateEvent">, template_at(10), 300),
+        entry(n<"由软件产生一个事件(TIMn->EGR)">, n<"TIMn_GenerateEvent">, {.template_id = template_at(10), .clipboard_block = 300}),
             prototype(n<"void TIMn_GenerateEvent(\n"
                         "     TIMn_EventSource_TypeDef TIMn_EventSource);">),
             description(n<"由软件产生一个事件(TIMn->EGR)">),
             group("参数1: 事件"), choice(1004, event_list),
             returns(no_return_ascii),
-            choice_call(n<"TIMn_GenerateEvent">, "${1004}"),
+            call(n<"TIMn_GenerateEvent">),
     };
 
     static constexpr Record set_counter[] = {
-        entry(n<"设置TIMn计数器寄存器的值(TIMn->CNTR)">, n<"TIMn_SetCounter">, template_at(11), 100),
+        entry(n<"设置TIMn计数器寄存器的值(TIMn->CNTR)">, n<"TIMn_SetCounter">, {.template_id = template_at(11), .clipboard_block = 100}),
             prototype(n<"void TIMn_SetCounter(u8 Counter);">),
             description(n<"设置TIMn计数器寄存器的值(TIMn->CNTR)">),
             group("参数1: 计数值"), text_field(1005, "0x00"),
             returns(no_return),
-            choice_call(n<"TIMn_SetCounter">, "${1005}"),
+            call(n<"TIMn_SetCounter">),
     };
 
     static constexpr Record set_autoreload[] = {
-        entry(n<"设置TIMn自动重寄存器的值(TIMn->ARR)">, n<"TIMn_SetAutoreload">, template_at(12), 100),
+        entry(n<"设置TIMn自动重寄存器的值(TIMn->ARR)">, n<"TIMn_SetAutoreload">, {.template_id = template_at(12), .clipboard_block = 100}),
             prototype(n<"void TIMn_SetAutoreload(u8 Autoreload);">),
             description(n<"设置TIMn自动重寄存器的值(TIMn->ARR)">),
             group("参数1: 重装载值"), text_field(1005, "0x00"),
             returns(no_return),
-            choice_call(n<"TIMn_SetAutoreload">, "${1005}"),
+            call(n<"TIMn_SetAutoreload">),
     };
 
     static constexpr Record get_counter[] = {
-        entry(n<"获取TIMn计数器的值">, n<"TIMn_GetCounter">, template_at(13), 100),
+        entry(n<"获取TIMn计数器的值">, n<"TIMn_GetCounter">, {.template_id = template_at(13), .clipboard_block = 100}),
             prototype(n<"u8 TIMn_GetCounter(void);">),
             description(n<"获取TIMn计数器的值">),
             no_params(),
             returns("返回值：8位无符号数值"),
-            value_read("u8 u8_value", n<"TIMn_GetCounter">),
+            assigned_call("u8 u8_value", n<"TIMn_GetCounter">),
     };
 
     static constexpr Record get_prescaler[] = {
-        entry(n<"获取TIMn预分频值">, n<"TIMn_GetPrescaler">, template_at(14), 100),
+        entry(n<"获取TIMn预分频值">, n<"TIMn_GetPrescaler">, {.template_id = template_at(14), .clipboard_block = 100}),
             prototype(n<"TIMn_Prescaler_TypeDef  TIMn_GetPrescaler(void);">),
             description(n<"获取TIMn预分频值">),
             no_params(),
             returns("返回值：8位无符号数值"),
-            value_read(n<"TIMn_Prescaler_TypeDef psc">, n<"TIMn_GetPrescaler">),
+            assigned_call(n<"TIMn_Prescaler_TypeDef psc">, n<"TIMn_GetPrescaler">),
     };
 
     static constexpr Record get_flag_status[] = {
-        entry("返回指定标志位置位状态", n<"TIMn_GetFlagStatus">, template_at(15), 300),
+        entry("返回指定标志位置位状态", n<"TIMn_GetFlagStatus">, {.template_id = template_at(15), .clipboard_block = 300}),
             prototype(n<"FlagStatus TIMn_GetFlagStatus(TIMn_FLAG_TypeDef TIMn_FLAG);">),
             description("返回指定标志位置位状态"),
             group("参数1:标志"), choice(1004, flag_list),
             returns("返回值：置位状态"),
-            status_query("FlagStatus fs", n<"TIMn_GetFlagStatus">, "${1004}", "//fs=RESET or SET"),
+            assigned_call("FlagStatus fs", n<"TIMn_GetFlagStatus">, "//fs=RESET or SET"),
     };
 
     static constexpr Record clear_flag[] = {
-        entry("清除指定标志位", n<"TIMn_ClearFlag">, template_at(16), 300),
+        entry("清除指定标志位", n<"TIMn_ClearFlag">, {.template_id = template_at(16), .clipboard_block = 300}),
             prototype(n<"void TIMn_ClearFlag(TIMn_FLAG_TypeDef TIMn_FLAG);">),
             description("清除指定标志位"),
             group("参数1:标志"), choice(1004, flag_list),
             returns(no_return),
-            choice_call(n<"TIMn_ClearFlag">, "${1004}"),
+            call(n<"TIMn_ClearFlag">),
     };
 
     static constexpr Record get_it_status[] = {
-        entry("检测指定中断标志位置位状态", n<"TIMn_GetITStatus">, template_at(17), 300),
+        entry("检测指定中断标志位置位状态", n<"TIMn_GetITStatus">, {.template_id = template_at(17), .clipboard_block = 300}),
             prototype(n<"ITStatus TIMn_GetITStatus(TIMn_IT_TypeDef TIMn_IT);">),
             description("检测指定中断标志位置位状态"),
             group("参数1:中断标志"), choice(1004, interrupt_list),
             returns("返回值：置位状态"),
-            status_query("ITStatus its", n<"TIMn_GetITStatus">, "${1004}", "//its=RESET or SET"),
+            assigned_call("ITStatus its", n<"TIMn_GetITStatus">, "//its=RESET or SET"),
     };
 
     static constexpr Record clear_it_pending_bit[] = {
-        entry("清除指定中断标志", n<"TIMn_ClearITPendingBit">, template_at(18), 300),
+        entry("清除指定中断标志", n<"TIMn_ClearITPendingBit">, {.template_id = template_at(18), .clipboard_block = 300}),
             prototype(n<"void TIMn_ClearITPendingBit(TIMn_IT_TypeDef TIMn_IT);">),
             description("清除指定中断标志"),
             group("参数1:中断标志"), choice(1004, interrupt_list),
             returns(no_return),
-            choice_call(n<"TIMn_ClearITPendingBit">, "${1004}"),
+            call(n<"TIMn_ClearITPendingBit">),
     };
 };
 

@@ -41,42 +41,42 @@ constexpr const char* no_return_ascii = "返回值:无";
 // ---- TIM6's own entries, after the ones it shares with TIM4 -----------------
 
 constexpr Record trigger_and_slave_entries[] = {
-    entry("主模式选择(TIM6_CR2_MMS)", "TIM6_SelectOutputTrigger", 581, 300),
+    entry("主模式选择(TIM6_CR2_MMS)", "TIM6_SelectOutputTrigger", {.template_id = 581, .clipboard_block = 300}),
         prototype("void TIM6_SelectOutputTrigger(\n"
                   "     TIM6_TRGOSource_TypeDef TIM6_TRGOSource);"),
         description("主模式选择(TIM6_CR2_MMS)"),
         group("参数1: 模式"), choice(1004, trigger_output_list),
         returns(no_return_ascii),
-        choice_call("TIM6_SelectOutputTrigger", "${1004}"),
+        call("TIM6_SelectOutputTrigger"),
 
-    entry("选择输入触发源", "TIM6_SelectInputTrigger", 582, 300),
+    entry("选择输入触发源", "TIM6_SelectInputTrigger", {.template_id = 582, .clipboard_block = 300}),
         prototype("void TIM6_SelectInputTrigger(\n"
                   "     TIM6_TS_TypeDef TIM6_InputTriggerSource);"),
         description("选择输入触发源"),
         group("1:触发源"), choice(1004, input_trigger_list),
         returns(no_return),
-        choice_call("TIM6_SelectInputTrigger", "${1004}"),
+        call("TIM6_SelectInputTrigger"),
 
-    entry("从模式选择(TIM6_SMCR_SMS)", "TIM6_SelectSlaveMode", 583, 300),
+    entry("从模式选择(TIM6_SMCR_SMS)", "TIM6_SelectSlaveMode", {.template_id = 583, .clipboard_block = 300}),
         prototype("void TIM6_SelectSlaveMode(TIM6_SlaveMode_TypeDef TIM6_SlaveMode);"),
         description("从模式选择(TIM6_SMCR_SMS)"),
         group("参数1: 模式"), choice(1004, slave_mode_list),
         returns(no_return_ascii),
-        choice_call("TIM6_SelectSlaveMode", "${1004}"),
+        call("TIM6_SelectSlaveMode"),
 
-    entry("主/从模式选择(TIM6_SMCR_MSM)", "TIM6_SelectMasterSlaveMode", 584, 100),
+    entry("主/从模式选择(TIM6_SMCR_MSM)", "TIM6_SelectMasterSlaveMode", {.template_id = 584, .clipboard_block = 100}),
         prototype("void TIM6_SelectMasterSlaveMode(FunctionalState NewState);"),
         description("主/从模式选择(TIM6_SMCR_MSM)"),
         group("参数1:状态"), on_off(off, "允许", "禁止"),
         returns(no_return_ascii),
-        switch_call("TIM6_SelectMasterSlaveMode"),
+        call("TIM6_SelectMasterSlaveMode"),
 
-    entry("禁止时钟/触发控制器", "TIM6_InternalClockConfig", 585, 100),
+    entry("禁止时钟/触发控制器", "TIM6_InternalClockConfig", {.template_id = 585, .clipboard_block = 100}),
         prototype("void TIM6_InternalClockConfig(void);"),
         description("禁止时钟/触发控制器"),
         no_params(),
         returns(no_return),
-        bare_call("TIM6_InternalClockConfig"),
+        call("TIM6_InternalClockConfig"),
 };
 
 // ---- the entries, in tree order ---------------------------------------------

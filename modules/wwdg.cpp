@@ -10,41 +10,41 @@ constexpr const char* no_return = "返回值：无";
 // ---- entries, in tree order ------------------------------------------------
 
 constexpr Record records[] = {
-    entry("初始化WWDG", "WWDG_Init", no_template, 150),
+    entry("初始化WWDG", "WWDG_Init", {.clipboard_block = 150}),
         prototype("void WWDG_Init(u8 Counter, u8 WindowValue);"),
         description("初始化WWDG"),
         group("参数1:8位计数值"), text_field(1005, "0x00"),
         group("参数2:7位窗口寄存器值(0x00到0x7F)"), text_field(1014, "0x00"),
         returns(no_return),
-        choice_call("WWDG_Init", "${1005}, ${1014}"),
+        call("WWDG_Init"),
 
-    entry("设置WWDG计数器值", "WWDG_SetCounter", no_template, 150),
+    entry("设置WWDG计数器值", "WWDG_SetCounter", {.clipboard_block = 150}),
         prototype("void WWDG_SetCounter(u8 Counter);"),
         description("设置WWDG计数器值"),
         group("参数1:8位计数值"), text_field(1005, "0x00"),
         returns(no_return),
-        choice_call("WWDG_SetCounter", "${1005}"),
+        call("WWDG_SetCounter"),
 
-    entry("返回计数值", "WWDG_GetCounter", no_template, 100),
+    entry("返回计数值", "WWDG_GetCounter", {.clipboard_block = 100}),
         prototype("u8 WWDG_GetCounter(void);"),
         description("返回计数值"),
         no_params(),
         returns("返回值：8位计数值"),
-        value_read("u8 u8_value", "WWDG_GetCounter"),
+        assigned_call("u8 u8_value", "WWDG_GetCounter"),
 
-    entry("产生看门狗复位(WWDG_CR_WDGA)", "WWDG_SWReset", no_template, 100),
+    entry("产生看门狗复位(WWDG_CR_WDGA)", "WWDG_SWReset", {.clipboard_block = 100}),
         prototype("void WWDG_SWReset(void);"),
         description("产生看门狗复位(WWDG_CR_WDGA)"),
         no_params(),
         returns(no_return),
-        bare_call("WWDG_SWReset"),
+        call("WWDG_SWReset"),
 
-    entry("设置窗口寄存器值", "WWDG_SetWindowValue", no_template, 150),
+    entry("设置窗口寄存器值", "WWDG_SetWindowValue", {.clipboard_block = 150}),
         prototype("void WWDG_SetWindowValue(u8 WindowValue);"),
         description("设置窗口寄存器值"),
         group("参数1:8位数值"), text_field(1005, "0x00"),
         returns(no_return),
-        choice_call("WWDG_SetWindowValue", "${1005}"),
+        call("WWDG_SetWindowValue"),
 };
 
 }  // namespace

@@ -112,7 +112,7 @@ TEST(Catalogue, EveryEntryIsWellFormed) {
         EXPECT_FALSE(entry.prototype().empty());
         EXPECT_FALSE(entry.description().empty());
         EXPECT_FALSE(entry.returns().empty());
-        EXPECT_GT(entry.reserved(), 0);
+        EXPECT_GT(entry.clipboard_block(), 0);
         ASSERT_EQ(entry.panel().back().kind, RecordKind::snippet) << "the snippet record ends an entry";
         int snippets = 0, controls = 0;
         std::set<int> ids;
@@ -143,13 +143,11 @@ TEST(Catalogue, EveryEntryIsWellFormed) {
             EXPECT_EQ(controls, 0) << "a panel with a parameter line has no controls";
         }
 
-        const Record& snippet = *entry.snippet();
-        if (snippet.family == Family::switch_call) {
-            const auto pair = entry.radio_pair(snippet.number[0]);
-            ASSERT_TRUE(pair) << "a switch call reads a radio button of its panel";
-            EXPECT_EQ(pair->on, snippet.number[0]) << "and it is the pair's on button";
+        if (const char* given = entry.snippet()->text[1]; given != panel_arguments) {
+            EXPECT_NE(given, arguments_from_panel(entry))
+                << "explicit arguments are given only where the call differs from the panel";
         }
-        const bool parsed = for_each_piece(snippet_template(snippet), [&](const Piece& piece) {
+        const bool parsed = for_each_piece(snippet_template(entry), [&](const Piece& piece) {
             const Record* control = entry.control(piece.id);
             if (piece.kind == Piece::Kind::value) {
                 ASSERT_NE(control, nullptr) << "${" << piece.id << "} names no control of the panel";
@@ -168,7 +166,7 @@ TEST(Catalogue, DefaultSnippetsEndWithCrLfAndFitTheirBlock) {
     for_each_entry([](const Entry& entry) {
         const std::string snippet = build_snippet(entry, PanelState(entry));
         expect_crlf_lines(snippet);
-        EXPECT_LE(to_gbk(snippet).size() + 1, static_cast<std::size_t>(entry.reserved()));
+        EXPECT_LE(to_gbk(snippet).size() + 1, static_cast<std::size_t>(entry.clipboard_block()));
     });
 }
 
@@ -205,7 +203,7 @@ TEST(Catalogue, AnyControlStateGivesACompleteSnippetThatFitsItsBlock) {
             const std::size_t gbk = to_gbk(snippet).size();
             EXPECT_GE(block_size(entry, gbk), gbk + 1);
             // Only a text field can make a snippet longer than its reserved size.
-            if (!grows) { EXPECT_LE(gbk + 1, static_cast<std::size_t>(entry.reserved())) << snippet; }
+            if (!grows) { EXPECT_LE(gbk + 1, static_cast<std::size_t>(entry.clipboard_block())) << snippet; }
             if (HasFailure()) return;
         }
     });

@@ -1,5 +1,6 @@
-// The snippet families and the three control queries, on a small module of
-// made-up entries that shows each shape once.
+// The snippet shapes and the control queries, on a small module of made-up
+// entries that shows each shape once: arguments from the panel, explicit
+// arguments, and the assigned call.
 #include <gtest/gtest.h>
 
 #include "catalogue/gbk.h"
@@ -13,26 +14,26 @@ constexpr ChoiceList mode_list{modes};
 constexpr ChoiceList channel_list{NumberRule{.count = 4, .token_prefix = "DEMO_CHANNEL_", .token_suffix = ", "}};
 
 constexpr Record records[] = {
-    entry("无参数", "DEMO_DeInit", no_template, 100), prototype("void DEMO_DeInit(void);"), description("d"),
-        no_params(), returns("返回值：无"), bare_call("DEMO_DeInit"),
-    entry("固定参数", "DEMO_SetReload", no_template, 100), prototype("p"), description("d"), no_params(),
-        returns("r"), bare_call("DEMO_SetReload", "0x00"),
-    entry("开关", "DEMO_Cmd", no_template, 100), prototype("p"), description("d"),
-        group("参数1: 新的状态"), on_off(off), returns("r"), switch_call("DEMO_Cmd"),
-    entry("列表和开关", "DEMO_ITConfig", no_template, 100), prototype("p"), description("d"),
+    entry("无参数", "DEMO_DeInit", {.clipboard_block = 100}), prototype("void DEMO_DeInit(void);"), description("d"),
+        no_params(), returns("返回值：无"), call("DEMO_DeInit"),
+    entry("固定参数", "DEMO_SetReload", {.clipboard_block = 100}), prototype("p"), description("d"), no_params(),
+        returns("r"), call("DEMO_SetReload", "0x00"),
+    entry("开关", "DEMO_Cmd", {.clipboard_block = 100}), prototype("p"), description("d"),
+        group("参数1: 新的状态"), on_off(off), returns("r"), call("DEMO_Cmd"),
+    entry("列表和开关", "DEMO_ITConfig", {.clipboard_block = 100}), prototype("p"), description("d"),
         group("参数1"), choice(1004, mode_list), group("参数2"), on_off(on), returns("r"),
-        switch_call("DEMO_ITConfig", "${1004}"),
-    entry("列表和文本", "DEMO_Init", no_template, 60), prototype("p"), description("d"),
+        call("DEMO_ITConfig"),
+    entry("列表和文本", "DEMO_Init", {.clipboard_block = 60}), prototype("p"), description("d"),
         group("参数1"), choice(1004, channel_list), group("参数2"), text_field(1005, "0x0000"), returns("r"),
-        choice_call("DEMO_Init", "${1004}${1005}"),
-    entry("状态", "DEMO_GetFlagStatus", no_template, 100), prototype("p"), description("d"),
+        call("DEMO_Init", "${1004}${1005}"),
+    entry("状态", "DEMO_GetFlagStatus", {.clipboard_block = 100}), prototype("p"), description("d"),
         group("参数1"), choice(1004, mode_list), returns("r"),
-        status_query("FlagStatus fs", "DEMO_GetFlagStatus", "${1004}", "//fs=RESET or SET"),
-    entry("读值", "DEMO_GetCounter", no_template, 100), prototype("p"), description("d"), no_params(),
-        returns("r"), value_read("u16 u16_value", "DEMO_GetCounter"),
-    entry("另一对", "DEMO_Select", no_template, 100), prototype("p"), description("d"),
-        group("参数1"), radio_pair(1007, "手动", 1008, "自动", 1008, 1007), returns("r"),
-        raw_snippet("DEMO_Select(${1007?DEMO_MANUAL|DEMO_AUTO});\n{};"),
+        assigned_call("FlagStatus fs", "DEMO_GetFlagStatus", "//fs=RESET or SET"),
+    entry("读值", "DEMO_GetCounter", {.clipboard_block = 100}), prototype("p"), description("d"), no_params(),
+        returns("r"), assigned_call("u16 u16_value", "DEMO_GetCounter"),
+    entry("另一对", "DEMO_Select", {.clipboard_block = 100}), prototype("p"), description("d"),
+        group("参数1"), radio_pair(1007, "手动", 1008, "自动", 1008, 1007, "DEMO_MANUAL", "DEMO_AUTO"), returns("r"),
+        call("DEMO_Select"),
 };
 const Module demo{"演示", "DEMO", records};
 
@@ -64,8 +65,8 @@ TEST(Families, EachShapeAsThePanelOpensAndAfterSettings) {
         {5, {"1005=缓冲区[0]"}, "DEMO_Init(DEMO_CHANNEL_0, 缓冲区[0]);\r\n"},
         {6, {"1004=1"}, "FlagStatus fs;\r\nfs = DEMO_GetFlagStatus(DEMO_MODE_B);\r\n//fs=RESET or SET\r\n"},
         {7, {}, "u16 u16_value;\r\nu16_value = DEMO_GetCounter();\r\n"},
-        {8, {}, "DEMO_Select(DEMO_AUTO);\r\n{};\r\n"},
-        {8, {"1007"}, "DEMO_Select(DEMO_MANUAL);\r\n{};\r\n"},
+        {8, {}, "DEMO_Select(DEMO_AUTO);\r\n"},
+        {8, {"1007"}, "DEMO_Select(DEMO_MANUAL);\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(demo_entry(c.position).function());
@@ -101,8 +102,8 @@ TEST(Families, AtMost24CharactersOfATextFieldReachTheSnippet) {
               "DEMO_Init(DEMO_CHANNEL_0, 一二三四五六七八九十一二三四五六七八九十一二三四);\r\n");
 }
 
-TEST(Families, TheBlockGrowsWhenATextFieldOutgrowsTheReservedSize) {
-    const Entry entry = demo_entry(5);  // reserved 60
+TEST(Families, TheBlockGrowsWhenATextFieldOutgrowsItsSize) {
+    const Entry entry = demo_entry(5);  // block 60
     FixedControls controls;
     controls.field = "一二三四五六七八九十一二三四五六七八九十一二三四";  // 48 GBK bytes
     const std::string gbk = to_gbk(build_snippet(entry, controls));

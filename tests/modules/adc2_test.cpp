@@ -65,7 +65,7 @@ TEST(Adc2Module, EndOfConversionPanelsRunAnInitialiser) {
     for (const auto& p : panels) {
         const auto entry = catalogue().find(p.entry);
         ASSERT_TRUE(entry.has_value()) << p.entry;
-        EXPECT_EQ(entry->has_initialiser(), p.runs) << p.entry;
+        EXPECT_EQ(entry->answers_start_up(), p.runs) << p.entry;
     }
 }
 

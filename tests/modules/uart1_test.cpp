@@ -97,7 +97,8 @@ TEST(UartModule, EveryTextNamesItsOwnModule) {
             expect_own(entry.function(), entry);
             EXPECT_EQ(entry.function().substr(0, 6), std::string(name) + "_");
             for (const Record& r : entry.panel()) {
-                for (const char* text : r.text) expect_own(text, entry);
+                for (const char* text : r.text)
+                    if (text != nullptr) expect_own(text, entry);
                 if (r.list)
                     for (std::size_t i = 0; i < r.list->size(); ++i) {
                         EXPECT_EQ(r.list->token(i).substr(0, 6), std::string(name) + "_");
