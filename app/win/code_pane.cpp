@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "app/win/notice.h"
 #include "app/win/text.h"
 #include "catalogue/gbk.h"
 
@@ -29,25 +30,44 @@ HGLOBAL make_block(const void* data, std::size_t bytes, std::size_t block_bytes)
 }
 
 // Hands the block to the clipboard; a block the clipboard did not take is freed.
-void give(UINT format, HGLOBAL block) {
-    if (block != nullptr && SetClipboardData(format, block) == nullptr) GlobalFree(block);
+bool give(UINT format, HGLOBAL block) {
+    if (block == nullptr) return false;
+    if (SetClipboardData(format, block) != nullptr) return true;
+    GlobalFree(block);
+    return false;
 }
 
-// The text in both formats; if the clipboard cannot be opened, nothing leaks.
-void put_on_clipboard(HWND owner, std::wstring_view text, std::string_view gbk, std::size_t gbk_block) {
+// Another program (a clipboard manager, a remote-desktop client, an editor in
+// the middle of a paste) may hold the clipboard open; it usually lets go
+// within milliseconds, so opening is tried for about a fifth of a second.
+constexpr int open_attempts = 10;
+constexpr DWORD open_retry_ms = 20;
+
+bool open_clipboard(HWND owner) {
+    for (int attempt = 1;; ++attempt) {
+        if (OpenClipboard(owner)) return true;
+        if (attempt == open_attempts) return false;
+        Sleep(open_retry_ms);
+    }
+}
+
+// Puts the text on the clipboard in both formats; true only when both are
+// there. Whatever the clipboard did not take is freed.
+bool put_on_clipboard(HWND owner, std::wstring_view text, std::string_view gbk, std::size_t gbk_block) {
     HGLOBAL unicode = make_block(text.data(), text.size() * sizeof(wchar_t), (text.size() + 1) * sizeof(wchar_t));
     HGLOBAL ansi = make_block(gbk.data(), gbk.size(), std::max(gbk_block, gbk.size() + 1));
     HGLOBAL locale = make_block(&chinese_prc, sizeof chinese_prc, sizeof chinese_prc);
-    if (!OpenClipboard(owner)) {
+    if (unicode == nullptr || ansi == nullptr || !open_clipboard(owner)) {
         for (HGLOBAL block : {unicode, ansi, locale})
             if (block != nullptr) GlobalFree(block);
-        return;
+        return false;
     }
-    EmptyClipboard();
-    give(CF_UNICODETEXT, unicode);
-    give(CF_TEXT, ansi);
+    const bool emptied = EmptyClipboard() != FALSE;
+    const bool has_unicode = give(CF_UNICODETEXT, unicode);
+    const bool has_ansi = give(CF_TEXT, ansi);
     give(CF_LOCALE, locale);
     CloseClipboard();
+    return emptied && has_unicode && has_ansi;
 }
 
 // A multi-line edit inside a dialog closes the dialog on Escape (it posts
@@ -74,21 +94,28 @@ std::wstring window_text(HWND window) {
     return text;
 }
 
-void deliver_snippet(HWND panel, HWND code_pane, std::wstring_view snippet, std::string_view gbk,
+bool deliver_snippet(HWND panel, HWND code_pane, std::wstring_view snippet, std::string_view gbk,
                      std::size_t gbk_block) {
-    put_on_clipboard(panel, snippet, gbk, gbk_block);
+    const bool copied = put_on_clipboard(panel, snippet, gbk, gbk_block);
+    // The pane gets the snippet either way: nothing the user made is lost.
     const int end = GetWindowTextLengthW(code_pane);
     SendMessageW(code_pane, EM_SETSEL, end, end);
     replace_selection(code_pane, std::wstring(snippet).c_str());
+    if (!copied) notify(panel, snippet_not_copied);
+    return copied;
 }
 
-void copy_all(HWND main_window, HWND code_pane) {
+bool copy_all(HWND main_window, HWND code_pane) {
     // The whole pane, however long: no fixed buffer cuts it.
     const std::wstring text = window_text(code_pane);
     const std::string gbk = to_gbk(narrow(text));
-    put_on_clipboard(main_window, text, gbk, gbk.size() + 3);
+    if (!put_on_clipboard(main_window, text, gbk, gbk.size() + 3)) {
+        notify(main_window, pane_not_copied);  // the pane keeps its text
+        return false;
+    }
     SendMessageW(code_pane, EM_SETSEL, 0, -1);
     replace_selection(code_pane, L"");
+    return true;
 }
 
 void prepare_pane(HWND code_pane) {

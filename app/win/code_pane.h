@@ -10,16 +10,22 @@
 
 namespace tavrelo::win {
 
+// What the user is told when the clipboard stays busy.
+inline constexpr wchar_t snippet_not_copied[] = L"剪贴板被其他程序占用，代码已加入代码框，但未复制。";
+inline constexpr wchar_t pane_not_copied[] = L"剪贴板被其他程序占用，代码未复制。";
+
 // Puts one snippet on the clipboard, owned by `panel`, then appends it at the
 // very end of the code pane, whatever the caret or selection. `gbk` is the
 // snippet in code page 936; `gbk_block` is the CF_TEXT block's size in bytes,
-// never less than the text and its NUL.
-void deliver_snippet(HWND panel, HWND code_pane, std::wstring_view snippet, std::string_view gbk,
+// never less than the text and its NUL. When the clipboard stays busy the
+// snippet still reaches the pane, and the user is told; returns false then.
+bool deliver_snippet(HWND panel, HWND code_pane, std::wstring_view snippet, std::string_view gbk,
                      std::size_t gbk_block);
 
 // Puts the code pane's whole text on the clipboard, owned by `main_window`,
-// then empties the pane (the emptying cannot be undone).
-void copy_all(HWND main_window, HWND code_pane);
+// then empties the pane. When the clipboard stays busy the pane keeps its
+// text, and the user is told; returns false then.
+bool copy_all(HWND main_window, HWND code_pane);
 
 // Lets the pane hold any amount of text, so that no delivered snippet is
 // dropped, and keeps Escape in the pane from closing the main window.

@@ -7,7 +7,19 @@
 
 namespace tavrelo::win::test {
 
-MainWindow::MainWindow() {
+namespace {
+
+void record_notice(HWND, std::wstring_view message) { notices().emplace_back(message); }
+
+}  // namespace
+
+std::vector<std::wstring>& notices() {
+    static std::vector<std::wstring> given;
+    return given;
+}
+
+MainWindow::MainWindow() : shown_notices_(set_notifier(record_notice)) {
+    notices().clear();
     state.instance = GetModuleHandleW(nullptr);
     CreateDialogParamW(state.instance, MAKEINTRESOURCEW(IDD_MAIN), nullptr, MainDialogProc,
                        reinterpret_cast<LPARAM>(&state));
@@ -18,6 +30,7 @@ MainWindow::MainWindow() {
 MainWindow::~MainWindow() {
     DestroyWindow(state.main);
     pump(nullptr);
+    set_notifier(shown_notices_);
 }
 
 HTREEITEM MainWindow::top_item(int index) const {
@@ -129,6 +142,43 @@ void put_clipboard_marker(const std::wstring& text) {
     GlobalUnlock(ansi);
     SetClipboardData(CF_TEXT, ansi);
     CloseClipboard();
+}
+
+ClipboardHolder::ClipboardHolder(DWORD hold_ms) {
+    const std::wstring tag = std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(GetTickCount64());
+    const std::wstring held_name = L"tavrelo-clipboard-held-" + tag, release_name = L"tavrelo-clipboard-release-" + tag;
+    held_ = CreateEventW(nullptr, TRUE, FALSE, held_name.c_str());
+    release_ = CreateEventW(nullptr, TRUE, FALSE, release_name.c_str());
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring exe = path;
+    exe = exe.substr(0, exe.find_last_of(L"\\/") + 1) + L"clipboard_holder.exe";
+    std::wstring command = L"\"" + exe + L"\" " + held_name + L" " + release_name;
+    if (hold_ms != 0) command += L" " + std::to_wstring(hold_ms);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    if (!CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process_))
+        return;
+    const HANDLE either[] = {held_, process_.hProcess};
+    holding_ = WaitForMultipleObjects(2, either, FALSE, 10000) == WAIT_OBJECT_0;
+}
+
+void ClipboardHolder::release() {
+    if (process_.hProcess != nullptr) {
+        SetEvent(release_);
+        WaitForSingleObject(process_.hProcess, 10000);
+        CloseHandle(process_.hProcess);
+        CloseHandle(process_.hThread);
+        process_ = {};
+    }
+    holding_ = false;
+}
+
+ClipboardHolder::~ClipboardHolder() {
+    release();
+    CloseHandle(held_);
+    CloseHandle(release_);
 }
 
 std::wstring item_text(HWND tree, HTREEITEM item) {

@@ -8,15 +8,17 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/win/main_window.h"
+#include "app/win/notice.h"
 #include "catalogue/catalogue.h"
 
 namespace tavrelo::win::test {
 
 class MainWindow {
 public:
-    MainWindow();  // created, shown, tree filled; nothing selected
+    MainWindow();  // created, shown, tree filled; nothing selected; notices recorded
     ~MainWindow();
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
@@ -37,6 +39,31 @@ public:
     void set_pane(const std::wstring& text) const;
 
     AppState state;
+
+private:
+    Notifier shown_notices_;
+};
+
+// What the program told the user since the last MainWindow opened, in order;
+// while a MainWindow lives, notices are recorded here instead of shown.
+std::vector<std::wstring>& notices();
+
+// Another process holding the clipboard open (clipboard_holder.exe): from
+// construction until release(), or for `hold_ms` milliseconds when given.
+class ClipboardHolder {
+public:
+    explicit ClipboardHolder(DWORD hold_ms = 0);
+    ~ClipboardHolder();
+    ClipboardHolder(const ClipboardHolder&) = delete;
+    ClipboardHolder& operator=(const ClipboardHolder&) = delete;
+
+    bool holding() const { return holding_; }  // the holder has the clipboard open
+    void release();                            // closes it; returns once the holder has exited
+
+private:
+    HANDLE held_ = nullptr, release_ = nullptr;
+    PROCESS_INFORMATION process_{};
+    bool holding_ = false;
 };
 
 // Lets the window system deliver what is queued, the way the dialog manager does.
