@@ -137,7 +137,7 @@ TEST(Families, PanelStateRefusesSettingsThatDoNotFit) {
 TEST(Families, GbkConversion) {
     EXPECT_EQ(to_gbk("CLK_DeInit();\r\n"), "CLK_DeInit();\r\n");
     EXPECT_EQ(to_gbk("//返回值："), "//\xB7\xB5\xBB\xD8\xD6\xB5\xA3\xBA");
-    EXPECT_EQ(to_gbk("a\xF0\x9F\x98\x80z"), "a?z") << "a character GBK lacks";
+    EXPECT_EQ(to_gbk("a\xF0\x9F\x98\x80z"), "a??z") << "outside the basic plane: one '?' per UTF-16 unit, as Windows writes it";
 }
 
 }  // namespace

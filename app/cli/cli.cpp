@@ -25,28 +25,6 @@ struct Failure {
     std::string message;
 };
 
-// Decodes the UTF-8 character at the front of `text` into `code` and returns
-// its length in bytes, or 0 when the bytes there are no valid UTF-8 (stray or
-// missing continuation bytes, overlong forms, surrogates, beyond U+10FFFF).
-std::size_t decode_utf8(std::string_view text, char32_t& code) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    std::size_t length = 0;
-    if (lead < 0x80) length = 1, code = lead;
-    else if (lead >= 0xC2 && lead <= 0xDF) length = 2, code = lead & 0x1F;
-    else if (lead >= 0xE0 && lead <= 0xEF) length = 3, code = lead & 0x0F;
-    else if (lead >= 0xF0 && lead <= 0xF4) length = 4, code = lead & 0x07;
-    else return 0;
-    if (text.size() < length) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) return 0;
-        code = (code << 6) | (byte(i) & 0x3F);
-    }
-    const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
-    if (overlong || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return 0;
-    return length;
-}
-
 bool is_control(char32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
 
 // An argument as an error message echoes it: in quotes, on one line. Line
@@ -56,11 +34,9 @@ std::string quoted(std::string_view text) {
     static constexpr char hex[] = "0123456789ABCDEF";
     std::string out = "'";
     while (!text.empty()) {
-        char32_t code = 0;
-        std::size_t length = decode_utf8(text, code);
-        if (length == 0 || is_control(code)) {
-            if (length == 0) length = 1;
-            for (std::size_t i = 0; i < length; ++i) {
+        const Utf8Char c = next_utf8(text);
+        if (!c.valid || is_control(c.code)) {
+            for (std::size_t i = 0; i < c.length; ++i) {
                 const auto byte = static_cast<unsigned char>(text[i]);
                 switch (byte) {
                 case '\n': out += "\\n"; break;
@@ -69,12 +45,12 @@ std::string quoted(std::string_view text) {
                 default: out += {'\\', 'x', hex[byte >> 4], hex[byte & 0xF]}; break;
                 }
             }
-        } else if (code == '\\' || code == '\'') {
-            out += {'\\', static_cast<char>(code)};
+        } else if (c.code == '\\' || c.code == '\'') {
+            out += {'\\', static_cast<char>(c.code)};
         } else {
-            out += text.substr(0, length);
+            out += text.substr(0, c.length);
         }
-        text.remove_prefix(length);
+        text.remove_prefix(c.length);
     }
     return out + "'";
 }
@@ -84,14 +60,13 @@ std::string quoted(std::string_view text) {
 // CR LF line ends).
 void check_field_text(int id, std::string_view text) {
     for (std::string_view rest = text; !rest.empty();) {
-        char32_t code = 0;
-        const std::size_t length = decode_utf8(rest, code);
-        if (length == 0)
+        const Utf8Char c = next_utf8(rest);
+        if (!c.valid)
             throw Failure{"text for field " + std::to_string(id) + " is not valid UTF-8: " + quoted(text)};
-        if (is_control(code))
+        if (is_control(c.code))
             throw Failure{"text for field " + std::to_string(id) + " holds a control character, which a field cannot hold: " +
                           quoted(text)};
-        rest.remove_prefix(length);
+        rest.remove_prefix(c.length);
     }
 }
 
