@@ -1,0 +1,35 @@
+// The interface as C functions for the page's JavaScript. Each answer stays
+// valid until the next call of the same function.
+#include <emscripten/emscripten.h>
+
+#include <string>
+
+#include "app/web/interface.h"
+
+namespace {
+
+const char* keep(std::string& slot, std::string text) {
+    slot = std::move(text);
+    return slot.c_str();
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* tavrelo_tree() {
+    static std::string answer;
+    return keep(answer, tavrelo::web::tree_json());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tavrelo_panel(const char* reference, const char* settings) {
+    static std::string answer;
+    return keep(answer, tavrelo::web::panel_json(reference, settings));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tavrelo_snippet(const char* reference, const char* settings) {
+    static std::string answer;
+    return keep(answer, tavrelo::web::snippet_json(reference, settings));
+}
+
+}

@@ -1,0 +1,305 @@
+#!/usr/bin/python3
+"""The web page in headless Chromium, driven as a user drives it.
+
+    /usr/bin/python3 browser_test.py SITE_DIR TAVRELO_CLI
+
+Serves SITE_DIR on 127.0.0.1, opens it in Chromium (Debian's chromium and
+chromium-driver, through python3-selenium) and checks the tree, every entry's
+snippet against `tavrelo-cli snippet`, settings per control kind, deep links
+and the back button, Copy-all, the pane across a reload, the drawer on a
+narrow screen, and the page offline. Prints "N passed, N failed".
+"""
+import functools
+import http.server
+import subprocess
+import sys
+import threading
+import time
+import urllib.parse
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.support.ui import Select, WebDriverWait
+
+site, cli = sys.argv[1], sys.argv[2]
+failures = []
+passed = 0
+
+
+def check(name, ok, detail=""):
+    global passed
+    if ok:
+        passed += 1
+    else:
+        failures.append(name)
+        print(f"FAIL {name}" + (f": {detail}" if detail else ""), flush=True)
+
+
+@functools.lru_cache(maxsize=None)
+def cli_out(*args):
+    return subprocess.run([cli, *args], check=True, capture_output=True).stdout.decode("utf-8")
+
+
+def cli_snippet(reference, *settings):
+    # The pane holds LF line ends; the tool writes CR LF.
+    return cli_out("snippet", reference, *settings).replace("\r\n", "\n")
+
+
+# ---- server and browser --------------------------------------------------------
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".js": "text/javascript", ".wasm": "application/wasm"}
+
+    def log_message(self, *args):
+        pass
+
+
+server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(QuietHandler, directory=site))
+threading.Thread(target=server.serve_forever, daemon=True).start()
+base = f"http://127.0.0.1:{server.server_address[1]}/"
+
+options = webdriver.ChromeOptions()
+options.binary_location = "/usr/bin/chromium"
+for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=1280,800"):
+    options.add_argument(flag)
+driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+driver.execute_cdp_cmd("Browser.grantPermissions", {
+    "origin": base.rstrip("/"), "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+wait = WebDriverWait(driver, 10, poll_frequency=0.01)
+driver.set_script_timeout(120)
+
+
+def js(script, *args):
+    return driver.execute_script(script, *args)
+
+
+def open_page(fragment=""):
+    driver.get(base + fragment)
+    wait.until(lambda d: js("return document.documentElement.dataset.ready === 'true'"))
+
+
+def shown():
+    return js("return document.getElementById('panel').dataset.reference || ''")
+
+
+def wait_shown(reference):
+    wait.until(lambda d: shown() == reference)
+
+
+def pane():
+    return js("return document.getElementById('pane').value")
+
+
+def clipboard():
+    return driver.execute_async_script(
+        "const done = arguments[arguments.length - 1];"
+        "navigator.clipboard.readText().then(done, (e) => done('<<' + e + '>>'));")
+
+
+def press(element_id):
+    driver.find_element(By.ID, element_id).click()
+
+
+def status_says_copied():
+    return wait.until(lambda d: d.find_element(By.ID, "status").text == "已复制")
+
+
+def open_module(module):
+    node = driver.find_element(By.CSS_SELECTOR, f'details[data-module="{module}"]')
+    if not node.get_attribute("open"):
+        node.find_element(By.TAG_NAME, "summary").click()
+    return node
+
+
+def pick_entry(reference):
+    module = reference.split(":")[0]
+    open_module(module).find_element(By.CSS_SELECTOR, f'a[href="#{reference}"]').click()
+    wait_shown(reference)
+
+
+def control(control_id):
+    return driver.find_element(By.CSS_SELECTOR, f'#panel [data-id="{control_id}"]')
+
+
+try:
+    open_page()
+
+    # ---- the tree ----------------------------------------------------------------
+    top = js("return [...document.getElementById('tree').children].map(e => e.tagName)")
+    leaves = js("return document.querySelectorAll('#tree details > a').length")
+    check("tree: 25 top-level items, About first", len(top) == 25 and top[0] == "A", str(top[:3]))
+    check("tree: 505 entries", leaves == 505, str(leaves))
+    check("tree: modules start collapsed", js("return document.querySelectorAll('#tree details[open]').length") == 0)
+    # Labels and order as the command-line tool lists them.
+    listed = [line.split("  ") for line in cli_out("list").splitlines()]
+    expected = [row[1] for row in listed]
+    ours = js("""return [...document.querySelectorAll('#tree > a, #tree summary, #tree details > a')]
+                 .map(e => e.textContent)""")
+    check("tree: labels in the tool's order", ours == expected,
+          next((f"{a!r} != {b!r}" for a, b in zip(ours, expected) if a != b), f"{len(ours)} != {len(expected)}"))
+    references = [row[0] for row in listed if ":" in row[0]]
+
+    # ---- every entry: open it, press Copy, compare the pane --------------------------
+    # A few by WebDriver's own clicks, then all of them by clicks sent from the
+    # page (a WebDriver click costs about 0.1 s).
+    press("copy-all")
+    for reference in references[:5]:
+        pick_entry(reference)
+        before = len(pane())
+        press("copy")
+        check(f"clicked {reference}: Copy appends the tool's snippet", pane()[before:] == cli_snippet(reference))
+    walk = """
+        const [references, done] = [arguments[0], arguments[arguments.length - 1]];
+        const panel = document.getElementById('panel'), pane = document.getElementById('pane');
+        (async () => {
+          const added = [];
+          for (const reference of references) {
+            const link = document.querySelector(`#tree a[href="#${reference}"]`);
+            if (!link.parentElement.open) link.parentElement.querySelector('summary').click();
+            // The page answers the address change first: it listened first.
+            const changed = new Promise((resolve) => addEventListener('hashchange', resolve, { once: true }));
+            link.click();
+            await changed;
+            if (panel.dataset.reference !== reference) { added.push('<not shown>'); continue; }
+            const before = pane.value.length;
+            document.getElementById('copy').click();
+            added.push(pane.value.slice(before));
+          }
+          done(added);
+        })();"""
+    started = time.monotonic()
+    added = driver.execute_async_script(walk, references)
+    bad = [r for r, text in zip(references, added) if text != cli_snippet(r)]
+    check(f"all {len(references)} entries: Copy appends the tool's snippet",
+          len(added) == len(references) and not bad, ", ".join(bad[:10]))
+    print(f"walked {len(references)} entries in {time.monotonic() - started:.1f} s", flush=True)
+    status_says_copied()
+    wait.until(lambda d: clipboard() == cli_snippet(references[-1]))
+    check("Copy puts the snippet on the clipboard", clipboard() == cli_snippet(references[-1]), repr(clipboard()))
+
+    # ---- Copy-all ----------------------------------------------------------------
+    before = pane()
+    press("copy-all")
+    check("Copy-all empties the pane", pane() == "")
+    wait.until(lambda d: clipboard() == before)
+    check("Copy-all puts the whole pane on the clipboard", clipboard() == before)
+    press("copy-all")
+    check("Copy-all on an empty pane", pane() == "" and clipboard() == "")
+
+    # ---- settings per control kind ------------------------------------------------------
+    def click_radio(i):
+        return lambda: control(i).click()
+
+    def choose(i, index):
+        return lambda: Select(control(i)).select_by_index(index)
+
+    def type_text(i, text):
+        def act():
+            field = control(i)
+            field.clear()
+            field.send_keys(text)
+        return act
+
+    long_text = "0123456789abcdefghijKLMNOPQRSTUVWXYZ"
+    cases = [
+        # entry, what the user does, the same as settings of the tool
+        ("CLK:4", [click_radio(1002)], ["1002"]),                                   # radio, on
+        ("CLK:10", [click_radio(1008), click_radio(1011)], ["1008", "1011"]),       # two pairs
+        ("CLK:10", [click_radio(1008), click_radio(1007)], ["1007"]),               # back to the default
+        ("CLK:10", [choose(1004, 2)], ["1004=2"]),                                  # choice, last item
+        ("GPIO:2", [choose(1004, 3), choose(1005, 10), choose(1006, 11)], ["1004=3", "1005=10", "1006=11"]),
+        ("FLASH:5", [type_text(1005, "0x12345678")], ["1005=0x12345678"]),          # text field
+        ("FLASH:6", [type_text(1005, "addr"), type_text(1014, "数据")], ["1005=addr", "1014=数据"]),
+        ("FLASH:5", [type_text(1005, long_text)], ["1005=" + long_text[:24]]),      # clipped at 24
+        ("FLASH:5", [type_text(1005, "")], ["1005="]),                               # emptied
+        ("FLASH:18", [type_text(1005, "0x4000"), choose(1004, 1)], ["1005=0x4000", "1004=1"]),
+    ]
+    for reference, actions, settings in cases:
+        open_page("#" + reference)
+        press("copy-all")
+        for act in actions:
+            act()
+        press("copy")
+        want = cli_snippet(reference, *settings)
+        check(f"settings {reference} {' '.join(settings)}", pane() == want, f"{pane()!r} != {want!r}")
+    # Leaving an entry and coming back opens its defaults again.
+    open_page("#CLK:10")
+    press("copy-all")
+    click_radio(1008)()
+    pick_entry("CLK:9")
+    pick_entry("CLK:10")
+    press("copy")
+    check("a panel opens with its defaults again", pane() == cli_snippet("CLK:10"), pane())
+
+    # ---- deep links and the back button --------------------------------------------------
+    open_page("#GPIO:2?1005=3")
+    check("deep link opens the entry", shown() == "GPIO:2")
+    check("deep link sets the choice", Select(control(1005)).first_selected_option.text == "GPIO_PIN_3")
+    press("copy-all")
+    press("copy")
+    check("deep link: Copy writes its settings", pane() == cli_snippet("GPIO:2", "1005=3"), pane())
+    choose(1006, 2)()
+    fragment = urllib.parse.unquote(urllib.parse.urlsplit(driver.current_url).fragment)
+    check("a changed control shows in the address", fragment == "GPIO:2?1005=3&1006=2", fragment)
+    open_page("#CLK:10?1008&1004=2&1005=text")
+    check("deep link: a bad setting is left out",
+          js("return document.querySelector('#panel [data-id=\"1008\"]').checked") and
+          Select(control(1004)).first_selected_option.text == "外部高速振荡器")
+    open_page("#GPIO:2?1005=99")
+    check("deep link: an item outside the list is left out", Select(control(1005)).first_selected_option.text == "GPIO_PIN_0")
+    open_page("#NOPE:1")
+    check("unknown entry shows the About panel", shown() == "about" and
+          len(driver.find_elements(By.CSS_SELECTOR, "#panel img")) == 1)
+    check("the About panel has no Copy", len(driver.find_elements(By.ID, "copy")) == 0)
+    open_page("#CLK:1")
+    pick_entry("CLK:2")
+    pick_entry("GPIO:1")
+    driver.back()
+    wait_shown("CLK:2")
+    driver.back()
+    wait_shown("CLK:1")
+    driver.forward()
+    wait_shown("CLK:2")
+    check("back and forward move between entries", shown() == "CLK:2")
+
+    # ---- the pane across a reload -------------------------------------------------------
+    open_page("#CLK:3")
+    press("copy-all")
+    press("copy")
+    driver.find_element(By.ID, "pane").send_keys("// 手写")
+    kept = pane()
+    driver.refresh()
+    wait.until(lambda d: js("return document.documentElement.dataset.ready === 'true'"))
+    check("reload keeps the pane, typing included", pane() == kept and kept.endswith("// 手写"), repr(pane()))
+
+    # ---- narrow screen: the tree is a drawer -------------------------------------------------
+    driver.set_window_size(400, 800)
+    open_page("#CLK:3")
+    tree_right = lambda: js("return document.getElementById('tree').getBoundingClientRect().right")
+    time.sleep(0.3)  # the drawer slides away after the resize
+    check("narrow: the tree starts hidden", tree_right() <= 0, str(tree_right()))
+    press("drawer-toggle")
+    wait.until(lambda d: tree_right() > 200)
+    pick_entry("CLK:4")
+    wait.until(lambda d: tree_right() <= 0)
+    check("narrow: picking an entry closes the drawer", shown() == "CLK:4")
+    overflow = js("return document.documentElement.scrollWidth - document.documentElement.clientWidth")
+    check("narrow: nothing wider than the screen", overflow <= 0, str(overflow))
+    driver.set_window_size(1280, 800)
+
+    # ---- offline once loaded -------------------------------------------------------------
+    open_page("#CLK:3")
+    wait.until(lambda d: js("return !!navigator.serviceWorker.controller"))
+    server.shutdown()
+    server.server_close()
+    open_page("#CLK:5")
+    press("copy-all")
+    press("copy")
+    check("offline: the page still loads and copies", pane() == cli_snippet("CLK:5"), pane())
+finally:
+    driver.quit()
+
+print(f"{passed} passed, {len(failures)} failed")
+sys.exit(1 if failures else 0)

@@ -1,0 +1,40 @@
+// The WebAssembly interface, run under node without the page: the tree and
+// every entry's panel, put together in the export's shape, must give the
+// command-line tool's `export` byte for byte.
+//
+//     node export_check.js SITE_DIR TAVRELO_CLI
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const { execFileSync } = require('child_process');
+
+const [site, cli] = process.argv.slice(2);
+const create = require(path.resolve(site, 'tavrelo-core.js'));
+const exportKeys = ['module', 'position', 'label', 'function', 'template', 'description', 'prototype', 'returns',
+                    'no_params', 'params_line', 'groups', 'notes', 'reserved', 'snippet'];
+
+create({ wasmBinary: fs.readFileSync(path.resolve(site, 'tavrelo-core.wasm')) }).then((core) => {
+  const call = (name, ...args) => core.ccall(name, 'string', args.map(() => 'string'), args);
+  const tree = JSON.parse(call('tavrelo_tree'));
+  const modules = tree.modules.map((module) => ({
+    label: module.label,
+    module: module.module,
+    entries: module.entries.map((entry) => {
+      const panel = JSON.parse(call('tavrelo_panel', `${module.module}:${entry.position}`, ''));
+      return Object.fromEntries(exportKeys.map((key) => [key, panel[key]]));
+    }),
+  }));
+  const ours = JSON.stringify({ title: tree.title, about: tree.about, modules }, null, 1) + '\n';
+  const theirs = execFileSync(cli, ['export'], { encoding: 'utf8', maxBuffer: 64 << 20 });
+  if (ours === theirs) {
+    console.log(`export check: ${modules.reduce((n, m) => n + m.entries.length, 0)} entries, ` +
+                `${Buffer.byteLength(ours)} bytes, identical to tavrelo-cli export`);
+    return;
+  }
+  let at = 0;
+  while (ours[at] === theirs[at]) ++at;
+  console.error(`export check FAILED: first difference at character ${at}`);
+  console.error(`  interface: ${JSON.stringify(ours.slice(Math.max(0, at - 80), at + 80))}`);
+  console.error(`  cli:       ${JSON.stringify(theirs.slice(Math.max(0, at - 80), at + 80))}`);
+  process.exit(1);
+});
