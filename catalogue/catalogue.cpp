@@ -5,7 +5,8 @@
 namespace tavrelo {
 
 RadioPair radio_pair_of(const Record& radio) {
-    return {{radio.number[0], radio.number[1]}, {radio.text[0], radio.text[1]}, radio.number[2], radio.number[3]};
+    return {{radio.number[0], radio.number[1]}, {radio.text[0], radio.text[1]}, radio.number[2], radio.number[3],
+            radio.text[2], radio.text[3]};
 }
 
 bool Entry::no_params() const { return params_line() == "参数：无"; }

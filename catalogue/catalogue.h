@@ -15,11 +15,23 @@ namespace tavrelo {
 
 struct Module;
 
+// The prototype parameter a control fills. Empty where the prototype does
+// not list its parameters ("(...)").
+struct Parameter {
+    int position = 0;        // 1-based; 0 when the control fills none
+    std::string_view type;   // "GPIO_Pin_TypeDef", "u8", "GPIO_TypeDef*"
+    std::string_view name;   // "GPIO_Pin"
+    // A value of an enumerated type, which a cast can name: "…TypeDef", no pointer.
+    bool is_enum() const;
+};
+
 struct RadioPair {
     int ids[2];                    // display order, left then right
     std::string_view captions[2];  // display order
     int checked;                   // checked when the panel opens
     int on;                        // whose check means on
+    std::string_view on_word = "ENABLE", off_word = "DISABLE";  // what the call writes
+    Parameter parameter = {};
     int partner(int id) const { return id == ids[0] ? ids[1] : ids[0]; }
 };
 

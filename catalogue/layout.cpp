@@ -85,8 +85,10 @@ GroupBlock layout_group(const Record* caption, std::span<const Record> controls,
             break;
         case RecordKind::choice: {
             const int w = std::clamp(widest_display(*r.list) + 24, box_min_width, right - left);
-            place({LayoutItem::Kind::choice, r.number[0], {}, {}, false, false, &r}, spacing.box_lead, w,
-                  box_list_height, spacing.box_row, 40);
+            LayoutItem box{LayoutItem::Kind::choice, r.number[0], {}, {}, false, false, &r};
+            box.list = r.list;
+            box.combinable = r.number[1] == static_cast<int>(Picks::combinable);
+            place(box, spacing.box_lead, w, box_list_height, spacing.box_row, 40);
             break;
         }
         case RecordKind::text_field:
@@ -122,7 +124,8 @@ constexpr Arrangement arrangements[] = {
 constexpr int frame_limit = PanelLayout::height - margin;
 
 // Lays out a run of groups in columns, row by row; returns the bottom.
-int place_groups(std::span<const Record> run, Arrangement arrangement, int top, std::vector<LayoutItem>& out) {
+int place_groups(std::span<const Record> run, Arrangement arrangement, int top, int& next_group,
+                 std::vector<LayoutItem>& out) {
     const int columns = arrangement.columns;
     const Spacing& spacing = arrangement.spacing;
     const int width = (arrangement.width - (columns - 1) * spacing.group_gap) / columns;
@@ -133,6 +136,11 @@ int place_groups(std::span<const Record> run, Arrangement arrangement, int top, 
         std::size_t end = i;
         while (end < run.size() && run[end].kind != RecordKind::group) ++end;
         GroupBlock block = layout_group(caption, run.subspan(i, end - i), width, spacing);
+        for (LayoutItem& item : block.items) {
+            item.group = next_group;
+            item.caption = block.items.front().text;
+        }
+        ++next_group;
         i = end;
         const int gx = margin + column * (width + spacing.group_gap);
         for (LayoutItem item : block.items) {
@@ -152,14 +160,14 @@ int place_groups(std::span<const Record> run, Arrangement arrangement, int top, 
 
 std::vector<LayoutItem> arrange(const Entry& entry, Arrangement arrangement) {
     std::vector<LayoutItem> items;
-    int y = margin;
+    int y = margin, next_group = 0;
     const auto panel = entry.panel();
     for (std::size_t i = 0; i < panel.size();) {
         const Record& r = panel[i];
         if (is_group_part(r.kind)) {
             std::size_t end = i;
             while (end < panel.size() && is_group_part(panel[end].kind)) ++end;
-            y = place_groups(panel.subspan(i, end - i), arrangement, y, items) + arrangement.spacing.text_gap;
+            y = place_groups(panel.subspan(i, end - i), arrangement, y, next_group, items) + arrangement.spacing.text_gap;
             i = end;
             continue;
         }
@@ -205,7 +213,7 @@ int faults(const std::vector<LayoutItem>& items) {
         int needed = 0;
         if (item.kind == LayoutItem::Kind::group_box) needed = text_width(item.text) + 8;
         if (item.kind == LayoutItem::Kind::radio) needed = text_width(item.text) + 12;
-        if (item.kind == LayoutItem::Kind::choice) needed = widest_display(*item.record->list) + 12;
+        if (item.kind == LayoutItem::Kind::choice) needed = widest_display(*item.list) + 12;
         if (item.kind == LayoutItem::Kind::text && item.record != nullptr && item.record->kind == RecordKind::label)
             needed = text_width(item.text);
         count += std::max(0, needed - r.width);

@@ -112,17 +112,68 @@ std::string snippet_template(const Entry& entry) {
     return out;
 }
 
-std::string_view clip_text(std::string_view utf8) {
+std::string_view clip_text(std::string_view utf8, std::size_t limit) {
     std::size_t characters = 0;
     for (std::size_t i = 0; i < utf8.size(); ++i) {
         const auto byte = static_cast<unsigned char>(utf8[i]);
-        if ((byte & 0xC0) != 0x80 && characters++ == text_field_limit) return utf8.substr(0, i);
+        if ((byte & 0xC0) != 0x80 && characters++ == limit) return utf8.substr(0, i);
     }
     return utf8;
 }
 
-std::string build_snippet(const Entry& entry, const ControlQueries& controls) {
+std::string typed_value(std::string_view utf8) {
+    std::string kept;
+    for (char c : utf8)
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) kept += c;
+    std::string_view text = kept;
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return std::string(clip_text(text, typed_value_limit));
+}
+
+int find_item(const ChoiceList& list, std::string_view text) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list.display(i) == text || list.token(i) == text) return static_cast<int>(i);
+    return -1;
+}
+
+namespace {
+
+void append_choice(std::string& out, const ChoiceBox& box, const ControlQueries& controls, const Settings& settings) {
+    const ChoiceList& list = *box.list;
+    std::vector<int> picks;
+    for (int index : controls.picks(box.id))
+        if (index >= 0 && static_cast<std::size_t>(index) < list.size()) picks.push_back(index);
+    std::sort(picks.begin(), picks.end());
+    picks.erase(std::unique(picks.begin(), picks.end()), picks.end());
+    if (!box.combinable && picks.size() > 1) picks.resize(1);
+    if (picks.empty()) {
+        const std::string typed = typed_value(controls.text(box.id));
+        const int item = typed.empty() ? box.default_index : find_item(list, typed);
+        if (item < 0) {
+            out += typed;
+            return;
+        }
+        picks.push_back(item);
+    }
+    const bool cast = settings.casts && box.parameter.is_enum();
+    if (cast) {
+        out += '(';
+        out += box.parameter.type;
+        out += picks.size() > 1 ? ")(" : ")";
+    }
+    for (std::size_t i = 0; i < picks.size(); ++i) {
+        if (i > 0) out += " | ";
+        list.append_token(out, picks[i]);
+    }
+    if (cast && picks.size() > 1) out += ')';
+}
+
+}  // namespace
+
+std::string build_snippet(const Entry& entry, const ControlQueries& controls, const Settings& settings) {
     const std::string text = snippet_template(entry);
+    const PanelView view = panel_view(entry, settings);
     std::string out;
     out.reserve(text.size() + 64);
     for_each_piece(text, [&](const Piece& piece) {
@@ -136,22 +187,14 @@ std::string build_snippet(const Entry& entry, const ControlQueries& controls) {
         case Piece::Kind::switch_word:
             out += controls.is_checked(piece.id) ? piece.on_text : piece.off_text;
             break;
-        case Piece::Kind::value: {
-            const Record* control = entry.control(piece.id);
-            if (control == nullptr) break;
-            if (control->kind == RecordKind::choice) {
-                // A choice box whose edit field was typed over may have no
-                // selection; it then writes its first item, the panel's default.
-                const ChoiceList& list = *control->list;
-                const int selected = controls.selected_index(piece.id);
-                const std::size_t index =
-                    selected >= 0 && static_cast<std::size_t>(selected) < list.size() ? selected : 0;
-                list.append_token(out, index);
-            } else if (control->kind == RecordKind::text_field) {
-                out += clip_text(controls.text(piece.id));
+        case Piece::Kind::value:
+            if (const Control* control = view.control(piece.id)) {
+                if (const auto* box = std::get_if<ChoiceBox>(control))
+                    append_choice(out, *box, controls, settings);
+                else if (std::holds_alternative<TextField>(*control))
+                    out += clip_text(controls.text(piece.id));
             }
             break;
-        }
         }
     });
     return out;

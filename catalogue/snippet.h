@@ -6,13 +6,12 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "catalogue/catalogue.h"
+#include "catalogue/panel_view.h"
 
 namespace tavrelo {
 
-// At most this many characters of a text field reach a snippet.
-inline constexpr std::size_t text_field_limit = 24;
 
 // What a panel answers; each front end implements it over its own controls.
 class ControlQueries {
@@ -20,7 +19,14 @@ public:
     virtual ~ControlQueries() = default;
     virtual int selected_index(int choice_id) const = 0;  // -1 when nothing is selected
     virtual bool is_checked(int button_id) const = 0;
-    virtual std::string text(int field_id) const = 0;     // UTF-8
+    // A text field's text, or what is typed in a choice box's edit field (UTF-8).
+    virtual std::string text(int control_id) const = 0;
+    // The items picked in a choice box, in any order; a box that takes one
+    // item answers its selection. Empty when nothing is picked.
+    virtual std::vector<int> picks(int choice_id) const {
+        const int index = selected_index(choice_id);
+        return index < 0 ? std::vector<int>{} : std::vector<int>{index};
+    }
 };
 
 // A piece of a snippet text: literal text, a control's value, or a switch.
@@ -45,10 +51,24 @@ std::string arguments_from_panel(const Entry& entry);
 std::string snippet_template(const Entry& entry);
 
 // The snippet as UTF-8 with CR LF line ends, the last line included.
-std::string build_snippet(const Entry& entry, const ControlQueries& controls);
+//
+// A choice box writes its picked items' tokens in list order, joined by
+// " | "; with nothing picked, the value typed in its edit field (an item's
+// display text or token selects that item; anything else is written as typed,
+// trimmed, at most `typed_value_limit` characters); with nothing typed, its
+// default item. With casts on, an enum argument is written (Type)TOKEN or
+// (Type)(A | B).
+std::string build_snippet(const Entry& entry, const ControlQueries& controls, const Settings& settings = {});
 
-// The first `text_field_limit` characters of a UTF-8 text.
-std::string_view clip_text(std::string_view utf8);
+// The item whose display text or token is `text`, or -1.
+int find_item(const ChoiceList& list, std::string_view text);
+
+// A typed value as a snippet writes it: trimmed, line breaks and other
+// control characters dropped, at most `typed_value_limit` characters.
+std::string typed_value(std::string_view utf8);
+
+// The first `limit` characters of a UTF-8 text.
+std::string_view clip_text(std::string_view utf8, std::size_t limit = text_field_limit);
 
 // Bytes of the CF_TEXT block for a snippet of `gbk_length` bytes: the entry's
 // block size, grown when a long text field makes the snippet bigger.

@@ -1,0 +1,203 @@
+// Arguments as firmware writes them: several items OR-ed together, values
+// typed into a choice box, casts to the parameter's type; and the typed panel
+// view they are read through.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "catalogue/gbk.h"
+#include "catalogue/layout.h"
+#include "catalogue/panel_state.h"
+
+namespace tavrelo {
+namespace {
+
+constexpr Choice ports[] = {{"GPIOA"}, {"GPIOB"}};
+constexpr ChoiceList port_list{ports};
+constexpr Choice pins[] = {{"引脚0", "DEMO_PIN_0"}, {"引脚4", "DEMO_PIN_4"}, {"引脚5", "DEMO_PIN_5"}};
+constexpr ChoiceList pin_list{pins};
+constexpr ChoiceList value_list{NumberRule{.count = 4, .radix = Radix::hex, .width = 2, .display_prefix = "0x",
+                                           .token_is_display = true}};
+
+constexpr Record records[] = {
+    entry("初始化", "DEMO_Init", {.clipboard_block = 60}),
+        prototype("void DEMO_Init(DEMO_TypeDef* Port,\n               DEMO_Pin_TypeDef Pin, u8 Value,\n"
+                  "               FunctionalState NewState);"),
+        description("d"),
+        group("参数1"), choice(1004, port_list),
+        group("参数2"), choice(1005, pin_list, combinable),
+        group("参数3"), choice(1006, value_list),
+        group("参数4"), on_off(off), returns("r"),
+        call("DEMO_Init"),
+    entry("单选", "DEMO_Write", {.clipboard_block = 60}), prototype("void DEMO_Write(...);"), description("d"),
+        group("参数1"), choice(1004, pin_list), label("说明"), text_field(1005, "0x00"), returns("r"),
+        call("DEMO_Write"),
+};
+const Module demo{"演示", "DEMO", records};
+
+std::string snippet(int position, std::initializer_list<std::string_view> settings, Settings with = {}) {
+    const Entry entry = *demo.entry(position);
+    PanelState state(entry);
+    for (auto setting : settings) EXPECT_EQ(state.apply(setting), PanelState::Result::ok) << setting;
+    return build_snippet(entry, state, with);
+}
+
+TEST(Arguments, PicksTypedValuesAndCasts) {
+    const Settings casts{.casts = true};
+    struct Case {
+        int position;
+        std::initializer_list<std::string_view> settings;
+        Settings with;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {1, {}, {}, "DEMO_Init(GPIOA, DEMO_PIN_0, 0x00, DISABLE);\r\n"},
+        {1, {"1005=2"}, {}, "DEMO_Init(GPIOA, DEMO_PIN_5, 0x00, DISABLE);\r\n"},
+        {1, {"1005=DEMO_PIN_5|DEMO_PIN_4"}, {}, "DEMO_Init(GPIOA, DEMO_PIN_4 | DEMO_PIN_5, 0x00, DISABLE);\r\n"},
+        {1, {"1005=2|1|2"}, {}, "DEMO_Init(GPIOA, DEMO_PIN_4 | DEMO_PIN_5, 0x00, DISABLE);\r\n"},
+        {1, {"1004=GPIOB", "1006=0x03"}, {}, "DEMO_Init(GPIOB, DEMO_PIN_0, 0x03, DISABLE);\r\n"},
+        // Typed: verbatim unless it spells an item's display text or token.
+        {1, {"1005:=LED_PIN"}, {}, "DEMO_Init(GPIOA, LED_PIN, 0x00, DISABLE);\r\n"},
+        {1, {"1005:=  引脚4 "}, {}, "DEMO_Init(GPIOA, DEMO_PIN_4, 0x00, DISABLE);\r\n"},
+        {1, {"1005:=DEMO_PIN_5"}, {}, "DEMO_Init(GPIOA, DEMO_PIN_5, 0x00, DISABLE);\r\n"},
+        {1, {"1005:="}, {}, "DEMO_Init(GPIOA, DEMO_PIN_0, 0x00, DISABLE);\r\n"},
+        {1, {"1006:=0"}, {}, "DEMO_Init(GPIOA, DEMO_PIN_0, 0, DISABLE);\r\n"},
+        {1, {"1005:=\"a, b\""}, {}, "DEMO_Init(GPIOA, \"a, b\", 0x00, DISABLE);\r\n"},
+        {1, {"1005:=a\nb\r"}, {}, "DEMO_Init(GPIOA, ab, 0x00, DISABLE);\r\n"},
+        // Casts name enum parameters only: not the port pointer, not u8.
+        {1, {}, casts, "DEMO_Init(GPIOA, (DEMO_Pin_TypeDef)DEMO_PIN_0, 0x00, DISABLE);\r\n"},
+        {1, {"1005=1|2"}, casts, "DEMO_Init(GPIOA, (DEMO_Pin_TypeDef)(DEMO_PIN_4 | DEMO_PIN_5), 0x00, DISABLE);\r\n"},
+        {1, {"1005:=LED_PIN"}, casts, "DEMO_Init(GPIOA, LED_PIN, 0x00, DISABLE);\r\n"},
+        // A prototype that does not list its parameters names no type.
+        {2, {"1004=1"}, casts, "DEMO_Write(DEMO_PIN_4, 0x00);\r\n"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(snippet(c.position, c.settings, c.with), c.expected);
+}
+
+TEST(Arguments, SettingsThatDoNotFitAreRefused) {
+    using R = PanelState::Result;
+    PanelState state(*demo.entry(2));
+    const std::pair<std::string, R> cases[] = {
+        {"1004=0|1", R::not_combinable},
+        {"1004=DEMO_PIN_9", R::no_such_item},
+        {"1004=3", R::out_of_range},
+        {"1004=0|", R::no_such_item},
+        {"1004:=" + std::string(65, 'x'), R::too_long},
+        {"1004:=" + std::string(64, 'x'), R::ok},
+        {"1005:=x", R::wrong_kind},
+        {"1003:=x", R::unknown_id},
+        {":=x", R::bad_setting},
+    };
+    for (const auto& [setting, result] : cases) EXPECT_EQ(state.apply(setting), result) << setting;
+}
+
+TEST(PanelView, GroupsControlsAndTheParametersTheyFill) {
+    const PanelView view = panel_view(*demo.entry(1));
+    ASSERT_EQ(view.groups.size(), 4u);
+    EXPECT_EQ(view.groups[1].caption, "参数2");
+    const auto& pins_box = std::get<ChoiceBox>(view.groups[1].controls.at(0));
+    EXPECT_EQ(pins_box.id, 1005);
+    EXPECT_TRUE(pins_box.combinable);
+    EXPECT_EQ(pins_box.parameter.position, 2);
+    EXPECT_EQ(pins_box.parameter.type, "DEMO_Pin_TypeDef");
+    EXPECT_EQ(pins_box.parameter.name, "Pin");
+    const auto& pair = std::get<RadioPair>(view.groups[3].controls.at(0));
+    EXPECT_EQ(pair.parameter.name, "NewState");
+    EXPECT_EQ(view.control(1003), &view.groups[3].controls[0]) << "either button finds its pair";
+
+    const PanelView elided = panel_view(*demo.entry(2));
+    ASSERT_EQ(elided.groups.at(0).controls.size(), 3u);
+    EXPECT_TRUE(std::holds_alternative<Label>(elided.groups[0].controls[1]));
+    EXPECT_EQ(std::get<TextField>(elided.groups[0].controls[2]).initial, "0x00");
+    EXPECT_EQ(std::get<ChoiceBox>(elided.groups[0].controls[0]).parameter.type, "");
+}
+
+TEST(PanelView, EveryPrototypeParameterMatchesItsArgument) {
+    // Where a prototype lists its parameters, every control fills one of them.
+    for (const Module* module : catalogue().modules)
+        for (Entry entry : *module) {
+            const auto parameters = prototype_parameters(entry.prototype());
+            if (parameters.empty()) continue;
+            for (const Group& group : panel_view(entry).groups)
+                for (const Control& control : group.controls) {
+                    const Parameter* p = nullptr;
+                    if (const auto* box = std::get_if<ChoiceBox>(&control)) p = &box->parameter;
+                    if (const auto* field = std::get_if<TextField>(&control)) p = &field->parameter;
+                    if (const auto* pair = std::get_if<RadioPair>(&control)) p = &pair->parameter;
+                    if (p == nullptr) continue;
+                    EXPECT_FALSE(p->name.empty()) << entry.function() << " control " << control_id(control);
+                }
+        }
+}
+
+TEST(PanelView, LayoutItemsCarryTheirGroupCaptionAndDefault) {
+    for (const Module* module : catalogue().modules)
+        for (Entry entry : *module) {
+            const PanelView view = panel_view(entry);
+            int controls = 0;
+            for (const LayoutItem& item : layout_panel(entry).items) {
+                if (item.group < 0) continue;
+                ASSERT_LT(item.group, static_cast<int>(view.groups.size())) << entry.function();
+                EXPECT_EQ(item.caption, view.groups[item.group].caption) << entry.function();
+                if (item.kind == LayoutItem::Kind::choice) {
+                    const auto* box = std::get_if<ChoiceBox>(view.control(item.id));
+                    ASSERT_NE(box, nullptr) << entry.function();
+                    EXPECT_EQ(item.list, box->list);
+                    EXPECT_EQ(item.default_index, box->default_index);
+                    EXPECT_EQ(item.combinable, box->combinable);
+                }
+                controls += item.kind == LayoutItem::Kind::choice || item.kind == LayoutItem::Kind::text_field ||
+                            item.kind == LayoutItem::Kind::radio;
+            }
+            int expected = 0;
+            for (const Group& group : view.groups)
+                for (const Control& c : group.controls)
+                    expected += std::holds_alternative<RadioPair>(c) ? 2 : !std::holds_alternative<Label>(c);
+            EXPECT_EQ(controls, expected) << entry.function();
+        }
+}
+
+// Several picks, typed values of every sort and casts, over the whole
+// catalogue: every snippet stays whole and fits the block it is copied in.
+class RandomArguments final : public ControlQueries {
+public:
+    explicit RandomArguments(std::mt19937& random) : random_(random) {}
+    int selected_index(int) const override { return -1; }
+    bool is_checked(int) const override { return random_() % 2 == 0; }
+    std::vector<int> picks(int) const override {
+        std::vector<int> picked;
+        for (int n = random_() % 4; n > 0; --n) picked.push_back(std::uniform_int_distribution<int>(-1, 40)(random_));
+        return picked;
+    }
+    std::string text(int) const override {
+        static const std::string texts[] = {
+            "", "0", "LED_PIN", std::string(64, 'x'), std::string(70, '7'), "\"引号\" 'q'",
+            "通道一二三四五六七八九十甲乙丙丁戊己庚辛壬癸子丑寅卯辰巳午未申酉戌亥", "a\r\nb", "\xEE\x80\x80",
+        };
+        return texts[random_() % std::size(texts)];
+    }
+
+private:
+    std::mt19937& random_;
+};
+
+TEST(Arguments, AnyPicksTypedValuesAndCastsGiveWholeSnippetsThatFitTheirBlock) {
+    std::mt19937 random(161616);
+    for (const Module* module : catalogue().modules)
+        for (Entry entry : *module)
+            for (int round = 0; round < 12; ++round) {
+                const std::string text = build_snippet(entry, RandomArguments(random), {.casts = round % 2 == 0});
+                ASSERT_GE(text.size(), 2u);
+                EXPECT_EQ(text.substr(text.size() - 2), "\r\n") << entry.function();
+                for (std::size_t i = 0; i < text.size(); ++i) {
+                    if (text[i] == '\n') EXPECT_EQ(text[i - 1], '\r') << text;
+                    if (text[i] == '\r') EXPECT_EQ(text[i + 1], '\n') << text;
+                }
+                const std::size_t gbk = to_gbk(text).size();
+                EXPECT_GE(block_size(entry, gbk), gbk + 1);
+                if (HasFailure()) return;
+            }
+}
+
+}  // namespace
+}  // namespace tavrelo
