@@ -1,76 +1,173 @@
 #include "app/qt/main_window.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSaveFile>
+#include <QScrollArea>
+#include <QSettings>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTimer>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include "app/qt/code_pane.h"
 #include "app/qt/panel.h"
 #include "app/qt/text.h"
 
+#ifndef TAVRELO_VERSION
+#define TAVRELO_VERSION "1.0"
+#endif
+
 namespace tavrelo::qt {
+
+QString program_version() { return QStringLiteral(TAVRELO_VERSION); }
+
 namespace {
 
-// Sizes and places in dialog units, as the Windows program's template has them.
-constexpr int window_width = 446, window_height = 355;
-constexpr Rect tree_rect{7, 7, 131, 233};
-constexpr Rect pane_rect{7, 251, 361, 97};
-constexpr Rect copy_rect{383, 320, 56, 28};
-// (220, 11) pixels with 宋体 9 pt at 96 DPI; kept in dialog units, so the
-// panel stays right of the tree (which ends at 138) with any font.
-constexpr int panel_x = 147, panel_y = 7;
-
 constexpr int tree_id = 1000, pane_id = 1005, copy_id = 1;
+constexpr QSize default_size{960, 700};
+constexpr int message_ms = 5000, warning_ms = 10000;
 
 bool is_return(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
 
+QString reference_of(const Entry& entry) {
+    return QStringLiteral("%1:%2").arg(qstring(entry.module().name)).arg(entry.position());
+}
+
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      units_(panel_font()) {
-    setFont(panel_font());
+MainWindow::MainWindow(const StatePaths& paths, QWidget* parent) : QMainWindow(parent), paths_(paths) {
     setWindowTitle(qstring(catalogue().title));
     setWindowIcon(QIcon(QStringLiteral(":/tavrelo/tavrelo.png")));
-    setFixedSize(units_.rect(0, 0, window_width, window_height).size());
+    setObjectName(QStringLiteral("tavrelo"));
 
-    tree_ = new QTreeWidget(this);
+    tree_ = new QTreeWidget;
     tree_->setHeaderHidden(true);
     tree_->setColumnCount(1);
     // Long labels are shown whole, with a horizontal scroll bar, never cut short.
     tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tree_->header()->setStretchLastSection(false);
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);
-    tree_->setGeometry(units_.rect(tree_rect));
     tree_->setAccessibleName(QStringLiteral("Tree1"));
     tree_->setAccessibleDescription(control_description(tree_id));
 
-    code_pane_ = new QPlainTextEdit(this);
+    // The panel grows with the window; when the window is smaller than the
+    // panel, the panel scrolls rather than squeezing its texts.
+    panel_area_ = new QScrollArea;
+    panel_area_->setWidgetResizable(true);
+    panel_area_->setFocusPolicy(Qt::NoFocus);
+    panel_area_->setFrameShape(QFrame::NoFrame);
+
+    side_splitter_ = new QSplitter(Qt::Horizontal);
+    side_splitter_->setObjectName(QStringLiteral("side_splitter"));
+    side_splitter_->addWidget(tree_);
+    side_splitter_->addWidget(panel_area_);
+    side_splitter_->setStretchFactor(0, 0);
+    side_splitter_->setStretchFactor(1, 1);
+    side_splitter_->setChildrenCollapsible(false);
+
+    code_pane_ = new QPlainTextEdit;
     code_pane_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    code_pane_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    code_pane_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    code_pane_->setGeometry(units_.rect(pane_rect));
+    code_pane_->setFont(code_font());
+    code_pane_->setTabChangesFocus(true);  // Tab walks on; the pane holds code, not tab characters
+    code_pane_->setAccessibleName(QStringLiteral("代码"));
     code_pane_->setAccessibleDescription(control_description(pane_id));
     code_pane_->installEventFilter(this);
 
-    copy_button_ = new QPushButton(QStringLiteral("复制"), this);
-    copy_button_->setGeometry(units_.rect(copy_rect));
-    copy_button_->setDefault(true);
+    copy_button_ = new QPushButton(QStringLiteral("复制"));
     copy_button_->setAccessibleName(copy_button_->text());
     copy_button_->setAccessibleDescription(control_description(copy_id));
-    connect(copy_button_, &QPushButton::clicked, this, [this] { copy_all(*code_pane_); });
+    copy_button_->setToolTip(QStringLiteral("复制代码窗格的全部内容并清空它（Return；Ctrl+Z 可恢复）"));
+    connect(copy_button_, &QPushButton::clicked, this, &MainWindow::copy_all);
 
-    // Tab order: tree, code pane, Copy; a panel's controls come after.
-    setTabOrder(tree_, code_pane_);
-    setTabOrder(code_pane_, copy_button_);
+    auto* bottom = new QWidget;
+    auto* bottom_layout = new QHBoxLayout(bottom);
+    bottom_layout->setContentsMargins(0, 0, 0, 0);
+    bottom_layout->addWidget(code_pane_, 1);
+    auto* button_column = new QVBoxLayout;
+    button_column->addStretch(1);
+    button_column->addWidget(copy_button_);
+    bottom_layout->addLayout(button_column);
 
+    main_splitter_ = new QSplitter(Qt::Vertical);
+    main_splitter_->setObjectName(QStringLiteral("main_splitter"));
+    main_splitter_->addWidget(side_splitter_);
+    main_splitter_->addWidget(bottom);
+    main_splitter_->setStretchFactor(0, 1);
+    main_splitter_->setStretchFactor(1, 0);
+    main_splitter_->setChildrenCollapsible(false);
+
+    auto* central = new QWidget;
+    auto* central_layout = new QVBoxLayout(central);
+    central_layout->addWidget(main_splitter_);
+    setCentralWidget(central);
+    statusBar();  // shown from the start, so messages do not shift the window
+
+    build_menus();
     fill_tree();
-    connect(tree_, &QTreeWidget::itemSelectionChanged, this, &MainWindow::on_selection_changed);
+    connect(tree_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { on_current_changed(item); });
+
+    pane_saver_ = new QTimer(this);
+    pane_saver_->setSingleShot(true);
+    pane_saver_->setInterval(1000);
+    connect(pane_saver_, &QTimer::timeout, this, &MainWindow::save_pane_now);
+    connect(code_pane_->document(), &QTextDocument::contentsChanged, this, [this] {
+        copy_all_undoable_ = false;
+        pane_saver_->start();
+    });
+    // A control reached with Tab from outside the scroll area is scrolled into view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != nullptr && panel_ != nullptr && panel_->isAncestorOf(now)) panel_area_->ensureWidgetVisible(now);
+    });
+    qApp->installEventFilter(this);
+
+    restore_state();
     tree_->setFocus();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::build_menus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
+    QAction* save = file->addAction(QStringLiteral("保存代码(&S)…"), this, &MainWindow::ask_save_code);
+    save->setShortcut(QKeySequence::Save);
+    file->addSeparator();
+    QAction* quit = file->addAction(QStringLiteral("退出(&Q)"), this, &QWidget::close);
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quit->setMenuRole(QAction::QuitRole);
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("编辑(&E)"));
+    edit->addAction(QStringLiteral("复制全部(&C)"), this, &MainWindow::copy_all);
+    undo_action_ = edit->addAction(QStringLiteral("撤销(&U)"), this, &MainWindow::undo);
+    undo_action_->setShortcut(QKeySequence::Undo);
+    undo_action_->setEnabled(false);
+    connect(code_pane_->document(), &QTextDocument::undoAvailable, undo_action_, &QAction::setEnabled);
+    edit->addAction(QStringLiteral("清空(&L)"), this, [this] { clear_pane(*code_pane_); });
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("视图(&V)"));
+    QAction* to_tree = view->addAction(QStringLiteral("转到函数目录(&T)"), this, [this] { tree_->setFocus(); });
+    to_tree->setShortcut(QKeySequence(Qt::Key_F6));
+    to_tree->setShortcutContext(Qt::WindowShortcut);
+
+    // The library edition, casts and the other settings join this menu as they arrive.
+    settings_menu_ = menuBar()->addMenu(QStringLiteral("设置(&S)"));
+    settings_menu_->setObjectName(QStringLiteral("settings_menu"));
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
+    QAction* about = help->addAction(QStringLiteral("关于 Tavrelo(&A)"), this, &MainWindow::show_about);
+    about->setShortcut(QKeySequence::HelpContents);
+    about->setMenuRole(QAction::AboutRole);
 }
 
 void MainWindow::fill_tree() {
@@ -82,51 +179,174 @@ void MainWindow::fill_tree() {
     bindings_.emplace(about, std::nullopt);
     for (const Module* module : catalogue.modules) {
         auto* node = new QTreeWidgetItem(tree_, {qstring(module->label)});
-        for (Entry entry : *module) bindings_.emplace(new QTreeWidgetItem(node, {qstring(entry.label())}), entry);
+        node->setToolTip(0, qstring(module->name));
+        for (Entry entry : *module) {
+            auto* item = new QTreeWidgetItem(node, {qstring(entry.label())});
+            item->setToolTip(0, qstring(entry.function()));
+            bindings_.emplace(item, entry);
+        }
     }
 }
 
-void MainWindow::on_selection_changed() {
-    const QList<QTreeWidgetItem*> selected = tree_->selectedItems();
-    switch_panel(selected.isEmpty() ? nullptr : selected.front());
+QTreeWidgetItem* MainWindow::item_for(std::string_view reference) const {
+    if (reference.empty()) return tree_->topLevelItem(0);
+    const auto entry = catalogue().find(reference);
+    if (!entry) return nullptr;
+    const auto& modules = catalogue().modules;
+    for (std::size_t i = 0; i < modules.size(); ++i)
+        if (modules[i] == &entry->module())
+            return tree_->topLevelItem(static_cast<int>(i) + 1)->child(entry->position() - 1);
+    return nullptr;
 }
+
+void MainWindow::on_current_changed(QTreeWidgetItem* item) { switch_panel(item); }
 
 void MainWindow::switch_panel(const QTreeWidgetItem* item) {
     const auto binding = bindings_.find(item);
     if (binding == bindings_.end()) return;
-    delete panel_;
+    // The old panel goes at once, so that nothing of it lives on.
+    delete panel_area_->takeWidget();
     if (binding->second) {
-        auto* panel = new Panel(*binding->second, units_, this);
-        connect(panel, &Panel::copied, this, [this](const QString& snippet) { deliver_snippet(*code_pane_, snippet); });
+        auto* panel = new Panel(*binding->second);
+        const QString function = qstring(binding->second->function());
+        connect(panel, &Panel::copied, this,
+                [this, function](const QString& snippet) { on_snippet_copied(function, snippet); });
         panel_ = panel;
+        last_entry_ = reference_of(*binding->second);
     } else {
-        panel_ = new AboutPanel(units_, this);
+        panel_ = new AboutPanel;
+        last_entry_.clear();
     }
-    panel_->move(units_.x(panel_x), units_.y(panel_y));
-    panel_->show();
+    panel_area_->setWidget(panel_);
+    panel_area_->ensureVisible(0, 0);
+    chain_focus();
 }
 
-// Return anywhere runs Copy-all (the Copy button is the default button);
-// Escape does nothing: only the close box ends the program.
-void MainWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    if (is_return(event)) {
-        copy_button_->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+// Tab walks tree, the panel's controls, its Copy, the code pane, the main Copy.
+void MainWindow::chain_focus() {
+    QList<QWidget*> chain{tree_};
+    if (auto* panel = qobject_cast<Panel*>(panel_.data())) chain += panel->focus_chain();
+    chain << code_pane_ << copy_button_;
+    for (qsizetype i = 0; i + 1 < chain.size(); ++i) setTabOrder(chain[i], chain[i + 1]);
 }
 
-// The code pane does not take Return: it goes to the main window's Copy.
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == code_pane_ && event->type() == QEvent::KeyPress && is_return(static_cast<QKeyEvent*>(event))) {
-        copy_button_->click();
+void MainWindow::on_snippet_copied(const QString& function, const QString& snippet) {
+    if (deliver_snippet(*code_pane_, snippet))
+        statusBar()->showMessage(QStringLiteral("已复制 %1(...)").arg(function), message_ms);
+    else
+        statusBar()->showMessage(
+            QStringLiteral("剪贴板被其他程序占用：%1(...) 已加入代码窗格，但没有放到剪贴板上").arg(function), warning_ms);
+}
+
+void MainWindow::copy_all() {
+    const int lines = code_pane_->document()->isEmpty() ? 0 : code_pane_->document()->blockCount();
+    if (!tavrelo::qt::copy_all(*code_pane_)) {
+        statusBar()->showMessage(QStringLiteral("剪贴板被其他程序占用，没有复制；代码窗格保持不变"), warning_ms);
+        return;
+    }
+    copy_all_undoable_ = lines > 0;
+    statusBar()->showMessage(lines > 0 ? QStringLiteral("已复制全部代码（%1 行），Ctrl+Z 可放回代码窗格").arg(lines)
+                                       : QStringLiteral("已复制全部代码（代码窗格是空的）"),
+                             message_ms);
+}
+
+void MainWindow::undo() { code_pane_->undo(); }
+
+void MainWindow::show_about() {
+    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("关于 Tavrelo"),
+                                QStringLiteral("Tavrelo %1\nSTM8S 标准外设库函数参考与代码生成\nQt %2")
+                                    .arg(program_version(), QString::fromLatin1(qVersion())),
+                                QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("about_box"));
+    box->setIconPixmap(QIcon(QStringLiteral(":/tavrelo/tavrelo.png")).pixmap(64, 64));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+void MainWindow::ask_save_code() {
+    const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("保存代码"), QStringLiteral("tavrelo.c"),
+                                                      QStringLiteral("C 源文件 (*.c *.h);;所有文件 (*)"));
+    if (!name.isEmpty()) save_code_to(name);
+}
+
+bool MainWindow::save_code_to(const QString& file_name) {
+    QSaveFile file(file_name);
+    if (file.open(QIODevice::WriteOnly) && file.write(code_pane_->toPlainText().toUtf8()) >= 0 && file.commit()) {
+        statusBar()->showMessage(QStringLiteral("代码已保存到 %1").arg(file_name), message_ms);
         return true;
     }
-    return QDialog::eventFilter(watched, event);
+    statusBar()->showMessage(QStringLiteral("无法保存代码到 %1：%2").arg(file_name, file.errorString()), warning_ms);
+    return false;
+}
+
+void MainWindow::restore_state() {
+    const QSettings settings(paths_.settings_file, QSettings::IniFormat);
+    if (!restoreGeometry(settings.value(QStringLiteral("window/geometry")).toByteArray())) resize(default_size);
+    if (!side_splitter_->restoreState(settings.value(QStringLiteral("window/side_splitter")).toByteArray()))
+        side_splitter_->setSizes({260, default_size.width() - 260});
+    if (!main_splitter_->restoreState(settings.value(QStringLiteral("window/main_splitter")).toByteArray()))
+        main_splitter_->setSizes({default_size.height() * 3 / 4, default_size.height() / 4});
+
+    code_pane_->setPlainText(load_pane(paths_));
+    code_pane_->moveCursor(QTextCursor::End);
+    pane_saver_->stop();  // just read: nothing to write back
+    // The last entry the user opened, else the About panel.
+    const QString last = settings.value(QStringLiteral("session/last_entry")).toString();
+    QTreeWidgetItem* item = item_for(last.toStdString());
+    if (item == nullptr) item = tree_->topLevelItem(0);
+    if (item->parent() != nullptr) item->parent()->setExpanded(true);
+    tree_->setCurrentItem(item);
+    tree_->scrollToItem(item);
+}
+
+void MainWindow::save_pane_now() {
+    pane_saver_->stop();
+    QString error;
+    if (save_pane(paths_, code_pane_->toPlainText(), &error)) {
+        save_failure_told_ = false;
+        return;
+    }
+    if (save_failure_told_) return;  // said once; the program carries on
+    save_failure_told_ = true;
+    statusBar()->showMessage(QStringLiteral("无法保存代码窗格（%1）：关闭程序前请另存代码").arg(error), warning_ms);
+}
+
+void MainWindow::save_state() {
+    save_pane_now();
+    QSettings settings(paths_.settings_file, QSettings::IniFormat);
+    settings.setValue(QStringLiteral("window/geometry"), saveGeometry());
+    settings.setValue(QStringLiteral("window/side_splitter"), side_splitter_->saveState());
+    settings.setValue(QStringLiteral("window/main_splitter"), main_splitter_->saveState());
+    settings.setValue(QStringLiteral("session/last_entry"), last_entry_);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    save_state();
+    QMainWindow::closeEvent(event);
+}
+
+// Return anywhere runs Copy-all, as the main Copy is the window's default.
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (is_return(event)) {
+        copy_all();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The code pane does not take Return: it goes to Copy-all.
+    if (watched == code_pane_ && event->type() == QEvent::KeyPress && is_return(static_cast<QKeyEvent*>(event))) {
+        copy_all();
+        return true;
+    }
+    // Right after Copy-all, Ctrl+Z puts the pane back wherever the focus is
+    // (a text field would otherwise take it for its own undo).
+    if (copy_all_undoable_ && event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo) && isAncestorOf(qobject_cast<QWidget*>(watched))) {
+        return true;  // not accepted by the widget: the menu's Undo runs
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 }  // namespace tavrelo::qt

@@ -1,32 +1,44 @@
-// The main window: navigation tree, code pane, Copy button, and the current
-// panel right of the tree.
+// The main window: the navigation tree, the current panel in a scroll area
+// right of it, the code pane and the main Copy below, menus and a status
+// bar. Splitter sizes, geometry, the last entry and the pane's text are kept
+// between runs.
 #pragma once
 
-#include <QDialog>
+#include <QMainWindow>
 #include <QPointer>
 #include <optional>
 #include <unordered_map>
 
-#include "app/qt/dialog_units.h"
+#include "app/qt/saved_state.h"
 #include "catalogue/catalogue.h"
 
+class QAction;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
+class QSplitter;
+class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace tavrelo::qt {
 
-class MainWindow final : public QDialog {
+class MainWindow final : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    explicit MainWindow(const StatePaths& paths = StatePaths::standard(), QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     QTreeWidget* tree() const { return tree_; }
     QPlainTextEdit* code_pane() const { return code_pane_; }
     QPushButton* copy_button() const { return copy_button_; }
+    QScrollArea* panel_area() const { return panel_area_; }
     QWidget* panel() const { return panel_; }  // the current panel, or null
-    const DialogUnits& units() const { return units_; }
+    QSplitter* side_splitter() const { return side_splitter_; }  // tree | panel
+    QSplitter* main_splitter() const { return main_splitter_; }  // top | code pane
+    QMenu* settings_menu() const { return settings_menu_; }
+    QAction* undo_action() const { return undo_action_; }
 
     // Empties the tree and fills it from the catalogue: the About item, then
     // each module node with its entries; all collapsed, nothing selected.
@@ -36,20 +48,50 @@ public:
     // `item`; module nodes (bound to nothing) change nothing.
     void switch_panel(const QTreeWidgetItem* item);
 
+    // Copy-all: the pane to the clipboard, then emptied (undoable); a pane
+    // that could not reach the clipboard stays as it is.
+    void copy_all();
+    void undo();
+    // Writes the pane and the window's state now; says once when it cannot.
+    void save_state();
+    // The pane's text into a file of the user's choice.
+    bool save_code_to(const QString& file_name);
+
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void on_selection_changed();
+    void build_menus();
+    void on_current_changed(QTreeWidgetItem* item);
+    void on_snippet_copied(const QString& function, const QString& snippet);
+    void restore_state();
+    void save_pane_now();
+    void chain_focus();
+    void show_about();
+    void ask_save_code();
+    QTreeWidgetItem* item_for(std::string_view reference) const;
 
-    DialogUnits units_;
+    StatePaths paths_;
     QTreeWidget* tree_;
+    QScrollArea* panel_area_;
     QPlainTextEdit* code_pane_;
     QPushButton* copy_button_;
+    QSplitter* side_splitter_;
+    QSplitter* main_splitter_;
+    QMenu* settings_menu_ = nullptr;
+    QAction* undo_action_ = nullptr;
+    QTimer* pane_saver_;
     QPointer<QWidget> panel_;
+    QString last_entry_;        // "CLK:10", or empty for the About panel
+    bool copy_all_undoable_ = false;  // Ctrl+Z anywhere restores the emptied pane
+    bool save_failure_told_ = false;
     // What each tree item opens: an entry, or the About panel (no entry).
     std::unordered_map<const QTreeWidgetItem*, std::optional<Entry>> bindings_;
 };
+
+// "1.0": the program's version, as the build gives it.
+QString program_version();
 
 }  // namespace tavrelo::qt

@@ -1,17 +1,21 @@
 #include "app/qt/panel.h"
 
-#include <QButtonGroup>
 #include <QAbstractItemView>
+#include <QButtonGroup>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QVBoxLayout>
 #include <algorithm>
-#include <utility>
 
 #include "app/qt/code_pane.h"
 #include "app/qt/text.h"
@@ -20,6 +24,22 @@
 namespace tavrelo::qt {
 
 QString control_description(int id) { return QStringLiteral("id %1").arg(id); }
+
+QString breakable_prototype(const QString& prototype) {
+    constexpr QChar no_break(0x00A0), may_break(0x200B);
+    QString shown;
+    shown.reserve(prototype.size() + 16);
+    for (qsizetype i = 0; i < prototype.size(); ++i) {
+        const QChar c = prototype[i];
+        const bool after_comma = i > 0 && prototype[i - 1] == u',';
+        if (c == u' ' && !after_comma)
+            shown += no_break;
+        else
+            shown += c;
+        if (c == u'(') shown += may_break;
+    }
+    return shown;
+}
 
 namespace {
 
@@ -30,100 +50,288 @@ void name_control(QWidget* widget, int id, const QString& name) {
     widget->setAccessibleDescription(control_description(id));
 }
 
+QLabel* wrapped_label(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);  // prototypes hold "<" and "*"
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+// How many groups the core puts side by side on this panel.
+int group_columns(const Entry& entry) {
+    const PanelLayout layout = layout_panel(entry);
+    int columns = 0, first_y = -1;
+    for (const LayoutItem& item : layout.items) {
+        if (item.kind != LayoutItem::Kind::group_box) continue;
+        if (first_y < 0) first_y = item.rect.y;
+        if (item.rect.y == first_y) ++columns;
+    }
+    return std::max(1, columns);
+}
+
+// The groups of one run, side by side in as many of the core's columns as
+// the panel's width holds, row by row in the core's order, each as high as
+// its contents at its column's width.
+class GroupGrid final : public QLayout {
+public:
+    explicit GroupGrid(int most_columns) : most_columns_(std::max(1, most_columns)) {}
+    ~GroupGrid() override {
+        while (QLayoutItem* item = takeAt(0)) delete item;
+    }
+
+    void addItem(QLayoutItem* item) override { items_.append(item); }
+    int count() const override { return static_cast<int>(items_.size()); }
+    QLayoutItem* itemAt(int index) const override { return items_.value(index); }
+    QLayoutItem* takeAt(int index) override {
+        return index >= 0 && index < items_.size() ? items_.takeAt(index) : nullptr;
+    }
+    Qt::Orientations expandingDirections() const override { return Qt::Horizontal; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return arrange(QRect(0, 0, width, 0), false); }
+    void setGeometry(const QRect& rect) override {
+        QLayout::setGeometry(rect);
+        arrange(rect, true);
+    }
+    QSize minimumSize() const override {
+        const int width = widest(&QLayoutItem::minimumSize);
+        return {width, heightForWidth(width)};
+    }
+    QSize sizeHint() const override {
+        const int columns = std::min(most_columns_, count());
+        const int width = columns * widest(&QLayoutItem::sizeHint) + (columns - 1) * gap();
+        return {width, heightForWidth(width)};
+    }
+
+private:
+    int gap() const { return std::max(0, spacing()); }
+
+    int widest(QSize (QLayoutItem::*size)() const) const {
+        int w = 0;
+        for (const QLayoutItem* item : items_) w = std::max(w, (item->*size)().width());
+        return w;
+    }
+
+    int columns_for(int width) const {
+        const int preferred = std::max(1, widest(&QLayoutItem::sizeHint));
+        const int fit = (width + gap()) / (preferred + gap());
+        return std::clamp(fit, 1, std::max(1, std::min(most_columns_, count())));
+    }
+
+    // Places the items in `rect` (when `apply`); returns the height taken.
+    int arrange(const QRect& rect, bool apply) const {
+        if (items_.isEmpty()) return 0;
+        const int columns = columns_for(rect.width());
+        const int column_width = std::max(widest(&QLayoutItem::minimumSize), (rect.width() - (columns - 1) * gap()) / columns);
+        int y = rect.y(), row_height = 0;
+        for (qsizetype i = 0; i < items_.size(); ++i) {
+            QLayoutItem* item = items_[i];
+            const int column = static_cast<int>(i % columns);
+            if (column == 0 && i > 0) {
+                y += row_height + gap();
+                row_height = 0;
+            }
+            const int h = item->hasHeightForWidth() ? item->heightForWidth(column_width) : item->sizeHint().height();
+            if (apply) item->setGeometry(QRect(rect.x() + column * (column_width + gap()), y, column_width, h));
+            row_height = std::max(row_height, h);
+        }
+        return y + row_height - rect.y();
+    }
+
+    int most_columns_;
+    QList<QLayoutItem*> items_;
+};
+
 }  // namespace
 
-PanelFrame::PanelFrame(const DialogUnits& units, QWidget* parent) : QFrame(parent) {
-    setFrameStyle(QFrame::Box | QFrame::Plain);
-    setLineWidth(1);
-    setFixedSize(units.rect(0, 0, PanelLayout::width, PanelLayout::height).size());
-}
+// Builds one panel, one builder per kind of text and control.
+class PanelBuilder {
+public:
+    explicit PanelBuilder(Panel& panel) : panel_(panel), layout_(new QVBoxLayout(&panel)) {}
 
-Panel::Panel(const Entry& entry, const DialogUnits& units, QWidget* parent) : PanelFrame(units, parent), entry_(entry) {
-    for (const LayoutItem& item : layout_panel(entry_).items) add_item(item, units);
-}
+    void build() {
+        const Entry& entry = panel_.entry_;
+        columns_ = group_columns(entry);
+        for (const Record& r : entry.panel()) {
+            switch (r.kind) {
+            case RecordKind::prototype: add_prototype(qstring(r.text[0])); break;
+            case RecordKind::description:
+            case RecordKind::no_params:
+            case RecordKind::note:
+            case RecordKind::returns: add_text(qstring(r.text[0])); break;
+            case RecordKind::group: add_group(qstring(r.text[0])); break;
+            case RecordKind::radio: add_radio_pair(radio_pair_of(r)); break;
+            case RecordKind::choice: add_choice(r.number[0], *r.list, 0); break;
+            case RecordKind::text_field: add_text_field(r.number[0], qstring(r.text[0])); break;
+            case RecordKind::label: add_label(qstring(r.text[0])); break;
+            default: break;
+            }
+        }
+        layout_->addStretch(1);
+        add_copy_button();
+    }
 
-void Panel::add_item(const LayoutItem& item, const DialogUnits& units) {
-    using Kind = LayoutItem::Kind;
-    const QString text = qstring(item.text);
-    QRect rect = units.rect(item.rect).translated(client_origin());
-    // A group's controls live inside its box, so screen readers hear each one
-    // with the group's caption; the rest belong to the panel.
-    QWidget* parent = this;
-    if (group_ != nullptr && item.kind != Kind::group_box && group_->geometry().contains(rect.topLeft())) {
-        parent = group_;
-        rect.translate(-group_->pos());
+private:
+    void end_groups() {
+        if (group_ != nullptr) flush_label();
+        grid_ = nullptr;
+        group_ = nullptr;
     }
-    QLabel* label_before = std::exchange(last_label_, nullptr);
-    QWidget* widget = nullptr;
-    switch (item.kind) {
-    case Kind::text: {
-        auto* fixed = new QLabel(text, parent);
-        fixed->setTextFormat(Qt::PlainText);  // prototypes hold "<" and "*"
-        fixed->setWordWrap(true);
-        fixed->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        widget = last_label_ = fixed;
-        break;
+
+    void add_prototype(const QString& text) {
+        end_groups();
+        QLabel* label = wrapped_label(breakable_prototype(text), &panel_);
+        label->setFont(code_font());
+        label->setAccessibleName(text);
+        label->setObjectName(QStringLiteral("prototype"));
+        layout_->addWidget(label);
     }
-    case Kind::group_box:
-        widget = group_ = new QGroupBox(text, this);
-        break;
-    case Kind::radio: {
-        auto* button = new QRadioButton(text, parent);
+
+    void add_text(const QString& text) {
+        end_groups();
+        layout_->addWidget(wrapped_label(text, &panel_));
+    }
+
+    // Groups of one run share a grid, in the core's columns.
+    void add_group(const QString& caption) {
+        if (group_ != nullptr) flush_label();
+        if (grid_ == nullptr) {
+            grid_ = new GroupGrid(columns_);
+            layout_->addLayout(grid_);
+        }
+        group_ = new QGroupBox(caption, &panel_);
+        group_rows_ = new QGridLayout(group_);
+        group_rows_->setColumnStretch(1, 1);
+        row_ = 0;
+        grid_->addWidget(group_);
+        pending_label_ = nullptr;
+    }
+
+    // Controls outside a declared group still get a box, so they line up.
+    QWidget* group() {
+        if (group_ == nullptr) add_group(QString());
+        return group_;
+    }
+
+    void add_label(const QString& text) {
+        QWidget* parent = group();
+        flush_label();
+        auto* label = new QLabel(text, parent);
+        label->setTextFormat(Qt::PlainText);
+        pending_label_ = label;
+    }
+
+    // A label with no box after it stands on its own row, wrapped.
+    void flush_label() {
+        if (pending_label_ == nullptr) return;
+        pending_label_->setWordWrap(true);
+        group_rows_->addWidget(pending_label_, row_++, 0, 1, 2);
+        pending_label_ = nullptr;
+    }
+
+    // A box takes the row of the label just before it, else a row of its own,
+    // and is named by that label, else by its group's caption.
+    void place_box(QWidget* box, int id) {
+        QLabel* label = std::exchange(pending_label_, nullptr);
+        if (label != nullptr) {
+            label->setBuddy(box);
+            group_rows_->addWidget(label, row_, 0);
+            group_rows_->addWidget(box, row_++, 1);
+        } else {
+            group_rows_->addWidget(box, row_++, 0, 1, 2);
+        }
+        name_control(box, id, label != nullptr ? label->text() : group_->title());
+        add_control(id, box);
+    }
+
+    void add_control(int id, QWidget* widget) {
+        panel_.controls_.insert(id, widget);
+        panel_.focus_chain_.append(widget);
+    }
+
+    void add_radio_pair(const RadioPair& pair) {
+        QWidget* parent = group();
+        flush_label();
         // Each pair checks on its own, apart from the panel's other pairs.
-        if (item.starts_group || pair_ == nullptr) pair_ = new QButtonGroup(this);
-        pair_->addButton(button);
-        button->setChecked(item.checked);
-        name_control(button, item.id, text);
-        widget = button;
-        break;
+        auto* buttons = new QButtonGroup(&panel_);
+        for (int i = 0; i < 2; ++i) {
+            const QString caption = qstring(pair.captions[i]);
+            auto* button = new QRadioButton(caption, parent);
+            buttons->addButton(button);
+            button->setChecked(pair.checked == pair.ids[i]);
+            name_control(button, pair.ids[i], caption);
+            group_rows_->addWidget(button, row_, i);
+            add_control(pair.ids[i], button);
+        }
+        ++row_;
     }
-    case Kind::choice: {
-        auto* box = new QComboBox(parent);
+
+    void add_choice(int id, const ChoiceList& list, int default_index) {
+        auto* box = new QComboBox(group());
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);  // typed text never joins the list
-        const ChoiceList& list = *item.record->list;
-        for (std::size_t i = 0; i < list.size(); ++i) box->addItem(qstring(list.display(i)));
-        box->setCurrentIndex(0);
-        // A box narrower than its longest text drops a list wide enough to read it.
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            box->addItem(qstring(list.display(i)));
+            box->setItemData(static_cast<int>(i), qstring(list.token(i)), Qt::ToolTipRole);
+        }
+        // As wide as its longest item; the list drops down as wide as needed too.
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         box->view()->setMinimumWidth(box->view()->sizeHintForColumn(0) +
                                      box->view()->verticalScrollBar()->sizeHint().width());
-        // Show an item from its start, as a drop-down's edit field does.
-        connect(box, &QComboBox::currentIndexChanged, box, [box] { box->lineEdit()->setCursorPosition(0); });
-        box->lineEdit()->setCursorPosition(0);
-        // The layout's height is the box with its list dropped down.
-        box->setMaxVisibleItems(std::max(1, item.rect.height / 8 - 2));
-        rect.setHeight(box->sizeHint().height());
-        widget = box;
-        break;
+        box->setCurrentIndex(default_index);
+        // The box's tooltip names the item and the token it writes.
+        auto show_item = [box] {
+            box->lineEdit()->setCursorPosition(0);  // show an item from its start
+            const QString token = box->currentData(Qt::ToolTipRole).toString();
+            box->setToolTip(token.isEmpty() || token == box->currentText()
+                                ? box->currentText()
+                                : QStringLiteral("%1\n%2").arg(box->currentText(), token));
+        };
+        QObject::connect(box, &QComboBox::currentIndexChanged, box, show_item);
+        show_item();
+        place_box(box, id);
     }
-    case Kind::text_field: {
-        auto* field = new QLineEdit(parent);
+
+    void add_text_field(int id, const QString& initial) {
+        auto* field = new QLineEdit(group());
         field->setMaxLength(static_cast<int>(text_field_limit));
-        field->setText(text);
+        field->setText(initial);
         field->setCursorPosition(0);
-        widget = field;
-        break;
+        // Room for the whole 24 characters.
+        field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QString(static_cast<int>(text_field_limit), u'0')) +
+                               field->fontMetrics().averageCharWidth() * 2);
+        place_box(field, id);
     }
-    case Kind::button: {
-        auto* copy = new QPushButton(text, parent);
+
+    void add_copy_button() {
+        end_groups();
+        auto* copy = new QPushButton(QStringLiteral("复制"), &panel_);
         // Return belongs to the main window's Copy, wherever the focus is.
         copy->setAutoDefault(false);
-        connect(copy, &QPushButton::clicked, this, [this] { emit copied(snippet()); });
-        name_control(copy, item.id, text);
-        widget = copy;
-        break;
+        copy->setToolTip(QStringLiteral("把这个调用放到剪贴板上，并加到代码窗格末尾"));
+        Panel* panel = &panel_;
+        QObject::connect(copy, &QPushButton::clicked, panel, [panel] { emit panel->copied(panel->snippet()); });
+        name_control(copy, 1, copy->text());
+        add_control(1, copy);
+        auto* row = new QHBoxLayout;
+        row->addStretch(1);
+        row->addWidget(copy);
+        layout_->addLayout(row);
     }
-    }
-    if (item.kind == Kind::choice || item.kind == Kind::text_field) {
-        // Named by the label just before it, else by its group's caption.
-        if (label_before != nullptr) label_before->setBuddy(widget);
-        const QString name = label_before != nullptr ? label_before->text()
-                             : parent == group_   ? group_->title()
-                                                  : QString();
-        name_control(widget, item.id, name);
-    }
-    if (item.id != 0) controls_.insert(item.id, widget);
-    widget->setGeometry(rect);
+
+    Panel& panel_;
+    QVBoxLayout* layout_;
+    GroupGrid* grid_ = nullptr;          // the run of groups being filled
+    QGroupBox* group_ = nullptr;         // the group being filled
+    QGridLayout* group_rows_ = nullptr;  // its rows
+    QLabel* pending_label_ = nullptr;    // a label waiting for the box it names
+    int columns_ = 1, row_ = 0;
+};
+
+Panel::Panel(const Entry& entry, QWidget* parent) : QWidget(parent), entry_(entry) {
+    setObjectName(QStringLiteral("panel"));
+    PanelBuilder(*this).build();
 }
 
 int Panel::selected_index(int choice_id) const {
@@ -147,11 +355,20 @@ std::string Panel::text(int field_id) const {
 
 QString Panel::snippet() const { return with_lf(build_snippet(entry_, *this)); }
 
-AboutPanel::AboutPanel(const DialogUnits& units, QWidget* parent) : PanelFrame(units, parent) {
+AboutPanel::AboutPanel(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("about_panel"));
+    auto* layout = new QVBoxLayout(this);
     auto* picture = new QLabel(this);
     picture->setPixmap(QPixmap(QStringLiteral(":/tavrelo/about.png")));
     picture->setAccessibleName(QStringLiteral("Tavrelo"));
-    picture->setGeometry(QRect(client_origin(), picture->sizeHint()));
+    layout->addWidget(picture, 0, Qt::AlignLeft | Qt::AlignTop);
+    layout->addStretch(1);
+}
+
+QFont code_font() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSizeF(QFont().pointSizeF());
+    return font;
 }
 
 }  // namespace tavrelo::qt

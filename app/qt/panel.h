@@ -1,40 +1,32 @@
-// Function panels and the About panel, drawn from the core's layout.
+// Function panels and the About panel. A function panel is built with Qt
+// layouts from the core's view of the entry: its fixed texts and its groups
+// in the core's order and columns, so it grows with the window and never cuts
+// a text short (the scroll area around it scrolls instead).
 #pragma once
 
-#include <QFrame>
 #include <QHash>
+#include <QList>
 #include <QString>
+#include <QWidget>
 
-#include "app/qt/dialog_units.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/snippet.h"
 
-class QButtonGroup;
-class QGroupBox;
-class QLabel;
-
 namespace tavrelo::qt {
-
-// Every panel's frame: 289 x 232 dialog units, a thin border.
-class PanelFrame : public QFrame {
-    Q_OBJECT
-public:
-    PanelFrame(const DialogUnits& units, QWidget* parent);
-    // Where dialog unit (0, 0) is: just inside the border.
-    QPoint client_origin() const { return {frameWidth(), frameWidth()}; }
-};
 
 // A function panel: prototype, description, groups with their controls,
 // return line and Copy button, each control at its default. It answers the
 // three control queries from its real widgets.
-class Panel final : public PanelFrame, public ControlQueries {
+class Panel final : public QWidget, public ControlQueries {
     Q_OBJECT
 public:
-    Panel(const Entry& entry, const DialogUnits& units, QWidget* parent);
+    explicit Panel(const Entry& entry, QWidget* parent = nullptr);
 
     const Entry& entry() const { return entry_; }
     // The widget with this control id (1 is Copy), or null.
     QWidget* control(int id) const { return controls_.value(id); }
+    // The controls in the order Tab reaches them, Copy last.
+    const QList<QWidget*>& focus_chain() const { return focus_chain_; }
 
     int selected_index(int choice_id) const override;
     bool is_checked(int button_id) const override;
@@ -48,23 +40,24 @@ signals:
     void copied(const QString& snippet);
 
 private:
-    void add_item(const LayoutItem& item, const DialogUnits& units);
-
+    friend class PanelBuilder;
     Entry entry_;
     QHash<int, QWidget*> controls_;
-    QGroupBox* group_ = nullptr;    // the group being filled
-    QLabel* last_label_ = nullptr;  // a label just placed, for the box it names
-    QButtonGroup* pair_ = nullptr;  // of the radio pair being filled
+    QList<QWidget*> focus_chain_;
 };
 
-// The About panel: the About picture at the panel's top left corner.
-class AboutPanel final : public PanelFrame {
+// The About panel: the About picture.
+class AboutPanel final : public QWidget {
     Q_OBJECT
 public:
-    AboutPanel(const DialogUnits& units, QWidget* parent);
+    explicit AboutPanel(QWidget* parent = nullptr);
 };
 
 // "id 1004": how a control carries its id for screen readers and UI automation.
 QString control_description(int id);
+
+// A prototype as shown: line breaks only between parameters (after "(" and
+// after each ", "), never inside a type or a name.
+QString breakable_prototype(const QString& prototype);
 
 }  // namespace tavrelo::qt

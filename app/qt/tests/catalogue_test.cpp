@@ -1,6 +1,7 @@
 // Every entry of the catalogue opened in the real window: its panel's
-// controls and texts against the core's declaration and layout, and its Copy
-// against the core's snippet, at the defaults and with every control changed.
+// controls and texts against the core's declaration, every text shown whole,
+// and its Copy against the core's snippet, at the defaults and with every
+// control changed.
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,10 +22,6 @@ using namespace tavrelo::qt;
 using namespace tavrelo::qt::test;
 
 namespace {
-
-QString where(const Entry& entry) {
-    return QStringLiteral("%1:%2 %3").arg(qstring(entry.module().name)).arg(entry.position()).arg(qstring(entry.function()));
-}
 
 // The panel's controls against the entry's records; empty when they match.
 QString compare_controls(const Panel& panel, const Entry& entry) {
@@ -83,44 +80,6 @@ QString compare_controls(const Panel& panel, const Entry& entry) {
     return {};
 }
 
-// Every item in the layout's order and place: fixed texts and group captions
-// as written, each text fitting its place, each control where the core puts
-// it (a choice box as wide as its place and as high as the box itself).
-QString compare_layout(const Panel& panel, const Entry& entry, const DialogUnits& units) {
-    QList<const QLabel*> labels;
-    QList<const QGroupBox*> groups;
-    for (const QWidget* child : panel.findChildren<QWidget*>()) {
-        if (const auto* label = qobject_cast<const QLabel*>(child)) labels << label;
-        if (const auto* group = qobject_cast<const QGroupBox*>(child)) groups << group;
-    }
-    qsizetype next_label = 0, next_group = 0;
-    for (const LayoutItem& item : layout_panel(entry).items) {
-        const QWidget* widget = nullptr;
-        QString text = qstring(item.text);
-        if (item.kind == LayoutItem::Kind::text) {
-            if (next_label == labels.size()) return QStringLiteral("missing text");
-            widget = labels[next_label++];
-            if (static_cast<const QLabel*>(widget)->text() != text) return QStringLiteral("text \"%1\"").arg(text);
-        } else if (item.kind == LayoutItem::Kind::group_box) {
-            if (next_group == groups.size()) return QStringLiteral("missing group");
-            widget = groups[next_group++];
-            if (static_cast<const QGroupBox*>(widget)->title() != text) return QStringLiteral("group \"%1\"").arg(text);
-        } else {
-            widget = panel.control(item.id);
-            text = QStringLiteral("id %1").arg(item.id);
-        }
-        QRect expected = units.rect(item.rect).translated(panel.client_origin());
-        if (item.kind == LayoutItem::Kind::choice) expected.setHeight(widget->sizeHint().height());
-        if (QRect(widget->mapTo(&panel, QPoint(0, 0)), widget->size()) != expected)
-            return QStringLiteral("%1 misplaced").arg(text);
-        if (!panel.contentsRect().contains(expected)) return QStringLiteral("%1 outside the frame").arg(text);
-        if (const auto* label = qobject_cast<const QLabel*>(widget); label && label->heightForWidth(label->width()) > label->height())
-            return QStringLiteral("\"%1\" does not fit its place").arg(text);
-    }
-    if (next_label != labels.size() || next_group != groups.size()) return QStringLiteral("extra texts");
-    return {};
-}
-
 // Every control away from its default: the other button of each pair, the
 // last item of each list, a long text in each field.
 void change_everything(Panel& panel, const Entry& entry, PanelState& state) {
@@ -158,7 +117,8 @@ class CatalogueTest : public QObject {
 
 private slots:
     void the_tree_lists_every_module_and_entry_in_order() {
-        MainWindow window;
+        QTemporaryDir state;
+        MainWindow window(StatePaths::in(state.path()));
         const Catalogue& c = catalogue();
         QCOMPARE(window.tree()->topLevelItemCount(), 1 + static_cast<int>(c.modules.size()));
         QCOMPARE(about_item(window)->text(0), qstring(c.about.label));
@@ -174,9 +134,9 @@ private slots:
     }
 
     void every_panel_matches_the_core_and_copies_its_snippet() {
-        MainWindow window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTemporaryDir state;
+        const auto owned = make_window(state);
+        MainWindow& window = *owned;
         int panels = 0;
         for (const Module* module : catalogue().modules) {
             for (Entry entry : *module) {
@@ -185,8 +145,8 @@ private slots:
                 ++panels;
                 const QString controls = compare_controls(*panel, entry);
                 QVERIFY2(controls.isEmpty(), qPrintable(where(entry) + u' ' + controls));
-                const QString layout = compare_layout(*panel, entry, window.units());
-                QVERIFY2(layout.isEmpty(), qPrintable(where(entry) + u' ' + layout));
+                const QString fit = fit_problems(*panel);
+                QVERIFY2(fit.isEmpty(), qPrintable(where(entry) + u' ' + fit));
 
                 // Copy at the defaults, then with everything changed.
                 PanelState state(entry);

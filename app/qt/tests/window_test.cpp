@@ -1,18 +1,29 @@
-// The main window's behaviour: tree, panel switch, code pane and clipboard,
-// the keys, and what screen readers see.
+// The main window's behaviour as a user meets it: tree, panel switch, code
+// pane and clipboard, menus, keys and focus, the status bar, what is kept
+// between runs, the dark palette, and what screen readers see.
 #include <QAccessible>
+#include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStatusBar>
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "app/qt/application.h"
 #include "app/qt/tests/qt_test_support.h"
 #include "catalogue/panel_state.h"
 
@@ -20,31 +31,103 @@ using namespace tavrelo;
 using namespace tavrelo::qt;
 using namespace tavrelo::qt::test;
 
+namespace {
+
+// Another program that takes the clipboard back as soon as anyone writes it,
+// as a clipboard manager or a remote-desktop client can.
+class ClipboardHolder : public QObject {
+public:
+    explicit ClipboardHolder(const QString& text) : text_(text) {
+        connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+            if (!holding_ || taking_) return;
+            taking_ = true;
+            QGuiApplication::clipboard()->setText(text_);
+            taking_ = false;
+        });
+    }
+    void hold() { holding_ = true; }
+    void release() { holding_ = false; }
+
+private:
+    QString text_;
+    bool holding_ = false, taking_ = false;
+};
+
+double luminance(QColor c) {
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+// The contrast between a widget's background (its most common pixel) and the
+// pixel that stands out most from it: how readable its text is.
+double text_contrast(QWidget* widget) {
+    const QImage image = widget->grab().toImage();
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+    QRgb background = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) most = it.value(), background = it.key();
+    const double bg = luminance(QColor(background));
+    double best = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const double l = luminance(QColor(it.key()));
+        best = std::max(best, (std::max(l, bg) + 0.05) / (std::min(l, bg) + 0.05));
+    }
+    return best;
+}
+
+QAction* action_named(const QMenuBar* bar, const QString& menu, const QString& text) {
+    for (QAction* top : bar->actions()) {
+        if (!top->text().startsWith(menu) || top->menu() == nullptr) continue;
+        for (QAction* action : top->menu()->actions())
+            if (action->text().startsWith(text)) return action;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 class WindowTest : public QObject {
     Q_OBJECT
 
 private:
+    std::unique_ptr<QTemporaryDir> state_;
     std::unique_ptr<MainWindow> window_;
 
     QPlainTextEdit& pane() { return *window_->code_pane(); }
     void press_copy(Panel* panel) { qobject_cast<QPushButton*>(panel->control(1))->click(); }
+    QString status() { return window_->statusBar()->currentMessage(); }
+    void show_window() {
+        window_ = make_window(*state_);
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    }
+    // Closes the window as the user does and starts the program again.
+    void restart() {
+        window_->close();
+        window_.reset();
+        show_window();
+    }
 
 private slots:
+    void initTestCase() { QVERIFY(prepare_application(*qApp)); }
     void init() {
-        window_ = std::make_unique<MainWindow>();
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        state_ = std::make_unique<QTemporaryDir>();  // every test starts with nothing kept
+        show_window();
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     }
-    void cleanup() { window_.reset(); }
+    void cleanup() {
+        window_.reset();
+        state_.reset();
+    }
 
-    void starts_with_the_tree_filled_collapsed_and_nothing_selected() {
+    void starts_resizable_with_the_tree_filled_and_the_about_panel_shown() {
         const MainWindow& w = *window_;
         QCOMPARE(w.windowTitle(), QStringLiteral("Tavrelo v1.0 By Korvane"));
-        QCOMPARE(w.size(), w.units().rect(0, 0, 446, 355).size());
-        QCOMPARE(w.minimumSize(), w.maximumSize());  // not resizable
-        QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
-        QVERIFY(w.copy_button()->isDefault());
+        QVERIFY(w.minimumSize().width() < 640 && w.minimumSize().height() < 480);
+        QVERIFY(w.maximumSize().width() > 2000);
         QCOMPARE(w.copy_button()->text(), QStringLiteral("复制"));
 
         const QTreeWidget& tree = *w.tree();
@@ -57,13 +140,33 @@ private slots:
         QCOMPARE(tree.topLevelItem(8)->text(0), QStringLiteral("外部中断管理(EXTI)"));
         QCOMPARE(tree.topLevelItem(24)->text(0), QStringLiteral("窗口看门狗(WWDG)"));
         for (int i = 0; i < 25; ++i) QVERIFY(!tree.topLevelItem(i)->isExpanded());
-        QVERIFY(tree.selectedItems().isEmpty());
-        QVERIFY(w.panel() == nullptr);
+        // The About panel until the user picks an entry.
+        QCOMPARE(tree.currentItem(), tree.topLevelItem(0));
+        QVERIFY(w.panel() != nullptr && w.panel()->objectName() == QStringLiteral("about_panel"));
         QVERIFY(pane().toPlainText().isEmpty());
         QCOMPARE(w.focusWidget(), &tree);
         // The 9th leaf under the clock node is the peripheral clock switch.
         QCOMPARE(tree.topLevelItem(1)->child(8)->text(0), QStringLiteral("启用或关闭指定的外设时钟"));
         QCOMPARE(open(*window_, *c.modules[0]->entry(9))->entry().function(), "CLK_PeripheralClockConfig");
+    }
+
+    void tree_panel_and_code_pane_grow_with_the_window() {
+        Panel* panel = open(*window_, "CLK:10");
+        window_->resize(700, 500);
+        QTest::qWait(0);
+        const QSize tree = window_->tree()->size(), area = window_->panel_area()->size(), code = pane().size();
+        window_->resize(1400, 1000);
+        QTest::qWait(0);
+        QVERIFY(window_->panel_area()->width() > area.width());
+        QVERIFY(window_->tree()->height() > tree.height());
+        QVERIFY(pane().width() > code.width());
+        QVERIFY(panel->width() >= window_->panel_area()->viewport()->width());  // the panel fills its area
+        // Side by side and one above the other, never on top of each other.
+        const QRect tree_box(window_->tree()->mapTo(window_.get(), QPoint()), window_->tree()->size());
+        const QRect panel_box(window_->panel_area()->mapTo(window_.get(), QPoint()), window_->panel_area()->size());
+        const QRect pane_box(pane().mapTo(window_.get(), QPoint()), pane().size());
+        QVERIFY(panel_box.left() > tree_box.right());
+        QVERIFY(pane_box.top() > panel_box.bottom() && pane_box.top() > tree_box.bottom());
     }
 
     void filling_the_tree_again_keeps_one_copy_of_each_item() {
@@ -76,7 +179,8 @@ private slots:
     void a_module_node_changes_nothing() {
         QTreeWidget& tree = *window_->tree();
         QTreeWidgetItem* clock_node = tree.topLevelItem(1);
-        QVERIFY(select(*window_, clock_node) == nullptr);  // the empty area stays empty
+        QWidget* about = window_->panel();
+        QCOMPARE(select(*window_, clock_node), about);  // the About panel stays
 
         Panel* panel = open(*window_, "CLK:2");
         QVERIFY(panel != nullptr);
@@ -86,35 +190,23 @@ private slots:
         QVERIFY(panel->isVisible());
     }
 
-    void the_about_item_shows_the_picture_right_of_the_tree() {
+    void the_about_item_shows_the_picture() {
+        open(*window_, "CLK:2");
         QWidget* about = select(*window_, about_item(*window_));
         QVERIFY(about != nullptr && qobject_cast<Panel*>(about) == nullptr);
         QVERIFY(about->isVisible());
-        const DialogUnits& units = window_->units();
-        QCOMPARE(about->pos(), QPoint(units.x(147), units.y(7)));
-        QVERIFY(about->geometry().left() > window_->tree()->geometry().right());
-        QCOMPARE(about->size(), units.rect(0, 0, 289, 232).size());
         const auto* picture = about->findChild<QLabel*>();
         QVERIFY(picture != nullptr);
         QCOMPARE(picture->pixmap().size(), QSize(434, 348));
-        QCOMPARE(picture->pos(), about->contentsRect().topLeft());  // inside the border
         QVERIFY(about->findChildren<QPushButton*>().isEmpty());  // no Copy, no snippet
     }
 
-    void a_panel_sits_right_of_the_tree_and_above_the_code_pane() {
-        Panel* panel = open(*window_, "CLK:10");
-        const QRect frame = panel->geometry();
-        QVERIFY(frame.left() > window_->tree()->geometry().right());
-        QVERIFY(frame.bottom() < pane().geometry().top());
-        QVERIFY(window_->rect().contains(frame));
-    }
-
-    void return_runs_copy_all_wherever_the_focus_is_data() {
+    void return_runs_copy_all_wherever_the_focus_is_and_undo_puts_the_pane_back_data() {
         QTest::addColumn<QString>("focus");
         for (const char* name : {"code pane", "tree", "main copy", "panel copy", "text field", "choice box", "radio"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
-    void return_runs_copy_all_wherever_the_focus_is() {
+    void return_runs_copy_all_wherever_the_focus_is_and_undo_puts_the_pane_back() {
         QFETCH(QString, focus);
         Panel* panel = open(*window_, "I2C_Init");  // text fields, choice boxes
         Panel* radios = nullptr;
@@ -128,9 +220,16 @@ private slots:
         if (focus == "radio") target = (radios = open(*window_, "CLK:2"))->control(1003);
         pane().setPlainText(QStringLiteral("CLK_DeInit();\n"));
         target->setFocus();
+        if (focus == "text field") type_text(target, QStringLiteral("400000"));
         QTest::keyClick(target, Qt::Key_Return);
         QCOMPARE(clipboard_text(), QStringLiteral("CLK_DeInit();\n"));
         QCOMPARE(pane().toPlainText(), QString());  // not a new line in the pane
+        QVERIFY(status().contains(QStringLiteral("已复制全部代码")));
+
+        // Ctrl+Z, wherever the focus is, puts the emptied text back.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(pane().toPlainText(), QStringLiteral("CLK_DeInit();\n"));
+        if (focus == "text field") QCOMPARE(qobject_cast<QLineEdit*>(target)->text(), QStringLiteral("400000"));
 
         // The keypad's Enter does the same.
         pane().setPlainText(QStringLiteral("x"));
@@ -153,18 +252,6 @@ private slots:
         QCOMPARE(window_->panel(), panel);
         QCOMPARE(pane().toPlainText(), QStringLiteral("kept"));
         QCOMPARE(clipboard_text(), QStringLiteral("before"));
-
-        // Run as the program runs it: Escape leaves it open, the close box ends it.
-        bool open_after_escape = false;
-        QTimer::singleShot(0, this, [&] {
-            QTest::keyClick(window_.get(), Qt::Key_Escape);
-            open_after_escape = window_->isVisible();
-            window_->close();
-        });
-        QCOMPARE(window_->exec(), 0);
-        QVERIFY(open_after_escape);
-        QVERIFY(!window_->isVisible());
-        QCOMPARE(pane().toPlainText(), QStringLiteral("kept"));  // closing copies nothing
     }
 
     void switching_away_and_back_restores_every_default() {
@@ -229,7 +316,7 @@ private slots:
         QCOMPARE(pane().toPlainText(), QString());
     }
 
-    void copy_all_copies_a_long_pane_whole_and_empties_it() {
+    void copy_all_copies_a_long_pane_whole_and_undo_restores_it() {
         Panel* panel = open(*window_, "CLK_ClockSwitchConfig");
         while (pane().toPlainText().toUtf8().size() <= 3 * 10239) press_copy(panel);
         type_text(&pane(), QStringLiteral("尾"));
@@ -238,8 +325,236 @@ private slots:
         window_->copy_button()->click();
         QCOMPARE(clipboard_text(), whole);
         QCOMPARE(pane().toPlainText(), QString());
-        pane().undo();  // Copy-all cannot be undone either
+        QVERIFY(window_->undo_action()->isEnabled());
+        window_->undo_action()->trigger();  // 编辑 › 撤销
+        QCOMPARE(pane().toPlainText(), whole);
+    }
+
+    void the_menus_hold_the_commands_with_their_shortcuts() {
+        struct Case {
+            const char* menu;
+            const char* action;
+            QKeySequence keys;
+        };
+        const Case cases[] = {
+            {"文件", "保存代码", QKeySequence(Qt::CTRL | Qt::Key_S)}, {"文件", "退出", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+            {"编辑", "复制全部", QKeySequence()},                     {"编辑", "撤销", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+            {"编辑", "清空", QKeySequence()},                         {"视图", "转到函数目录", QKeySequence(Qt::Key_F6)},
+            {"帮助", "关于", QKeySequence(Qt::Key_F1)},
+        };
+        for (const Case& c : cases) {
+            QAction* action = action_named(window_->menuBar(), QString::fromUtf8(c.menu), QString::fromUtf8(c.action));
+            QVERIFY2(action != nullptr, c.action);
+            QCOMPARE(action->shortcut(), c.keys);
+        }
+        QVERIFY(window_->settings_menu() != nullptr);
+        QVERIFY(window_->settings_menu()->title().startsWith(QStringLiteral("设置")));
+    }
+
+    void f1_tells_the_version_and_ctrl_q_ends_the_program() {
+        QTest::keyClick(window_->tree(), Qt::Key_F1);
+        auto* box = window_->findChild<QMessageBox*>(QStringLiteral("about_box"));
+        QVERIFY(box != nullptr && box->isVisible());
+        QVERIFY(box->text().contains(QStringLiteral("Tavrelo ") + program_version()));
+        QVERIFY(program_version().startsWith(QStringLiteral("1.")));
+        box->close();
+
+        pane().setPlainText(QStringLiteral("kept"));
+        QTest::keyClick(window_->tree(), Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!window_->isVisible());
+        QCOMPARE(load_pane(StatePaths::in(state_->path())), QStringLiteral("kept"));  // closing keeps the pane
+    }
+
+    void clear_empties_the_pane_and_can_be_undone() {
+        pane().setPlainText(QStringLiteral("GPIO_DeInit(GPIOA);\n"));
+        action_named(window_->menuBar(), QStringLiteral("编辑"), QStringLiteral("清空"))->trigger();
         QCOMPARE(pane().toPlainText(), QString());
+        QCOMPARE(clipboard_text(), QStringLiteral("before"));  // clearing copies nothing
+        window_->undo_action()->trigger();
+        QCOMPARE(pane().toPlainText(), QStringLiteral("GPIO_DeInit(GPIOA);\n"));
+    }
+
+    void save_code_writes_the_pane_to_a_file() {
+        pane().setPlainText(QStringLiteral("// 初始化\nGPIO_DeInit(GPIOA);\n"));
+        const QString file = state_->filePath(QStringLiteral("out.c"));
+        QVERIFY(window_->save_code_to(file));
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(saved.readAll()), pane().toPlainText());
+        QVERIFY(status().contains(file));
+        QVERIFY(!window_->save_code_to(state_->filePath(QStringLiteral("no/such/folder/out.c"))));
+        QVERIFY(status().startsWith(QStringLiteral("无法保存")));
+    }
+
+    void the_status_bar_says_what_was_copied() {
+        Panel* panel = open(*window_, "GPIO_Init");
+        press_copy(panel);
+        QCOMPARE(status(), QStringLiteral("已复制 GPIO_Init(...)"));
+        window_->copy_button()->click();
+        QVERIFY(status().startsWith(QStringLiteral("已复制全部代码")));
+    }
+
+    void tooltips_name_each_function_and_each_choice_token() {
+        QCOMPARE(item_of(*window_, *catalogue().find("GPIO_Init"))->toolTip(0), QStringLiteral("GPIO_Init"));
+        QCOMPARE(item_of(*window_, *catalogue().find("CLK:10"))->toolTip(0), QStringLiteral("CLK_ClockSwitchConfig"));
+        Panel* panel = open(*window_, "CLK:10");
+        auto* box = qobject_cast<QComboBox*>(panel->control(1004));
+        PanelState state(panel->entry());
+        for (int i = 0; i < box->count(); ++i) {
+            state.select(1004, i);
+            // The token is what the snippet writes for this item.
+            const QString token = box->itemData(i, Qt::ToolTipRole).toString();
+            QVERIFY2(!token.isEmpty() && core_snippet(panel->entry(), state).contains(token), qPrintable(token));
+        }
+        box->setCurrentIndex(1);
+        QVERIFY(box->toolTip().contains(box->itemData(1, Qt::ToolTipRole).toString()));
+    }
+
+    void qt_s_own_menus_speak_chinese() {
+        std::unique_ptr<QMenu> menu(pane().createStandardContextMenu());
+        QStringList texts;
+        for (const QAction* action : menu->actions()) texts << action->text();
+        QVERIFY2(texts.join(u' ').contains(QStringLiteral("复制")), qPrintable(texts.join(u' ')));
+        QVERIFY(!texts.join(u' ').contains(QStringLiteral("Copy")));
+    }
+
+    void what_the_user_left_is_there_after_a_restart() {
+        window_->resize(1000, 720);
+        window_->side_splitter()->setSizes({300, 700});
+        window_->main_splitter()->setSizes({480, 200});
+        const QList<int> side = window_->side_splitter()->sizes(), main = window_->main_splitter()->sizes();
+        press_copy(open(*window_, "TIM4_TimeBaseInit"));
+        type_text(&pane(), QStringLiteral("// 我的"));
+        const QString text = pane().toPlainText();
+        restart();
+        QCOMPARE(window_->size(), QSize(1000, 720));
+        QCOMPARE(window_->side_splitter()->sizes(), side);
+        QCOMPARE(window_->main_splitter()->sizes(), main);
+        QCOMPARE(pane().toPlainText(), text);
+        auto* panel = qobject_cast<Panel*>(window_->panel());
+        QVERIFY(panel != nullptr);
+        QCOMPARE(panel->entry().function(), "TIM4_TimeBaseInit");
+        QCOMPARE(window_->tree()->currentItem(), item_of(*window_, panel->entry()));
+        QVERIFY(window_->tree()->currentItem()->parent()->isExpanded());
+
+        // The About panel, once chosen, is what the next run opens with.
+        select(*window_, about_item(*window_));
+        restart();
+        QCOMPARE(window_->panel()->objectName(), QStringLiteral("about_panel"));
+    }
+
+    void a_pane_that_cannot_be_kept_says_so_once_and_the_program_goes_on() {
+        // A file where the folder should be: the pane cannot be written there.
+        QFile blocker(state_->filePath(QStringLiteral("blocked")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        StatePaths paths = StatePaths::in(state_->path());
+        paths.pane_file = blocker.fileName() + QStringLiteral("/code-pane.txt");
+        window_ = std::make_unique<MainWindow>(paths);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+
+        press_copy(open(*window_, "CLK_HSECmd"));
+        window_->save_state();
+        QVERIFY2(status().startsWith(QStringLiteral("无法保存代码窗格")), qPrintable(status()));
+        press_copy(open(*window_, "CLK_HSICmd"));
+        window_->statusBar()->clearMessage();
+        window_->save_state();
+        QCOMPARE(status(), QString());  // said once
+        QCOMPARE(pane().toPlainText(), QStringLiteral("CLK_HSECmd(DISABLE);\nCLK_HSICmd(ENABLE);\n"));
+        window_->close();  // and closing is not held up
+        QVERIFY(!window_->isVisible());
+    }
+
+    void tab_walks_tree_panel_copy_code_pane_and_main_copy() {
+        Panel* panel = open(*window_, "I2C_Init");
+        pane().setPlainText(QStringLiteral("I2C_DeInit();\n"));
+        window_->tree()->setFocus();
+        QList<QWidget*> expected = panel->focus_chain();  // the panel's controls, its Copy last
+        QCOMPARE(expected.first(), panel->control(1005));
+        QCOMPARE(expected.last(), panel->control(1));
+        expected << &pane() << window_->copy_button() << window_->tree();
+        for (QWidget* next : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY2(focus == next || next->isAncestorOf(focus), qPrintable(next->objectName()));
+        }
+        // Shift+Tab walks back: from the tree to the main Copy, then the pane.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), window_->copy_button());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), &pane());
+        // Tab leaves the pane and never types a tab character into it.
+        QTest::keyClick(&pane(), Qt::Key_Tab);
+        QTest::keyClick(&pane(), Qt::Key_Tab);
+        QCOMPARE(pane().toPlainText(), QStringLiteral("I2C_DeInit();\n"));
+
+        // F6 goes back to the tree from anywhere.
+        panel->control(1004)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+        QCOMPARE(QApplication::focusWidget(), window_->tree());
+    }
+
+    void arrow_keys_in_the_tree_open_panels_and_keep_the_focus_there() {
+        QTreeWidget* tree = window_->tree();
+        tree->setFocus();
+        QTest::keyClick(tree, Qt::Key_Down);   // 时钟管理
+        QTest::keyClick(tree, Qt::Key_Down);   // GPIO
+        QTest::keyClick(tree, Qt::Key_Right);  // expanded
+        for (int i = 0; i < 10; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            QCOMPARE(QApplication::focusWidget(), tree);
+            auto* panel = qobject_cast<Panel*>(window_->panel());
+            QVERIFY(panel != nullptr);
+            QCOMPARE(panel->entry().position(), i + 1);
+            QCOMPARE(panel->entry().module().name, "GPIO");
+        }
+        QCOMPARE(tree->currentItem()->toolTip(0), QStringLiteral("GPIO_ExternalPullUpConfig"));
+    }
+
+    void a_busy_clipboard_loses_nothing_and_says_so() {
+        ClipboardHolder holder(QStringLiteral("held"));
+        Panel* panel = open(*window_, "CLK_HSECmd");
+        holder.hold();
+        pane().setPlainText(QStringLiteral("CLK_DeInit();\n"));
+        window_->copy_button()->click();
+        QCOMPARE(pane().toPlainText(), QStringLiteral("CLK_DeInit();\n"));  // kept
+        QCOMPARE(clipboard_text(), QStringLiteral("held"));
+        QVERIFY2(status().contains(QStringLiteral("剪贴板")), qPrintable(status()));
+        QVERIFY(status().contains(QStringLiteral("保持不变")));
+
+        window_->statusBar()->clearMessage();
+        press_copy(panel);
+        QCOMPARE(pane().toPlainText(), QStringLiteral("CLK_DeInit();\nCLK_HSECmd(DISABLE);\n"));
+        QVERIFY2(status().contains(QStringLiteral("没有放到剪贴板")), qPrintable(status()));
+
+        // Let go: both work again, and nothing was lost on the way.
+        holder.release();
+        press_copy(panel);
+        QCOMPARE(clipboard_text(), QStringLiteral("CLK_HSECmd(DISABLE);\n"));
+        QCOMPARE(status(), QStringLiteral("已复制 CLK_HSECmd(...)"));
+        window_->copy_button()->click();
+        QCOMPARE(clipboard_text(), QStringLiteral("CLK_DeInit();\nCLK_HSECmd(DISABLE);\nCLK_HSECmd(DISABLE);\n"));
+        QCOMPARE(pane().toPlainText(), QString());
+    }
+
+    void every_text_stays_readable_under_a_dark_palette() {
+        const QPalette light = QApplication::palette();
+        QApplication::setPalette(dark_palette());
+        Panel* panel = open(*window_, "ADC1_Init");
+        press_copy(panel);
+        QTest::qWait(0);
+        QList<QWidget*> texts = {panel->findChild<QLabel*>(QStringLiteral("prototype")), &pane(), window_->tree()};
+        for (QGroupBox* group : panel->findChildren<QGroupBox*>()) texts << group;
+        for (QWidget* w : texts) {
+            QVERIFY(w != nullptr);
+            const double contrast = text_contrast(w);
+            QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1: %2").arg(w->objectName()).arg(contrast)));
+        }
+        // The background is dark indeed: light text on it, not black on dark.
+        QVERIFY(luminance(pane().palette().color(QPalette::Base)) < 0.1);
+        QVERIFY(luminance(pane().palette().color(QPalette::Text)) > 0.5);
+        QApplication::setPalette(light);
     }
 
     void text_fields_take_at_most_24_characters_as_the_user_types() {
@@ -313,6 +628,7 @@ private slots:
         QCOMPARE(pane().accessibleDescription(), QStringLiteral("id 1005"));
 
         // Tree items are named by their labels.
+        QCOMPARE(pane().accessibleName(), QStringLiteral("代码"));
         QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(window_->tree());
         QStringList names;
         for (int i = 0; i < tree->childCount(); ++i) names << tree->child(i)->text(QAccessible::Name);
