@@ -1,6 +1,6 @@
 // ADC1: initialisation, conversion set-up, analog watchdog, data buffer,
 // flags and interrupts of analog-to-digital converter 1.
-#include "modules/adc1.h"
+#include "modules/adc_entries.h"
 #include "modules/modules.h"
 
 namespace tavrelo::modules {
@@ -57,16 +57,17 @@ constexpr ChoiceList buffer_list{
 
 constexpr const char* no_return = "返回值：无";
 
-// ---- entries, in tree order ------------------------------------------------
+// What ADC1 gives the entries it shares with ADC2 (adc_entries.h).
+struct Adc1 {
+    static constexpr char module_number = '1';
+    static constexpr const ChoiceList& trigger_list = modules::trigger_list;
+    static constexpr const ChoiceList& schmitt_channel_list = modules::schmitt_channel_list;
+};
+using adc = AdcEntries<Adc1>;
 
-constexpr Record records[] = {
-    entry("恢复ADC1寄存器到默认值", "ADC1_DeInit", {.template_id = 139, .clipboard_block = 100}),
-        prototype("void ADC1_DeInit(void);"),
-        description("恢复 ADC1 寄存器到默认值"),
-        no_params(),
-        returns(no_return),
-        call("ADC1_DeInit"),
+// ---- ADC1's own entries --------------------------------------------------------
 
+constexpr Record init[] = {
     entry("初始化ADC1", "ADC1_Init", {.template_id = 140, .clipboard_block = 300}),
         prototype("void ADC1_Init(ADC1_ConvMode_TypeDef ADC1_ConversionMode,\n"
                   "     ADC1_Channel_TypeDef ADC1_Channel, ADC1_PresSel_TypeDef ADC1_PrescalerSelection,\n"
@@ -86,21 +87,18 @@ constexpr Record records[] = {
             radio_pair(1015, "启用", 1016, "关闭", 1016, 1015),
         returns(no_return),
         call("ADC1_Init"),
+};
 
-    entry("启用或禁用ADC1", "ADC1_Cmd", {.template_id = 141, .clipboard_block = 100}),
-        prototype("void ADC1_Cmd(FunctionalState NewState);"),
-        description("启用或关闭ADC1"),
-        group("参数1: 新的状态"), on_off(off),
-        returns(no_return),
-        call("ADC1_Cmd"),
-
+constexpr Record scan_mode_cmd[] = {
     entry("启用或关闭扫描模式", "ADC1_ScanModeCmd", {.template_id = 142, .clipboard_block = 100}),
         prototype("void ADC1_ScanModeCmd(FunctionalState NewState);"),
         description("启用或关闭ADC1的扫描模式"),
         group("参数1: 新的状态"), on_off(off),
         returns(no_return),
         call("ADC1_ScanModeCmd"),
+};
 
+constexpr Record data_buffer_cmd[] = {
     entry("启用或关闭数据缓冲寄存器", "ADC1_DataBufferCmd", {.template_id = 143, .clipboard_block = 100}),
         prototype("void ADC1_DataBufferCmd(FunctionalState NewState);"),
         description("启用或关闭ADC1的数据缓冲寄存器\n"
@@ -109,8 +107,10 @@ constexpr Record records[] = {
         group("参数1: 新的状态"), on_off(off),
         returns(no_return),
         call("ADC1_DataBufferCmd"),
+};
 
-    // The one ADC1 switch that opens on.
+// The one ADC1 switch that opens on.
+constexpr Record it_config[] = {
     entry("中断配置", "ADC1_ITConfig", {.template_id = 144, .clipboard_block = 100}),
         prototype("void ADC1_ITConfig(\n"
                   "     ADC1_IT_TypeDef ADC1_IT,\n"
@@ -120,7 +120,9 @@ constexpr Record records[] = {
         group("参数2: 新的状态"), on_off(on),
         returns(no_return),
         call("ADC1_ITConfig"),
+};
 
+constexpr Record prescaler_config[] = {
     entry("配置ADC1的预分频器分频因子", "ADC1_PrescalerConfig", {.template_id = 193, .clipboard_block = 100}),
         prototype("void ADC1_PrescalerConfig(\n"
                   "     ADC1_PresSel_TypeDef ADC1_Prescaler);"),
@@ -128,17 +130,9 @@ constexpr Record records[] = {
         group("参数1: 时钟分频器"), choice(1004, prescaler_list),
         returns(no_return),
         call("ADC1_PrescalerConfig"),
+};
 
-    entry("启用或关闭指定通道的施密特触发器", "ADC1_SchmittTriggerConfig", {.template_id = 146, .clipboard_block = 100}),
-        prototype("void ADC1_SchmittTriggerConfig(\n"
-                  "     ADC1_SchmittTrigg_TypeDef ADC1_SchmittTriggerChannel,\n"
-                  "     FunctionalState NewState);"),
-        description("启用或关闭指定通道的施密特触发器"),
-        group("参数1: 通道"), choice(1004, schmitt_channel_list),
-        group("参数2: 新的状态"), on_off(off),
-        returns(no_return),
-        call("ADC1_SchmittTriggerConfig"),
-
+constexpr Record conversion_config[] = {
     entry("配置指定通道的转换功能", "ADC1_ConversionConfig", {.template_id = 147, .clipboard_block = 300}),
         prototype("void ADC1_ConversionConfig(\n"
                   "     ADC1_ConvMode_TypeDef ADC1_ConversionMode,\n"
@@ -150,17 +144,9 @@ constexpr Record records[] = {
         group("参数3: 数据对齐方向"), choice(1006, alignment_list),
         returns(no_return),
         call("ADC1_ConversionConfig"),
+};
 
-    entry("配置外部触发转换事件", "ADC1_ExternalTriggerConfig", {.template_id = 148, .clipboard_block = 300}),
-        prototype("void ADC1_ExternalTriggerConfig(\n"
-                  "     ADC1_ExtTrig_TypeDef ADC1_ExtTrigger,\n"
-                  "     FunctionalState NewState);"),
-        description("配置外部触发转换事件"),
-        group("参数1: 触发类型"), choice(1004, trigger_list),
-        group("参数2: 新的状态"), on_off(off),
-        returns(no_return),
-        call("ADC1_ExternalTriggerConfig"),
-
+constexpr Record awd_channel_config[] = {
     entry("启用或关闭指定通道的模拟看门狗", "ADC1_AWDChannelConfig", {.template_id = 149, .clipboard_block = 100}),
         prototype("void ADC1_AWDChannelConfig(\n"
                   "     ADC1_Channel_TypeDef Channel,\n"
@@ -170,44 +156,47 @@ constexpr Record records[] = {
         group("参数2: 新的状态"), on_off(off),
         returns(no_return),
         call("ADC1_AWDChannelConfig"),
+};
 
-    entry("启动转换", "ADC1_StartConversion", {.template_id = 150, .clipboard_block = 100}),
-        prototype("void ADC1_StartConversion(void);"),
-        description("启动转换"),
-        no_params(),
-        returns(no_return),
-        call("ADC1_StartConversion"),
-
+constexpr Record get_conversion_value[] = {
     entry("获得转换数值", "ADC1_GetConversionValue", {.template_id = 151, .clipboard_block = 100}),
         prototype("u16 ADC1_GetConversionValue(void);"),
         description("获得转换数值"),
         no_params(),
         returns("返回值：16位转换数值"),
         assigned_call("u16 u16_adc1_value", "ADC1_GetConversionValue"),
+};
 
-    // The thresholds pass a variable for the user to define; the panels
-    // have nothing to set.
+// The thresholds pass a variable for the user to define; the panels
+// have nothing to set.
+constexpr Record set_high_threshold[] = {
     entry("设置模拟看门狗上限电压", "ADC1_SetHighThreshold", {.template_id = 152, .clipboard_block = 100}),
         prototype("void ADC1_SetHighThreshold(u16 Threshold);"),
         description("设置模拟看门狗上限电压"),
         params_line("参数：16位上限电压值"),
         returns(no_return),
         call("ADC1_SetHighThreshold", "u16_value"),
+};
 
+constexpr Record set_low_threshold[] = {
     entry("设置模拟看门狗下限电压", "ADC1_SetLowThreshold", {.template_id = 153, .clipboard_block = 100}),
         prototype("void ADC1_SetLowThreshold(u16 Threshold);"),
         description("设置模拟看门狗下限电压"),
         params_line("参数：16位下限电压值"),
         returns(no_return),
         call("ADC1_SetLowThreshold", "u16_value"),
+};
 
+constexpr Record get_buffer_value[] = {
     entry("读取缓冲寄存器数据", "ADC1_GetBufferValue", {.template_id = 154, .clipboard_block = 100}),
         prototype("u16 ADC1_GetBufferValue(u8 Buffer);"),
         description("读取缓冲寄存器数据(转换完成才能读)"),
         group("参数1: 缓冲寄存器"), choice(1004, buffer_list),
         returns("返回值：16位转换数值"),
         assigned_call("u16 u16_adc1_value", "ADC1_GetBufferValue"),
+};
 
+constexpr Record get_awd_channel_status[] = {
     entry("获得指定通道的模拟看门狗的标志状态", "ADC1_GetAWDChannelStatus", {.template_id = 155, .clipboard_block = 150}),
         prototype("FlagStatus ADC1_GetAWDChannelStatus(ADC1_Channel_TypeDef Channel);"),
         description("获得指定通道的模拟看门狗的标志状态"),
@@ -216,7 +205,9 @@ constexpr Record records[] = {
         note(adc_reset_line),
         note(adc_set_line),
         assigned_call("FlagStatus flag_status", "ADC1_GetAWDChannelStatus", adc_flag_test),
+};
 
+constexpr Record get_flag_status[] = {
     entry("获得指定的标志状态", "ADC1_GetFlagStatus", {.template_id = 156, .clipboard_block = 150}),
         prototype("FlagStatus ADC1_GetFlagStatus(ADC1_Flag_TypeDef Flag);"),
         description("获得指定的标志状态"),
@@ -225,15 +216,19 @@ constexpr Record records[] = {
         note(adc_reset_line),
         note(adc_set_line),
         assigned_call("FlagStatus flag_status", "ADC1_GetFlagStatus", adc_flag_test),
+};
 
+constexpr Record clear_flag[] = {
     entry("清除指定的标志", "ADC1_ClearFlag", {.template_id = 157, .clipboard_block = 150}),
         prototype("void ADC1_ClearFlag(ADC1_Flag_TypeDef Flag);"),
         description("清除指定的标志"),
         group("参数1: 标志"), choice(1004, flag_list),
         returns(no_return),
         call("ADC1_ClearFlag"),
+};
 
-    // The library returns ITStatus; the snippet declares a FlagStatus all the same.
+// The library returns ITStatus; the snippet declares a FlagStatus all the same.
+constexpr Record get_it_status[] = {
     entry("获得指定的中断状态", "ADC1_GetITStatus", {.template_id = 158, .clipboard_block = 150}),
         prototype("ITStatus ADC1_GetITStatus(ADC1_IT_TypeDef ITPendingBit);"),
         description("获得指定的中断状态"),
@@ -242,7 +237,9 @@ constexpr Record records[] = {
         note(adc_reset_line),
         note(adc_set_line),
         assigned_call("FlagStatus flag_status", "ADC1_GetITStatus", adc_flag_test),
+};
 
+constexpr Record clear_it_pending_bit[] = {
     entry("清除指定的中断标志", "ADC1_ClearITPendingBit", {.template_id = 159, .clipboard_block = 150}),
         prototype("void ADC1_ClearITPendingBit(ADC1_IT_TypeDef ITPendingBit);"),
         description("清除指定的中断标志"),
@@ -250,6 +247,31 @@ constexpr Record records[] = {
         returns(no_return),
         call("ADC1_ClearITPendingBit"),
 };
+
+// ---- the entries, in tree order ---------------------------------------------
+
+constexpr auto records = module_table(
+    adc::deinit<139>,                   // ADC1_DeInit
+    init,                               // ADC1_Init
+    adc::cmd<141>,                      // ADC1_Cmd
+    scan_mode_cmd,                      // ADC1_ScanModeCmd
+    data_buffer_cmd,                    // ADC1_DataBufferCmd
+    it_config,                          // ADC1_ITConfig
+    prescaler_config,                   // ADC1_PrescalerConfig
+    adc::schmitt_trigger_config<146>,   // ADC1_SchmittTriggerConfig
+    conversion_config,                  // ADC1_ConversionConfig
+    adc::external_trigger_config<148>,  // ADC1_ExternalTriggerConfig
+    awd_channel_config,                 // ADC1_AWDChannelConfig
+    adc::start_conversion<150>,         // ADC1_StartConversion
+    get_conversion_value,               // ADC1_GetConversionValue
+    set_high_threshold,                 // ADC1_SetHighThreshold
+    set_low_threshold,                  // ADC1_SetLowThreshold
+    get_buffer_value,                   // ADC1_GetBufferValue
+    get_awd_channel_status,             // ADC1_GetAWDChannelStatus
+    get_flag_status,                    // ADC1_GetFlagStatus
+    clear_flag,                         // ADC1_ClearFlag
+    get_it_status,                      // ADC1_GetITStatus
+    clear_it_pending_bit);              // ADC1_ClearITPendingBit
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 // ADC2: initialisation, conversion set-up and the end-of-conversion flag and
 // interrupt of analog-to-digital converter 2. Its panels are built like ADC1's,
 // with 16 channels, one interrupt and one flag, and share ADC1's rows.
-#include "modules/adc1.h"
+#include "modules/adc_entries.h"
 #include "modules/modules.h"
 
 namespace tavrelo::modules {
@@ -31,17 +31,18 @@ constexpr ChoiceList schmitt_channel_list = adc_schmitt_channel_list(16, "ADC2_"
 
 constexpr const char* no_return = "返回值：无";
 
-// ---- entries, in tree order ------------------------------------------------
+// What ADC2 gives the entries it shares with ADC1 (adc_entries.h).
+struct Adc2 {
+    static constexpr char module_number = '2';
+    static constexpr const ChoiceList& trigger_list = modules::trigger_list;
+    static constexpr const ChoiceList& schmitt_channel_list = modules::schmitt_channel_list;
+};
+using adc = AdcEntries<Adc2>;
 
-constexpr Record records[] = {
-    entry("恢复ADC2寄存器到默认值", "ADC2_DeInit", {.template_id = 160, .clipboard_block = 100}),
-        prototype("void ADC2_DeInit(void);"),
-        description("恢复 ADC2 寄存器到默认值"),
-        no_params(),
-        returns(no_return),
-        call("ADC2_DeInit"),
+// ---- ADC2's own entries --------------------------------------------------------
 
-    // ADC1's initialisation panel with ADC2's lists: the same ids and defaults.
+// ADC1's initialisation panel with ADC2's lists: the same ids and defaults.
+constexpr Record init[] = {
     entry("初始化ADC2", "ADC2_Init", {.template_id = 161, .clipboard_block = 300}),
         prototype("void ADC2_Init(ADC2_ConvMode_TypeDef ADC2_ConversionMode,\n"
                   "     ADC2_Channel_TypeDef ADC2_Channel,\n"
@@ -64,39 +65,28 @@ constexpr Record records[] = {
             radio_pair(1015, "启用", 1016, "关闭", 1016, 1015),
         returns(no_return),
         call("ADC2_Init"),
+};
 
-    entry("启用或禁用ADC2", "ADC2_Cmd", {.template_id = 162, .clipboard_block = 100}),
-        prototype("void ADC2_Cmd(FunctionalState NewState);"),
-        description("启用或关闭ADC2"),
-        group("参数1: 新的状态"), on_off(off),
-        returns(no_return),
-        call("ADC2_Cmd"),
-
-    // Only the end-of-conversion interrupt, so no source to choose; opens on.
+// Only the end-of-conversion interrupt, so no source to choose; opens on.
+constexpr Record it_config[] = {
     entry("中断配置", "ADC2_ITConfig", {.template_id = 163, .clipboard_block = 100}),
         prototype("void ADC2_ITConfig(FunctionalState NewState);"),
         description("ADC2中断配置"),
         group("参数1: 新的状态"), on_off(on),
         returns(no_return),
         call("ADC2_ITConfig"),
+};
 
+constexpr Record prescaler_config[] = {
     entry("配置ADC2的预分频器分频因子", "ADC2_PrescalerConfig", {.template_id = 164, .clipboard_block = 100}),
         prototype("void ADC2_PrescalerConfig(ADC2_PresSel_TypeDef ADC2_Prescaler);"),
         description("配置ADC2的预分频器分频因子"),
         group("参数1: 时钟分频器"), choice(1004, prescaler_list),
         returns(no_return),
         call("ADC2_PrescalerConfig"),
+};
 
-    entry("启用或关闭指定通道的施密特触发器", "ADC2_SchmittTriggerConfig", {.template_id = 165, .clipboard_block = 100}),
-        prototype("void ADC2_SchmittTriggerConfig(\n"
-                  "     ADC2_SchmittTrigg_TypeDef ADC2_SchmittTriggerChannel,\n"
-                  "     FunctionalState NewState);"),
-        description("启用或关闭指定通道的施密特触发器"),
-        group("参数1: 通道"), choice(1004, schmitt_channel_list),
-        group("参数2: 新的状态"), on_off(off),
-        returns(no_return),
-        call("ADC2_SchmittTriggerConfig"),
-
+constexpr Record conversion_config[] = {
     entry("配置指定通道的转换功能", "ADC2_ConversionConfig", {.template_id = 166, .clipboard_block = 300}),
         prototype("void ADC2_ConversionConfig(ADC2_ConvMode_TypeDef ADC2_ConversionMode,\n"
                   "     ADC2_Channel_TypeDef ADC2_Channel,\n"
@@ -107,35 +97,22 @@ constexpr Record records[] = {
         group("参数3: 数据对齐方向"), choice(1006, alignment_list),
         returns(no_return),
         call("ADC2_ConversionConfig"),
+};
 
-    entry("配置外部触发转换事件", "ADC2_ExternalTriggerConfig", {.template_id = 167, .clipboard_block = 300}),
-        prototype("void ADC2_ExternalTriggerConfig(\n"
-                  "     ADC2_ExtTrig_TypeDef ADC2_ExtTrigger,\n"
-                  "     FunctionalState NewState);"),
-        description("配置外部触发转换事件"),
-        group("参数1: 触发类型"), choice(1004, trigger_list),
-        group("参数2: 新的状态"), on_off(off),
-        returns(no_return),
-        call("ADC2_ExternalTriggerConfig"),
-
-    entry("启动转换", "ADC2_StartConversion", {.template_id = 168, .clipboard_block = 100}),
-        prototype("void ADC2_StartConversion(void);"),
-        description("启动转换"),
-        no_params(),
-        returns(no_return),
-        call("ADC2_StartConversion"),
-
-    // Upper-case ADC2 in the variable, unlike ADC1's u16_adc1_value.
+// Upper-case ADC2 in the variable, unlike ADC1's u16_adc1_value.
+constexpr Record get_conversion_value[] = {
     entry("获得转换数值", "ADC2_GetConversionValue", {.template_id = 169, .clipboard_block = 100}),
         prototype("u16 ADC2_GetConversionValue(void);"),
         description("获得转换数值"),
         no_params(),
         returns("返回值：16位转换数值"),
         assigned_call("u16 u16_ADC2_value", "ADC2_GetConversionValue"),
+};
 
-    // The four end-of-conversion entries: ADC1's pieces with no argument,
-    // and ADC1's reservation. Their panels have no control, yet each runs an
-    // initialisation routine that only answers 1.
+// The four end-of-conversion entries: ADC1's pieces with no argument,
+// and ADC1's reservation. Their panels have no control, yet each runs an
+// initialisation routine that only answers 1.
+constexpr Record get_flag_status[] = {
     entry("获得转换完成标志状态", "ADC2_GetFlagStatus", {.template_id = 170, .clipboard_block = 150}),
         prototype("FlagStatus ADC2_GetFlagStatus(void);"),
         description("获得转换完成(EOC)标志状态"),
@@ -145,7 +122,9 @@ constexpr Record records[] = {
         note(adc_reset_line),
         note(adc_set_line),
         assigned_call("FlagStatus flag_status", "ADC2_GetFlagStatus", adc_flag_test),
+};
 
+constexpr Record clear_flag[] = {
     entry("清除转换完成标志", "ADC2_ClearFlag", {.template_id = 171, .clipboard_block = 150}),
         prototype("void ADC2_ClearFlag(void);"),
         description("清除转换完成(EOC)标志"),
@@ -153,7 +132,9 @@ constexpr Record records[] = {
         answers_start_up(),
         returns(no_return),
         call("ADC2_ClearFlag"),
+};
 
+constexpr Record get_it_status[] = {
     entry("获得转换完成中断状态", "ADC2_GetITStatus", {.template_id = 172, .clipboard_block = 150}),
         prototype("ITStatus ADC2_GetITStatus(void);"),
         description("获得转换完成(EOC)中断状态"),
@@ -163,7 +144,9 @@ constexpr Record records[] = {
         note(adc_reset_line),
         note(adc_set_line),
         assigned_call("FlagStatus flag_status", "ADC2_GetITStatus", adc_flag_test),
+};
 
+constexpr Record clear_it_pending_bit[] = {
     entry("清除转换完成中断标志", "ADC2_ClearITPendingBit", {.template_id = 173, .clipboard_block = 150}),
         prototype("void ADC2_ClearITPendingBit(void);"),
         description("清除转换完成(EOC)中断标志"),
@@ -172,6 +155,24 @@ constexpr Record records[] = {
         returns(no_return),
         call("ADC2_ClearITPendingBit"),
 };
+
+// ---- the entries, in tree order ---------------------------------------------
+
+constexpr auto records = module_table(
+    adc::deinit<160>,                   // ADC2_DeInit
+    init,                               // ADC2_Init
+    adc::cmd<162>,                      // ADC2_Cmd
+    it_config,                          // ADC2_ITConfig
+    prescaler_config,                   // ADC2_PrescalerConfig
+    adc::schmitt_trigger_config<165>,   // ADC2_SchmittTriggerConfig
+    conversion_config,                  // ADC2_ConversionConfig
+    adc::external_trigger_config<167>,  // ADC2_ExternalTriggerConfig
+    adc::start_conversion<168>,         // ADC2_StartConversion
+    get_conversion_value,               // ADC2_GetConversionValue
+    get_flag_status,                    // ADC2_GetFlagStatus
+    clear_flag,                         // ADC2_ClearFlag
+    get_it_status,                      // ADC2_GetITStatus
+    clear_it_pending_bit);              // ADC2_ClearITPendingBit
 
 }  // namespace
 

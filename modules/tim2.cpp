@@ -1,62 +1,121 @@
 // TIM2: a 16-bit counter with a power-of-two prescaler and three
-// capture/compare channels. Its entries are declared in tim2_tim3.h, shared
-// with TIM3; TIM3 and TIM5 show its list texts with their own identifiers, so
-// the rows live in tim2.h.
+// capture/compare channels. Its entries are declared in timer_entries.h,
+// shared with TIM3 and the other timers, except those of the third channel
+// that TIM2 alone spells as it does.
 #include "modules/modules.h"
-#include "modules/tim2_tim3.h"
+#include "modules/timer_entries.h"
+#include "modules/timer_lists.h"
 
 namespace tavrelo::modules {
 namespace {
 
-using tim = Tim2Entries<'2'>;
+using lists = Tim2Tim3Lists<'2'>;
+using tim = TimerEntries<lists>;
 
-// The entries, in tree order.
+constexpr const char* no_return = "返回值：无";
+constexpr const char* no_return_ascii = "返回值:无";
+constexpr const char* u16_return = "返回值：十六位无符号数值";
+
+// ---- TIM2's own entries --------------------------------------------------------
+
+constexpr Record oc3_init[] = {
+    entry("初始化输出比较通道3", "TIM2_OC3Init", {.template_id = 368, .clipboard_block = 300}),
+        prototype("void TIM2_OC3Init(...);"),
+        description("初始化通道3"),
+        group("参数1:输出比较模式"), choice(1004, lists::output_compare_mode_list),
+        group("参数2:禁止或启用输出比较"), choice(1005, lists::output_state_list),
+        group("参数3:脉冲宽度值"), text_field(1014, "0x0000"),
+        group("参数4:输出比较极性"), choice(1006, lists::output_polarity_list),
+        returns(no_return),
+        call("TIM2_OC3Init"),
+};
+
+constexpr Record forced_oc3_config[] = {
+    entry("强制TIM2通道3(OC3REF)输出电平(TIM2_CCMR_OC3M)", "TIM2_ForcedOC3Config", {.template_id = 380, .clipboard_block = 300}),
+        prototype("void TIM2_ForcedOC3Config(\n"
+                  "     TIM2_ForcedAction_TypeDef TIM2_ForcedAction);"),
+        description("强制TIM2通道3(OC3REF)输出电平(TIM2_CCMR_OC3M)"),
+        group("参数1: 电平"), choice(1004, lists::forced_action_list),
+        returns(no_return_ascii),
+        call("TIM2_ForcedOC3Config"),
+};
+
+constexpr Record oc3_polarity_config[] = {
+    entry("输出比较3极性(TIM2_CCER2_CC3P)", "TIM2_OC3PolarityConfig", {.template_id = 389, .clipboard_block = 300}),
+        prototype("void TIM2_OC3PolarityConfig(\n"
+                  "     TIM2_OCPolarity_TypeDef TIM2_OCPolarity);"),
+        description("输出比较3极性(TIM2_CCER2_CC3P)"),
+        group("参数1: 极性"), choice(1004, lists::oc3_polarity_list),
+        returns(no_return_ascii),
+        call("TIM2_OC3PolarityConfig"),
+};
+
+constexpr Record set_ic3_prescaler[] = {
+    entry("设置TIM2输入捕捉3分频器(TIM2_CCMR_IC3PSC)", "TIM2_SetIC3Prescaler", {.template_id = 399, .clipboard_block = 300}),
+        prototype("TIM2_SetIC3Prescaler(TIM2_ICPSC_TypeDef TIM2_IC3Prescaler);"),
+        description("设置TIM2输入捕捉3分频器(TIM2_CCMR_IC3PSC)"),
+        group("参数1: 分频值"), choice(1004, lists::input_prescaler_list),
+        returns(no_return_ascii),
+        call("TIM2_SetIC3Prescaler"),
+};
+
+constexpr Record get_capture3[] = {
+    entry("获取TIM2输入捕捉3值", "TIM2_GetCapture3", {.template_id = 402, .clipboard_block = 100}),
+        prototype("u16 TIM2_GetCapture3(void);"),
+        description("获取TIM2输入捕捉3值"),
+        no_params(),
+        returns(u16_return),
+        assigned_call("u16 u16_value", "TIM2_GetCapture3"),
+};
+
+// ---- the entries, in tree order ---------------------------------------------
+
 constexpr auto records = module_table(
-    tim::deinit,
-    tim::time_base_init,
-    tim::oc1_init,
-    tim::oc2_init,
-    tim::oc3_init,
-    tim::ic_init,
-    tim::pwmi_config,
-    tim::cmd,
-    tim::it_config,
-    tim::internal_clock_config,
-    tim::update_disable_config,
-    tim::update_request_config,
-    tim::select_one_pulse_mode,
-    tim::prescaler_config,
-    tim::forced_oc1_config,
-    tim::forced_oc2_config,
-    tim::forced_oc3_config,
-    tim::arr_preload_config,
-    tim::cc_preload_control,
-    tim::oc1_preload_config,
-    tim::oc2_preload_config,
-    tim::oc3_preload_config,
-    tim::generate_event,
-    tim::oc1_polarity_config,
-    tim::oc2_polarity_config,
-    tim::oc3_polarity_config,
-    tim::ccx_cmd,
-    tim::select_ocxm,
-    tim::set_counter,
-    tim::set_autoreload,
-    tim::set_compare1,
-    tim::set_compare2,
-    tim::set_compare3,
-    tim::set_ic1_prescaler,
-    tim::set_ic2_prescaler,
-    tim::set_ic3_prescaler,
-    tim::get_capture1,
-    tim::get_capture2,
-    tim::get_capture3,
-    tim::get_counter,
-    tim::get_prescaler,
-    tim::get_flag_status,
-    tim::clear_flag,
-    tim::get_it_status,
-    tim::clear_it_pending_bit);
+    tim::deinit<364>,                                    // TIM2_DeInit
+    tim::time_base_init<365>,                            // TIM2_TimeBaseInit
+    tim::oc1_init<366>,                                  // TIM2_OC1Init
+    tim::oc2_init<367>,                                  // TIM2_OC2Init
+    oc3_init,                                            // TIM2_OC3Init
+    tim::ic_init<369>,                                   // TIM2_ICInit
+    tim::pwmi_config<370>,                               // TIM2_PWMIConfig
+    tim::cmd<371>,                                       // TIM2_Cmd
+    tim::it_config<372>,                                 // TIM2_ITConfig
+    tim::internal_clock_config_marked_missing<373>,      // TIM2_InternalClockConfig
+    tim::update_disable_config<374>,                     // TIM2_UpdateDisableConfig
+    tim::update_request_config<375>,                     // TIM2_UpdateRequestConfig
+    tim::select_one_pulse_mode<376>,                     // TIM2_SelectOnePulseMode
+    tim::prescaler_config<377>,                          // TIM2_PrescalerConfig
+    tim::forced_oc1_config_naming_ccmr<378>,             // TIM2_ForcedOC1Config
+    tim::forced_oc2_config_naming_ccmr<379>,             // TIM2_ForcedOC2Config
+    forced_oc3_config,                                   // TIM2_ForcedOC3Config
+    tim::arr_preload_config<381>,                        // TIM2_ARRPreloadConfig
+    tim::cc_preload_control<382>,                        // TIM2_CCPreloadControl
+    tim::oc1_preload_config<383>,                        // TIM2_OC1PreloadConfig
+    tim::oc2_preload_config<384>,                        // TIM2_OC2PreloadConfig
+    tim::oc3_preload_config<385>,                        // TIM2_OC3PreloadConfig
+    tim::generate_event<386>,                            // TIM2_GenerateEvent
+    tim::oc1_polarity_config<387>,                       // TIM2_OC1PolarityConfig
+    tim::oc2_polarity_config_label_as_description<388>,  // TIM2_OC2PolarityConfig
+    oc3_polarity_config,                                 // TIM2_OC3PolarityConfig
+    tim::ccx_cmd<390>,                                   // TIM2_CCxCmd
+    tim::select_ocxm<391>,                               // TIM2_SelectOCxM
+    tim::set_counter<392>,                               // TIM2_SetCounter
+    tim::set_autoreload_reload_value<393>,               // TIM2_SetAutoreload
+    tim::set_compare1<394>,                              // TIM2_SetCompare1
+    tim::set_compare2<395>,                              // TIM2_SetCompare2
+    tim::set_compare3<396>,                              // TIM2_SetCompare3
+    tim::set_ic1_prescaler_no_return_type<397>,          // TIM2_SetIC1Prescaler
+    tim::set_ic2_prescaler_no_return_type<398>,          // TIM2_SetIC2Prescaler
+    set_ic3_prescaler,                                   // TIM2_SetIC3Prescaler
+    tim::get_capture1<400>,                              // TIM2_GetCapture1
+    tim::get_capture2_short<401>,                        // TIM2_GetCapture2
+    get_capture3,                                        // TIM2_GetCapture3
+    tim::get_counter<403>,                               // TIM2_GetCounter
+    tim::get_prescaler<404>,                             // TIM2_GetPrescaler
+    tim::get_flag_status<405>,                           // TIM2_GetFlagStatus
+    tim::clear_flag<406>,                                // TIM2_ClearFlag
+    tim::get_it_status<407>,                             // TIM2_GetITStatus
+    tim::clear_it_pending_bit<408>);                     // TIM2_ClearITPendingBit
 
 }  // namespace
 

@@ -1,54 +1,56 @@
 // TIM3: the two-channel sister of TIM2. Its entries follow TIM2's in the
 // same order without the channel-3 entries; they are declared in
-// tim2_tim3.h, shared with TIM2.
+// timer_entries.h, shared with TIM2 and the other timers.
 #include "modules/modules.h"
-#include "modules/tim2_tim3.h"
+#include "modules/timer_entries.h"
+#include "modules/timer_lists.h"
 
 namespace tavrelo::modules {
 namespace {
 
-using tim = Tim2Entries<'3'>;
+using tim = TimerEntries<Tim2Tim3Lists<'3'>>;
 
-// The entries, in tree order.
+// ---- the entries, in tree order ---------------------------------------------
+
 constexpr auto records = module_table(
-    tim::deinit,
-    tim::time_base_init,
-    tim::oc1_init,
-    tim::oc2_init,
-    tim::ic_init,
-    tim::pwmi_config,
-    tim::cmd,
-    tim::it_config,
-    tim::internal_clock_config,
-    tim::update_disable_config,
-    tim::update_request_config,
-    tim::select_one_pulse_mode,
-    tim::prescaler_config,
-    tim::forced_oc1_config,
-    tim::forced_oc2_config,
-    tim::arr_preload_config,
-    tim::cc_preload_control,
-    tim::oc1_preload_config,
-    tim::oc2_preload_config,
-    tim::generate_event,
-    tim::oc1_polarity_config,
-    tim::oc2_polarity_config,
-    tim::ccx_cmd,
-    tim::select_ocxm,
-    tim::set_counter,
-    tim::set_autoreload,
-    tim::set_compare1,
-    tim::set_compare2,
-    tim::set_ic1_prescaler,
-    tim::set_ic2_prescaler,
-    tim::get_capture1,
-    tim::get_capture2,
-    tim::get_counter,
-    tim::get_prescaler,
-    tim::get_flag_status,
-    tim::clear_flag,
-    tim::get_it_status,
-    tim::clear_it_pending_bit);
+    tim::deinit<409>,                                    // TIM3_DeInit
+    tim::time_base_init<410>,                            // TIM3_TimeBaseInit
+    tim::oc1_init<411>,                                  // TIM3_OC1Init
+    tim::oc2_init<412>,                                  // TIM3_OC2Init
+    tim::ic_init<414>,                                   // TIM3_ICInit
+    tim::pwmi_config<415>,                               // TIM3_PWMIConfig
+    tim::cmd<416>,                                       // TIM3_Cmd
+    tim::it_config<417>,                                 // TIM3_ITConfig
+    tim::internal_clock_config_marked_missing<418>,      // TIM3_InternalClockConfig
+    tim::update_disable_config<419>,                     // TIM3_UpdateDisableConfig
+    tim::update_request_config<420>,                     // TIM3_UpdateRequestConfig
+    tim::select_one_pulse_mode<421>,                     // TIM3_SelectOnePulseMode
+    tim::prescaler_config<422>,                          // TIM3_PrescalerConfig
+    tim::forced_oc1_config_naming_ccmr<423>,             // TIM3_ForcedOC1Config
+    tim::forced_oc2_config_naming_ccmr<424>,             // TIM3_ForcedOC2Config
+    tim::arr_preload_config<426>,                        // TIM3_ARRPreloadConfig
+    tim::cc_preload_control<427>,                        // TIM3_CCPreloadControl
+    tim::oc1_preload_config<428>,                        // TIM3_OC1PreloadConfig
+    tim::oc2_preload_config<429>,                        // TIM3_OC2PreloadConfig
+    tim::generate_event<431>,                            // TIM3_GenerateEvent
+    tim::oc1_polarity_config<432>,                       // TIM3_OC1PolarityConfig
+    tim::oc2_polarity_config_label_as_description<433>,  // TIM3_OC2PolarityConfig
+    tim::ccx_cmd<435>,                                   // TIM3_CCxCmd
+    tim::select_ocxm<436>,                               // TIM3_SelectOCxM
+    tim::set_counter<437>,                               // TIM3_SetCounter
+    tim::set_autoreload_reload_value<438>,               // TIM3_SetAutoreload
+    tim::set_compare1<439>,                              // TIM3_SetCompare1
+    tim::set_compare2<440>,                              // TIM3_SetCompare2
+    tim::set_ic1_prescaler_no_return_type<442>,          // TIM3_SetIC1Prescaler
+    tim::set_ic2_prescaler_no_return_type<443>,          // TIM3_SetIC2Prescaler
+    tim::get_capture1<445>,                              // TIM3_GetCapture1
+    tim::get_capture2_short<446>,                        // TIM3_GetCapture2
+    tim::get_counter<448>,                               // TIM3_GetCounter
+    tim::get_prescaler<449>,                             // TIM3_GetPrescaler
+    tim::get_flag_status<450>,                           // TIM3_GetFlagStatus
+    tim::clear_flag<451>,                                // TIM3_ClearFlag
+    tim::get_it_status<452>,                             // TIM3_GetITStatus
+    tim::clear_it_pending_bit<453>);                     // TIM3_ClearITPendingBit
 
 }  // namespace
 

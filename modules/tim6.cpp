@@ -1,14 +1,14 @@
 // TIM6: the 8-bit timer that repeats TIM4 entry for entry (with a trigger
 // choice beside each update choice), then adds the trigger output, the
-// trigger input from TIM5 or TIM1, and the slave modes. The entries it shares
-// with TIM4 are declared in tim4_tim6.h.
+// trigger input from TIM5 or TIM1, and the slave modes. Its entries are
+// declared in timer_entries.h, shared with TIM4 and TIM1, except its input
+// trigger panel.
 #include "modules/modules.h"
-#include "modules/tim4_tim6.h"
+#include "modules/timer_entries.h"
+#include "modules/timer_lists.h"
 
 namespace tavrelo::modules {
 namespace {
-
-using tim = Tim4Entries<'6'>;
 
 // ---- lists of TIM6's own entries --------------------------------------------
 
@@ -38,17 +38,17 @@ constexpr ChoiceList slave_mode_list{slave_modes};
 constexpr const char* no_return = "返回值：无";
 constexpr const char* no_return_ascii = "返回值:无";
 
-// ---- TIM6's own entries, after the ones it shares with TIM4 -----------------
+// What TIM6 gives the entries it shares with its sisters (timer_entries.h):
+// TIM4's lists, and its own for the trigger output and slave mode panels.
+struct Tim6 : Tim4Tim6Lists<'6'> {
+    static constexpr const ChoiceList& trigger_output_list = modules::trigger_output_list;
+    static constexpr const ChoiceList& slave_mode_list = modules::slave_mode_list;
+};
+using tim = TimerEntries<Tim6>;
 
-constexpr Record trigger_and_slave_entries[] = {
-    entry("主模式选择(TIM6_CR2_MMS)", "TIM6_SelectOutputTrigger", {.template_id = 581, .clipboard_block = 300}),
-        prototype("void TIM6_SelectOutputTrigger(\n"
-                  "     TIM6_TRGOSource_TypeDef TIM6_TRGOSource);"),
-        description("主模式选择(TIM6_CR2_MMS)"),
-        group("参数1: 模式"), choice(1004, trigger_output_list),
-        returns(no_return_ascii),
-        call("TIM6_SelectOutputTrigger"),
+// ---- TIM6's own entries --------------------------------------------------------
 
+constexpr Record select_input_trigger[] = {
     entry("选择输入触发源", "TIM6_SelectInputTrigger", {.template_id = 582, .clipboard_block = 300}),
         prototype("void TIM6_SelectInputTrigger(\n"
                   "     TIM6_TS_TypeDef TIM6_InputTriggerSource);"),
@@ -56,51 +56,34 @@ constexpr Record trigger_and_slave_entries[] = {
         group("1:触发源"), choice(1004, input_trigger_list),
         returns(no_return),
         call("TIM6_SelectInputTrigger"),
-
-    entry("从模式选择(TIM6_SMCR_SMS)", "TIM6_SelectSlaveMode", {.template_id = 583, .clipboard_block = 300}),
-        prototype("void TIM6_SelectSlaveMode(TIM6_SlaveMode_TypeDef TIM6_SlaveMode);"),
-        description("从模式选择(TIM6_SMCR_SMS)"),
-        group("参数1: 模式"), choice(1004, slave_mode_list),
-        returns(no_return_ascii),
-        call("TIM6_SelectSlaveMode"),
-
-    entry("主/从模式选择(TIM6_SMCR_MSM)", "TIM6_SelectMasterSlaveMode", {.template_id = 584, .clipboard_block = 100}),
-        prototype("void TIM6_SelectMasterSlaveMode(FunctionalState NewState);"),
-        description("主/从模式选择(TIM6_SMCR_MSM)"),
-        group("参数1:状态"), on_off(off, "允许", "禁止"),
-        returns(no_return_ascii),
-        call("TIM6_SelectMasterSlaveMode"),
-
-    entry("禁止时钟/触发控制器", "TIM6_InternalClockConfig", {.template_id = 585, .clipboard_block = 100}),
-        prototype("void TIM6_InternalClockConfig(void);"),
-        description("禁止时钟/触发控制器"),
-        no_params(),
-        returns(no_return),
-        call("TIM6_InternalClockConfig"),
 };
 
 // ---- the entries, in tree order ---------------------------------------------
 
 constexpr auto records = module_table(
-    tim::deinit,
-    tim::time_base_init,
-    tim::cmd,
-    tim::it_config,
-    tim::update_disable_config,
-    tim::update_request_config,
-    tim::select_one_pulse_mode,
-    tim::prescaler_config,
-    tim::arr_preload_config,
-    tim::generate_event,
-    tim::set_counter,
-    tim::set_autoreload,
-    tim::get_counter,
-    tim::get_prescaler,
-    tim::get_flag_status,
-    tim::clear_flag,
-    tim::get_it_status,
-    tim::clear_it_pending_bit,
-    trigger_and_slave_entries);
+    tim::deinit<563>,                    // TIM6_DeInit
+    tim::time_base_init_8bit<564>,       // TIM6_TimeBaseInit
+    tim::cmd<565>,                       // TIM6_Cmd
+    tim::it_config<566>,                 // TIM6_ITConfig
+    tim::update_disable_config<567>,     // TIM6_UpdateDisableConfig
+    tim::update_request_config<568>,     // TIM6_UpdateRequestConfig
+    tim::select_one_pulse_mode<569>,     // TIM6_SelectOnePulseMode
+    tim::prescaler_config<570>,          // TIM6_PrescalerConfig
+    tim::arr_preload_config_8bit<571>,   // TIM6_ARRPreloadConfig
+    tim::generate_event<572>,            // TIM6_GenerateEvent
+    tim::set_counter_8bit<573>,          // TIM6_SetCounter
+    tim::set_autoreload_8bit<574>,       // TIM6_SetAutoreload
+    tim::get_counter_8bit<575>,          // TIM6_GetCounter
+    tim::get_prescaler_8bit<576>,        // TIM6_GetPrescaler
+    tim::get_flag_status<577>,           // TIM6_GetFlagStatus
+    tim::clear_flag<578>,                // TIM6_ClearFlag
+    tim::get_it_status<579>,             // TIM6_GetITStatus
+    tim::clear_it_pending_bit<580>,      // TIM6_ClearITPendingBit
+    tim::select_output_trigger<581>,     // TIM6_SelectOutputTrigger
+    select_input_trigger,                // TIM6_SelectInputTrigger
+    tim::select_slave_mode<583>,         // TIM6_SelectSlaveMode
+    tim::select_master_slave_mode<584>,  // TIM6_SelectMasterSlaveMode
+    tim::internal_clock_config<585>);    // TIM6_InternalClockConfig
 
 }  // namespace
 

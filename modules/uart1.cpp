@@ -1,9 +1,9 @@
 // UART1: initialisation, the peripheral and its half-duplex, IrDA, LIN and
 // smart-card functions, wake-up, data, address, guard time, prescaler, flags
-// and interrupts. Its entries are declared in uart_lists.h, shared with
+// and interrupts. Its entries are declared in uart_entries.h, shared with
 // UART2 and UART3.
 #include "modules/modules.h"
-#include "modules/uart_lists.h"
+#include "modules/uart_entries.h"
 
 namespace tavrelo::modules {
 namespace {
@@ -12,31 +12,31 @@ using uart = UartEntries<'1'>;
 
 // The entries, in tree order.
 constexpr auto records = module_table(
-    uart::deinit,
-    uart::init,
-    uart::cmd,
-    uart::it_config,
-    uart::half_duplex_cmd,
-    uart::irda_config,
-    uart::irda_cmd,
-    uart::lin_break_detection_config,
-    uart::lin_cmd,
-    uart::smart_card_cmd,
-    uart::smart_card_nack_cmd,
-    uart::wake_up_config,
-    uart::receiver_wake_up_cmd,
-    uart::receive_data8,
-    uart::receive_data9,
-    uart::send_data8,
-    uart::send_data9,
-    uart::send_break,
-    uart::set_address,
-    uart::set_guard_time,
-    uart::set_prescaler,
-    uart::get_flag_status,
-    uart::clear_flag,
-    uart::get_it_status,
-    uart::clear_it_pending_bit);
+    uart::deinit,                      // UART1_DeInit
+    uart::init,                        // UART1_Init
+    uart::cmd,                         // UART1_Cmd
+    uart::it_config,                   // UART1_ITConfig
+    uart::half_duplex_cmd,             // UART1_HalfDuplexCmd
+    uart::irda_config,                 // UART1_IrDAConfig
+    uart::irda_cmd,                    // UART1_IrDACmd
+    uart::lin_break_detection_config,  // UART1_LINBreakDetectionConfig
+    uart::lin_cmd,                     // UART1_LINCmd
+    uart::smart_card_cmd,              // UART1_SmartCardCmd
+    uart::smart_card_nack_cmd,         // UART1_SmartCardNACKCmd
+    uart::wake_up_config,              // UART1_WakeUpConfig
+    uart::receiver_wake_up_cmd,        // UART1_ReceiverWakeUpCmd
+    uart::receive_data8,               // UART1_ReceiveData8
+    uart::receive_data9,               // UART1_ReceiveData9
+    uart::send_data8,                  // UART1_SendData8
+    uart::send_data9,                  // UART1_SendData9
+    uart::send_break,                  // UART1_SendBreak
+    uart::set_address,                 // UART1_SetAddress
+    uart::set_guard_time,              // UART1_SetGuardTime
+    uart::set_prescaler,               // UART1_SetPrescaler
+    uart::get_flag_status,             // UART1_GetFlagStatus
+    uart::clear_flag,                  // UART1_ClearFlag
+    uart::get_it_status,               // UART1_GetITStatus
+    uart::clear_it_pending_bit);       // UART1_ClearITPendingBit
 
 }  // namespace
 

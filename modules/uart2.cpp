@@ -1,8 +1,8 @@
 // UART2: the UART1 entries for the second peripheral, and its LIN
-// configuration. Its entries are declared in uart_lists.h, shared with
+// configuration. Its entries are declared in uart_entries.h, shared with
 // UART1 and UART3.
 #include "modules/modules.h"
-#include "modules/uart_lists.h"
+#include "modules/uart_entries.h"
 
 namespace tavrelo::modules {
 namespace {
@@ -11,32 +11,32 @@ using uart = UartEntries<'2'>;
 
 // The entries, in tree order: UART1's 25, then the LIN configuration.
 constexpr auto records = module_table(
-    uart::deinit,
-    uart::init,
-    uart::cmd,
-    uart::it_config,
-    uart::half_duplex_cmd,
-    uart::irda_config,
-    uart::irda_cmd,
-    uart::lin_break_detection_config,
-    uart::lin_cmd,
-    uart::smart_card_cmd,
-    uart::smart_card_nack_cmd,
-    uart::wake_up_config,
-    uart::receiver_wake_up_cmd,
-    uart::receive_data8,
-    uart::receive_data9,
-    uart::send_data8,
-    uart::send_data9,
-    uart::send_break,
-    uart::set_address,
-    uart::set_guard_time,
-    uart::set_prescaler,
-    uart::get_flag_status,
-    uart::clear_flag,
-    uart::get_it_status,
-    uart::clear_it_pending_bit,
-    uart::lin_config);
+    uart::deinit,                      // UART2_DeInit
+    uart::init,                        // UART2_Init
+    uart::cmd,                         // UART2_Cmd
+    uart::it_config,                   // UART2_ITConfig
+    uart::half_duplex_cmd,             // UART2_HalfDuplexCmd
+    uart::irda_config,                 // UART2_IrDAConfig
+    uart::irda_cmd,                    // UART2_IrDACmd
+    uart::lin_break_detection_config,  // UART2_LINBreakDetectionConfig
+    uart::lin_cmd,                     // UART2_LINCmd
+    uart::smart_card_cmd,              // UART2_SmartCardCmd
+    uart::smart_card_nack_cmd,         // UART2_SmartCardNACKCmd
+    uart::wake_up_config,              // UART2_WakeUpConfig
+    uart::receiver_wake_up_cmd,        // UART2_ReceiverWakeUpCmd
+    uart::receive_data8,               // UART2_ReceiveData8
+    uart::receive_data9,               // UART2_ReceiveData9
+    uart::send_data8,                  // UART2_SendData8
+    uart::send_data9,                  // UART2_SendData9
+    uart::send_break,                  // UART2_SendBreak
+    uart::set_address,                 // UART2_SetAddress
+    uart::set_guard_time,              // UART2_SetGuardTime
+    uart::set_prescaler,               // UART2_SetPrescaler
+    uart::get_flag_status,             // UART2_GetFlagStatus
+    uart::clear_flag,                  // UART2_ClearFlag
+    uart::get_it_status,               // UART2_GetITStatus
+    uart::clear_it_pending_bit,        // UART2_ClearITPendingBit
+    uart::lin_config);                 // UART2_LINConfig
 
 }  // namespace
 

@@ -22,11 +22,13 @@ void for_each_entry(Visit visit) {
         }
 }
 
-bool has_text_field(const Entry& entry) {
+bool panel_has(const Entry& entry, RecordKind kind) {
     for (const Record& r : entry.panel())
-        if (r.kind == RecordKind::text_field) return true;
+        if (r.kind == kind) return true;
     return false;
 }
+
+bool has_text_field(const Entry& entry) { return panel_has(entry, RecordKind::text_field); }
 
 // Every line ends with CR LF: no bare CR, no bare LF, and the text ends with one.
 void expect_crlf_lines(const std::string& text) {
@@ -76,20 +78,21 @@ TEST(Catalogue, TreeOrderAndLabels) {
     }
 }
 
-// Full modules hold exactly the entry counts of the library; modules still
-// being filled hold none.
-TEST(Catalogue, ModulesHoldTheirEntryCountOrNone) {
+// Every module holds exactly the library's entry count: 505 functions.
+TEST(Catalogue, ModulesHoldTheirEntryCount) {
     const std::pair<const char*, int> counts[] = {
         {"CLK", 24},  {"GPIO", 10}, {"ADC1", 21}, {"ADC2", 14}, {"AWU", 7},    {"BEEP", 4},
         {"CAN", 30},  {"EXTI", 5},  {"FLASH", 20}, {"I2C", 19}, {"ITC", 5},    {"IWDG", 5},
         {"RST", 2},   {"SPI", 17},  {"TIM1", 74}, {"TIM2", 45}, {"TIM3", 38},  {"TIM4", 18},
         {"TIM5", 49}, {"TIM6", 23}, {"UART1", 25}, {"UART2", 26}, {"UART3", 19}, {"WWDG", 5},
     };
+    int total = 0;
     for (auto [name, count] : counts) {
-        const int size = catalogue().module(name)->size();
-        EXPECT_TRUE(size == count || size == 0) << name << " has " << size << " entries, not " << count;
+        EXPECT_EQ(catalogue().module(name)->size(), count) << name;
+        total += count;
     }
-    EXPECT_EQ(catalogue().module("CLK")->size(), 24);
+    EXPECT_EQ(total, 505);
+    EXPECT_EQ(catalogue().entry_count(), 505);
 }
 
 TEST(Catalogue, FindsEntriesByPositionAndFunction) {
@@ -196,13 +199,13 @@ private:
 TEST(Catalogue, AnyControlStateGivesACompleteSnippetThatFitsItsBlock) {
     std::mt19937 random(20261213);
     for_each_entry([&](const Entry& entry) {
-        const bool grows = has_text_field(entry);
+        // Typed text, in a field or a choice box's edit field, can make a snippet grow.
+        const bool grows = has_text_field(entry) || panel_has(entry, RecordKind::choice);
         for (int round = 0; round < 25; ++round) {
             const std::string snippet = build_snippet(entry, RandomControls(random));
             expect_crlf_lines(snippet);
             const std::size_t gbk = to_gbk(snippet).size();
             EXPECT_GE(block_size(entry, gbk), gbk + 1);
-            // Only a text field can make a snippet longer than its reserved size.
             if (!grows) { EXPECT_LE(gbk + 1, static_cast<std::size_t>(entry.clipboard_block())) << snippet; }
             if (HasFailure()) return;
         }

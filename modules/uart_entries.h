@@ -147,9 +147,9 @@ inline constexpr Choice uart_lin_divider_updates[] = {
 // panel top to bottom, its snippet.
 template <char unit>
 struct UartEntries {
-    // n<"UARTn_Cmd"> is "UART1_Cmd", "UART2_Cmd" or "UART3_Cmd".
+    // numbered<"UARTn_Cmd"> is "UART1_Cmd", "UART2_Cmd" or "UART3_Cmd".
     template <ModuleText pattern>
-    static constexpr const char* n = spelled_text<pattern, "UARTn", unit>.text;
+    static constexpr const char* numbered = numbered_text<pattern, "UARTn", unit>.text;
 
     // The templates of the three modules are numbered alike: UART1's from
     // 594, UART2's from 620, UART3's from 646, each entry at its place among
@@ -159,7 +159,7 @@ struct UartEntries {
         return (unit == '1' ? 594 : unit == '2' ? 620 : 646) + place - 1;
     }
 
-    static constexpr std::string_view prefix = n<"UARTn_">;
+    static constexpr std::string_view prefix = numbered<"UARTn_">;
     static constexpr ChoiceList word_length_list{uart_word_lengths, prefix};
     static constexpr ChoiceList stop_bit_list{uart_stop_bits, prefix};
     static constexpr ChoiceList parity_list{uart_parities, prefix};
@@ -181,252 +181,252 @@ struct UartEntries {
     static constexpr const char* new_state = "参数1: 新的状态";
 
     static constexpr Record deinit[] = {
-        entry(n<"恢复UARTn相关寄存器到默认值">, n<"UARTn_DeInit">, {.template_id = template_at(1), .clipboard_block = 100}),
-            prototype(n<"void UARTn_DeInit(void);">),
-            description(n<"恢复 UARTn 寄存器到默认值">),
+        entry(numbered<"恢复UARTn相关寄存器到默认值">, numbered<"UARTn_DeInit">, {.template_id = template_at(1), .clipboard_block = 100}),
+            prototype(numbered<"void UARTn_DeInit(void);">),
+            description(numbered<"恢复 UARTn 寄存器到默认值">),
             no_params(),
             returns(no_return),
-            call(n<"UARTn_DeInit">),
+            call(numbered<"UARTn_DeInit">),
     };
 
     // Six groups in two columns: parameters 1, 3 and 5 on the left, 2, 4 and
     // 6 on the right. The first two captions name their registers without
     // the module's number.
     static constexpr Record init[] = {
-        entry(n<"初始化UARTn">, n<"UARTn_Init">, {.template_id = template_at(2), .clipboard_block = 300}),
-            prototype(n<"void UARTn_Init(...);">),
-            description(n<"初始化UARTn">),
+        entry(numbered<"初始化UARTn">, numbered<"UARTn_Init">, {.template_id = template_at(2), .clipboard_block = 300}),
+            prototype(numbered<"void UARTn_Init(...);">),
+            description(numbered<"初始化UARTn">),
             group("参数1:32位波特率(UART_BRR1,2)"), text_field(1005, "(u32)9600"),
             group("参数2:字长(UART_CR1_M)"), choice(1004, word_length_list),
-            group(n<"参数3:停止位(UARTn_CR3_STOP)">), choice(1006, stop_bit_list),
-            group(n<"参数4:校验方式(UARTn_CR1_PS)">), choice(1007, parity_list),
-            group(n<"参数5:同步模式[UARTn_CR3]">), choice(1008, sync_mode_list),
+            group(numbered<"参数3:停止位(UARTn_CR3_STOP)">), choice(1006, stop_bit_list),
+            group(numbered<"参数4:校验方式(UARTn_CR1_PS)">), choice(1007, parity_list),
+            group(numbered<"参数5:同步模式[UARTn_CR3]">), choice(1008, sync_mode_list),
             group("参数6:模式"), choice(1009, mode_list),
             returns(no_return),
-            call(n<"UARTn_Init">),
+            call(numbered<"UARTn_Init">),
     };
 
     static constexpr Record cmd[] = {
-        entry(n<"启用或关闭UARTn">, n<"UARTn_Cmd">, {.template_id = template_at(3), .clipboard_block = 100}),
-            prototype(n<"void UARTn_Cmd(FunctionalState NewState);">),
-            description(n<"启用或关闭UARTn">),
+        entry(numbered<"启用或关闭UARTn">, numbered<"UARTn_Cmd">, {.template_id = template_at(3), .clipboard_block = 100}),
+            prototype(numbered<"void UARTn_Cmd(FunctionalState NewState);">),
+            description(numbered<"启用或关闭UARTn">),
             group(new_state), on_off(off),
             returns(no_return),
-            call(n<"UARTn_Cmd">),
+            call(numbered<"UARTn_Cmd">),
     };
 
     // The module's only switch that opens on "启用".
     static constexpr Record it_config[] = {
-        entry(n<"UARTn中断配置">, n<"UARTn_ITConfig">, {.template_id = template_at(4), .clipboard_block = 100}),
-            prototype(n<"void UARTn_ITConfig(\n"
-                        "     UARTn_IT_TypeDef UARTn_IT, FunctionalState NewState);">),
-            description(n<"UARTn中断配置">),
+        entry(numbered<"UARTn中断配置">, numbered<"UARTn_ITConfig">, {.template_id = template_at(4), .clipboard_block = 100}),
+            prototype(numbered<"void UARTn_ITConfig(\n"
+                               "     UARTn_IT_TypeDef UARTn_IT, FunctionalState NewState);">),
+            description(numbered<"UARTn中断配置">),
             group("参数1: 中断类型"), choice(1004, interrupt_enable_list),
             group("参数2: 新的状态"), on_off(on),
             returns(no_return),
-            call(n<"UARTn_ITConfig">),
+            call(numbered<"UARTn_ITConfig">),
     };
 
     static constexpr Record half_duplex_cmd[] = {
-        entry(n<"启用或关闭UARTn半双工通信">, n<"UARTn_HalfDuplexCmd">, {.template_id = template_at(5), .clipboard_block = 100}),
-            prototype(n<"void UARTn_HalfDuplexCmd(FunctionalState NewState);">),
-            description(n<"启用或关闭UARTn半双工通信">),
+        entry(numbered<"启用或关闭UARTn半双工通信">, numbered<"UARTn_HalfDuplexCmd">, {.template_id = template_at(5), .clipboard_block = 100}),
+            prototype(numbered<"void UARTn_HalfDuplexCmd(FunctionalState NewState);">),
+            description(numbered<"启用或关闭UARTn半双工通信">),
             group(new_state), on_off(off),
             returns(no_return),
-            call(n<"UARTn_HalfDuplexCmd">),
+            call(numbered<"UARTn_HalfDuplexCmd">),
     };
 
     static constexpr Record irda_config[] = {
-        entry(n<"配置红外低功耗模式(UARTn_CR5_IRLP)">, n<"UARTn_IrDAConfig">, {.template_id = template_at(6), .clipboard_block = 100}),
-            prototype(n<"void UARTn_IrDAConfig(UARTn_IrDAMode_TypeDef UARTn_IrDAMode);">),
-            description(n<"配置红外低功耗模式(UARTn_CR5_IRLP)">),
+        entry(numbered<"配置红外低功耗模式(UARTn_CR5_IRLP)">, numbered<"UARTn_IrDAConfig">, {.template_id = template_at(6), .clipboard_block = 100}),
+            prototype(numbered<"void UARTn_IrDAConfig(UARTn_IrDAMode_TypeDef UARTn_IrDAMode);">),
+            description(numbered<"配置红外低功耗模式(UARTn_CR5_IRLP)">),
             group("参数1: 模式"), choice(1004, irda_mode_list),
             returns(no_return),
-            call(n<"UARTn_IrDAConfig">),
+            call(numbered<"UARTn_IrDAConfig">),
     };
 
     static constexpr Record irda_cmd[] = {
-        entry(n<"启用或关闭红外功能(UARTn_CR5_IREN)">, n<"UARTn_IrDACmd">, {.template_id = template_at(7), .clipboard_block = 100}),
-            prototype(n<"void UARTn_IrDACmd(FunctionalState NewState);">),
-            description(n<"启用或关闭红外功能(UARTn_CR5_IREN)">),
+        entry(numbered<"启用或关闭红外功能(UARTn_CR5_IREN)">, numbered<"UARTn_IrDACmd">, {.template_id = template_at(7), .clipboard_block = 100}),
+            prototype(numbered<"void UARTn_IrDACmd(FunctionalState NewState);">),
+            description(numbered<"启用或关闭红外功能(UARTn_CR5_IREN)">),
             group(new_state), on_off(off),
             returns(no_return),
-            call(n<"UARTn_IrDACmd">),
+            call(numbered<"UARTn_IrDACmd">),
     };
 
     static constexpr Record lin_break_detection_config[] = {
-        entry(n<"设置LIN断开符检测长度(UARTn_CR4_LBDL)">, n<"UARTn_LINBreakDetectionConfig">, {.template_id = template_at(8), .clipboard_block = 100}),
-            prototype(n<"void UARTn_LINBreakDetectionConfig(...);">),
-            description(n<"设置LIN断开符检测长度(UARTn_CR4_LBDL)">),
+        entry(numbered<"设置LIN断开符检测长度(UARTn_CR4_LBDL)">, numbered<"UARTn_LINBreakDetectionConfig">, {.template_id = template_at(8), .clipboard_block = 100}),
+            prototype(numbered<"void UARTn_LINBreakDetectionConfig(...);">),
+            description(numbered<"设置LIN断开符检测长度(UARTn_CR4_LBDL)">),
             group("参数1:长度"), choice(1004, lin_break_length_list),
             returns(no_return),
-            call(n<"UARTn_LINBreakDetectionConfig">),
+            call(numbered<"UARTn_LINBreakDetectionConfig">),
     };
 
     static constexpr Record lin_cmd[] = {
-        entry(n<"启用或关闭LIN模式(UARTn_CR3_LINEN)">, n<"UARTn_LINCmd">, {.template_id = template_at(9), .clipboard_block = 100}),
-            prototype(n<"void UARTn_LINCmd(FunctionalState NewState);">),
-            description(n<"启用或关闭LIN模式(UARTn_CR3_LINEN)">),
+        entry(numbered<"启用或关闭LIN模式(UARTn_CR3_LINEN)">, numbered<"UARTn_LINCmd">, {.template_id = template_at(9), .clipboard_block = 100}),
+            prototype(numbered<"void UARTn_LINCmd(FunctionalState NewState);">),
+            description(numbered<"启用或关闭LIN模式(UARTn_CR3_LINEN)">),
             group(new_state), on_off(off),
             returns(no_return),
-            call(n<"UARTn_LINCmd">),
+            call(numbered<"UARTn_LINCmd">),
     };
 
     static constexpr Record smart_card_cmd[] = {
-        entry(n<"启用或关闭智能卡模式(UARTn_CR5_SCEN)">, n<"UARTn_SmartCardCmd">, {.template_id = template_at(10), .clipboard_block = 100}),
-            prototype(n<"void UARTn_SmartCardCmd(FunctionalState NewState);">),
-            description(n<"启用或关闭智能卡模式(UARTn_CR5_SCEN)">),
+        entry(numbered<"启用或关闭智能卡模式(UARTn_CR5_SCEN)">, numbered<"UARTn_SmartCardCmd">, {.template_id = template_at(10), .clipboard_block = 100}),
+            prototype(numbered<"void UARTn_SmartCardCmd(FunctionalState NewState);">),
+            description(numbered<"启用或关闭智能卡模式(UARTn_CR5_SCEN)">),
             group(new_state), on_off(off),
             returns(no_return),
-            call(n<"UARTn_SmartCardCmd">),
+            call(numbered<"UARTn_SmartCardCmd">),
     };
 
     static constexpr Record smart_card_nack_cmd[] = {
-        entry(n<"启用或关闭智能卡NACK(UARTn_CR5_NACK)">, n<"UARTn_SmartCardNACKCmd">, {.template_id = template_at(11), .clipboard_block = 100}),
-            prototype(n<"void UARTn_SmartCardNACKCmd(FunctionalState NewState);">),
-            description(n<"启用或关闭智能卡NACK(UARTn_CR5_NACK)">),
+        entry(numbered<"启用或关闭智能卡NACK(UARTn_CR5_NACK)">, numbered<"UARTn_SmartCardNACKCmd">, {.template_id = template_at(11), .clipboard_block = 100}),
+            prototype(numbered<"void UARTn_SmartCardNACKCmd(FunctionalState NewState);">),
+            description(numbered<"启用或关闭智能卡NACK(UARTn_CR5_NACK)">),
             group(new_state), on_off(off),
             returns(no_return),
-            call(n<"UARTn_SmartCardNACKCmd">),
+            call(numbered<"UARTn_SmartCardNACKCmd">),
     };
 
     static constexpr Record wake_up_config[] = {
-        entry(n<"设置唤醒方式(UARTn_CR1_WAKE)">, n<"UARTn_WakeUpConfig">, {.template_id = template_at(12), .clipboard_block = 100}),
-            prototype(n<"void UARTn_WakeUpConfig(UARTn_WakeUp_TypeDef UARTn_WakeUp);">),
-            description(n<"设置唤醒方式(UARTn_CR1_WAKE)">),
+        entry(numbered<"设置唤醒方式(UARTn_CR1_WAKE)">, numbered<"UARTn_WakeUpConfig">, {.template_id = template_at(12), .clipboard_block = 100}),
+            prototype(numbered<"void UARTn_WakeUpConfig(UARTn_WakeUp_TypeDef UARTn_WakeUp);">),
+            description(numbered<"设置唤醒方式(UARTn_CR1_WAKE)">),
             group("1:唤醒方式"), choice(1004, wake_up_list),
             returns(no_return),
-            call(n<"UARTn_WakeUpConfig">),
+            call(numbered<"UARTn_WakeUpConfig">),
     };
 
     static constexpr Record receiver_wake_up_cmd[] = {
-        entry(n<"启用或关闭接收唤醒(UARTn_CR2_RWU)">, n<"UARTn_ReceiverWakeUpCmd">, {.template_id = template_at(13), .clipboard_block = 100}),
-            prototype(n<"void UARTn_ReceiverWakeUpCmd(FunctionalState NewState);">),
-            description(n<"启用或关闭接收唤醒(UARTn_CR2_RWU)">),
+        entry(numbered<"启用或关闭接收唤醒(UARTn_CR2_RWU)">, numbered<"UARTn_ReceiverWakeUpCmd">, {.template_id = template_at(13), .clipboard_block = 100}),
+            prototype(numbered<"void UARTn_ReceiverWakeUpCmd(FunctionalState NewState);">),
+            description(numbered<"启用或关闭接收唤醒(UARTn_CR2_RWU)">),
             group(new_state), on_off(off),
             returns(no_return),
-            call(n<"UARTn_ReceiverWakeUpCmd">),
+            call(numbered<"UARTn_ReceiverWakeUpCmd">),
     };
 
     static constexpr Record receive_data8[] = {
-        entry("接收一个8位的数据", n<"UARTn_ReceiveData8">, {.template_id = template_at(14), .clipboard_block = 100}),
-            prototype(n<"u8 UARTn_ReceiveData8(void);">),
+        entry("接收一个8位的数据", numbered<"UARTn_ReceiveData8">, {.template_id = template_at(14), .clipboard_block = 100}),
+            prototype(numbered<"u8 UARTn_ReceiveData8(void);">),
             description("接收一个8位的数据"),
             no_params(),
             returns("返回值：8位无符号值"),
-            assigned_call("u8 u8_data", n<"UARTn_ReceiveData8">),
+            assigned_call("u8 u8_data", numbered<"UARTn_ReceiveData8">),
     };
 
     static constexpr Record receive_data9[] = {
-        entry("接收一个9位的数据", n<"UARTn_ReceiveData9">, {.template_id = template_at(15), .clipboard_block = 100}),
-            prototype(n<"u16 UARTn_ReceiveData9(void);">),
+        entry("接收一个9位的数据", numbered<"UARTn_ReceiveData9">, {.template_id = template_at(15), .clipboard_block = 100}),
+            prototype(numbered<"u16 UARTn_ReceiveData9(void);">),
             description("接收一个9位的数据"),
             no_params(),
             returns("返回值：16位无符号值"),
-            assigned_call("u16 u16_data", n<"UARTn_ReceiveData9">),
+            assigned_call("u16 u16_data", numbered<"UARTn_ReceiveData9">),
     };
 
     static constexpr Record send_data8[] = {
-        entry("发送一个8位的数据", n<"UARTn_SendData8">, {.template_id = template_at(16), .clipboard_block = 300}),
-            prototype(n<"void UARTn_SendData8(u8 Data);">),
+        entry("发送一个8位的数据", numbered<"UARTn_SendData8">, {.template_id = template_at(16), .clipboard_block = 300}),
+            prototype(numbered<"void UARTn_SendData8(u8 Data);">),
             description("发送一个8位的数据"),
             group("参数1:8位数据"), text_field(1005, "0x00"),
             returns(no_return),
-            call(n<"UARTn_SendData8">),
+            call(numbered<"UARTn_SendData8">),
     };
 
     static constexpr Record send_data9[] = {
-        entry("发送一个9位的数据", n<"UARTn_SendData9">, {.template_id = template_at(17), .clipboard_block = 300}),
-            prototype(n<"void UARTn_SendData9(u16 Data);">),
+        entry("发送一个9位的数据", numbered<"UARTn_SendData9">, {.template_id = template_at(17), .clipboard_block = 300}),
+            prototype(numbered<"void UARTn_SendData9(u16 Data);">),
             description("发送一个9位的数据"),
             group("参数1:9位数据"), text_field(1005, "0x0000"),
             returns(no_return),
-            call(n<"UARTn_SendData9">),
+            call(numbered<"UARTn_SendData9">),
     };
 
     static constexpr Record send_break[] = {
-        entry(n<"发送断开帧(UARTn_CR2_SBK)">, n<"UARTn_SendBreak">, {.template_id = template_at(18), .clipboard_block = 100}),
-            prototype(n<"void UARTn_SendBreak(void);">),
-            description(n<"发送断开帧(UARTn_CR2_SBK)">),
+        entry(numbered<"发送断开帧(UARTn_CR2_SBK)">, numbered<"UARTn_SendBreak">, {.template_id = template_at(18), .clipboard_block = 100}),
+            prototype(numbered<"void UARTn_SendBreak(void);">),
+            description(numbered<"发送断开帧(UARTn_CR2_SBK)">),
             no_params(),
             returns(no_return),
-            call(n<"UARTn_SendBreak">),
+            call(numbered<"UARTn_SendBreak">),
     };
 
     static constexpr Record set_address[] = {
-        entry(n<"设置UARTn的节点的地址(UARTn_CR4_ADD)">, n<"UARTn_SetAddress">, {.template_id = template_at(19), .clipboard_block = 300}),
-            prototype(n<"void UARTn_SetAddress(u8 UARTn_Address);">),
-            description(n<"设置UARTn的节点的地址(UARTn_CR4_ADD)">),
+        entry(numbered<"设置UARTn的节点的地址(UARTn_CR4_ADD)">, numbered<"UARTn_SetAddress">, {.template_id = template_at(19), .clipboard_block = 300}),
+            prototype(numbered<"void UARTn_SetAddress(u8 UARTn_Address);">),
+            description(numbered<"设置UARTn的节点的地址(UARTn_CR4_ADD)">),
             group("参数1:8位地址值"), text_field(1005, "0x00"),
             returns(no_return),
-            call(n<"UARTn_SetAddress">),
+            call(numbered<"UARTn_SetAddress">),
     };
 
     static constexpr Record set_guard_time[] = {
-        entry(n<"设置UARTn的保护时间(UARTn_GTR)">, n<"UARTn_SetGuardTime">, {.template_id = template_at(20), .clipboard_block = 300}),
-            prototype(n<"void UARTn_SetGuardTime(u8 UARTn_GuardTime);">),
-            description(n<"设置UARTn的保护时间(UARTn_GTR)">),
+        entry(numbered<"设置UARTn的保护时间(UARTn_GTR)">, numbered<"UARTn_SetGuardTime">, {.template_id = template_at(20), .clipboard_block = 300}),
+            prototype(numbered<"void UARTn_SetGuardTime(u8 UARTn_GuardTime);">),
+            description(numbered<"设置UARTn的保护时间(UARTn_GTR)">),
             group("参数1:8位数据"), text_field(1005, "0x00"),
             returns(no_return),
-            call(n<"UARTn_SetGuardTime">),
+            call(numbered<"UARTn_SetGuardTime">),
     };
 
     static constexpr Record set_prescaler[] = {
-        entry(n<"设置分频值(UARTn_PSCR)">, n<"UARTn_SetPrescaler">, {.template_id = template_at(21), .clipboard_block = 300}),
-            prototype(n<"void UARTn_SetPrescaler(u8 UARTn_Prescaler);">),
-            description(n<"设置分频值(UARTn_PSCR)">),
+        entry(numbered<"设置分频值(UARTn_PSCR)">, numbered<"UARTn_SetPrescaler">, {.template_id = template_at(21), .clipboard_block = 300}),
+            prototype(numbered<"void UARTn_SetPrescaler(u8 UARTn_Prescaler);">),
+            description(numbered<"设置分频值(UARTn_PSCR)">),
             group("参数1:8位数据"), text_field(1005, "0x00"),
             returns(no_return),
-            call(n<"UARTn_SetPrescaler">),
+            call(numbered<"UARTn_SetPrescaler">),
     };
 
     static constexpr Record get_flag_status[] = {
-        entry("获得指定标志位置位状态", n<"UARTn_GetFlagStatus">, {.template_id = template_at(22), .clipboard_block = 200}),
-            prototype(n<"FlagStatus UARTn_GetFlagStatus(UARTn_Flag_TypeDef UARTn_FLAG);">),
+        entry("获得指定标志位置位状态", numbered<"UARTn_GetFlagStatus">, {.template_id = template_at(22), .clipboard_block = 200}),
+            prototype(numbered<"FlagStatus UARTn_GetFlagStatus(UARTn_Flag_TypeDef UARTn_FLAG);">),
             description("获得指定标志位置位状态"),
             group("1:标志"), choice(1004, flag_list),
             returns("返回值：置位状态"),
-            assigned_call("FlagStatus fs", n<"UARTn_GetFlagStatus">, "//fs=RESET or SET"),
+            assigned_call("FlagStatus fs", numbered<"UARTn_GetFlagStatus">, "//fs=RESET or SET"),
     };
 
     static constexpr Record clear_flag[] = {
-        entry("清除指定标志位", n<"UARTn_ClearFlag">, {.template_id = template_at(23), .clipboard_block = 200}),
-            prototype(n<"void UARTn_ClearFlag(UARTn_Flag_TypeDef UARTn_FLAG);">),
+        entry("清除指定标志位", numbered<"UARTn_ClearFlag">, {.template_id = template_at(23), .clipboard_block = 200}),
+            prototype(numbered<"void UARTn_ClearFlag(UARTn_Flag_TypeDef UARTn_FLAG);">),
             description("清除指定标志位"),
             group("1:标志"), choice(1004, clearable_flag_list),
             returns(no_return),
-            call(n<"UARTn_ClearFlag">),
+            call(numbered<"UARTn_ClearFlag">),
     };
 
     // The function returns the interrupt's ITStatus, and the return line says so.
     static constexpr Record get_it_status[] = {
-        entry("获得指定中断触发状态", n<"UARTn_GetITStatus">, {.template_id = template_at(24), .clipboard_block = 100}),
-            prototype(n<"ITStatus UARTn_GetITStatus(UARTn_IT_TypeDef UARTn_IT);">),
+        entry("获得指定中断触发状态", numbered<"UARTn_GetITStatus">, {.template_id = template_at(24), .clipboard_block = 100}),
+            prototype(numbered<"ITStatus UARTn_GetITStatus(UARTn_IT_TypeDef UARTn_IT);">),
             description("获得指定中断触发状态"),
             group("1:中断"), choice(1004, interrupt_state_list),
             returns("返回值：中断状态"),
-            assigned_call("ITStatus its", n<"UARTn_GetITStatus">, "//its=RESET or SET"),
+            assigned_call("ITStatus its", numbered<"UARTn_GetITStatus">, "//its=RESET or SET"),
     };
 
     static constexpr Record clear_it_pending_bit[] = {
-        entry("清除指定的中断标志", n<"UARTn_ClearITPendingBit">, {.template_id = template_at(25), .clipboard_block = 100}),
-            prototype(n<"void UARTn_ClearITPendingBit(UARTn_IT_TypeDef UARTn_IT);">),
+        entry("清除指定的中断标志", numbered<"UARTn_ClearITPendingBit">, {.template_id = template_at(25), .clipboard_block = 100}),
+            prototype(numbered<"void UARTn_ClearITPendingBit(UARTn_IT_TypeDef UARTn_IT);">),
             description("清除指定的中断标志"),
             group("1:中断"), choice(1004, pending_interrupt_list),
             returns(no_return),
-            call(n<"UARTn_ClearITPendingBit">),
+            call(numbered<"UARTn_ClearITPendingBit">),
     };
 
     // UART2 and UART3 only.
     static constexpr Record lin_config[] = {
-        entry("配置LIN", n<"UARTn_LINConfig">, {.template_id = template_at(26), .clipboard_block = 100}),
-            prototype(n<"void UARTn_LINConfig(...);">),
+        entry("配置LIN", numbered<"UARTn_LINConfig">, {.template_id = template_at(26), .clipboard_block = 100}),
+            prototype(numbered<"void UARTn_LINConfig(...);">),
             description("配置LIN"),
             group("参数1:LIN模式"), choice(1004, lin_mode_list),
             group("参数2:自动同步"), choice(1005, lin_auto_sync_list),
             group("参数3:LIN分频数更新方法"), choice(1006, lin_divider_update_list),
             returns(no_return),
-            call(n<"UARTn_LINConfig">),
+            call(numbered<"UARTn_LINConfig">),
     };
 };
 

@@ -1,0 +1,753 @@
+// The timer entries that two or more of the six timers share, each declared
+// once (the rule is in module_text.h). Each is a run of records as a module
+// table holds them: the entry line, its panel top to bottom, its snippet.
+// The module that lists an entry gives it the module's number and lists, as
+// the `Timer` argument (Tim2Tim3Lists, Tim4Tim6Lists in timer_lists.h; TIM1's
+// and TIM5's in their files), and its template number:
+//     using tim = TimerEntries<Tim2Tim3Lists<'3'>>;
+//     constexpr auto records = module_table(
+//         tim::deinit<409>,  // TIM3_DeInit
+//         ...);
+// An entry uses only the lists of its own choice boxes, so a module gives
+// only the lists of the entries it lists.
+//
+// Where sisters spell an entry differently, the variants stand side by side,
+// the TIM1 and TIM5 spelling under the plain name and the others named for
+// what sets them apart.
+#pragma once
+
+#include "catalogue/record.h"
+#include "modules/module_text.h"
+#include "modules/timer_lists.h"
+
+namespace tavrelo::modules {
+
+template <class Timer>
+struct TimerEntries {
+    static constexpr char unit = Timer::module_number;
+
+    // numbered<"TIMn_Cmd"> is "TIM2_Cmd" for TIM2; numbered<"定时器n"> is "定时器2".
+    template <ModuleText pattern>
+    static constexpr const char* numbered = numbered_text<numbered_text<pattern, "TIMn", unit>, "定时器n", unit>.text;
+
+    static constexpr const char* no_return = "返回值：无";
+    static constexpr const char* no_return_ascii = "返回值:无";  // the switch, mode and level panels
+    static constexpr const char* u16_return = "返回值：十六位无符号数值";
+    static constexpr const char* status_return = "返回值：置位状态";
+
+    // ---- every timer -----------------------------------------------------
+
+    template <int template_id>
+    static constexpr Record deinit[] = {
+        entry(numbered<"恢复TIMn相关寄存器到默认值">, numbered<"TIMn_DeInit">, {.template_id = template_id, .clipboard_block = 100}),
+            prototype(numbered<"void TIMn_DeInit(void);">),
+            description(numbered<"恢复 TIMn 寄存器到默认值">),
+            no_params(),
+            returns(no_return),
+            call(numbered<"TIMn_DeInit">),
+    };
+
+    template <int template_id>
+    static constexpr Record cmd[] = {
+        entry(numbered<"启用或关闭定时器n">, numbered<"TIMn_Cmd">, {.template_id = template_id, .clipboard_block = 100}),
+            prototype(numbered<"void TIMn_Cmd(FunctionalState NewState);">),
+            description(numbered<"启用或关闭定时器n">),
+            group("参数1:状态"), on_off(off),
+            returns(no_return_ascii),
+            call(numbered<"TIMn_Cmd">),
+    };
+
+    template <int template_id>
+    static constexpr Record update_disable_config[] = {
+        entry("允许或禁止更新事件", numbered<"TIMn_UpdateDisableConfig">, {.template_id = template_id, .clipboard_block = 100}),
+            prototype(numbered<"void TIMn_UpdateDisableConfig(FunctionalState Newstate);">),
+            description("允许或禁止更新事件"),
+            group("参数1:状态"), on_off(off, "允许", "禁止"),
+            returns(no_return_ascii),
+            call(numbered<"TIMn_UpdateDisableConfig">),
+    };
+
+    template <int template_id>
+    static constexpr Record update_request_config[] = {
+        entry("选择更新请求源", numbered<"TIMn_UpdateRequestConfig">, {.template_id = template_id, .clipboard_block = 300}),
+            prototype(numbered<"void TIMn_UpdateRequestConfig(\n"
+                               "     TIMn_UpdateSource_TypeDef TIMn_UpdateSource);">),
+            description("选择更新请求源"),
+            group("1:请求源"), choice(1004, Timer::update_source_list),
+            returns(no_return),
+            call(numbered<"TIMn_UpdateRequestConfig">),
+    };
+
+    template <int template_id>
+    static constexpr Record select_one_pulse_mode[] = {
+        entry(numbered<"设置单脉冲模式(TIMn_CR1_OPM)">, numbered<"TIMn_SelectOnePulseMode">, {.template_id = template_id, .clipboard_block = 300}),
+            prototype(numbered<"void TIMn_SelectOnePulseMode(TIMn_OPMode_TypeDef TIMn_OPMode);">),
+            description(numbered<"设置单脉冲模式(TIMn_CR1_OPM)">),
+            group("参数1: 模式"), choice(1004, Timer::one_pulse_mode_list),
+            returns(no_return_ascii),
+            call(numbered<"TIMn_SelectOnePulseMode">),
+    };
+
+    template <int template_id>
+    static constexpr Record generate_event[] = {
+        entry(numbered<"由软件产生一个事件(TIMn->EGR)">, numbered<"TIMn_GenerateEvent">, {.template_id = template_id, .clipboard_block = 300}),
+            prototype(numbered<"void TIMn_GenerateEvent(\n"
+                               "     TIMn_EventSource_TypeDef TIMn_EventSource);">),
+            description(numbered<"由软件产生一个事件(TIMn->EGR)">),
+            group("参数1: 事件"), choice(1004, Timer::event_list),
+            returns(no_return_ascii),
+            call(numbered<"TIMn_GenerateEvent">),
+    };
+
+    template <int template_id>
+    static constexpr Record get_flag_status[] = {
+        entry("返回指定标志位置位状态", numbered<"TIMn_GetFlagStatus">, {.template_id = template_id, .clipboard_block = 300}),
+            prototype(numbered<"FlagStatus TIMn_GetFlagStatus(TIMn_FLAG_TypeDef TIMn_FLAG);">),
+            description("返回指定标志位置位状态"),
+            group("参数1:标志"), choice(1004, Timer::flag_list),
+            returns(status_return),
+            assigned_call("FlagStatus fs", numbered<"TIMn_GetFlagStatus">, "//fs=RESET or SET"),
+    };
+
+    template <int template_id>
+    static constexpr Record clear_flag[] = {
+        entry("清除指定标志位", numbered<"TIMn_ClearFlag">, {.template_id = template_id, .clipboard_block = 300}),
+            prototype(numbered<"void TIMn_ClearFlag(TIMn_FLAG_TypeDef TIMn_FLAG);">),
+            description("清除指定标志位"),
+            group("参数1:标志"), choice(1004, Timer::flag_list),
+            returns(no_return),
+            call(numbered<"TIMn_ClearFlag">),
+    };
+
+    template <int template_id>
+    static constexpr Record get_it_status[] = {
+        entry("检测指定中断标志位置位状态", numbered<"TIMn_GetITStatus">, {.template_id = template_id, .clipboard_block = 300}),
+            prototype(numbered<"ITStatus TIMn_GetITStatus(TIMn_IT_TypeDef TIMn_IT);">),
+            description("检测指定中断标志位置位状态"),
+            group("参数1:中断标志"), choice(1004, Timer::interrupt_list),
+            returns(status_return),
+            assigned_call("ITStatus its", numbered<"TIMn_GetITStatus">, "//its=RESET or SET"),
+    };
+
+    template <int template_id>
+    static constexpr Record clear_it_pending_bit[] = {
+        entry("清除指定中断标志", numbered<"TIMn_ClearITPendingBit">, {.template_id = template_id, .clipboard_block = 300}),
+            prototype(numbered<"void TIMn_ClearITPendingBit(TIMn_IT_TypeDef TIMn_IT);">),
+            description("清除指定中断标志"),
+            group("参数1:中断标志"), choice(1004, Timer::interrupt_list),
+            returns(no_return),
+            call(numbered<"TIMn_ClearITPendingBit">),
+    };
+
+    // ---- the 16-bit timers: TIM1, TIM2, TIM3 and TIM5 --------------------
+
+    template <int template_id>
+    static constexpr Record ic_init[] = {
+        entry("输入捕获设置", numbered<"TIMn_ICInit">, {.template_id = template_id, .clipboard_block = 300}),
+            prototype(numbered<"void TIMn_ICInit(.....);">),
+            description("输入捕获设置"),
+            group("1:输入捕获通道"), choice(1004, Timer::channel_list),
+            group("2:捕捉极性"), choice(1005, Timer::input_polarity_list),
+            group("3:捕获输入脚"), choice(1006, Timer::input_selection_list),
+            group("4:捕捉预分频"), choice(1007, Timer::input_prescaler_list),
+            group("5:滤波频率,N个事件后触发"), choice(1008, timer_input_filter_list),
+            returns(no_return),
+            call(numbered<"TIMn_ICInit">),
+    };
+
+    template <int template_id>
+    static constexpr Record pwmi_config[] = {
+        entry("配置PWM输入模式", numbered<"TIMn_PWMIConfig">, {.template_id = template_id, .clipboard_block = 300}),
+            prototype(numbered<"void TIMn_PWMIConfig(.....);">),
+            description("配置PWM输入模式"),
+            group("1:通道"), choice(1004, Timer::channel_list),
+            group("2:极性"), choice(1005, Timer::input_polarity_list),
+            group("3:输入脚"), choice(1006, Timer::input_selection_list),
+            group("4:预分频"), choice(1007, Timer::input_prescaler_list),
+            group("5:滤波频率,N个事件后触发"), choice(1008, timer_input_filter_list),
+            returns(no_return),
+            call(numbered<"TIMn_PWMIConfig">),
+    };
+
+    template <int template_id>
+    static constexpr Record ccx_cmd[] = {
+        entry(numbered<"输入捕获/比较输出使能(TIMn_CCERx_CCxE)">, numbered<"TIMn_CCxCmd">, {.template_id = template_id, .clipboard_block = 100}),
+            prototype(numbered<"void TIMn_CCxCmd(TIMn_Channel_TypeDef TIMn_Channel,\n"
+                               "                 FunctionalState Newstate);">),
+            description(numbered<"输入捕获/比较输出使能(TIMn_CCERx_CCxE)">),
+            group("参数1: 通道"), choice(1004, Timer::channel_list),
+            group("参数2: 状态"), on_off(on, "使能", "禁止"),
+            returns(no_return),
+            call(numbered<"TIMn_CCxCmd">),
+    };
+
+    // Both groups are captioned "参数1" on this panel.
+    template <int template_id>
+    static constexpr Record select_ocxm[] = {
+        entry(numbered<"选择TIMn输出比较模式(TIMn_CCMR_OCM)">, numbered<"TIMn_SelectOCxM">, {.template_id = template_id, .clipboard_block = 100}),
+            prototype(numbered<"void TIMn_SelectOCxM(TIMn_Channel_TypeDef TIMn_Channel,\n"
+                               "     TIMn_OCMode_TypeDef TIMn_OCMode);">),
+            description(numbered<"选择TIMn输出比较模式(TIMn_CCMR_OCM)">),
+            group("参数1: 通道"), choice(1004, Timer::channel_list),
+            group("参数1: 模式"), choice(1005, Timer::channel_mode_list),
+            returns(no_return),
+            call(numbered<"TIMn_SelectOCxM">),
+    };
+
+    template <int template_id>
+    static constexpr Record arr_preload_config[] = {
+        entry(numbered<"自动预装载允许位(TIMn_CR1_ARPE)">, numbered<"TIMn_ARRPreloadConfig">, {.template_id = template_id, .clipboard_block = 100}),
+            prototype(numbered<"void TIMn_ARRPreloadConfig(FunctionalState Newstate);">),
+            description(numbered<"自动预装载允许位(TIMn_CR1_ARPE)">),
+            group("参数1:状态"), on_off(off, "允许", "禁止"),
+            returns(no_return_ascii),
+            call(numbered<"TIMn_ARRPreloadConfig">),
+    };
+
+    template <int template_id>
+    static constexpr Record cc_preload_control[] = {
+        entry(numbered<"捕获/比较预装载控制位(TIMn_CR2_CCPC)">, numbered<"TIMn_CCPreloadControl">, {.template_id = template_id, .clipboard_block = 100}),
+            prototype(numbered<"void TIMn_CCPreloadControl(FunctionalState Newstate);">),
+            description(numbered<"捕获/比较预装载控制位(TIMn_CR2_CCPC)">),
+            group("参数1:状态"), on_off(off, "允许", "禁止"),
+            returns(no_return_ascii),
+            call(numbered<"TIMn_CCPreloadControl">),
+    };
+
+    template <int template_id>
+    static constexpr Record oc1_preload_config[] = {
+        entry(numbered<"输出比较1预装载使能(TIMn_CCMR1_OC1PE)">, numbered<"TIMn_OC1PreloadConfig">, {.template_id = template_id, .clipboard_block = 100}),
+            prototype(numbered<"void TIMn_OC1PreloadConfig(FunctionalState Newstate);">),
+            description(numbered<"输出比较1预装载使能(TIMn_CCMR1_OC1PE)">),
+            group("参数1:状态"), on_off(off, "允许", "禁止"),
+            returns(no_return_ascii),
+            call(numbered<"TIMn_OC1PreloadConfig">),
+    };
+
+    template <int template_id>
+    static constexpr Record oc2_preload_config[] = {
+        entry(numbered<"输出比较2预装载使能(TIMn_CCMR2_OC2PE)">, numbered<"TIMn_OC2PreloadConfig">, {.template_id = template_id, .clipboard_block = 100}),
+            prototype(numbered<"void TIMn_OC2PreloadConfig(FunctionalState Newstate);">),
+            description(numbered<"输出比较2预装载使能(TIMn_CCMR2_OC2PE)">),
+            group("参数1:状态"), on_off(off, "允许", "禁止"),
+            returns(no_return_ascii),
+            call(numbered<"TIMn_OC2PreloadConfig">),
+    };
+
+    // TIM3 has no third channel.
+    template <int template_id>
+    static constexpr Record oc3_preload_config[] = {
+        entry(numbered<"输出比较3预装载使能(TIMn_CCMR3_OC3PE)">, numbered<"TIMn_OC3PreloadConfig">, {.template_id = template_id, .clipboard_block = 100}),
+            prototype(numbered<"void TIMn_OC3PreloadConfig(FunctionalState Newstate);">),
+            description(numbered<"输出比较3预装载使能(TIMn_CCMR3_OC3PE)">),
+            group("参数1:状态"), on_off(off, "允许", "禁止"),
+            returns(no_return_ascii),
+            call(numbered<"TIMn_OC3PreloadConfig">),
+    };
+
+    template <int template_id>
+    static constexpr Record oc1_polarity_config[] = {
+        entry(numbered<"输出比较1极性(TIMn_CCER1_CC1P)">, numbered<"TIMn_OC1PolarityConfig">, {.template_id = template_id, .clipboard_block = 300}),
+            prototype(numbered<"void TIMn_OC1PolarityConfig(\n"
+                               "     TIMn_OCPolarity_TypeDef TIMn_OCPolarity);">),
+            description(numbered<"输出比较1极性(TIMn_CCER1_CC1P)">),
+            group("参数1: 极性"), choice(1004, Timer::oc1_polarity_list),
+            returns(no_return_ascii),
+            call(numbered<"TIMn_OC1PolarityConfig">),
+    };
+
+    template <int template_id>
+    static constexpr Record set_counter[] = {
+        entry(numbered<"设置TIMn计数器寄存器的值(TIMn->CNTR)">, numbered<"TIMn_SetCounter">, {.template_id = template_id, .clipboard_block = 100}),
+            prototype(numbered<"void TIMn_SetCounter(u16 Counter);">),
+            description(numbered<"设置TIMn计数器寄存器的值(TIMn->CNTR)">),
+            group("参数1: 计数值"), text_field(1005, "0x0000"),
+            returns(no_return),
+            call(numbered<"TIMn_SetCounter">),
+    };
+
+    template <int template_id>
+    static constexpr Record set_compare1[] = {
+        entry(numbered<"设置TIMn捕捉比较1寄存器的值(TIMn->CCR1)">, numbered<"TIMn_SetCompare1">, {.template_id = template_id, .clipboard_block = 100}),
+            prototype(numbered<"void TIMn_SetCompare1(u16 Compare1);">),
+            description(numbered<"设置TIMn捕捉比较1寄存器的值(TIMn->CCR1)">),
+            group("参数1: 16位无符号值"), text_field(1005, "0x0000"),
+            returns(no_return),
+            call(numbered<"TIMn_SetCompare1">),
+    };
+
+    template <int template_id>
+    static constexpr Record set_compare2[] = {
+        entry(numbered<"设置TIMn捕捉比较2寄存器的值(TIMn->CCR2)">, numbered<"TIMn_SetCompare2">, {.template_id = template_id, .clipboard_block = 100}),
+            prototype(numbered<"void TIMn_SetCompare2(u16 Compare2);">),
+            description(numbered<"设置TIMn捕捉比较2寄存器的值(TIMn->CCR2)">),
+            group("参数1: 16位无符号值"), text_field(1005, "0x0000"),
+            returns(no_return),
+            call(numbered<"TIMn_SetCompare2">),
+    };
+
+    // TIM3 has no third channel.
+    template <int template_id>
+    static constexpr Record set_compare3[] = {
+        entry(numbered<"设置TIMn捕捉比较3寄存器的值(TIMn->CCR3)">, numbered<"TIMn_SetCompare3">, {.template_id = template_id, .clipboard_block = 100}),
+            prototype(numbered<"void TIMn_SetCompare3(u16 Compare3);">),
+            description(numbered<"设置TIMn捕捉比较3寄存器的值(TIMn->CCR3)">),
+            group("参数1: 16位无符号值"), text_field(1005, "0x0000"),
+            returns(no_return),
+            call(numbered<"TIMn_SetCompare3">),
+    };
+
+    template <int template_id>
+    static constexpr Record get_capture1[] = {
+        entry(numbered<"获取TIMn输入捕捉1值">, numbered<"TIMn_GetCapture1">, {.template_id = template_id, .clipboard_block = 100}),
+            prototype(numbered<"u16 TIMn_GetCapture1(void);">),
+            description(numbered<"获取TIMn输入捕捉1值">),
+            no_params(),
+            returns(u16_return),
+            assigned_call("u16 u16_value", numbered<"TIMn_GetCapture1">),
+    };
+
+    template <int template_id>
+    static constexpr Record get_counter[] = {
+        entry(numbered<"获取TIMn计数器的值">, numbered<"TIMn_GetCounter">, {.template_id = template_id, .clipboard_block = 100}),
+            prototype(numbered<"u16 TIMn_GetCounter(void);">),
+            description(numbered<"获取TIMn计数器的值">),
+            no_params(),
+            returns(u16_return),
+            assigned_call("u16 u16_value", numbered<"TIMn_GetCounter">),
+    };
+
+    // ---- as TIM1 and TIM5 spell them (some TIM6 too) ---------------------
+
+    // A blank ends the first line of the prototype (TIM2 to TIM6 have none).
+    template <int template_id>
+    static constexpr Record it_config_trailing_blank[] = {
+        entry("中断配置", numbered<"TIMn_ITConfig">, {.template_id = template_id, .clipboard_block = 100}),
+            prototype(numbered<"void TIMn_ITConfig(TIMn_IT_TypeDef TIMn_IT, \n"
+                               "                   FunctionalState NewState);">),
+            description("中断配置"),
+            group("参数1: 中断"), choice(1004, Timer::interrupt_list),
+            group("参数2: 状态"), on_off(on),
+            returns(no_return),
+            call(numbered<"TIMn_ITConfig">),
+    };
+
+    // TIM1, TIM5 and TIM6.
+    template <int template_id>
+    static constexpr Record internal_clock_config[] = {
+        entry("禁止时钟/触发控制器", numbered<"TIMn_InternalClockConfig">, {.template_id = template_id, .clipboard_block = 100}),
+            prototype(numbered<"void TIMn_InternalClockConfig(void);">),
+            description("禁止时钟/触发控制器"),
+            no_params(),
+            returns(no_return),
+            call(numbered<"TIMn_InternalClockConfig">),
+    };
+
+    template <int template_id>
+    static constexpr Record forced_oc1_config[] = {
+        entry(numbered<"强制TIMn通道1(OC1REF)输出电平">, numbered<"TIMn_ForcedOC1Config">, {.template_id = template_id, .clipboard_block = 300}),
+            prototype(numbered<"void TIMn_ForcedOC1Config(\n"
+                               "     TIMn_ForcedAction_TypeDef TIMn_ForcedAction);">),
+            description(numbered<"强制TIMn通道1(OC1REF)输出电平">),
+            group("参数1: 电平"), choice(1004, Timer::forced_action_list),
+            returns(no_return_ascii),
+            call(numbered<"TIMn_ForcedOC1Config">),
+    };
+
+    template <int template_id>
+    static constexpr Record forced_oc2_config[] = {
+        entry(numbered<"强制TIMn通道2(OC2REF)输出电平">, numbered<"TIMn_ForcedOC2Config">, {.template_id = template_id, .clipboard_block = 300}),
+            prototype(numbered<"void TIMn_ForcedOC2Config(\n"
+                               "     TIMn_ForcedAction_TypeDef TIMn_ForcedAction);">),
+            description(numbered<"强制TIMn通道2(OC2REF)输出电平">),
+            group("参数1: 电平"), choice(1004, Timer::forced_action_list),
+            returns(no_return_ascii),
+            call(numbered<"TIMn_ForcedOC2Config">),
+    };
+
+    template <int template_id>
+    static constexpr Record forced_oc3_config[] = {
+        entry(numbered<"强制TIMn通道3(OC3REF)输出电平">, numbered<"TIMn_ForcedOC3Config">, {.template_id = template_id, .clipboard_block = 300}),
+            prototype(numbered<"void TIMn_ForcedOC3Config(\n"
+                               "     TIMn_ForcedAction_TypeDef TIMn_ForcedAction);">),
+            description(numbered<"强制TIMn通道3(OC3REF)输出电平">),
+            group("参数1: 电平"), choice(1004, Timer::forced_action_list),
+            returns(no_return_ascii),
+            call(numbered<"TIMn_ForcedOC3Config">),
+    };
+
+    // From channel 2 on, the description names a different register than
+    // the tree label does (CCER1 for channel 2, CCER2 for channel 3).
+    template <int template_id>
+    static constexpr Record oc2_polarity_config[] = {
+        entry(numbered<"输出比较2极性(TIMn_CCER2_CC2P)">, numbered<"TIMn_OC2PolarityConfig">, {.template_id = template_id, .clipboard_block = 300}),
+            prototype(numbered<"void TIMn_OC2PolarityConfig(\n"
+                               "     TIMn_OCPolarity_TypeDef TIMn_OCPolarity);">),
+            description(numbered<"输出比较2极性(TIMn_CCER1_CC2P)">),
+            group("参数1: 极性"), choice(1004, Timer::oc2_polarity_list),
+            returns(no_return_ascii),
+            call(numbered<"TIMn_OC2PolarityConfig">),
+    };
+
+    template <int template_id>
+    static constexpr Record oc3_polarity_config[] = {
+        entry(numbered<"输出比较3极性(TIMn_CCER3_CC3P)">, numbered<"TIMn_OC3PolarityConfig">, {.template_id = template_id, .clipboard_block = 300}),
+            prototype(numbered<"void TIMn_OC3PolarityConfig(\n"
+                               "     TIMn_OCPolarity_TypeDef TIMn_OCPolarity);">),
+            description(numbered<"输出比较3极性(TIMn_CCER2_CC3P)">),
+            group("参数1: 极性"), choice(1004, Timer::oc3_polarity_list),
+            returns(no_return_ascii),
+            call(numbered<"TIMn_OC3PolarityConfig">),
+    };
+
+    template <int template_id>
+    static constexpr Record set_autoreload[] = {
+        entry(numbered<"设置TIMn自动重寄存器的值(TIMn->ARR)">, numbered<"TIMn_SetAutoreload">, {.template_id = template_id, .clipboard_block = 100}),
+            prototype(numbered<"void TIMn_SetAutoreload(u16 Autoreload);">),
+            description(numbered<"设置TIMn自动重寄存器的值(TIMn->ARR)">),
+            group("参数1: 装载值"), text_field(1005, "0x0000"),
+            returns(no_return),
+            call(numbered<"TIMn_SetAutoreload">),
+    };
+
+    template <int template_id>
+    static constexpr Record set_ic1_prescaler[] = {
+        entry(numbered<"设置TIMn输入捕捉1分频器(TIMn_CCMR_IC1PSC)">, numbered<"TIMn_SetIC1Prescaler">, {.template_id = template_id, .clipboard_block = 300}),
+            prototype(numbered<"void TIMn_SetIC1Prescaler(TIMn_ICPSC_TypeDef TIMn_IC1Prescaler);">),
+            description(numbered<"设置TIMn输入捕捉1分频器(TIMn_CCMR_IC1PSC)">),
+            group("参数1: 分频值"), choice(1004, Timer::input_prescaler_list),
+            returns(no_return_ascii),
+            call(numbered<"TIMn_SetIC1Prescaler">),
+    };
+
+    template <int template_id>
+    static constexpr Record set_ic2_prescaler[] = {
+        entry(numbered<"设置TIMn输入捕捉2分频器(TIMn_CCMR_IC2PSC)">, numbered<"TIMn_SetIC2Prescaler">, {.template_id = template_id, .clipboard_block = 300}),
+            prototype(numbered<"void TIMn_SetIC2Prescaler(TIMn_ICPSC_TypeDef TIMn_IC2Prescaler);">),
+            description(numbered<"设置TIMn输入捕捉2分频器(TIMn_CCMR_IC2PSC)">),
+            group("参数1: 分频值"), choice(1004, Timer::input_prescaler_list),
+            returns(no_return_ascii),
+            call(numbered<"TIMn_SetIC2Prescaler">),
+    };
+
+    template <int template_id>
+    static constexpr Record set_ic3_prescaler[] = {
+        entry(numbered<"设置TIMn输入捕捉3分频器(TIMn_CCMR_IC3PSC)">, numbered<"TIMn_SetIC3Prescaler">, {.template_id = template_id, .clipboard_block = 300}),
+            prototype(numbered<"void TIMn_SetIC3Prescaler(TIMn_ICPSC_TypeDef TIMn_IC3Prescaler);">),
+            description(numbered<"设置TIMn输入捕捉3分频器(TIMn_CCMR_IC3PSC)">),
+            group("参数1: 分频值"), choice(1004, Timer::input_prescaler_list),
+            returns(no_return_ascii),
+            call(numbered<"TIMn_SetIC3Prescaler">),
+    };
+
+    // From channel 2 on, the description says "的值".
+    template <int template_id>
+    static constexpr Record get_capture2[] = {
+        entry(numbered<"获取TIMn输入捕捉2值">, numbered<"TIMn_GetCapture2">, {.template_id = template_id, .clipboard_block = 100}),
+            prototype(numbered<"u16 TIMn_GetCapture2(void);">),
+            description(numbered<"获取TIMn输入捕捉2的值">),
+            no_params(),
+            returns(u16_return),
+            assigned_call("u16 u16_value", numbered<"TIMn_GetCapture2">),
+    };
+
+    template <int template_id>
+    static constexpr Record get_capture3[] = {
+        entry(numbered<"获取TIMn输入捕捉3值">, numbered<"TIMn_GetCapture3">, {.template_id = template_id, .clipboard_block = 100}),
+            prototype(numbered<"u16 TIMn_GetCapture3(void);">),
+            description(numbered<"获取TIMn输入捕捉3的值">),
+            no_params(),
+            returns(u16_return),
+            assigned_call("u16 u16_value", numbered<"TIMn_GetCapture3">),
+    };
+
+    template <int template_id>
+    static constexpr Record select_input_trigger[] = {
+        entry("选择输入触发源", numbered<"TIMn_SelectInputTrigger">, {.template_id = template_id, .clipboard_block = 300}),
+            prototype(numbered<"void TIMn_SelectInputTrigger(.....);">),
+            description("选择输入触发源"),
+            group("1:触发源"), choice(1004, Timer::input_trigger_list),
+            returns(no_return),
+            call(numbered<"TIMn_SelectInputTrigger">),
+    };
+
+    // TIM1, TIM5 and TIM6.
+    template <int template_id>
+    static constexpr Record select_output_trigger[] = {
+        entry(numbered<"主模式选择(TIMn_CR2_MMS)">, numbered<"TIMn_SelectOutputTrigger">, {.template_id = template_id, .clipboard_block = 300}),
+            prototype(numbered<"void TIMn_SelectOutputTrigger(\n"
+                               "     TIMn_TRGOSource_TypeDef TIMn_TRGOSource);">),
+            description(numbered<"主模式选择(TIMn_CR2_MMS)">),
+            group("参数1: 模式"), choice(1004, Timer::trigger_output_list),
+            returns(no_return_ascii),
+            call(numbered<"TIMn_SelectOutputTrigger">),
+    };
+
+    // TIM1, TIM5 and TIM6.
+    template <int template_id>
+    static constexpr Record select_slave_mode[] = {
+        entry(numbered<"从模式选择(TIMn_SMCR_SMS)">, numbered<"TIMn_SelectSlaveMode">, {.template_id = template_id, .clipboard_block = 300}),
+            prototype(numbered<"void TIMn_SelectSlaveMode(TIMn_SlaveMode_TypeDef TIMn_SlaveMode);">),
+            description(numbered<"从模式选择(TIMn_SMCR_SMS)">),
+            group("参数1: 模式"), choice(1004, Timer::slave_mode_list),
+            returns(no_return_ascii),
+            call(numbered<"TIMn_SelectSlaveMode">),
+    };
+
+    // TIM1 and TIM6.
+    template <int template_id>
+    static constexpr Record select_master_slave_mode[] = {
+        entry(numbered<"主/从模式选择(TIMn_SMCR_MSM)">, numbered<"TIMn_SelectMasterSlaveMode">, {.template_id = template_id, .clipboard_block = 100}),
+            prototype(numbered<"void TIMn_SelectMasterSlaveMode(FunctionalState NewState);">),
+            description(numbered<"主/从模式选择(TIMn_SMCR_MSM)">),
+            group("参数1:状态"), on_off(off, "允许", "禁止"),
+            returns(no_return_ascii),
+            call(numbered<"TIMn_SelectMasterSlaveMode">),
+    };
+
+    template <int template_id>
+    static constexpr Record encoder_interface_config[] = {
+        entry(numbered<"配置TIMn编码器接口">, numbered<"TIMn_EncoderInterfaceConfig">, {.template_id = template_id, .clipboard_block = 300}),
+            prototype(numbered<"void TIMn_EncoderInterfaceConfig(.....);">),
+            description(numbered<"配置TIMn编码器接口">),
+            group(numbered<"1:编码器模式(TIMn_SMCR_SMS)">), choice(1004, Timer::encoder_mode_list),
+            group("2:比较1触发模式"), choice(1005, Timer::encoder_polarity_list),
+            group("3:比较2触发模式"), choice(1006, Timer::encoder_polarity_list),
+            returns(no_return),
+            call(numbered<"TIMn_EncoderInterfaceConfig">),
+    };
+
+    // ---- as TIM2 and TIM3 spell them (some TIM4, TIM5 or TIM6 too) -------
+
+    // TIM2, TIM3 and TIM5.
+    template <int template_id>
+    static constexpr Record time_base_init[] = {
+        entry(numbered<"初始化TIMn时基单元">, numbered<"TIMn_TimeBaseInit">, {.template_id = template_id, .clipboard_block = 300}),
+            prototype(numbered<"void TIMn_TimeBaseInit(TIMn_Prescaler_TypeDef TIMn_Prescaler,\n"
+                               "                       u16 TIMn_Period);">),
+            description(numbered<"初始化TIMn时基单元">),
+            group(numbered<"参数1:预分频器(TIMn_PSCR) ">), choice(1004, Timer::prescaler_list),
+            group(numbered<"参数2:16位自动装载值(TIMn_ARRH,TIMn_ARRL)">), text_field(1005, "0x0000"),
+            returns(no_return),
+            call(numbered<"TIMn_TimeBaseInit">),
+    };
+
+    template <int template_id>
+    static constexpr Record oc1_init[] = {
+        entry("初始化输出比较通道1", numbered<"TIMn_OC1Init">, {.template_id = template_id, .clipboard_block = 300}),
+            prototype(numbered<"void TIMn_OC1Init(...);">),
+            description("初始化通道1"),
+            group("参数1:输出比较模式"), choice(1004, Timer::output_compare_mode_list),
+            group("参数2:禁止或启用输出比较"), choice(1005, Timer::output_state_list),
+            group("参数3:脉冲宽度值"), text_field(1014, "0x0000"),
+            group("参数4:输出比较极性"), choice(1006, Timer::output_polarity_list),
+            returns(no_return),
+            call(numbered<"TIMn_OC1Init">),
+    };
+
+    template <int template_id>
+    static constexpr Record oc2_init[] = {
+        entry("初始化输出比较通道2", numbered<"TIMn_OC2Init">, {.template_id = template_id, .clipboard_block = 300}),
+            prototype(numbered<"void TIMn_OC2Init(...);">),
+            description("初始化通道2"),
+            group("参数1:输出比较模式"), choice(1004, Timer::output_compare_mode_list),
+            group("参数2:禁止或启用输出比较"), choice(1005, Timer::output_state_list),
+            group("参数3:脉冲宽度值"), text_field(1014, "0x0000"),
+            group("参数4:输出比较极性"), choice(1006, Timer::output_polarity_list),
+            returns(no_return),
+            call(numbered<"TIMn_OC2Init">),
+    };
+
+    // TIM2, TIM3, TIM4 and TIM6. Opens on, as the channel enable panel does.
+    template <int template_id>
+    static constexpr Record it_config[] = {
+        entry("中断配置", numbered<"TIMn_ITConfig">, {.template_id = template_id, .clipboard_block = 100}),
+            prototype(numbered<"void TIMn_ITConfig(TIMn_IT_TypeDef TIMn_IT,\n"
+                               "                   FunctionalState NewState);">),
+            description("中断配置"),
+            group("参数1: 中断"), choice(1004, Timer::interrupt_list),
+            group("参数2: 状态"), on_off(on),
+            returns(no_return),
+            call(numbered<"TIMn_ITConfig">),
+    };
+
+    // The library has no such function; the label says so and the call is kept.
+    template <int template_id>
+    static constexpr Record internal_clock_config_marked_missing[] = {
+        entry("禁止时钟/触发控制器(无此函数)", numbered<"TIMn_InternalClockConfig">, {.template_id = template_id, .clipboard_block = 100}),
+            prototype(numbered<"void TIMn_InternalClockConfig(void);">),
+            description("禁止时钟/触发控制器(无此函数)"),
+            no_params(),
+            returns(no_return),
+            call(numbered<"TIMn_InternalClockConfig">),
+    };
+
+    // TIM2, TIM3, TIM4 and TIM6.
+    template <int template_id>
+    static constexpr Record prescaler_config[] = {
+        entry(numbered<"设置TIMn预分频值">, numbered<"TIMn_PrescalerConfig">, {.template_id = template_id, .clipboard_block = 300}),
+            prototype(numbered<"void TIMn_PrescalerConfig(TIMn_Prescaler_TypeDef Prescaler,\n"
+                               "     TIMn_PSCReloadMode_TypeDef TIMn_PSCReloadMode);">),
+            description(numbered<"设置TIMn预分频值">),
+            group(numbered<"参数1:预分频值(TIMn->PSCR)">), choice(1004, Timer::prescaler_list),
+            group(numbered<"参数2:产生更新事件(TIMn_EGR_UG)">), choice(1005, Timer::prescaler_reload_list),
+            returns(no_return),
+            call(numbered<"TIMn_PrescalerConfig">),
+    };
+
+    // The label and description end with the mode bits, (TIMn_CCMR_OC1M).
+    template <int template_id>
+    static constexpr Record forced_oc1_config_naming_ccmr[] = {
+        entry(numbered<"强制TIMn通道1(OC1REF)输出电平(TIMn_CCMR_OC1M)">, numbered<"TIMn_ForcedOC1Config">, {.template_id = template_id, .clipboard_block = 300}),
+            prototype(numbered<"void TIMn_ForcedOC1Config(\n"
+                               "     TIMn_ForcedAction_TypeDef TIMn_ForcedAction);">),
+            description(numbered<"强制TIMn通道1(OC1REF)输出电平(TIMn_CCMR_OC1M)">),
+            group("参数1: 电平"), choice(1004, Timer::forced_action_list),
+            returns(no_return_ascii),
+            call(numbered<"TIMn_ForcedOC1Config">),
+    };
+
+    template <int template_id>
+    static constexpr Record forced_oc2_config_naming_ccmr[] = {
+        entry(numbered<"强制TIMn通道2(OC2REF)输出电平(TIMn_CCMR_OC2M)">, numbered<"TIMn_ForcedOC2Config">, {.template_id = template_id, .clipboard_block = 300}),
+            prototype(numbered<"void TIMn_ForcedOC2Config(\n"
+                               "     TIMn_ForcedAction_TypeDef TIMn_ForcedAction);">),
+            description(numbered<"强制TIMn通道2(OC2REF)输出电平(TIMn_CCMR_OC2M)">),
+            group("参数1: 电平"), choice(1004, Timer::forced_action_list),
+            returns(no_return_ascii),
+            call(numbered<"TIMn_ForcedOC2Config">),
+    };
+
+    // The label names the register the description names.
+    template <int template_id>
+    static constexpr Record oc2_polarity_config_label_as_description[] = {
+        entry(numbered<"输出比较2极性(TIMn_CCER1_CC2P)">, numbered<"TIMn_OC2PolarityConfig">, {.template_id = template_id, .clipboard_block = 300}),
+            prototype(numbered<"void TIMn_OC2PolarityConfig(\n"
+                               "     TIMn_OCPolarity_TypeDef TIMn_OCPolarity);">),
+            description(numbered<"输出比较2极性(TIMn_CCER1_CC2P)">),
+            group("参数1: 极性"), choice(1004, Timer::oc2_polarity_list),
+            returns(no_return_ascii),
+            call(numbered<"TIMn_OC2PolarityConfig">),
+    };
+
+    // The group says "重装载值" where TIM1 and TIM5 say "装载值".
+    template <int template_id>
+    static constexpr Record set_autoreload_reload_value[] = {
+        entry(numbered<"设置TIMn自动重寄存器的值(TIMn->ARR)">, numbered<"TIMn_SetAutoreload">, {.template_id = template_id, .clipboard_block = 100}),
+            prototype(numbered<"void TIMn_SetAutoreload(u16 Autoreload);">),
+            description(numbered<"设置TIMn自动重寄存器的值(TIMn->ARR)">),
+            group("参数1: 重装载值"), text_field(1005, "0x0000"),
+            returns(no_return),
+            call(numbered<"TIMn_SetAutoreload">),
+    };
+
+    // The library's declarations of the capture prescaler setters are shown
+    // without their return type.
+    template <int template_id>
+    static constexpr Record set_ic1_prescaler_no_return_type[] = {
+        entry(numbered<"设置TIMn输入捕捉1分频器(TIMn_CCMR_IC1PSC)">, numbered<"TIMn_SetIC1Prescaler">, {.template_id = template_id, .clipboard_block = 300}),
+            prototype(numbered<"TIMn_SetIC1Prescaler(TIMn_ICPSC_TypeDef TIMn_IC1Prescaler);">),
+            description(numbered<"设置TIMn输入捕捉1分频器(TIMn_CCMR_IC1PSC)">),
+            group("参数1: 分频值"), choice(1004, Timer::input_prescaler_list),
+            returns(no_return_ascii),
+            call(numbered<"TIMn_SetIC1Prescaler">),
+    };
+
+    template <int template_id>
+    static constexpr Record set_ic2_prescaler_no_return_type[] = {
+        entry(numbered<"设置TIMn输入捕捉2分频器(TIMn_CCMR_IC2PSC)">, numbered<"TIMn_SetIC2Prescaler">, {.template_id = template_id, .clipboard_block = 300}),
+            prototype(numbered<"TIMn_SetIC2Prescaler(TIMn_ICPSC_TypeDef TIMn_IC2Prescaler);">),
+            description(numbered<"设置TIMn输入捕捉2分频器(TIMn_CCMR_IC2PSC)">),
+            group("参数1: 分频值"), choice(1004, Timer::input_prescaler_list),
+            returns(no_return_ascii),
+            call(numbered<"TIMn_SetIC2Prescaler">),
+    };
+
+    // The description has no "的".
+    template <int template_id>
+    static constexpr Record get_capture2_short[] = {
+        entry(numbered<"获取TIMn输入捕捉2值">, numbered<"TIMn_GetCapture2">, {.template_id = template_id, .clipboard_block = 100}),
+            prototype(numbered<"u16 TIMn_GetCapture2(void);">),
+            description(numbered<"获取TIMn输入捕捉2值">),
+            no_params(),
+            returns(u16_return),
+            assigned_call("u16 u16_value", numbered<"TIMn_GetCapture2">),
+    };
+
+    template <int template_id>
+    static constexpr Record get_prescaler[] = {
+        entry(numbered<"获取TIMn预分频值">, numbered<"TIMn_GetPrescaler">, {.template_id = template_id, .clipboard_block = 100}),
+            prototype(numbered<"TIMn_Prescaler_TypeDef  TIMn_GetPrescaler(void);">),
+            description(numbered<"获取TIMn预分频值">),
+            no_params(),
+            returns(u16_return),
+            assigned_call(numbered<"TIMn_Prescaler_TypeDef psc">, numbered<"TIMn_GetPrescaler">),
+    };
+
+    // ---- the 8-bit timers: TIM4 and TIM6 ---------------------------------
+
+    template <int template_id>
+    static constexpr Record time_base_init_8bit[] = {
+        entry(numbered<"初始化TIMn时基单元">, numbered<"TIMn_TimeBaseInit">, {.template_id = template_id, .clipboard_block = 300}),
+            prototype(numbered<"void TIMn_TimeBaseInit(TIMn_Prescaler_TypeDef TIMn_Prescaler,\n"
+                               "                       u8 TIMn_Period);">),
+            description(numbered<"初始化TIMn时基单元">),
+            group(numbered<"参数1:预分频器(TIMn_PSCR) ">), choice(1004, Timer::prescaler_list),
+            group(numbered<"参数2:8位自动装载值(TIMn_ARR)">), text_field(1005, "0x00"),
+            returns(no_return),
+            call(numbered<"TIMn_TimeBaseInit">),
+    };
+
+    // The description names the bit "APPRE", the tree label "ARPE".
+    template <int template_id>
+    static constexpr Record arr_preload_config_8bit[] = {
+        entry(numbered<"自动预装载允许位(TIMn_CR1_ARPE)">, numbered<"TIMn_ARRPreloadConfig">, {.template_id = template_id, .clipboard_block = 100}),
+            prototype(numbered<"void TIMn_ARRPreloadConfig(FunctionalState Newstate);">),
+            description(numbered<"自动预装载允许位(TIMn_CR1_APPRE)">),
+            group("参数1:状态"), on_off(off, "允许", "禁止"),
+            returns(no_return_ascii),
+            call(numbered<"TIMn_ARRPreloadConfig">),
+    };
+
+    template <int template_id>
+    static constexpr Record set_counter_8bit[] = {
+        entry(numbered<"设置TIMn计数器寄存器的值(TIMn->CNTR)">, numbered<"TIMn_SetCounter">, {.template_id = template_id, .clipboard_block = 100}),
+            prototype(numbered<"void TIMn_SetCounter(u8 Counter);">),
+            description(numbered<"设置TIMn计数器寄存器的值(TIMn->CNTR)">),
+            group("参数1: 计数值"), text_field(1005, "0x00"),
+            returns(no_return),
+            call(numbered<"TIMn_SetCounter">),
+    };
+
+    template <int template_id>
+    static constexpr Record set_autoreload_8bit[] = {
+        entry(numbered<"设置TIMn自动重寄存器的值(TIMn->ARR)">, numbered<"TIMn_SetAutoreload">, {.template_id = template_id, .clipboard_block = 100}),
+            prototype(numbered<"void TIMn_SetAutoreload(u8 Autoreload);">),
+            description(numbered<"设置TIMn自动重寄存器的值(TIMn->ARR)">),
+            group("参数1: 重装载值"), text_field(1005, "0x00"),
+            returns(no_return),
+            call(numbered<"TIMn_SetAutoreload">),
+    };
+
+    template <int template_id>
+    static constexpr Record get_counter_8bit[] = {
+        entry(numbered<"获取TIMn计数器的值">, numbered<"TIMn_GetCounter">, {.template_id = template_id, .clipboard_block = 100}),
+            prototype(numbered<"u8 TIMn_GetCounter(void);">),
+            description(numbered<"获取TIMn计数器的值">),
+            no_params(),
+            returns("返回值：8位无符号数值"),
+            assigned_call("u8 u8_value", numbered<"TIMn_GetCounter">),
+    };
+
+    template <int template_id>
+    static constexpr Record get_prescaler_8bit[] = {
+        entry(numbered<"获取TIMn预分频值">, numbered<"TIMn_GetPrescaler">, {.template_id = template_id, .clipboard_block = 100}),
+            prototype(numbered<"TIMn_Prescaler_TypeDef  TIMn_GetPrescaler(void);">),
+            description(numbered<"获取TIMn预分频值">),
+            no_params(),
+            returns("返回值：8位无符号数值"),
+            assigned_call(numbered<"TIMn_Prescaler_TypeDef psc">, numbered<"TIMn_GetPrescaler">),
+    };
+};
+
+}  // namespace tavrelo::modules
