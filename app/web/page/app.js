@@ -287,6 +287,7 @@ function closeDrawer() { setDrawer(false); }
 
 async function start() {
   core = await loadCore();
+  performance.mark('core-ready');  // the benchmark reads these two marks
   fillTree(core.tree());
   performance.mark('tree-filled');
   $('pane').value = localStorage.getItem(paneKey) ?? '';

@@ -1,0 +1,137 @@
+#!/usr/bin/python3
+"""Size and speed of the web page, side by side with a trivial page in the
+same headless Chromium. A benchmark, not a test: it prints figures.
+
+    /usr/bin/python3 benchmark.py SITE_DIR [RUNS]      (default 15 runs)
+
+- size: the .wasm plus every script the page loads, uncompressed;
+- load: from navigation to the filled tree, against a page that loads a
+  trivial WebAssembly module and fills a 530-item list (alternating runs,
+  cache and service worker bypassed, medians);
+- switch: showing each of the 505 entries in turn, up to the laid-out panel.
+"""
+import functools
+import http.server
+import os
+import statistics
+import sys
+import tempfile
+import threading
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+site = os.path.abspath(sys.argv[1])
+runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+
+# A module exporting answer() -> 42, the smallest that does something.
+trivial_wasm = bytes.fromhex(
+    "0061736d01000000"            # magic, version
+    "010501600001 7f"             # type: () -> i32
+    "03020100"                    # function 0 has type 0
+    "070a0106616e7377657200 00"   # export "answer" = function 0
+    "0a060104 00412a0b".replace(" ", ""))  # body: i32.const 42
+trivial_html = """<!doctype html><meta charset="utf-8"><title>trivial</title>
+<ul id="list"></ul>
+<script type="module">
+const { instance } = await WebAssembly.instantiateStreaming(fetch('trivial.wasm'));
+const list = document.getElementById('list');
+const items = document.createDocumentFragment();
+for (let i = 0; i < 530; ++i) {
+  const li = document.createElement('li');
+  li.textContent = `条目 ${i} ${instance.exports.answer()}`;
+  items.append(li);
+}
+list.append(items);
+performance.mark('list-filled');
+</script>"""
+
+root = tempfile.mkdtemp(prefix="tavrelo-bench-")
+os.symlink(site, os.path.join(root, "site"))
+os.mkdir(os.path.join(root, "trivial"))
+with open(os.path.join(root, "trivial", "trivial.wasm"), "wb") as f:
+    f.write(trivial_wasm)
+with open(os.path.join(root, "trivial", "index.html"), "w", encoding="utf-8") as f:
+    f.write(trivial_html)
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"  # keep-alive, as any real server does
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".js": "text/javascript", ".wasm": "application/wasm"}
+
+    def log_message(self, *args):
+        pass
+
+
+server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(QuietHandler, directory=root))
+threading.Thread(target=server.serve_forever, daemon=True).start()
+base = f"http://127.0.0.1:{server.server_address[1]}/"
+
+options = webdriver.ChromeOptions()
+options.binary_location = "/usr/bin/chromium"
+for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=1280,800"):
+    options.add_argument(flag)
+driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+driver.execute_cdp_cmd("Network.enable", {})
+driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
+
+
+def mark_time(url, mark):
+    driver.get("about:blank")
+    driver.get(url)
+    for _ in range(500):
+        t = driver.execute_script(
+            "const m = performance.getEntriesByName(arguments[0]); return m.length ? m[0].startTime : null", mark)
+        if t is not None:
+            return t
+        driver.implicitly_wait(0)
+    raise RuntimeError(f"{url}: no mark {mark}")
+
+
+try:
+    # ---- size ----
+    scripts = [n for n in os.listdir(site) if n.endswith(".js")]
+    wasm = os.path.getsize(os.path.join(site, "tavrelo-core.wasm"))
+    script_bytes = sum(os.path.getsize(os.path.join(site, n)) for n in scripts)
+    everything = sum(os.path.getsize(os.path.join(site, n)) for n in os.listdir(site))
+    print(f"size: tavrelo-core.wasm {wasm / 1024:.1f} KB + {len(scripts)} scripts {script_bytes / 1024:.1f} KB"
+          f" = {(wasm + script_bytes) / 1024:.1f} KB (limit 1024 KB); whole folder {everything / 1024:.1f} KB")
+
+    # ---- load, alternating ----
+    mark_time(base + "site/", "tree-filled")
+    mark_time(base + "trivial/", "list-filled")
+    page, trivial = [], []
+    for _ in range(runs):
+        page.append(mark_time(base + "site/", "tree-filled"))
+        trivial.append(mark_time(base + "trivial/", "list-filled"))
+    p, t = statistics.median(page), statistics.median(trivial)
+    print(f"load to a filled tree (median of {runs}): page {p:.1f} ms, trivial page {t:.1f} ms,"
+          f" ratio {p / t:.2f} (limit 1.5)")
+
+    # ---- entry switch ----
+    driver.get(base + "site/")
+    times = driver.execute_async_script("""
+        const done = arguments[arguments.length - 1];
+        const wait = () => document.documentElement.dataset.ready === 'true' ? go() : setTimeout(wait, 10);
+        const go = () => {
+          const references = [...document.querySelectorAll('#tree details > a')].map(a => a.hash.slice(1));
+          const times = [];
+          for (const pass of [0, 1]) {
+            for (const reference of references) {
+              const start = performance.now();
+              window.tavrelo.show(reference);
+              document.body.getBoundingClientRect();  // style and layout done
+              if (pass) times.push(performance.now() - start);
+            }
+          }
+          done(times);
+        };
+        wait();""")
+    times.sort()
+    print(f"entry switch over {len(times)} entries (show and lay out the panel): median {statistics.median(times):.2f} ms,"
+          f" 95th percentile {times[int(len(times) * 0.95)]:.2f} ms, slowest {times[-1]:.2f} ms (limit 16 ms)")
+finally:
+    driver.quit()
+    server.shutdown()

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds the web page with Emscripten (into build-web) and runs its tests:
+# the WebAssembly interface under node against `tavrelo-cli export`, then the
+# page in headless Chromium (every entry against `tavrelo-cli snippet`).
+# TAVRELO_CLI names a tavrelo-cli already built; without it one is built in
+# build-web/native. With --measure, also the size and speed benchmark.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${TAVRELO_WEB_BUILD:-build-web}
+measure=no
+[ "${1:-}" = --measure ] && measure=yes
+scripts/install-deps.sh
+
+echo "== web page (Emscripten) in $build"
+app/web/build.sh "$build"
+
+cli=${TAVRELO_CLI:-}
+if [ -z "$cli" ]; then
+  echo "== tavrelo-cli for the comparisons, in $build/native"
+  cmake -S . -B "$build/native" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DTAVRELO_TESTS=OFF -DTAVRELO_BENCH=OFF -DTAVRELO_WEB=OFF >/dev/null
+  cmake --build "$build/native" --target tavrelo-cli
+  cli=$build/native/app/cli/tavrelo-cli
+fi
+
+echo "== interface under node against tavrelo-cli export"
+node app/web/tests/export_check.js "$build/wasm/site" "$cli"
+
+echo "== the page in headless Chromium"
+/usr/bin/python3 app/web/tests/browser_test.py "$build/wasm/site" "$cli"
+
+if [ "$measure" = yes ]; then
+  echo "== size and speed against a trivial page"
+  /usr/bin/python3 app/web/tests/benchmark.py "$build/wasm/site"
+fi
