@@ -2,6 +2,7 @@
 // flags and interrupts of analog-to-digital converter 1.
 #include "modules/adc_entries.h"
 #include "modules/modules.h"
+#include "modules/shared_texts.h"
 
 namespace tavrelo::modules {
 namespace {
@@ -55,8 +56,6 @@ constexpr ChoiceList flag_list{
 constexpr ChoiceList buffer_list{
     NumberRule{.count = 10, .radix = Radix::hex, .width = 2, .display_prefix = "0x", .token_is_display = true}};
 
-constexpr const char* no_return = "返回值：无";
-
 // What ADC1 gives the entries it shares with ADC2 (adc_entries.h).
 struct Adc1 {
     static constexpr char module_number = '1';
@@ -93,7 +92,7 @@ constexpr Record scan_mode_cmd[] = {
     entry("启用或关闭扫描模式", "ADC1_ScanModeCmd", {.template_id = 142, .clipboard_block = 100}),
         prototype("void ADC1_ScanModeCmd(FunctionalState NewState);"),
         description("启用或关闭ADC1的扫描模式"),
-        group("参数1: 新的状态"), on_off(off),
+        group(param1_new_state), on_off(off),
         returns(no_return),
         call("ADC1_ScanModeCmd"),
 };
@@ -104,7 +103,7 @@ constexpr Record data_buffer_cmd[] = {
         description("启用或关闭ADC1的数据缓冲寄存器\n"
                     "启用时，换结果存在ADC_DBxRH 和 ADC_DBxRL寄存器中，\n"
                     "而不是在ADC_DRH和器中。"),
-        group("参数1: 新的状态"), on_off(off),
+        group(param1_new_state), on_off(off),
         returns(no_return),
         call("ADC1_DataBufferCmd"),
 };
@@ -117,7 +116,7 @@ constexpr Record it_config[] = {
                   "     FunctionalState NewState);"),
         description("ADC1中断配置"),
         group("参数1: 中断类型"), choice(1004, interrupt_source_list),
-        group("参数2: 新的状态"), on_off(on),
+        group(param2_new_state), on_off(on),
         returns(no_return),
         call("ADC1_ITConfig"),
 };
@@ -153,7 +152,7 @@ constexpr Record awd_channel_config[] = {
                   "     FunctionalState NewState);"),
         description("启用或关闭指定通道的模拟看门狗"),
         group("参数1: 通道"), choice(1004, channel_list),
-        group("参数2: 新的状态"), on_off(off),
+        group(param2_new_state), on_off(off),
         returns(no_return),
         call("ADC1_AWDChannelConfig"),
 };
@@ -201,7 +200,7 @@ constexpr Record get_awd_channel_status[] = {
         prototype("FlagStatus ADC1_GetAWDChannelStatus(ADC1_Channel_TypeDef Channel);"),
         description("获得指定通道的模拟看门狗的标志状态"),
         group("参数1: 通道"), choice(1004, channel_list),
-        returns("返回值：状态"),
+        returns(status_return),
         note(adc_reset_line),
         note(adc_set_line),
         assigned_call("FlagStatus flag_status", "ADC1_GetAWDChannelStatus", adc_flag_test),
@@ -212,7 +211,7 @@ constexpr Record get_flag_status[] = {
         prototype("FlagStatus ADC1_GetFlagStatus(ADC1_Flag_TypeDef Flag);"),
         description("获得指定的标志状态"),
         group("参数1: 标志"), choice(1004, flag_list),
-        returns("返回值：状态"),
+        returns(status_return),
         note(adc_reset_line),
         note(adc_set_line),
         assigned_call("FlagStatus flag_status", "ADC1_GetFlagStatus", adc_flag_test),
@@ -233,7 +232,7 @@ constexpr Record get_it_status[] = {
         prototype("ITStatus ADC1_GetITStatus(ADC1_IT_TypeDef ITPendingBit);"),
         description("获得指定的中断状态"),
         group("参数1: 中断"), choice(1004, interrupt_status_list),
-        returns("返回值：状态"),
+        returns(status_return),
         note(adc_reset_line),
         note(adc_set_line),
         assigned_call("FlagStatus flag_status", "ADC1_GetITStatus", adc_flag_test),

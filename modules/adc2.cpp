@@ -3,6 +3,7 @@
 // with 16 channels, one interrupt and one flag, and share ADC1's rows.
 #include "modules/adc_entries.h"
 #include "modules/modules.h"
+#include "modules/shared_texts.h"
 
 namespace tavrelo::modules {
 namespace {
@@ -28,8 +29,6 @@ constexpr ChoiceList prescaler_list{prescalers};
 constexpr ChoiceList trigger_list{adc_triggers, "ADC2_"};
 constexpr ChoiceList alignment_list{adc_alignments, "ADC2_"};
 constexpr ChoiceList schmitt_channel_list = adc_schmitt_channel_list(16, "ADC2_");
-
-constexpr const char* no_return = "返回值：无";
 
 // What ADC2 gives the entries it shares with ADC1 (adc_entries.h).
 struct Adc2 {
@@ -72,7 +71,7 @@ constexpr Record it_config[] = {
     entry("中断配置", "ADC2_ITConfig", {.template_id = 163, .clipboard_block = 100}),
         prototype("void ADC2_ITConfig(FunctionalState NewState);"),
         description("ADC2中断配置"),
-        group("参数1: 新的状态"), on_off(on),
+        group(param1_new_state), on_off(on),
         returns(no_return),
         call("ADC2_ITConfig"),
 };
@@ -118,7 +117,7 @@ constexpr Record get_flag_status[] = {
         description("获得转换完成(EOC)标志状态"),
         no_params(),
         answers_start_up(),
-        returns("返回值：状态"),
+        returns(status_return),
         note(adc_reset_line),
         note(adc_set_line),
         assigned_call("FlagStatus flag_status", "ADC2_GetFlagStatus", adc_flag_test),
@@ -140,7 +139,7 @@ constexpr Record get_it_status[] = {
         description("获得转换完成(EOC)中断状态"),
         no_params(),
         answers_start_up(),
-        returns("返回值：状态"),
+        returns(status_return),
         note(adc_reset_line),
         note(adc_set_line),
         assigned_call("FlagStatus flag_status", "ADC2_GetITStatus", adc_flag_test),

@@ -14,6 +14,7 @@
 #include "catalogue/choice_list.h"
 #include "catalogue/record.h"
 #include "modules/module_text.h"
+#include "modules/shared_texts.h"
 
 namespace tavrelo::modules {
 
@@ -67,8 +68,6 @@ struct AdcEntries {
     template <ModuleText pattern>
     static constexpr const char* numbered = numbered_text<pattern, "ADCn", unit>.text;
 
-    static constexpr const char* no_return = "返回值：无";
-
     template <int template_id>
     static constexpr Record deinit[] = {
         entry(numbered<"恢复ADCn寄存器到默认值">, numbered<"ADCn_DeInit">, {.template_id = template_id, .clipboard_block = 100}),
@@ -84,7 +83,7 @@ struct AdcEntries {
         entry(numbered<"启用或禁用ADCn">, numbered<"ADCn_Cmd">, {.template_id = template_id, .clipboard_block = 100}),
             prototype(numbered<"void ADCn_Cmd(FunctionalState NewState);">),
             description(numbered<"启用或关闭ADCn">),
-            group("参数1: 新的状态"), on_off(off),
+            group(param1_new_state), on_off(off),
             returns(no_return),
             call(numbered<"ADCn_Cmd">),
     };
@@ -97,7 +96,7 @@ struct AdcEntries {
                                "     FunctionalState NewState);">),
             description("启用或关闭指定通道的施密特触发器"),
             group("参数1: 通道"), choice(1004, Adc::schmitt_channel_list),
-            group("参数2: 新的状态"), on_off(off),
+            group(param2_new_state), on_off(off),
             returns(no_return),
             call(numbered<"ADCn_SchmittTriggerConfig">),
     };
@@ -110,7 +109,7 @@ struct AdcEntries {
                                "     FunctionalState NewState);">),
             description("配置外部触发转换事件"),
             group("参数1: 触发类型"), choice(1004, Adc::trigger_list),
-            group("参数2: 新的状态"), on_off(off),
+            group(param2_new_state), on_off(off),
             returns(no_return),
             call(numbered<"ADCn_ExternalTriggerConfig">),
     };

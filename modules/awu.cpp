@@ -1,6 +1,7 @@
 // AWU: the auto-wakeup unit's time base, its LSI calibration, idle mode and
 // flag.
 #include "modules/modules.h"
+#include "modules/shared_texts.h"
 
 namespace tavrelo::modules {
 namespace {
@@ -28,8 +29,6 @@ constexpr Choice time_bases[] = {
 };
 constexpr ChoiceList time_base_list{time_bases};
 
-constexpr const char* no_return = "返回值：无";
-
 // ---- entries, in tree order ------------------------------------------------
 
 constexpr Record records[] = {
@@ -50,7 +49,7 @@ constexpr Record records[] = {
     entry("启用或关闭AWU", "AWU_Cmd", {.clipboard_block = 100}),
         prototype("void AWU_Cmd(FunctionalState NewState);"),
         description("启用或关闭AWU"),
-        group("参数1: 新的状态"), on_off(off),
+        group(param1_new_state), on_off(off),
         returns(no_return),
         call("AWU_Cmd"),
 
@@ -81,7 +80,7 @@ constexpr Record records[] = {
         prototype("FlagStatus AWU_GetFlagStatus(void);"),
         description("获得AWU状态"),
         no_params(),
-        returns("返回值：状态"),
+        returns(status_return),
         note("    RESET,复位状态"),
         note("    SET,置位状态"),
         assigned_call("FlagStatus flag_status", "AWU_GetFlagStatus",

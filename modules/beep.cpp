@@ -1,5 +1,6 @@
 // BEEP: the beeper's frequency, switch and LSI calibration.
 #include "modules/modules.h"
+#include "modules/shared_texts.h"
 
 namespace tavrelo::modules {
 namespace {
@@ -12,8 +13,6 @@ constexpr Choice frequencies[] = {
     {"4KHz", "BEEP_FREQUENCY_4KHZ"},
 };
 constexpr ChoiceList frequency_list{frequencies};
-
-constexpr const char* no_return = "返回值：无";
 
 // ---- entries, in tree order ------------------------------------------------
 
@@ -35,7 +34,7 @@ constexpr Record records[] = {
     entry("启用或关闭BEEP", "BEEP_Cmd", {.clipboard_block = 100}),
         prototype("void BEEP_Cmd(FunctionalState NewState);"),
         description("启用或关闭 BEEP"),
-        group("参数1: 新的状态"), on_off(off),
+        group(param1_new_state), on_off(off),
         returns(no_return),
         call("BEEP_Cmd"),
 

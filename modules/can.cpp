@@ -1,6 +1,7 @@
 // CAN: set-up and filters, sending and receiving messages, modes and power,
 // register pages, error codes, flags and interrupts of the CAN controller.
 #include "modules/modules.h"
+#include "modules/shared_texts.h"
 
 namespace tavrelo::modules {
 namespace {
@@ -184,8 +185,6 @@ constexpr ChoiceList mailbox_list{
 constexpr ChoiceList data_index_list{
     NumberRule{.count = 8, .radix = Radix::hex, .width = 2, .display_prefix = "0x", .token_is_display = true}};
 
-constexpr const char* no_return = "返回值：无";
-
 // Mailboxes are numbered from 1 in the comments, from 0 in the identifiers.
 constexpr const char* transmit_status_lines =
     "//返回值:\n"
@@ -269,7 +268,7 @@ constexpr Record records[] = {
         prototype("void CAN_ITConfig(CAN_IT_TypeDef CAN_IT, FunctionalState NewState);"),
         description("开启或关闭指定的CAN中断源"),
         group("参数1: 中断源"), choice(1004, interrupt_list),
-        group("参数2: 新的状态"), on_off(off),
+        group(param2_new_state), on_off(off),
         returns(no_return),
         call("CAN_ITConfig"),
 
@@ -278,7 +277,7 @@ constexpr Record records[] = {
         prototype("void CAN_ST7CompatibilityCmd(\n"
                   "     CAN_ST7Compatibility_TypeDef CAN_ST7Compatibility);"),
         description("启用或关闭的ST7的CAN兼容性"),
-        group("参数1: 新的状态"),
+        group(param1_new_state),
             radio_pair(1002, "启用", 1003, "关闭", 1003, 1002, "CAN_ST7Compatibility_Enable", "CAN_ST7Compatibility_Disable"),
         returns(no_return),
         call("CAN_ST7CompatibilityCmd"),
@@ -301,7 +300,7 @@ constexpr Record records[] = {
     entry("启用或关闭时间触发通信模式", "CAN_TTComModeCmd", {.template_id = 191, .clipboard_block = 100}),
         prototype("void CAN_TTComModeCmd(FunctionalState NewState);"),
         description("启用或关闭时间触发通信模式"),
-        group("参数1: 新的状态"), on_off(off),
+        group(param1_new_state), on_off(off),
         returns(no_return),
         call("CAN_TTComModeCmd"),
 
@@ -429,7 +428,7 @@ constexpr Record records[] = {
                   "     CAN_OperatingMode_TypeDef CAN_OperatingMode);"),
         description("选择CAN工作模式"),
         group("参数1: 工作模式"), choice(1004, operating_mode_list),
-        returns("返回值：状态"),
+        returns(status_return),
         assigned_call("CAN_ModeStatus_TypeDef mode_status", "CAN_OperatingModeRequest",
                    "//返回值：\n//CAN_ModeStatus_Failed 失败\n//CAN_ModeStatus_Success 成功"),
 
@@ -476,7 +475,7 @@ constexpr Record records[] = {
         prototype("FlagStatus CAN_GetFlagStatus(CAN_Flag_TypeDef CAN_Flag);"),
         description("获取指定的标志状态"),
         group("参数1: 标志"), choice(1004, flag_list),
-        returns("返回值：置位状态"),
+        returns(set_status_return),
         assigned_call("FlagStatus flag_status", "CAN_GetFlagStatus", set_reset_lines),
 
     entry("清除指定标志", "CAN_ClearFlag", {.template_id = 212, .clipboard_block = 300}),
@@ -490,7 +489,7 @@ constexpr Record records[] = {
         prototype("ITStatus CAN_GetITStatus(CAN_IT_TypeDef CAN_IT);"),
         description("获取指定的中断状态"),
         group("参数1: 中断源"), choice(1004, interrupt_status_list),
-        returns("返回值：中断状态"),
+        returns(interrupt_status_return),
         assigned_call("ITStatus it_status", "CAN_GetITStatus", set_reset_lines),
 
     entry("清除指定的中断标志", "CAN_ClearITPendingBit", {.template_id = 214, .clipboard_block = 300}),

@@ -1,6 +1,7 @@
 // CLK: oscillators, clock switching, prescalers, clock output, clock
 // security system, flags and interrupts.
 #include "modules/modules.h"
+#include "modules/shared_texts.h"
 
 namespace tavrelo::modules {
 namespace {
@@ -103,7 +104,6 @@ constexpr Choice flags[] = {
 };
 constexpr ChoiceList flag_list{flags};
 
-constexpr const char* no_return = "返回值：无";
 constexpr const char* flag_test = "if (flags_tatus == SET)  //SET or RESET\n{};";
 
 // ---- entries, in tree order ------------------------------------------------
@@ -119,42 +119,42 @@ constexpr Record records[] = {
     entry("启用或关闭外部高速振荡器", "CLK_HSECmd", {.clipboard_block = 23}),
         prototype("void CLK_HSECmd(FunctionalState NewState);"),
         description("启用或关闭外部高速振荡器(HSE)"),
-        group("参数1: 新的状态"), on_off(off),
+        group(param1_new_state), on_off(off),
         returns(no_return),
         call("CLK_HSECmd"),
 
     entry("启用或关闭内部高速振荡器", "CLK_HSICmd", {.clipboard_block = 23}),
         prototype("void CLK_HSICmd(FunctionalState NewState);"),
         description("启用或关闭内部高速振荡器(HSI)"),
-        group("参数1: 新的状态"), on_off(on),
+        group(param1_new_state), on_off(on),
         returns(no_return),
         call("CLK_HSICmd"),
 
     entry("启用或关闭内部低速振荡器", "CLK_LSICmd", {.clipboard_block = 23}),
         prototype("void CLK_LSICmd(FunctionalState NewState);"),
         description("启用或关闭内部低速振荡器(LSI)"),
-        group("参数1: 新的状态"), on_off(off),
+        group(param1_new_state), on_off(off),
         returns(no_return),
         call("CLK_LSICmd"),
 
     entry("启用或关闭时钟输出功能", "CLK_CCOCmd", {.clipboard_block = 23}),
         prototype("void CLK_CCOCmd(FunctionalState NewState);"),
         description("启用或关闭钟输出功能"),
-        group("参数1: 新的状态"), on_off(off),
+        group(param1_new_state), on_off(off),
         returns(no_return),
         call("CLK_CCOCmd"),
 
     entry("启动或关闭时钟切换", "CLK_ClockSwitchCmd", {.clipboard_block = 31}),
         prototype("void CLK_ClockSwitchCmd(FunctionalState NewState);"),
         description("启动或关闭时钟切换"),
-        group("参数1: 新的状态"), on_off(off),
+        group(param1_new_state), on_off(off),
         returns(no_return),
         call("CLK_ClockSwitchCmd"),
 
     entry("启用或关闭快速唤醒", "CLK_FastHaltWakeUpCmd", {.clipboard_block = 34}),
         prototype("void CLK_FastHaltWakeUpCmd(FunctionalState NewState);"),
         description("启用或关闭快速唤醒"),
-        group("参数1: 新的状态"), on_off(off),
+        group(param1_new_state), on_off(off),
         returns(no_return),
         call("CLK_FastHaltWakeUpCmd"),
 
@@ -163,7 +163,7 @@ constexpr Record records[] = {
     entry("启用或关闭活跃停机模式下的电压调节器", "CLK_SlowActiveHaltWakeUpCmd", {.clipboard_block = 40}),
         prototype("void CLK_SlowActiveHaltWakeUpCmd(FunctionalState NewState);"),
         description("启用或关闭活跃停机模式下的电压调节器"),
-        group("参数1: 新的状态"), radio_pair(1003, "启用", 1002, "关闭", 1003, 1002),
+        group(param1_new_state), radio_pair(1003, "启用", 1002, "关闭", 1003, 1002),
         returns(no_return),
         call("CLK_SlowActiveHaltWakeUpCmd"),
 
@@ -173,7 +173,7 @@ constexpr Record records[] = {
                   "     FunctionalState NewState);"),
         description("启用或关闭指定的外设时钟"),
         group("参数1: 要启用或关闭时钟的外设"), choice(1004, peripheral_list),
-        group("参数2: 新的状态"), on_off(on),
+        group(param2_new_state), on_off(on),
         returns(no_return),
         call("CLK_PeripheralClockConfig"),
 
@@ -213,7 +213,7 @@ constexpr Record records[] = {
         prototype("void CLK_ITConfig(CLK_IT_TypeDef CLK_IT, FunctionalState NewState);"),
         description("启用或关闭指定的时钟中断"),
         group("参数1: 中断源,中断配置和标志由软件清零"), choice(1004, interrupt_list),
-        group("参数2: 新的状态"), on_off(off),
+        group(param2_new_state), on_off(off),
         returns(no_return),
         call("CLK_ITConfig"),
 

@@ -1,6 +1,7 @@
 // EXTI: the trigger of the ports' external interrupts and of the top-level
 // interrupt (TLI).
 #include "modules/modules.h"
+#include "modules/shared_texts.h"
 
 namespace tavrelo::modules {
 namespace {
@@ -30,8 +31,6 @@ constexpr Choice tli_sensitivities[] = {
     {"上升沿触发", "EXTI_TLISENSITIVITY_RISE_ONLY"},
 };
 constexpr ChoiceList tli_sensitivity_list{tli_sensitivities};
-
-constexpr const char* no_return = "返回值：无";
 
 // ---- entries, in tree order ------------------------------------------------
 

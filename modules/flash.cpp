@@ -1,6 +1,7 @@
 // FLASH: program memory, data EEPROM and option bytes; unlocking, byte,
 // word and block programming, low-power behaviour and flags.
 #include "modules/modules.h"
+#include "modules/shared_texts.h"
 
 namespace tavrelo::modules {
 namespace {
@@ -42,8 +43,6 @@ constexpr Choice flags[] = {
 };
 constexpr ChoiceList flag_list{flags};
 
-constexpr const char* no_return = "返回值：无";
-
 // ---- entries, in tree order ------------------------------------------------
 
 constexpr Record records[] = {
@@ -71,7 +70,7 @@ constexpr Record records[] = {
     entry("启用或关闭FLASH中断模式", "FLASH_ITConfig", {.template_id = 223, .clipboard_block = 100}),
         prototype("void FLASH_ITConfig(FunctionalState NewState);"),
         description("启用或关闭FLASH中断模式"),
-        group("参数1: 新的状态"), on_off(off),
+        group(param1_new_state), on_off(off),
         returns(no_return),
         call("FLASH_ITConfig"),
 
@@ -176,7 +175,7 @@ constexpr Record records[] = {
         prototype("FlagStatus FLASH_GetFlagStatus(FLASH_Flag_TypeDef FLASH_FLAG);"),
         description("返回指定的标志状态"),
         group("参数1:标志"), choice(1004, flag_list),
-        returns("返回值：置位状态"),
+        returns(set_status_return),
         assigned_call("FlagStatus flag_status", "FLASH_GetFlagStatus",
                      "//返回值：\n//RESET 复位状态\n//SET 置位状态"),
 
@@ -205,7 +204,7 @@ constexpr Record records[] = {
                   "     FLASH_MemType_TypeDef MemType);"),
         description("等待一个存储器操作完成"),
         group("参数1:存储类型"), choice(1004, memory_type_list),
-        returns("返回值：状态"),
+        returns(status_return),
         assigned_call("FLASH_Status_TypeDef status", "FLASH_WaitForLastOperation",
                    "//返回值:\n"
                    "//FLASH_STATUS_END_HIGH_VOLTAGE 高压结束\n"

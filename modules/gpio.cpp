@@ -1,6 +1,7 @@
 // GPIO: port reset and set-up, writing ports and port bits, reading port
 // data and pin levels, external pull-ups.
 #include "modules/modules.h"
+#include "modules/shared_texts.h"
 
 namespace tavrelo::modules {
 namespace {
@@ -47,8 +48,6 @@ constexpr ChoiceList port_value_list{NumberRule{
 constexpr Record pin_note_lnib = label("GPIO_PIN_LNIB:  选择PIN_0 至 PIN_3");
 constexpr Record pin_note_hnib = label("GPIO_PIN_HNIB:  选择PIN_4 至 PIN_7");
 constexpr Record pin_note_all = label("GPIO_PIN_ALL:  PIN_0 至 PIN_7 全选");
-
-constexpr const char* no_return = "返回值：无";
 
 // ---- entries, in tree order ------------------------------------------------
 

@@ -1,6 +1,7 @@
 // I2C: the inter-IC bus interface; the Chinese texts call it IIC, the
 // library's identifiers keep the I2C prefix.
 #include "modules/modules.h"
+#include "modules/shared_texts.h"
 
 #include <span>
 
@@ -103,8 +104,6 @@ constexpr ChoiceList pending_bit_list{pending_bits};
 // The clear panel offers the pending bits without the two buffer bits.
 constexpr ChoiceList clearable_pending_bit_list{std::span<const Choice>(pending_bits).subspan(2)};
 
-constexpr const char* no_return = "返回值：无";
-
 // ---- entries, in tree order ------------------------------------------------
 
 constexpr Record records[] = {
@@ -133,42 +132,42 @@ constexpr Record records[] = {
     entry("启用或关闭IIC", "I2C_Cmd", {.template_id = 242, .clipboard_block = 100}),
         prototype("void I2C_Cmd(FunctionalState NewState);"),
         description("启用或关闭IIC"),
-        group("参数1: 新的状态"), on_off(off),
+        group(param1_new_state), on_off(off),
         returns(no_return),
         call("I2C_Cmd"),
 
     entry("启用或关闭广播呼叫", "I2C_GeneralCallCmd", {.template_id = 243, .clipboard_block = 100}),
         prototype("void I2C_GeneralCallCmd(FunctionalState NewState);"),
         description("启用或关闭广播呼叫"),
-        group("参数1: 新的状态"), on_off(off),
+        group(param1_new_state), on_off(off),
         returns(no_return),
         call("I2C_GeneralCallCmd"),
 
     entry("启用或关闭起始位", "I2C_GenerateSTART", {.template_id = 244, .clipboard_block = 100}),
         prototype("void I2C_GenerateSTART(FunctionalState NewState);"),
         description("启用或关闭起始位"),
-        group("参数1: 新的状态"), on_off(off),
+        group(param1_new_state), on_off(off),
         returns(no_return),
         call("I2C_GenerateSTART"),
 
     entry("启用或关闭停止位", "I2C_GenerateSTOP", {.template_id = 245, .clipboard_block = 100}),
         prototype("void I2C_GenerateSTOP(FunctionalState NewState);"),
         description("启用或关闭停止位"),
-        group("参数1: 新的状态"), on_off(off),
+        group(param1_new_state), on_off(off),
         returns(no_return),
         call("I2C_GenerateSTOP"),
 
     entry("启用或关闭软件复位", "I2C_SoftwareResetCmd", {.template_id = 246, .clipboard_block = 100}),
         prototype("void I2C_SoftwareResetCmd(FunctionalState NewState);"),
         description("启用或关闭软件复位"),
-        group("参数1: 新的状态"), on_off(off),
+        group(param1_new_state), on_off(off),
         returns(no_return),
         call("I2C_SoftwareResetCmd"),
 
     entry("启用或关闭时钟延展", "I2C_StretchClockCmd", {.template_id = 247, .clipboard_block = 100}),
         prototype("void I2C_StretchClockCmd(FunctionalState NewState);"),
         description("启用或关闭时钟延展"),
-        group("参数1: 新的状态"), on_off(off),
+        group(param1_new_state), on_off(off),
         returns(no_return),
         call("I2C_StretchClockCmd"),
 
@@ -190,7 +189,7 @@ constexpr Record records[] = {
         prototype("void I2C_ITConfig(I2C_IT_TypeDef ITName, FunctionalState NewState);"),
         description("中断配置"),
         group("参数1: 中断名"), choice(1004, interrupt_list),
-        group("参数2: 新的状态"), on_off(on),
+        group(param2_new_state), on_off(on),
         returns(no_return),
         call("I2C_ITConfig"),
 
@@ -198,7 +197,7 @@ constexpr Record records[] = {
         prototype("ErrorStatus I2C_CheckEvent(I2C_Event_TypeDef I2C_Event);"),
         description("检测指定事件状态"),
         group("参数1: 事件"), choice(1004, event_list),
-        returns("返回值：状态"),
+        returns(status_return),
         assigned_call("ErrorStatus status", "I2C_CheckEvent", "//ERROR 错误\n//SUCCESS 完成"),
 
     entry("接收数据", "I2C_ReceiveData", {.template_id = 252, .clipboard_block = 100}),
@@ -230,7 +229,7 @@ constexpr Record records[] = {
         prototype("FlagStatus I2C_GetFlagStatus(I2C_Flag_TypeDef Flag);"),
         description("获取指定的标志状态"),
         group("参数1:标志"), choice(1004, flag_list),
-        returns("返回值：置位状态"),
+        returns(set_status_return),
         assigned_call("FlagStatus flag_status", "I2C_GetFlagStatus",
                      "//返回值：\n//RESET 复位状态\n//SET 置位状态"),
 
@@ -245,7 +244,7 @@ constexpr Record records[] = {
         prototype("ITStatus I2C_GetITStatus(I2C_ITPendingBit_TypeDef ITPendingBit);"),
         description("获取指定的中断状态"),
         group("参数1: 中断源"), choice(1004, pending_bit_list),
-        returns("返回值：中断状态"),
+        returns(interrupt_status_return),
         assigned_call("ITStatus it_status", "I2C_GetITStatus",
                      "//返回值:\n//RESET 复位状态\n//SET 置位状态"),
 

@@ -1,6 +1,7 @@
 // ITC: the CPU's condition code register and the software priority of each
 // interrupt source.
 #include "modules/modules.h"
+#include "modules/shared_texts.h"
 
 namespace tavrelo::modules {
 namespace {
@@ -40,8 +41,6 @@ constexpr ChoiceList interrupt_list{interrupts};
 // ITC_PRIORITYLEVEL_0 to ITC_PRIORITYLEVEL_3, shown as written.
 constexpr ChoiceList priority_list{
     NumberRule{.count = 4, .display_prefix = "ITC_PRIORITYLEVEL_", .token_is_display = true}};
-
-constexpr const char* no_return = "返回值：无";
 
 // ---- entries, in tree order ------------------------------------------------
 

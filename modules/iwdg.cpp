@@ -1,5 +1,6 @@
 // IWDG: write access, prescaler and reload of the independent watchdog.
 #include "modules/modules.h"
+#include "modules/shared_texts.h"
 
 namespace tavrelo::modules {
 namespace {
@@ -22,8 +23,6 @@ constexpr Choice prescalers[] = {
     {"256 分频", "IWDG_Prescaler_256"},
 };
 constexpr ChoiceList prescaler_list{prescalers};
-
-constexpr const char* no_return = "返回值：无";
 
 // ---- entries, in tree order ------------------------------------------------
 

@@ -1,5 +1,6 @@
 // RST: the reset flags, read and cleared.
 #include "modules/modules.h"
+#include "modules/shared_texts.h"
 
 namespace tavrelo::modules {
 namespace {
@@ -29,7 +30,7 @@ constexpr Record records[] = {
         prototype("void RST_ClearFlag(RST_Flag_TypeDef RST_Flag);"),
         description("清除指定的复位标志位"),
         group("参数1: 复位标志位"), choice(1004, flag_list),
-        returns("返回值：无"),
+        returns(no_return),
         call("RST_ClearFlag"),
 };
 

@@ -1,6 +1,7 @@
 // SPI: the serial peripheral interface; initialisation, data, hardware CRC,
 // the bidirectional line, flags and interrupts.
 #include "modules/modules.h"
+#include "modules/shared_texts.h"
 
 namespace tavrelo::modules {
 namespace {
@@ -117,8 +118,6 @@ constexpr Choice pending_bits[] = {
 };
 constexpr ChoiceList pending_bit_list{pending_bits};
 
-constexpr const char* no_return = "返回值：无";
-
 // ---- entries, in tree order ------------------------------------------------
 
 constexpr Record records[] = {
@@ -151,8 +150,8 @@ constexpr Record records[] = {
     entry("启用或关闭SPI", "SPI_Cmd", {.template_id = 362, .clipboard_block = 100}),
         prototype("void SPI_Cmd(FunctionalState NewState);"),
         description("启用或关闭SPI"),
-        group("参数1:状态"), on_off(off),
-        returns("返回值:无"),
+        group(param1_state), on_off(off),
+        returns(no_return_ascii),
         call("SPI_Cmd"),
 
     entry("中断配置", "SPI_ITConfig", {.template_id = 275, .clipboard_block = 100}),
@@ -232,7 +231,7 @@ constexpr Record records[] = {
         prototype("FlagStatus SPI_GetFlagStatus(SPI_Flag_TypeDef SPI_FLAG);"),
         description("获得指定标志位的置位状态"),
         group("参数1: 标志"), choice(1004, flag_list),
-        returns("返回值：置位状态"),
+        returns(set_status_return),
         assigned_call("FlagStatus fs", "SPI_GetFlagStatus", "//fs=RESET or SET"),
 
     entry("清除指定标志", "SPI_ClearFlag", {.template_id = 286, .clipboard_block = 300}),
@@ -246,7 +245,7 @@ constexpr Record records[] = {
         prototype("ITStatus SPI_GetITStatus(SPI_IT_TypeDef SPI_IT);"),
         description("获得指定的中断状态"),
         group("参数1: 中断"), choice(1004, interrupt_status_list),
-        returns("返回值：中断状态"),
+        returns(interrupt_status_return),
         assigned_call("ITStatus its", "SPI_GetITStatus", "//its=RESET or SET"),
 
     entry("清除指定中断标志位", "SPI_ClearITPendingBit", {.template_id = 288, .clipboard_block = 300}),

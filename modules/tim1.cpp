@@ -5,6 +5,7 @@
 #include <span>
 
 #include "modules/modules.h"
+#include "modules/shared_texts.h"
 #include "modules/timer_entries.h"
 #include "modules/timer_lists.h"
 
@@ -202,13 +203,6 @@ struct Tim1 {
 };
 using tim = TimerEntries<Tim1>;
 
-// Both colons occur: the full-width one on most panels, the ASCII one on the
-// switch, mode and polarity panels.
-constexpr const char* no_return = "返回值：无";
-constexpr const char* no_return_ascii = "返回值:无";
-constexpr const char* u16_return = "返回值：十六位无符号数值";
-constexpr const char* status_return = "返回值：置位状态";
-
 // ---- TIM1's own entries --------------------------------------------------------
 
 // One long line; the panel's two-line static wraps it.
@@ -308,7 +302,7 @@ constexpr Record ctrl_pwm_outputs[] = {
     entry("允许或禁止主输出", "TIM1_CtrlPWMOutputs", {.template_id = 299, .clipboard_block = 100}),
         prototype("void TIM1_CtrlPWMOutputs(FunctionalState Newstate);"),
         description("允许或禁止主输出"),
-        group("参数1:状态"), on_off(off, "允许", "禁止"),
+        group(param1_state), on_off(off, "允许", "禁止"),
         returns(no_return_ascii),
         call("TIM1_CtrlPWMOutputs"),
 };
@@ -401,7 +395,7 @@ constexpr Record select_com[] = {
     entry("捕获/比较控制位的更新控制选择(TIM1_CR2_COMS)", "TIM1_SelectCOM", {.template_id = 322, .clipboard_block = 100}),
         prototype("void TIM1_SelectCOM(FunctionalState Newstate);"),
         description("捕获/比较控制位的更新控制选择(TIM1_CR2_COMS)"),
-        group("参数1:状态"), on_off(off, "允许", "禁止"),
+        group(param1_state), on_off(off, "允许", "禁止"),
         returns(no_return_ascii),
         call("TIM1_SelectCOM"),
 };
@@ -410,7 +404,7 @@ constexpr Record oc4_preload_config[] = {
     entry("输出比较4预装载使能(TIM1_CCMR4_OC4PE)", "TIM1_OC4PreloadConfig", {.template_id = 327, .clipboard_block = 100}),
         prototype("void TIM1_OC4PreloadConfig(FunctionalState Newstate);"),
         description("输出比较4预装载使能(TIM1_CCMR4_OC4PE)"),
-        group("参数1:状态"), on_off(off, "允许", "禁止"),
+        group(param1_state), on_off(off, "允许", "禁止"),
         returns(no_return_ascii),
         call("TIM1_OC4PreloadConfig"),
 };
@@ -419,7 +413,7 @@ constexpr Record oc1_fast_config[] = {
     entry("输出比较1快速使能(TIM1_CCMR1_OC1FE)", "TIM1_OC1FastConfig", {.template_id = 328, .clipboard_block = 100}),
         prototype("void TIM1_OC1FastConfig(FunctionalState Newstate);"),
         description("输出比较1快速使能(TIM1_CCMR1_OC1FE)"),
-        group("参数1:状态"), on_off(off, "允许", "禁止"),
+        group(param1_state), on_off(off, "允许", "禁止"),
         returns(no_return_ascii),
         call("TIM1_OC1FastConfig"),
 };
@@ -428,7 +422,7 @@ constexpr Record oc2_fast_config[] = {
     entry("输出比较2快速使能(TIM1_CCMR2_OC2FE)", "TIM1_OC2FastConfig", {.template_id = 329, .clipboard_block = 100}),
         prototype("void TIM1_OC2FastConfig(FunctionalState Newstate);"),
         description("输出比较2快速使能(TIM1_CCMR2_OC2FE)"),
-        group("参数1:状态"), on_off(off, "允许", "禁止"),
+        group(param1_state), on_off(off, "允许", "禁止"),
         returns(no_return_ascii),
         call("TIM1_OC2FastConfig"),
 };
@@ -437,7 +431,7 @@ constexpr Record oc3_fast_config[] = {
     entry("输出比较3快速使能(TIM1_CCMR3_OC3FE)", "TIM1_OC3FastConfig", {.template_id = 330, .clipboard_block = 100}),
         prototype("void TIM1_OC3FastConfig(FunctionalState Newstate);"),
         description("输出比较3快速使能(TIM1_CCMR3_OC3FE)"),
-        group("参数1:状态"), on_off(off, "允许", "禁止"),
+        group(param1_state), on_off(off, "允许", "禁止"),
         returns(no_return_ascii),
         call("TIM1_OC3FastConfig"),
 };
@@ -446,7 +440,7 @@ constexpr Record oc4_fast_config[] = {
     entry("输出比较4快速使能(TIM1_CCMR4_OC4FE)", "TIM1_OC4FastConfig", {.template_id = 331, .clipboard_block = 100}),
         prototype("void TIM1_OC4FastConfig(FunctionalState Newstate);"),
         description("输出比较4快速使能(TIM1_CCMR4_OC4FE)"),
-        group("参数1:状态"), on_off(off, "允许", "禁止"),
+        group(param1_state), on_off(off, "允许", "禁止"),
         returns(no_return_ascii),
         call("TIM1_OC4FastConfig"),
 };

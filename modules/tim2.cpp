@@ -3,6 +3,7 @@
 // shared with TIM3 and the other timers, except those of the third channel
 // that TIM2 alone spells as it does.
 #include "modules/modules.h"
+#include "modules/shared_texts.h"
 #include "modules/timer_entries.h"
 #include "modules/timer_lists.h"
 
@@ -11,10 +12,6 @@ namespace {
 
 using lists = Tim2Tim3Lists<'2'>;
 using tim = TimerEntries<lists>;
-
-constexpr const char* no_return = "返回值：无";
-constexpr const char* no_return_ascii = "返回值:无";
-constexpr const char* u16_return = "返回值：十六位无符号数值";
 
 // ---- TIM2's own entries --------------------------------------------------------
 

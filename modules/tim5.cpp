@@ -6,6 +6,7 @@
 #include <span>
 
 #include "modules/modules.h"
+#include "modules/shared_texts.h"
 #include "modules/timer_entries.h"
 #include "modules/timer_lists.h"
 
@@ -61,9 +62,6 @@ struct Tim5 {
     static constexpr ChoiceList input_trigger_list{input_triggers};
 };
 using tim = TimerEntries<Tim5>;
-
-constexpr const char* no_return = "返回值：无";
-constexpr const char* no_return_ascii = "返回值:无";
 
 // ---- TIM5's own entries --------------------------------------------------------
 

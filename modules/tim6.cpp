@@ -4,6 +4,7 @@
 // declared in timer_entries.h, shared with TIM4 and TIM1, except its input
 // trigger panel.
 #include "modules/modules.h"
+#include "modules/shared_texts.h"
 #include "modules/timer_entries.h"
 #include "modules/timer_lists.h"
 
@@ -34,9 +35,6 @@ constexpr Choice slave_modes[] = {
     {"外部时钟模式1", "TIM6_SLAVEMODE_EXTERNAL1"},
 };
 constexpr ChoiceList slave_mode_list{slave_modes};
-
-constexpr const char* no_return = "返回值：无";
-constexpr const char* no_return_ascii = "返回值:无";
 
 // What TIM6 gives the entries it shares with its sisters (timer_entries.h):
 // TIM4's lists, and its own for the trigger output and slave mode panels.

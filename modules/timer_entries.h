@@ -18,6 +18,7 @@
 
 #include "catalogue/record.h"
 #include "modules/module_text.h"
+#include "modules/shared_texts.h"
 #include "modules/timer_lists.h"
 
 namespace tavrelo::modules {
@@ -29,11 +30,6 @@ struct TimerEntries {
     // numbered<"TIMn_Cmd"> is "TIM2_Cmd" for TIM2; numbered<"定时器n"> is "定时器2".
     template <ModuleText pattern>
     static constexpr const char* numbered = numbered_text<numbered_text<pattern, "TIMn", unit>, "定时器n", unit>.text;
-
-    static constexpr const char* no_return = "返回值：无";
-    static constexpr const char* no_return_ascii = "返回值:无";  // the switch, mode and level panels
-    static constexpr const char* u16_return = "返回值：十六位无符号数值";
-    static constexpr const char* status_return = "返回值：置位状态";
 
     // ---- every timer -----------------------------------------------------
 
@@ -52,7 +48,7 @@ struct TimerEntries {
         entry(numbered<"启用或关闭定时器n">, numbered<"TIMn_Cmd">, {.template_id = template_id, .clipboard_block = 100}),
             prototype(numbered<"void TIMn_Cmd(FunctionalState NewState);">),
             description(numbered<"启用或关闭定时器n">),
-            group("参数1:状态"), on_off(off),
+            group(param1_state), on_off(off),
             returns(no_return_ascii),
             call(numbered<"TIMn_Cmd">),
     };
@@ -62,7 +58,7 @@ struct TimerEntries {
         entry("允许或禁止更新事件", numbered<"TIMn_UpdateDisableConfig">, {.template_id = template_id, .clipboard_block = 100}),
             prototype(numbered<"void TIMn_UpdateDisableConfig(FunctionalState Newstate);">),
             description("允许或禁止更新事件"),
-            group("参数1:状态"), on_off(off, "允许", "禁止"),
+            group(param1_state), on_off(off, "允许", "禁止"),
             returns(no_return_ascii),
             call(numbered<"TIMn_UpdateDisableConfig">),
     };
@@ -105,7 +101,7 @@ struct TimerEntries {
             prototype(numbered<"FlagStatus TIMn_GetFlagStatus(TIMn_FLAG_TypeDef TIMn_FLAG);">),
             description("返回指定标志位置位状态"),
             group("参数1:标志"), choice(1004, Timer::flag_list),
-            returns(status_return),
+            returns(set_status_return),
             assigned_call("FlagStatus fs", numbered<"TIMn_GetFlagStatus">, "//fs=RESET or SET"),
     };
 
@@ -125,7 +121,7 @@ struct TimerEntries {
             prototype(numbered<"ITStatus TIMn_GetITStatus(TIMn_IT_TypeDef TIMn_IT);">),
             description("检测指定中断标志位置位状态"),
             group("参数1:中断标志"), choice(1004, Timer::interrupt_list),
-            returns(status_return),
+            returns(set_status_return),
             assigned_call("ITStatus its", numbered<"TIMn_GetITStatus">, "//its=RESET or SET"),
     };
 
@@ -199,7 +195,7 @@ struct TimerEntries {
         entry(numbered<"自动预装载允许位(TIMn_CR1_ARPE)">, numbered<"TIMn_ARRPreloadConfig">, {.template_id = template_id, .clipboard_block = 100}),
             prototype(numbered<"void TIMn_ARRPreloadConfig(FunctionalState Newstate);">),
             description(numbered<"自动预装载允许位(TIMn_CR1_ARPE)">),
-            group("参数1:状态"), on_off(off, "允许", "禁止"),
+            group(param1_state), on_off(off, "允许", "禁止"),
             returns(no_return_ascii),
             call(numbered<"TIMn_ARRPreloadConfig">),
     };
@@ -209,7 +205,7 @@ struct TimerEntries {
         entry(numbered<"捕获/比较预装载控制位(TIMn_CR2_CCPC)">, numbered<"TIMn_CCPreloadControl">, {.template_id = template_id, .clipboard_block = 100}),
             prototype(numbered<"void TIMn_CCPreloadControl(FunctionalState Newstate);">),
             description(numbered<"捕获/比较预装载控制位(TIMn_CR2_CCPC)">),
-            group("参数1:状态"), on_off(off, "允许", "禁止"),
+            group(param1_state), on_off(off, "允许", "禁止"),
             returns(no_return_ascii),
             call(numbered<"TIMn_CCPreloadControl">),
     };
@@ -219,7 +215,7 @@ struct TimerEntries {
         entry(numbered<"输出比较1预装载使能(TIMn_CCMR1_OC1PE)">, numbered<"TIMn_OC1PreloadConfig">, {.template_id = template_id, .clipboard_block = 100}),
             prototype(numbered<"void TIMn_OC1PreloadConfig(FunctionalState Newstate);">),
             description(numbered<"输出比较1预装载使能(TIMn_CCMR1_OC1PE)">),
-            group("参数1:状态"), on_off(off, "允许", "禁止"),
+            group(param1_state), on_off(off, "允许", "禁止"),
             returns(no_return_ascii),
             call(numbered<"TIMn_OC1PreloadConfig">),
     };
@@ -229,7 +225,7 @@ struct TimerEntries {
         entry(numbered<"输出比较2预装载使能(TIMn_CCMR2_OC2PE)">, numbered<"TIMn_OC2PreloadConfig">, {.template_id = template_id, .clipboard_block = 100}),
             prototype(numbered<"void TIMn_OC2PreloadConfig(FunctionalState Newstate);">),
             description(numbered<"输出比较2预装载使能(TIMn_CCMR2_OC2PE)">),
-            group("参数1:状态"), on_off(off, "允许", "禁止"),
+            group(param1_state), on_off(off, "允许", "禁止"),
             returns(no_return_ascii),
             call(numbered<"TIMn_OC2PreloadConfig">),
     };
@@ -240,7 +236,7 @@ struct TimerEntries {
         entry(numbered<"输出比较3预装载使能(TIMn_CCMR3_OC3PE)">, numbered<"TIMn_OC3PreloadConfig">, {.template_id = template_id, .clipboard_block = 100}),
             prototype(numbered<"void TIMn_OC3PreloadConfig(FunctionalState Newstate);">),
             description(numbered<"输出比较3预装载使能(TIMn_CCMR3_OC3PE)">),
-            group("参数1:状态"), on_off(off, "允许", "禁止"),
+            group(param1_state), on_off(off, "允许", "禁止"),
             returns(no_return_ascii),
             call(numbered<"TIMn_OC3PreloadConfig">),
     };
@@ -500,7 +496,7 @@ struct TimerEntries {
         entry(numbered<"主/从模式选择(TIMn_SMCR_MSM)">, numbered<"TIMn_SelectMasterSlaveMode">, {.template_id = template_id, .clipboard_block = 100}),
             prototype(numbered<"void TIMn_SelectMasterSlaveMode(FunctionalState NewState);">),
             description(numbered<"主/从模式选择(TIMn_SMCR_MSM)">),
-            group("参数1:状态"), on_off(off, "允许", "禁止"),
+            group(param1_state), on_off(off, "允许", "禁止"),
             returns(no_return_ascii),
             call(numbered<"TIMn_SelectMasterSlaveMode">),
     };
@@ -704,7 +700,7 @@ struct TimerEntries {
         entry(numbered<"自动预装载允许位(TIMn_CR1_ARPE)">, numbered<"TIMn_ARRPreloadConfig">, {.template_id = template_id, .clipboard_block = 100}),
             prototype(numbered<"void TIMn_ARRPreloadConfig(FunctionalState Newstate);">),
             description(numbered<"自动预装载允许位(TIMn_CR1_APPRE)">),
-            group("参数1:状态"), on_off(off, "允许", "禁止"),
+            group(param1_state), on_off(off, "允许", "禁止"),
             returns(no_return_ascii),
             call(numbered<"TIMn_ARRPreloadConfig">),
     };

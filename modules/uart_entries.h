@@ -16,6 +16,7 @@
 
 #include "catalogue/record.h"
 #include "modules/module_text.h"
+#include "modules/shared_texts.h"
 
 namespace tavrelo::modules {
 
@@ -177,9 +178,6 @@ struct UartEntries {
     static constexpr ChoiceList lin_auto_sync_list{uart_lin_auto_syncs, prefix};
     static constexpr ChoiceList lin_divider_update_list{uart_lin_divider_updates, prefix};
 
-    static constexpr const char* no_return = "返回值：无";
-    static constexpr const char* new_state = "参数1: 新的状态";
-
     static constexpr Record deinit[] = {
         entry(numbered<"恢复UARTn相关寄存器到默认值">, numbered<"UARTn_DeInit">, {.template_id = template_at(1), .clipboard_block = 100}),
             prototype(numbered<"void UARTn_DeInit(void);">),
@@ -210,7 +208,7 @@ struct UartEntries {
         entry(numbered<"启用或关闭UARTn">, numbered<"UARTn_Cmd">, {.template_id = template_at(3), .clipboard_block = 100}),
             prototype(numbered<"void UARTn_Cmd(FunctionalState NewState);">),
             description(numbered<"启用或关闭UARTn">),
-            group(new_state), on_off(off),
+            group(param1_new_state), on_off(off),
             returns(no_return),
             call(numbered<"UARTn_Cmd">),
     };
@@ -222,7 +220,7 @@ struct UartEntries {
                                "     UARTn_IT_TypeDef UARTn_IT, FunctionalState NewState);">),
             description(numbered<"UARTn中断配置">),
             group("参数1: 中断类型"), choice(1004, interrupt_enable_list),
-            group("参数2: 新的状态"), on_off(on),
+            group(param2_new_state), on_off(on),
             returns(no_return),
             call(numbered<"UARTn_ITConfig">),
     };
@@ -231,7 +229,7 @@ struct UartEntries {
         entry(numbered<"启用或关闭UARTn半双工通信">, numbered<"UARTn_HalfDuplexCmd">, {.template_id = template_at(5), .clipboard_block = 100}),
             prototype(numbered<"void UARTn_HalfDuplexCmd(FunctionalState NewState);">),
             description(numbered<"启用或关闭UARTn半双工通信">),
-            group(new_state), on_off(off),
+            group(param1_new_state), on_off(off),
             returns(no_return),
             call(numbered<"UARTn_HalfDuplexCmd">),
     };
@@ -249,7 +247,7 @@ struct UartEntries {
         entry(numbered<"启用或关闭红外功能(UARTn_CR5_IREN)">, numbered<"UARTn_IrDACmd">, {.template_id = template_at(7), .clipboard_block = 100}),
             prototype(numbered<"void UARTn_IrDACmd(FunctionalState NewState);">),
             description(numbered<"启用或关闭红外功能(UARTn_CR5_IREN)">),
-            group(new_state), on_off(off),
+            group(param1_new_state), on_off(off),
             returns(no_return),
             call(numbered<"UARTn_IrDACmd">),
     };
@@ -267,7 +265,7 @@ struct UartEntries {
         entry(numbered<"启用或关闭LIN模式(UARTn_CR3_LINEN)">, numbered<"UARTn_LINCmd">, {.template_id = template_at(9), .clipboard_block = 100}),
             prototype(numbered<"void UARTn_LINCmd(FunctionalState NewState);">),
             description(numbered<"启用或关闭LIN模式(UARTn_CR3_LINEN)">),
-            group(new_state), on_off(off),
+            group(param1_new_state), on_off(off),
             returns(no_return),
             call(numbered<"UARTn_LINCmd">),
     };
@@ -276,7 +274,7 @@ struct UartEntries {
         entry(numbered<"启用或关闭智能卡模式(UARTn_CR5_SCEN)">, numbered<"UARTn_SmartCardCmd">, {.template_id = template_at(10), .clipboard_block = 100}),
             prototype(numbered<"void UARTn_SmartCardCmd(FunctionalState NewState);">),
             description(numbered<"启用或关闭智能卡模式(UARTn_CR5_SCEN)">),
-            group(new_state), on_off(off),
+            group(param1_new_state), on_off(off),
             returns(no_return),
             call(numbered<"UARTn_SmartCardCmd">),
     };
@@ -285,7 +283,7 @@ struct UartEntries {
         entry(numbered<"启用或关闭智能卡NACK(UARTn_CR5_NACK)">, numbered<"UARTn_SmartCardNACKCmd">, {.template_id = template_at(11), .clipboard_block = 100}),
             prototype(numbered<"void UARTn_SmartCardNACKCmd(FunctionalState NewState);">),
             description(numbered<"启用或关闭智能卡NACK(UARTn_CR5_NACK)">),
-            group(new_state), on_off(off),
+            group(param1_new_state), on_off(off),
             returns(no_return),
             call(numbered<"UARTn_SmartCardNACKCmd">),
     };
@@ -303,7 +301,7 @@ struct UartEntries {
         entry(numbered<"启用或关闭接收唤醒(UARTn_CR2_RWU)">, numbered<"UARTn_ReceiverWakeUpCmd">, {.template_id = template_at(13), .clipboard_block = 100}),
             prototype(numbered<"void UARTn_ReceiverWakeUpCmd(FunctionalState NewState);">),
             description(numbered<"启用或关闭接收唤醒(UARTn_CR2_RWU)">),
-            group(new_state), on_off(off),
+            group(param1_new_state), on_off(off),
             returns(no_return),
             call(numbered<"UARTn_ReceiverWakeUpCmd">),
     };
@@ -385,7 +383,7 @@ struct UartEntries {
             prototype(numbered<"FlagStatus UARTn_GetFlagStatus(UARTn_Flag_TypeDef UARTn_FLAG);">),
             description("获得指定标志位置位状态"),
             group("1:标志"), choice(1004, flag_list),
-            returns("返回值：置位状态"),
+            returns(set_status_return),
             assigned_call("FlagStatus fs", numbered<"UARTn_GetFlagStatus">, "//fs=RESET or SET"),
     };
 
@@ -404,7 +402,7 @@ struct UartEntries {
             prototype(numbered<"ITStatus UARTn_GetITStatus(UARTn_IT_TypeDef UARTn_IT);">),
             description("获得指定中断触发状态"),
             group("1:中断"), choice(1004, interrupt_state_list),
-            returns("返回值：中断状态"),
+            returns(interrupt_status_return),
             assigned_call("ITStatus its", numbered<"UARTn_GetITStatus">, "//its=RESET or SET"),
     };
 

@@ -1,11 +1,10 @@
 // WWDG: counter and window of the window watchdog, and its software reset.
 // The values are typed into text fields and written as typed.
 #include "modules/modules.h"
+#include "modules/shared_texts.h"
 
 namespace tavrelo::modules {
 namespace {
-
-constexpr const char* no_return = "返回值：无";
 
 // ---- entries, in tree order ------------------------------------------------
 
