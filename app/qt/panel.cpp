@@ -16,10 +16,13 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <type_traits>
+#include <variant>
 
 #include "app/qt/code_pane.h"
 #include "app/qt/text.h"
 #include "catalogue/layout.h"
+#include "catalogue/panel_view.h"
 
 namespace tavrelo::qt {
 
@@ -60,8 +63,7 @@ QLabel* wrapped_label(const QString& text, QWidget* parent) {
 }
 
 // How many groups the core puts side by side on this panel.
-int group_columns(const Entry& entry) {
-    const PanelLayout layout = layout_panel(entry);
+int group_columns(const PanelLayout& layout) {
     int columns = 0, first_y = -1;
     for (const LayoutItem& item : layout.items) {
         if (item.kind != LayoutItem::Kind::group_box) continue;
@@ -150,22 +152,23 @@ class PanelBuilder {
 public:
     explicit PanelBuilder(Panel& panel) : panel_(panel), layout_(new QVBoxLayout(&panel)) {}
 
+    // The fixed texts and the groups in the order the core lays them out,
+    // the groups' contents from the core's view.
     void build() {
         const Entry& entry = panel_.entry_;
-        columns_ = group_columns(entry);
-        for (const Record& r : entry.panel()) {
-            switch (r.kind) {
-            case RecordKind::prototype: add_prototype(qstring(r.text[0])); break;
-            case RecordKind::description:
-            case RecordKind::no_params:
-            case RecordKind::note:
-            case RecordKind::returns: add_text(qstring(r.text[0])); break;
-            case RecordKind::group: add_group(qstring(r.text[0])); break;
-            case RecordKind::radio: add_radio_pair(radio_pair_of(r)); break;
-            case RecordKind::choice: add_choice(r.number[0], *r.list, 0); break;
-            case RecordKind::text_field: add_text_field(r.number[0], qstring(r.text[0])); break;
-            case RecordKind::label: add_label(qstring(r.text[0])); break;
-            default: break;
+        const PanelView view = panel_view(entry, panel_.settings_);
+        const PanelLayout layout = layout_panel(entry);
+        columns_ = group_columns(layout);
+        int built = -1;
+        for (const LayoutItem& item : layout.items) {
+            if (item.group > built) {
+                built = item.group;
+                add_group(view.groups[static_cast<std::size_t>(built)]);
+            } else if (item.group < 0 && item.kind == LayoutItem::Kind::text) {
+                if (item.text == view.prototype)
+                    add_prototype(qstring(item.text));
+                else
+                    add_text(qstring(item.text));
             }
         }
         layout_->addStretch(1);
@@ -193,8 +196,24 @@ private:
         layout_->addWidget(wrapped_label(text, &panel_));
     }
 
+    void add_group(const Group& group) {
+        add_group_box(qstring(group.caption));
+        for (const Control& control : group.controls) {
+            std::visit(
+                [this](const auto& c) {
+                    using Kind = std::decay_t<decltype(c)>;
+                    if constexpr (std::is_same_v<Kind, RadioPair>) add_radio_pair(c);
+                    if constexpr (std::is_same_v<Kind, ChoiceBox>) add_choice(c);
+                    if constexpr (std::is_same_v<Kind, TextField>) add_text_field(c);
+                    if constexpr (std::is_same_v<Kind, Label>) add_label(qstring(c.text));
+                },
+                control);
+        }
+        flush_label();
+    }
+
     // Groups of one run share a grid, in the core's columns.
-    void add_group(const QString& caption) {
+    void add_group_box(const QString& caption) {
         if (group_ != nullptr) flush_label();
         if (grid_ == nullptr) {
             grid_ = new GroupGrid(columns_);
@@ -208,16 +227,9 @@ private:
         pending_label_ = nullptr;
     }
 
-    // Controls outside a declared group still get a box, so they line up.
-    QWidget* group() {
-        if (group_ == nullptr) add_group(QString());
-        return group_;
-    }
-
     void add_label(const QString& text) {
-        QWidget* parent = group();
         flush_label();
-        auto* label = new QLabel(text, parent);
+        auto* label = new QLabel(text, group_);
         label->setTextFormat(Qt::PlainText);
         pending_label_ = label;
     }
@@ -251,7 +263,7 @@ private:
     }
 
     void add_radio_pair(const RadioPair& pair) {
-        QWidget* parent = group();
+        QWidget* parent = group_;
         flush_label();
         // Each pair checks on its own, apart from the panel's other pairs.
         auto* buttons = new QButtonGroup(&panel_);
@@ -267,8 +279,9 @@ private:
         ++row_;
     }
 
-    void add_choice(int id, const ChoiceList& list, int default_index) {
-        auto* box = new QComboBox(group());
+    void add_choice(const ChoiceBox& choice) {
+        const ChoiceList& list = *choice.list;
+        auto* box = new QComboBox(group_);
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);  // typed text never joins the list
         for (std::size_t i = 0; i < list.size(); ++i) {
@@ -279,7 +292,7 @@ private:
         box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         box->view()->setMinimumWidth(box->view()->sizeHintForColumn(0) +
                                      box->view()->verticalScrollBar()->sizeHint().width());
-        box->setCurrentIndex(default_index);
+        box->setCurrentIndex(choice.default_index);
         // The box's tooltip names the item and the token it writes.
         auto show_item = [box] {
             box->lineEdit()->setCursorPosition(0);  // show an item from its start
@@ -290,18 +303,18 @@ private:
         };
         QObject::connect(box, &QComboBox::currentIndexChanged, box, show_item);
         show_item();
-        place_box(box, id);
+        place_box(box, choice.id);
     }
 
-    void add_text_field(int id, const QString& initial) {
-        auto* field = new QLineEdit(group());
+    void add_text_field(const TextField& text_field) {
+        auto* field = new QLineEdit(group_);
         field->setMaxLength(static_cast<int>(text_field_limit));
-        field->setText(initial);
+        field->setText(qstring(text_field.initial));
         field->setCursorPosition(0);
         // Room for the whole 24 characters.
         field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QString(static_cast<int>(text_field_limit), u'0')) +
                                field->fontMetrics().averageCharWidth() * 2);
-        place_box(field, id);
+        place_box(field, text_field.id);
     }
 
     void add_copy_button() {
@@ -329,7 +342,8 @@ private:
     int columns_ = 1, row_ = 0;
 };
 
-Panel::Panel(const Entry& entry, QWidget* parent) : QWidget(parent), entry_(entry) {
+Panel::Panel(const Entry& entry, const Settings& settings, QWidget* parent)
+    : QWidget(parent), entry_(entry), settings_(settings) {
     setObjectName(QStringLiteral("panel"));
     PanelBuilder(*this).build();
 }
@@ -348,12 +362,13 @@ bool Panel::is_checked(int button_id) const {
     return button != nullptr && button->isChecked();
 }
 
-std::string Panel::text(int field_id) const {
-    const auto* field = qobject_cast<const QLineEdit*>(control(field_id));
+std::string Panel::text(int control_id) const {
+    if (const auto* box = qobject_cast<const QComboBox*>(control(control_id))) return box->currentText().toStdString();
+    const auto* field = qobject_cast<const QLineEdit*>(control(control_id));
     return field == nullptr ? std::string() : field->text().toStdString();
 }
 
-QString Panel::snippet() const { return with_lf(build_snippet(entry_, *this)); }
+QString Panel::snippet() const { return with_lf(build_snippet(entry_, *this, settings_)); }
 
 AboutPanel::AboutPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("about_panel"));

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/settings.h"
 #include "catalogue/snippet.h"
 
 namespace tavrelo::qt {
@@ -20,7 +21,8 @@ namespace tavrelo::qt {
 class Panel final : public QWidget, public ControlQueries {
     Q_OBJECT
 public:
-    explicit Panel(const Entry& entry, QWidget* parent = nullptr);
+    // `settings` decide what the snippet writes (the library edition, casts).
+    explicit Panel(const Entry& entry, const Settings& settings = {}, QWidget* parent = nullptr);
 
     const Entry& entry() const { return entry_; }
     // The widget with this control id (1 is Copy), or null.
@@ -30,7 +32,8 @@ public:
 
     int selected_index(int choice_id) const override;
     bool is_checked(int button_id) const override;
-    std::string text(int field_id) const override;
+    // A text field's text, or what a choice box's edit field holds.
+    std::string text(int control_id) const override;
 
     // The snippet of the controls' current state, LF line ends.
     QString snippet() const;
@@ -42,6 +45,7 @@ signals:
 private:
     friend class PanelBuilder;
     Entry entry_;
+    Settings settings_;
     QHash<int, QWidget*> controls_;
     QList<QWidget*> focus_chain_;
 };

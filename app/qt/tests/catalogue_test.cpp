@@ -12,10 +12,12 @@
 #include <QTreeWidget>
 #include <QtTest>
 #include <set>
+#include <variant>
 
 #include "app/qt/tests/qt_test_support.h"
 #include "catalogue/layout.h"
 #include "catalogue/panel_state.h"
+#include "catalogue/panel_view.h"
 
 using namespace tavrelo;
 using namespace tavrelo::qt;
@@ -23,49 +25,66 @@ using namespace tavrelo::qt::test;
 
 namespace {
 
-// The panel's controls against the entry's records; empty when they match.
-QString compare_controls(const Panel& panel, const Entry& entry) {
+template <class... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+// The panel's controls against the core's view; empty when they match.
+QString compare_controls(const Panel& panel, const PanelView& view) {
     std::set<int> expected = {1};
     auto* copy = qobject_cast<QPushButton*>(panel.control(1));
     if (copy == nullptr || copy->text() != QStringLiteral("复制")) return QStringLiteral("Copy button 1");
-    for (const Record& r : entry.panel()) {
-        switch (r.kind) {
-        case RecordKind::radio: {
-            int checked = 0;
-            for (int i = 0; i < 2; ++i) {
-                const auto* button = qobject_cast<const QRadioButton*>(panel.control(r.number[i]));
-                if (button == nullptr || button->text() != qstring(r.text[i]))
-                    return QStringLiteral("radio %1").arg(r.number[i]);
-                if (button->isChecked() != (r.number[2] == r.number[i]))
-                    return QStringLiteral("radio %1 default").arg(r.number[i]);
-                checked += button->isChecked();
-                expected.insert(r.number[i]);
-            }
-            if (checked != 1) return QStringLiteral("radio pair %1 checks %2").arg(r.number[0]).arg(checked);
-            break;
-        }
-        case RecordKind::choice: {
-            const auto* box = qobject_cast<const QComboBox*>(panel.control(r.number[0]));
-            if (box == nullptr || !box->isEditable()) return QStringLiteral("choice %1").arg(r.number[0]);
-            if (box->count() != static_cast<int>(r.list->size()))
-                return QStringLiteral("choice %1 holds %2 items").arg(r.number[0]).arg(box->count());
-            for (int i = 0; i < box->count(); ++i)
-                if (box->itemText(i) != qstring(r.list->display(i)))
-                    return QStringLiteral("choice %1 item %2").arg(r.number[0]).arg(i);
-            if (box->currentIndex() != 0 || box->currentText() != box->itemText(0))
-                return QStringLiteral("choice %1 starts on %2").arg(r.number[0]).arg(box->currentIndex());
-            expected.insert(r.number[0]);
-            break;
-        }
-        case RecordKind::text_field: {
-            const auto* field = qobject_cast<const QLineEdit*>(panel.control(r.number[0]));
-            if (field == nullptr || field->text() != qstring(r.text[0]) || field->maxLength() != 24)
-                return QStringLiteral("text field %1").arg(r.number[0]);
-            expected.insert(r.number[0]);
-            break;
-        }
-        default:
-            break;
+    QString problem;
+    for (const Group& group : view.groups) {
+        for (const Control& control : group.controls) {
+            std::visit(Overloaded{
+                           [&](const RadioPair& pair) {
+                               int checked = 0;
+                               for (int i = 0; i < 2; ++i) {
+                                   const auto* button = qobject_cast<const QRadioButton*>(panel.control(pair.ids[i]));
+                                   if (button == nullptr || button->text() != qstring(pair.captions[i]))
+                                       problem = QStringLiteral("radio %1").arg(pair.ids[i]);
+                                   else if (button->isChecked() != (pair.checked == pair.ids[i]))
+                                       problem = QStringLiteral("radio %1 default").arg(pair.ids[i]);
+                                   else
+                                       checked += button->isChecked();
+                                   expected.insert(pair.ids[i]);
+                               }
+                               if (problem.isEmpty() && checked != 1)
+                                   problem = QStringLiteral("radio pair %1 checks %2").arg(pair.ids[0]).arg(checked);
+                           },
+                           [&](const ChoiceBox& choice) {
+                               expected.insert(choice.id);
+                               const auto* box = qobject_cast<const QComboBox*>(panel.control(choice.id));
+                               if (box == nullptr || !box->isEditable()) {
+                                   problem = QStringLiteral("choice %1").arg(choice.id);
+                                   return;
+                               }
+                               if (box->count() != static_cast<int>(choice.list->size())) {
+                                   problem = QStringLiteral("choice %1 holds %2 items").arg(choice.id).arg(box->count());
+                                   return;
+                               }
+                               for (int i = 0; i < box->count(); ++i)
+                                   if (box->itemText(i) != qstring(choice.list->display(i)))
+                                       problem = QStringLiteral("choice %1 item %2").arg(choice.id).arg(i);
+                               if (box->currentIndex() != choice.default_index ||
+                                   box->currentText() != box->itemText(choice.default_index))
+                                   problem = QStringLiteral("choice %1 starts on %2").arg(choice.id).arg(box->currentIndex());
+                           },
+                           [&](const TextField& text_field) {
+                               expected.insert(text_field.id);
+                               const auto* field = qobject_cast<const QLineEdit*>(panel.control(text_field.id));
+                               if (field == nullptr || field->text() != qstring(text_field.initial) ||
+                                   field->maxLength() != 24)
+                                   problem = QStringLiteral("text field %1").arg(text_field.id);
+                           },
+                           [](const Label&) {},
+                       },
+                       control);
+            if (!problem.isEmpty()) return problem;
         }
     }
     std::set<int> found;
@@ -80,32 +99,57 @@ QString compare_controls(const Panel& panel, const Entry& entry) {
     return {};
 }
 
+// The panel's fixed texts and group captions, in order, against the core's
+// layout: every text as written (a prototype may break only between its
+// parameters), nothing missing, nothing extra.
+QString compare_texts(const Panel& panel, const Entry& entry) {
+    QStringList expected;
+    for (const LayoutItem& item : layout_panel(entry).items) {
+        if (item.kind == LayoutItem::Kind::text) expected << QStringLiteral("text ") + qstring(item.text);
+        if (item.kind == LayoutItem::Kind::group_box) expected << QStringLiteral("group ") + qstring(item.caption);
+    }
+    QStringList shown;
+    for (const QWidget* w : panel.findChildren<QWidget*>()) {
+        if (const auto* label = qobject_cast<const QLabel*>(w)) {
+            QString text = label->text();
+            if (label->objectName() == QStringLiteral("prototype")) {
+                if (breakable_prototype(label->accessibleName()) != text) return QStringLiteral("prototype shown otherwise");
+                text = label->accessibleName();
+            }
+            shown << QStringLiteral("text ") + text;
+        }
+        if (const auto* group = qobject_cast<const QGroupBox*>(w)) shown << QStringLiteral("group ") + group->title();
+    }
+    if (shown != expected)
+        return QStringLiteral("texts differ:\n  shown    %1\n  expected %2").arg(shown.join(u'|'), expected.join(u'|'));
+    return {};
+}
+
 // Every control away from its default: the other button of each pair, the
 // last item of each list, a long text in each field.
-void change_everything(Panel& panel, const Entry& entry, PanelState& state) {
-    for (const Record& r : entry.panel()) {
-        switch (r.kind) {
-        case RecordKind::radio: {
-            const int other = r.number[2] == r.number[0] ? r.number[1] : r.number[0];
-            qobject_cast<QRadioButton*>(panel.control(other))->click();
-            state.check(other);
-            break;
-        }
-        case RecordKind::choice: {
-            const int last = static_cast<int>(r.list->size()) - 1;
-            qobject_cast<QComboBox*>(panel.control(r.number[0]))->setCurrentIndex(last);
-            state.select(r.number[0], last);
-            break;
-        }
-        case RecordKind::text_field: {
-            auto* field = qobject_cast<QLineEdit*>(panel.control(r.number[0]));
-            field->clear();
-            type_text(field, QStringLiteral("变量_%1_abcdefghijklmnopqrstuvwxyz").arg(r.number[0]));
-            state.set_text(r.number[0], field->text().toStdString());
-            break;
-        }
-        default:
-            break;
+void change_everything(Panel& panel, const PanelView& view, PanelState& state) {
+    for (const Group& group : view.groups) {
+        for (const Control& control : group.controls) {
+            std::visit(Overloaded{
+                           [&](const RadioPair& pair) {
+                               const int other = pair.partner(pair.checked);
+                               qobject_cast<QRadioButton*>(panel.control(other))->click();
+                               state.check(other);
+                           },
+                           [&](const ChoiceBox& choice) {
+                               const int last = static_cast<int>(choice.list->size()) - 1;
+                               qobject_cast<QComboBox*>(panel.control(choice.id))->setCurrentIndex(last);
+                               state.select(choice.id, last);
+                           },
+                           [&](const TextField& text_field) {
+                               auto* field = qobject_cast<QLineEdit*>(panel.control(text_field.id));
+                               field->clear();
+                               type_text(field, QStringLiteral("变量_%1_abcdefghijklmnopqrstuvwxyz").arg(text_field.id));
+                               state.set_text(text_field.id, field->text().toStdString());
+                           },
+                           [](const Label&) {},
+                       },
+                       control);
         }
     }
 }
@@ -143,8 +187,11 @@ private slots:
                 Panel* panel = open(window, entry);
                 QVERIFY2(panel != nullptr && panel->isVisible(), qPrintable(where(entry)));
                 ++panels;
-                const QString controls = compare_controls(*panel, entry);
+                const PanelView view = panel_view(entry);
+                const QString controls = compare_controls(*panel, view);
                 QVERIFY2(controls.isEmpty(), qPrintable(where(entry) + u' ' + controls));
+                const QString texts = compare_texts(*panel, entry);
+                QVERIFY2(texts.isEmpty(), qPrintable(where(entry) + u' ' + texts));
                 const QString fit = fit_problems(*panel);
                 QVERIFY2(fit.isEmpty(), qPrintable(where(entry) + u' ' + fit));
 
@@ -155,7 +202,7 @@ private slots:
                 const QString defaults = core_snippet(entry, state);
                 QVERIFY2(!defaults.contains(u'\r') && defaults.endsWith(u'\n'), qPrintable(where(entry)));
                 QVERIFY2(clipboard_text() == defaults, qPrintable(where(entry) + u'\n' + clipboard_text()));
-                change_everything(*panel, entry, state);
+                change_everything(*panel, view, state);
                 qobject_cast<QPushButton*>(panel->control(1))->click();
                 const QString changed = core_snippet(entry, state);
                 QVERIFY2(clipboard_text() == changed, qPrintable(where(entry) + u'\n' + clipboard_text()));

@@ -568,7 +568,7 @@ private slots:
         QVERIFY(clipboard_text().startsWith(QStringLiteral("I2C_Init(123456789012345678901234, 0x中文, ")));
     }
 
-    void a_choice_box_writes_the_item_its_text_spells_or_else_its_first() {
+    void a_choice_box_writes_the_item_its_text_spells_or_else_what_was_typed() {
         Panel* panel = open(*window_, "I2C_Init");
         auto* box = qobject_cast<QComboBox*>(panel->control(1006));
         QVERIFY(box->isEditable());
@@ -576,10 +576,10 @@ private slots:
         QCOMPARE(panel->selected_index(1006), 2);
         box->setEditText(QStringLiteral("应答当前字节"));  // typed: an item's exact text
         QCOMPARE(panel->selected_index(1006), 1);
-        box->setEditText(QStringLiteral("my own"));
+        box->setEditText(QStringLiteral("my_ack"));
         QCOMPARE(panel->selected_index(1006), -1);
         press_copy(panel);
-        QVERIFY(clipboard_text().contains(QStringLiteral(", I2C_ACK_NONE, ")));  // the first item
+        QVERIFY2(clipboard_text().contains(QStringLiteral(", my_ack, ")), qPrintable(clipboard_text()));
         // Typing and Return never add to the list.
         box->lineEdit()->setFocus();
         QTest::keyClick(box->lineEdit(), Qt::Key_Return);
