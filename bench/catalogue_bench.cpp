@@ -4,6 +4,7 @@
 #include "catalogue/gbk.h"
 #include "catalogue/layout.h"
 #include "catalogue/panel_state.h"
+#include "catalogue/search.h"
 #ifdef TAVRELO_HAVE_CLI
 #include "app/cli/cli.h"
 #endif
@@ -50,6 +51,20 @@ void BM_SnippetInGbk(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(to_gbk(build_snippet(entry, PanelState(entry))));
 }
 BENCHMARK(BM_SnippetInGbk);
+
+// 1,000 searches as a user types them, one letter at a time, over the
+// whole catalogue (the index is built before the timing starts).
+void BM_ThousandSearches(benchmark::State& state) {
+    const std::string_view words[] = {"timebase", "GPIO_MODE_OUT_PP_LOW_FAST", "tim4_time", "中断", "i2c_checkevent"};
+    std::vector<std::string_view> queries;
+    while (queries.size() < 1000)
+        for (std::string_view word : words)
+            for (std::size_t n = 1; n <= word.size() && queries.size() < 1000; ++n) queries.push_back(word.substr(0, n));
+    benchmark::DoNotOptimize(search("warm up"));
+    for (auto _ : state)
+        for (std::string_view query : queries) benchmark::DoNotOptimize(search(query));
+}
+BENCHMARK(BM_ThousandSearches)->Unit(benchmark::kMillisecond);
 
 #ifdef TAVRELO_HAVE_CLI
 void BM_Export(benchmark::State& state) {

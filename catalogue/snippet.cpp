@@ -146,7 +146,7 @@ void append_choice(std::string& out, const ChoiceBox& box, const ControlQueries&
         if (index >= 0 && static_cast<std::size_t>(index) < list.size()) picks.push_back(index);
     std::sort(picks.begin(), picks.end());
     picks.erase(std::unique(picks.begin(), picks.end()), picks.end());
-    if (!box.combinable && picks.size() > 1) picks.resize(1);
+    if (!box.combinable && picks.size() > 1) picks.erase(picks.begin() + 1, picks.end());
     if (picks.empty()) {
         const std::string typed = typed_value(controls.text(box.id));
         const int item = typed.empty() ? box.default_index : find_item(list, typed);
