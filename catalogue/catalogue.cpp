@@ -27,6 +27,11 @@ std::string_view Entry::first_text(RecordKind kind) const {
     return {};
 }
 
+bool Entry::writes_snippet() const {
+    const Record* s = snippet();
+    return s != nullptr && s->family != Family::none;
+}
+
 const Record* Entry::snippet() const {
     for (const Record& r : panel())
         if (r.kind == RecordKind::snippet) return &r;

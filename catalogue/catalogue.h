@@ -10,10 +10,12 @@
 #include <string_view>
 
 #include "catalogue/record.h"
+#include "catalogue/settings.h"
 
 namespace tavrelo {
 
 struct Module;
+struct EditionChanges;
 
 // The prototype parameter a control fills. Empty where the prototype does
 // not list its parameters ("(...)").
@@ -37,11 +39,17 @@ struct RadioPair {
 
 class Entry {
 public:
-    Entry(const Module& module, int position, std::span<const Record> records)
-        : module_(&module), position_(position), records_(records) {}
+    Entry(const Module& module, int position, std::span<const Record> records,
+          Edition edition = Edition::classic)
+        : module_(&module), position_(position), records_(records), edition_(edition) {}
 
     const Module& module() const { return *module_; }
     int position() const { return position_; }  // 1-based, in tree order
+    // The library edition the entry is read in (see edition.h).
+    Edition edition() const { return edition_; }
+    // False for an entry whose function the edition lacks: its panel is shown
+    // disabled and it writes no snippet.
+    bool writes_snippet() const;
 
     std::string_view label() const { return records_.front().text[0]; }
     std::string_view function() const { return records_.front().text[1]; }
@@ -67,6 +75,7 @@ public:
 
     // The panel's records after the entry line, top to bottom.
     std::span<const Record> panel() const { return records_.subspan(1); }
+    std::span<const Record> records() const { return records_; }  // the entry line and its panel
     const Record* snippet() const;           // the snippet record, never null in a valid table
     const Record* control(int id) const;     // the radio, choice or text record holding id, or null
     std::optional<RadioPair> radio_pair(int id) const;  // the pair holding button id
@@ -77,6 +86,7 @@ private:
     const Module* module_;
     int position_;
     std::span<const Record> records_;
+    Edition edition_ = Edition::classic;
 };
 
 RadioPair radio_pair_of(const Record& radio);
@@ -109,7 +119,11 @@ struct Module {
     std::string_view label;  // tree label, "时钟管理"
     std::string_view name;   // library module, "CLK"
     std::span<const Record> records;
+    // What library V2.3 does otherwise (edition.h); none: only the changes
+    // the core computes (type names).
+    const EditionChanges* v23 = nullptr;
 
+    // The classic tree; edition.h walks either.
     EntryIterator begin() const { return {this, 0, 1}; }
     EntryIterator end() const { return {this, records.size(), 0}; }
     int size() const;                             // number of entries

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "catalogue/edition.h"
+
 namespace tavrelo {
 
 std::size_t utf8_length(std::string_view utf8) {
@@ -10,8 +12,8 @@ std::size_t utf8_length(std::string_view utf8) {
     return n;
 }
 
-PanelState::PanelState(const Entry& entry) : entry_(entry) {
-    for (const Group& group : panel_view(entry).groups)
+PanelState::PanelState(const Entry& entry, Edition edition) : entry_(as_edition(entry, edition)) {
+    for (const Group& group : panel_view(entry_).groups)
         for (const tavrelo::Control& c : group.controls) {
             if (const auto* pair = std::get_if<RadioPair>(&c)) {
                 for (int id : pair->ids) controls_.push_back({id, RecordKind::radio, pair->checked == id});

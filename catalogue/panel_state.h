@@ -13,7 +13,8 @@ namespace tavrelo {
 
 class PanelState final : public ControlQueries {
 public:
-    explicit PanelState(const Entry& entry);  // every default, as the panel opens
+    // Every default, as the panel opens; a classic entry is read in `edition`.
+    explicit PanelState(const Entry& entry, Edition edition = Edition::classic);
 
     enum class Result {
         ok, bad_setting, unknown_id, wrong_kind,

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "catalogue/edition.h"
 #include "catalogue/snippet.h"
 
 namespace tavrelo {
@@ -76,7 +77,8 @@ const Control* PanelView::control(int id) const {
     return nullptr;
 }
 
-PanelView panel_view(const Entry& entry, const Settings&) {
+PanelView panel_view(const Entry& given, const Settings& settings) {
+    const Entry entry = as_edition(given, settings.edition);
     PanelView view;
     view.prototype = entry.prototype();
     view.description = entry.description();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "catalogue/edition.h"
+
 namespace tavrelo {
 namespace {
 
@@ -171,7 +173,8 @@ void append_choice(std::string& out, const ChoiceBox& box, const ControlQueries&
 
 }  // namespace
 
-std::string build_snippet(const Entry& entry, const ControlQueries& controls, const Settings& settings) {
+std::string build_snippet(const Entry& given, const ControlQueries& controls, const Settings& settings) {
+    const Entry entry = as_edition(given, settings.edition);
     const std::string text = snippet_template(entry);
     const PanelView view = panel_view(entry, settings);
     std::string out;

@@ -1,0 +1,107 @@
+// Library editions. The record tables describe the classic library; what
+// library V2.3 does differently is declared beside each module's entries as an
+// `EditionChanges` table, and the core derives the V2.3 tree from both:
+//
+//   - a list item V2.3 spells otherwise keeps its place and writes the V2.3
+//     token (`TokenRename`); where V2.3 split a value in two, the renamed item
+//     takes one half and says so in its display text, the other half is added;
+//   - items V2.3 accepts that the list lacks are appended after the existing
+//     ones, so an existing index keeps its meaning (`BoxChange::added`), and
+//     items the parameter refuses in V2.3 are not offered
+//     (`BoxChange::withdrawn`; the items after them move up);
+//   - arguments V2.3 dropped lose their control and their argument
+//     (`EntryChange::dropped`);
+//   - prototypes: `u8`/`u16`/`u32` (and `s8`…) become `uint8_t`…, the
+//     module's `TypeRename`s apply, a missing return type becomes `void`, all
+//     computed; only the prototypes that cannot be computed (elided parameter
+//     lists, dropped parameters) are typed (`EntryChange::prototype`);
+//   - an entry whose function V2.3 lacks (`EntryChange::absent`) stays in the
+//     tree at its place, so MODULE:N names the same entry in both editions; its
+//     panel says "V2.3 库中无此函数" and it writes no snippet;
+//   - entries only V2.3 has (`EditionChanges::added`, records as in a module
+//     table) follow the module's own entries.
+//
+// For front ends:
+//
+//   for (Entry e : entries(module, edition)) ...       the module's tree
+//   find_entry(catalogue(), "I2C:12", edition)          by MODULE:N or function
+//   in_edition(entry, edition)                          the same entry in another
+//                                                       edition (none: V2.3-only)
+//   entry.edition(), entry.writes_snippet()             false: show it disabled
+//   entry_count(catalogue(), edition)
+//
+// `panel_view(entry, settings)`, `build_snippet(entry, controls, settings)`,
+// `layout_panel(entry)` and `PanelState(entry, edition)` take an entry of
+// either edition; panel_view, build_snippet and PanelState read a classic
+// entry in the edition they are given (`as_edition`), layout_panel draws the
+// entry it gets. `for (Entry e : *module)` walks the classic tree.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+
+namespace tavrelo {
+
+// A list item V2.3 writes with another token. `display` replaces the item's
+// text where the V2.3 value is one half of a split one; empty keeps it.
+struct TokenRename {
+    std::string_view classic;
+    std::string_view v23;
+    std::string_view display = {};
+};
+
+// A type V2.3 names otherwise, in prototypes and declarations. The legacy
+// integer names (u8 → uint8_t …) are known to the core and need no entry.
+struct TypeRename {
+    std::string_view classic;
+    std::string_view v23;
+};
+
+// What V2.3 changes in one choice box, named by its entry's function.
+struct BoxChange {
+    std::string_view function;
+    int control;
+    std::span<const Choice> added = {};                 // tokens whole, after the list's own items
+    std::span<const std::string_view> withdrawn = {};   // tokens (classic spelling) V2.3 refuses here
+};
+
+// What V2.3 changes in one entry, named by its function.
+struct EntryChange {
+    std::string_view function;
+    std::string_view prototype = {};  // the whole V2.3 prototype, where the core cannot compute it
+    std::span<const int> dropped = {};  // controls whose argument V2.3 no longer takes
+    bool absent = false;              // V2.3 has no such function
+};
+
+struct EditionChanges {
+    std::span<const TokenRename> renames = {};  // for every list of the module
+    std::span<const TypeRename> types = {};
+    std::span<const BoxChange> boxes = {};
+    std::span<const EntryChange> entries = {};
+    std::span<const Record> added = {};  // entries V2.3 has and the classic tree lacks
+};
+
+// The note on the panel of an entry whose function the edition lacks.
+inline constexpr std::string_view absent_function_note = "V2.3 库中无此函数";
+
+// The module's entries in `edition`, in tree order.
+std::vector<Entry> entries(const Module& module, Edition edition);
+// "MODULE:N" or a function name that occurs once, in `edition`'s tree.
+std::optional<Entry> find_entry(const Catalogue& catalogue, std::string_view reference, Edition edition);
+// The same entry in `edition`: none for an entry the other tree lacks.
+std::optional<Entry> in_edition(const Entry& entry, Edition edition);
+// A classic entry read in `edition`; an entry of another edition stays as it
+// is. What panel_view, build_snippet and PanelState do with their entry.
+Entry as_edition(const Entry& entry, Edition edition);
+int entry_count(const Catalogue& catalogue, Edition edition);
+
+// A prototype, declaration or other C text with V2.3's type names: the
+// legacy integer names and the module's own renames, whole words only.
+std::string v23_types(std::string_view text, const EditionChanges* changes);
+
+}  // namespace tavrelo

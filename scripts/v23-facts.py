@@ -1,0 +1,66 @@
+#!/usr/bin/env python3
+"""Writes tests/v23_facts.txt, the facts about library V2.3 that the edition
+test checks the V2.3 tree against, from the facts file (library-v23.json):
+
+    F NAME COUNT RETURNS TYPE...
+                     a V2.3 function: its parameter count, return type and
+                     parameter types (spaces dropped)
+    I NAME           an identifier V2.3 defines (enum member or type)
+    B FUNCTION ID    a choice box V2.3 changes; the lines after it say how:
+      - TOKEN        an item V2.3 does not accept there (refused, undefined,
+                     or of a type the parameter's check refuses)
+      + TOKEN        a value V2.3 accepts there that the list lacks
+      ~ TOKEN        an item of another type that the check accepts (it may
+                     give way to the parameter's own member of that value)
+      | A | B        an OR-value the check names
+    D FUNCTION ID    a choice box whose argument V2.3 dropped
+    A FUNCTION       an entry whose function V2.3 lacks
+    N FUNCTION       a V2.3 function no classic entry has
+
+Usage: scripts/v23-facts.py [path/to/library-v23.json] > tests/v23_facts.txt
+"""
+import json
+import os
+import sys
+
+here = os.path.dirname(os.path.abspath(__file__))
+source = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "shared", "library-v23.json")
+facts = json.load(open(source, encoding="utf-8"))
+
+out = ["# Facts about library V2.3 for tests/edition_test.cpp; made by scripts/v23-facts.py."]
+for name, f in sorted(facts["functions"].items()):
+    types = " ".join(p[1].replace(" ", "") for p in f["params"])
+    out.append(f"F {name} {len(f['params'])} {f['returns'].replace(' ', '')} {types}".rstrip())
+names = set()
+for enum, members in facts["enums"].items():
+    names.add(enum)
+    names.update(m["name"] for m in members)
+for name in sorted(names):
+    out.append(f"I {name}")
+
+for box in facts["choices"]:
+    function, control, status = box["function"], box["control"], box["status"]
+    if status == "argument V2.3 lacks":
+        out.append(f"D {function} {control}")
+        continue
+    if status not in ("complete", "incomplete"):
+        continue
+    lines = []
+    refused = list(box.get("rejected_by_check") or [])
+    refused += [u["token"] for u in box.get("undefined") or []]
+    refused += [o["token"] for o in box.get("other_type") or [] if not o["accepted_by_check"]]
+    lines += [f"- {t}" for t in refused]
+    lines += [f"+ {m['name']}" for m in box.get("missing") or []]
+    lines += [f"~ {o['token']}" for o in box.get("other_type") or [] if o["accepted_by_check"]]
+    lines += [f"| {c['value']}" for c in box.get("listed_combinations_not_offered") or []]
+    if lines:
+        out.append(f"B {function} {control}")
+        out += ["  " + line for line in lines]
+
+for module, m in facts["modules"].items():
+    for absent in m["absent_from_v23"]:
+        out.append(f"A {absent['function']}")
+    for missing in m["missing_from_catalogue"]:
+        out.append(f"N {missing['function']}")
+
+sys.stdout.write("\n".join(out) + "\n")
