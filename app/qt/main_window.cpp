@@ -160,9 +160,18 @@ void MainWindow::build_menus() {
     to_tree->setShortcut(QKeySequence(Qt::Key_F6));
     to_tree->setShortcutContext(Qt::WindowShortcut);
 
-    // The library edition, casts and the other settings join this menu as they arrive.
+    // What the snippets write. The library edition goes first in this menu
+    // once the core knows the other edition's tree.
     settings_menu_ = menuBar()->addMenu(QStringLiteral("设置(&S)"));
     settings_menu_->setObjectName(QStringLiteral("settings_menu"));
+    casts_action_ = settings_menu_->addAction(QStringLiteral("参数加类型转换(&C)"));
+    casts_action_->setCheckable(true);
+    casts_action_->setToolTip(QStringLiteral("枚举参数写成 (GPIO_Pin_TypeDef)GPIO_PIN_3 的形式"));
+    connect(casts_action_, &QAction::toggled, this, [this](bool on) {
+        Settings changed = settings_;
+        changed.casts = on;
+        set_settings(changed);
+    });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
     QAction* about = help->addAction(QStringLiteral("关于 Tavrelo(&A)"), this, &MainWindow::show_about);
@@ -207,7 +216,7 @@ void MainWindow::switch_panel(const QTreeWidgetItem* item) {
     // The old panel goes at once, so that nothing of it lives on.
     delete panel_area_->takeWidget();
     if (binding->second) {
-        auto* panel = new Panel(*binding->second);
+        auto* panel = new Panel(*binding->second, settings_);
         const QString function = qstring(binding->second->function());
         connect(panel, &Panel::copied, this,
                 [this, function](const QString& snippet) { on_snippet_copied(function, snippet); });
@@ -228,6 +237,14 @@ void MainWindow::chain_focus() {
     if (auto* panel = qobject_cast<Panel*>(panel_.data())) chain += panel->focus_chain();
     chain << code_pane_ << copy_button_;
     for (qsizetype i = 0; i + 1 < chain.size(); ++i) setTabOrder(chain[i], chain[i + 1]);
+}
+
+void MainWindow::set_settings(const Settings& settings) {
+    if (settings == settings_) return;
+    settings_ = settings;
+    const QSignalBlocker quiet(casts_action_);
+    casts_action_->setChecked(settings_.casts);
+    switch_panel(tree_->currentItem());
 }
 
 void MainWindow::on_snippet_copied(const QString& function, const QString& snippet) {
@@ -281,6 +298,11 @@ bool MainWindow::save_code_to(const QString& file_name) {
 
 void MainWindow::restore_state() {
     const QSettings settings(paths_.settings_file, QSettings::IniFormat);
+    Settings kept;
+    kept.edition = edition_named(settings.value(QStringLiteral("settings/edition")).toString().toStdString())
+                       .value_or(Edition::classic);
+    kept.casts = settings.value(QStringLiteral("settings/casts"), false).toBool();
+    set_settings(kept);
     if (!restoreGeometry(settings.value(QStringLiteral("window/geometry")).toByteArray())) resize(default_size);
     if (!side_splitter_->restoreState(settings.value(QStringLiteral("window/side_splitter")).toByteArray()))
         side_splitter_->setSizes({260, default_size.width() - 260});
@@ -318,6 +340,8 @@ void MainWindow::save_state() {
     settings.setValue(QStringLiteral("window/side_splitter"), side_splitter_->saveState());
     settings.setValue(QStringLiteral("window/main_splitter"), main_splitter_->saveState());
     settings.setValue(QStringLiteral("session/last_entry"), last_entry_);
+    settings.setValue(QStringLiteral("settings/edition"), qstring(edition_name(settings_.edition)));
+    settings.setValue(QStringLiteral("settings/casts"), settings_.casts);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

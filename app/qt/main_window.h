@@ -11,6 +11,7 @@
 
 #include "app/qt/saved_state.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/settings.h"
 
 class QAction;
 class QMenu;
@@ -38,6 +39,9 @@ public:
     QSplitter* side_splitter() const { return side_splitter_; }  // tree | panel
     QSplitter* main_splitter() const { return main_splitter_; }  // top | code pane
     QMenu* settings_menu() const { return settings_menu_; }
+    // What the snippets follow; a change opens the current panel afresh.
+    const Settings& settings() const { return settings_; }
+    void set_settings(const Settings& settings);
     QAction* undo_action() const { return undo_action_; }
 
     // Empties the tree and fills it from the catalogue: the About item, then
@@ -82,6 +86,8 @@ private:
     QSplitter* main_splitter_;
     QMenu* settings_menu_ = nullptr;
     QAction* undo_action_ = nullptr;
+    QAction* casts_action_ = nullptr;
+    Settings settings_;
     QTimer* pane_saver_;
     QPointer<QWidget> panel_;
     QString last_entry_;        // "CLK:10", or empty for the About panel

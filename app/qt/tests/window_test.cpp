@@ -418,6 +418,25 @@ private slots:
         QVERIFY(!texts.join(u' ').contains(QStringLiteral("Copy")));
     }
 
+    void casts_are_a_setting_the_next_panels_follow_and_the_next_run_keeps() {
+        const QString plain = QStringLiteral("GPIO_Init(GPIOA, GPIO_PIN_0, GPIO_MODE_IN_FL_NO_IT);\n");
+        press_copy(open(*window_, "GPIO_Init"));
+        QCOMPARE(clipboard_text(), plain);
+        QAction* casts = action_named(window_->menuBar(), QStringLiteral("设置"), QStringLiteral("参数加类型转换"));
+        QVERIFY(casts != nullptr && casts->isCheckable() && !casts->isChecked());
+        casts->trigger();
+        QVERIFY(window_->settings().casts);
+        auto* panel = qobject_cast<Panel*>(window_->panel());  // the open panel follows at once
+        QCOMPARE(panel->entry().function(), "GPIO_Init");
+        press_copy(panel);
+        QVERIFY2(clipboard_text().contains(QStringLiteral("(GPIO_Pin_TypeDef)GPIO_PIN_0")), qPrintable(clipboard_text()));
+        restart();
+        QVERIFY(window_->settings().casts);
+        QVERIFY(action_named(window_->menuBar(), QStringLiteral("设置"), QStringLiteral("参数加类型转换"))->isChecked());
+        press_copy(qobject_cast<Panel*>(window_->panel()));
+        QVERIFY(clipboard_text().contains(QStringLiteral("(GPIO_Pin_TypeDef)GPIO_PIN_0")));
+    }
+
     void what_the_user_left_is_there_after_a_restart() {
         window_->resize(1000, 720);
         window_->side_splitter()->setSizes({300, 700});
