@@ -166,24 +166,24 @@ constexpr Record get_conversion_value[] = {
         assigned_call("u16 u16_adc1_value", "ADC1_GetConversionValue"),
 };
 
-// The thresholds pass a variable for the user to define; the panels
-// have nothing to set.
+// The threshold fields open on the name of a variable for the user to
+// define; a value may be typed instead.
 constexpr Record set_high_threshold[] = {
     entry("设置模拟看门狗上限电压", "ADC1_SetHighThreshold", {.template_id = 152, .clipboard_block = 100}),
         prototype("void ADC1_SetHighThreshold(u16 Threshold);"),
         description("设置模拟看门狗上限电压"),
-        params_line("参数：16位上限电压值"),
+        group("参数：16位上限电压值"), text_field(1004, "u16_value"),
         returns(no_return),
-        call("ADC1_SetHighThreshold", "u16_value"),
+        call("ADC1_SetHighThreshold"),
 };
 
 constexpr Record set_low_threshold[] = {
     entry("设置模拟看门狗下限电压", "ADC1_SetLowThreshold", {.template_id = 153, .clipboard_block = 100}),
         prototype("void ADC1_SetLowThreshold(u16 Threshold);"),
         description("设置模拟看门狗下限电压"),
-        params_line("参数：16位下限电压值"),
+        group("参数：16位下限电压值"), text_field(1004, "u16_value"),
         returns(no_return),
-        call("ADC1_SetLowThreshold", "u16_value"),
+        call("ADC1_SetLowThreshold"),
 };
 
 constexpr Record get_buffer_value[] = {

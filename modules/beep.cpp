@@ -38,14 +38,14 @@ constexpr Record records[] = {
         returns(no_return),
         call("BEEP_Cmd"),
 
-    // No control for the measured frequency: the call names a variable the
-    // user is expected to hold it in.
+    // The field opens on the name of a variable holding the measured
+    // frequency; the user may type the frequency itself (110000 to 150000).
     entry("校准内部低速振荡器频率", "BEEP_LSICalibrationConfig", {.clipboard_block = 100}),
         prototype("void BEEP_LSICalibrationConfig(u32 LSIFreqHz);"),
         description("校准内部低速振荡器频率,必须在BEEP关闭的情况下调用该函数。"),
-        params_line("参数：32位内部低速振荡器频频率，单位为Hz。"),
+        group("参数：32位内部低速振荡器频频率，单位为Hz。"), text_field(1004, "u32_LSIFreqHz"),
         returns(no_return),
-        call("BEEP_LSICalibrationConfig", "u32_LSIFreqHz"),
+        call("BEEP_LSICalibrationConfig"),
 };
 
 }  // namespace

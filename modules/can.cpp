@@ -219,7 +219,7 @@ constexpr Record records[] = {
                   "     CAN_ClockSource_TypeDef CAN_ClockSource,\n"
                   "     u8 CAN_Prescaler);"),
         description("初始化CAN"),
-        group("参数1：时间触发模式"), choice(1004, master_control_list),
+        group("参数1：时间触发模式"), choice(1004, master_control_list, combinable),
         group("参数2：模式"), choice(1005, mode_list),
         group("参数3：重新同步跳跃宽度"), choice(1006, jump_width_list),
         group("参数4：时间段1占用时间单元"), choice(1007, segment1_list),
@@ -267,7 +267,7 @@ constexpr Record records[] = {
     entry("启用或关闭指定的CAN中断源", "CAN_ITConfig", {.template_id = 188, .clipboard_block = 100}),
         prototype("void CAN_ITConfig(CAN_IT_TypeDef CAN_IT, FunctionalState NewState);"),
         description("开启或关闭指定的CAN中断源"),
-        group("参数1: 中断源"), choice(1004, interrupt_list),
+        group("参数1: 中断源"), choice(1004, interrupt_list, combinable),
         group(param2_new_state), on_off(off),
         returns(no_return),
         call("CAN_ITConfig"),

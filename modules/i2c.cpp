@@ -188,7 +188,7 @@ constexpr Record records[] = {
     entry("中断配置", "I2C_ITConfig", {.template_id = 250, .clipboard_block = 100}),
         prototype("void I2C_ITConfig(I2C_IT_TypeDef ITName, FunctionalState NewState);"),
         description("中断配置"),
-        group("参数1: 中断名"), choice(1004, interrupt_list),
+        group("参数1: 中断名"), choice(1004, interrupt_list, combinable),
         group(param2_new_state), on_off(on),
         returns(no_return),
         call("I2C_ITConfig"),
@@ -236,7 +236,7 @@ constexpr Record records[] = {
     entry("清除指定标志", "I2C_ClearFlag", {.template_id = 256, .clipboard_block = 100}),
         prototype("void I2C_ClearFlag(I2C_Flag_TypeDef Flag);"),
         description("清除指定标志"),
-        group("参数1: 标志"), choice(1004, clearable_flag_list),
+        group("参数1: 标志"), choice(1004, clearable_flag_list, combinable),
         returns(no_return),
         call("I2C_ClearFlag"),
 
@@ -251,7 +251,7 @@ constexpr Record records[] = {
     entry("清除指定的中断标志", "I2C_ClearITPendingBit", {.template_id = 258, .clipboard_block = 300}),
         prototype("void I2C_ClearITPendingBit(I2C_ITPendingBit_TypeDef ITPendingBit);"),
         description("清除指定的中断标志"),
-        group("参数1: 中断标志"), choice(1004, clearable_pending_bit_list),
+        group("参数1: 中断标志"), choice(1004, clearable_pending_bit_list, combinable),
         returns(no_return),
         call("I2C_ClearITPendingBit"),
 };

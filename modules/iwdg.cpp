@@ -41,14 +41,14 @@ constexpr Record records[] = {
         returns(no_return),
         call("IWDG_SetPrescaler"),
 
-    // The panel only names the reload value's range: the call always
-    // carries 0x00 for the user to replace.
+    // The reload value opens at 0x00, under the range the panel has always
+    // named.
     entry("设置IWDG重载值", "IWDG_SetReload", {.clipboard_block = 100}),
         prototype("void IWDG_SetReload(u8 Reload);"),
         description("设置IWDG重载值"),
-        params_line("参数：\n重载值:0x00-0xff"),
+        group("参数："), label("重载值:0x00-0xff"), text_field(1004, "0x00"),
         returns(no_return),
-        call("IWDG_SetReload", "0x00"),
+        call("IWDG_SetReload"),
 
     entry("重载IWDG计数器", "IWDG_ReloadCounter", {.clipboard_block = 100}),
         prototype("void IWDG_ReloadCounter(void);"),

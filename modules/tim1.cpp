@@ -18,6 +18,8 @@ namespace {
 // (timer_entries.h).
 struct Tim1 {
     static constexpr char module_number = '1';
+    // The clear-flag, clear-pending-bit and event panels take several OR-ed together.
+    static constexpr Picks clear_and_event_picks = combinable;
 
     // The time base panel writes the upper-case identifiers; the counter mode
     // panel keeps the library's older spelling of the second centre-aligned mode.

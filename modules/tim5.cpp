@@ -24,6 +24,8 @@ constexpr Choice input_triggers[] = {
 // (timer_entries.h).
 struct Tim5 {
     static constexpr char module_number = '5';
+    // The clear-flag, clear-pending-bit and event panels take several OR-ed together.
+    static constexpr Picks clear_and_event_picks = combinable;
 
     // TIM2's texts: the prescaler, the channel and capture lists, the flags.
     static constexpr ChoiceList prescaler_list{tim2_prescalers, "TIM5_"};

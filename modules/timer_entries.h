@@ -9,7 +9,10 @@
 //         tim::deinit<409>,  // TIM3_DeInit
 //         ...);
 // An entry uses only the lists of its own choice boxes, so a module gives
-// only the lists of the entries it lists.
+// only the lists of the entries it lists. The interrupt configuration takes
+// several interrupts OR-ed together in every timer; the clear-flag,
+// clear-pending-bit and event panels take several where the module's
+// library does (Timer::clear_and_event_picks).
 //
 // Where sisters spell an entry differently, the variants stand side by side,
 // the TIM1 and TIM5 spelling under the plain name and the others named for
@@ -90,7 +93,7 @@ struct TimerEntries {
             prototype(numbered<"void TIMn_GenerateEvent(\n"
                                "     TIMn_EventSource_TypeDef TIMn_EventSource);">),
             description(numbered<"由软件产生一个事件(TIMn->EGR)">),
-            group("参数1: 事件"), choice(1004, Timer::event_list),
+            group("参数1: 事件"), choice(1004, Timer::event_list, Timer::clear_and_event_picks),
             returns(no_return_ascii),
             call(numbered<"TIMn_GenerateEvent">),
     };
@@ -110,7 +113,7 @@ struct TimerEntries {
         entry("清除指定标志位", numbered<"TIMn_ClearFlag">, {.template_id = template_id, .clipboard_block = 300}),
             prototype(numbered<"void TIMn_ClearFlag(TIMn_FLAG_TypeDef TIMn_FLAG);">),
             description("清除指定标志位"),
-            group("参数1:标志"), choice(1004, Timer::flag_list),
+            group("参数1:标志"), choice(1004, Timer::flag_list, Timer::clear_and_event_picks),
             returns(no_return),
             call(numbered<"TIMn_ClearFlag">),
     };
@@ -130,7 +133,7 @@ struct TimerEntries {
         entry("清除指定中断标志", numbered<"TIMn_ClearITPendingBit">, {.template_id = template_id, .clipboard_block = 300}),
             prototype(numbered<"void TIMn_ClearITPendingBit(TIMn_IT_TypeDef TIMn_IT);">),
             description("清除指定中断标志"),
-            group("参数1:中断标志"), choice(1004, Timer::interrupt_list),
+            group("参数1:中断标志"), choice(1004, Timer::interrupt_list, Timer::clear_and_event_picks),
             returns(no_return),
             call(numbered<"TIMn_ClearITPendingBit">),
     };
@@ -322,7 +325,7 @@ struct TimerEntries {
             prototype(numbered<"void TIMn_ITConfig(TIMn_IT_TypeDef TIMn_IT, \n"
                                "                   FunctionalState NewState);">),
             description("中断配置"),
-            group("参数1: 中断"), choice(1004, Timer::interrupt_list),
+            group("参数1: 中断"), choice(1004, Timer::interrupt_list, combinable),
             group("参数2: 状态"), on_off(on),
             returns(no_return),
             call(numbered<"TIMn_ITConfig">),
@@ -561,7 +564,7 @@ struct TimerEntries {
             prototype(numbered<"void TIMn_ITConfig(TIMn_IT_TypeDef TIMn_IT,\n"
                                "                   FunctionalState NewState);">),
             description("中断配置"),
-            group("参数1: 中断"), choice(1004, Timer::interrupt_list),
+            group("参数1: 中断"), choice(1004, Timer::interrupt_list, combinable),
             group("参数2: 状态"), on_off(on),
             returns(no_return),
             call(numbered<"TIMn_ITConfig">),

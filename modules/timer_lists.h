@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "catalogue/choice_list.h"
+#include "catalogue/record.h"
 #include "modules/module_text.h"
 
 namespace tavrelo::modules {
@@ -246,6 +247,7 @@ struct Tim2Tim3Lists {
     static_assert(unit == '2' || unit == '3');
     static constexpr char module_number = unit;
     static constexpr std::size_t channels = unit == '2' ? 3 : 2;
+    static constexpr Picks clear_and_event_picks = combinable;
     static constexpr std::string_view prefix = numbered_text<"TIMn_", "TIMn", unit>.text;
     template <std::size_t N>
     static constexpr std::span<const Choice> up_to(const Choice (&rows)[N], std::size_t count) {
@@ -284,6 +286,9 @@ struct Tim4Tim6Lists {
     static constexpr char module_number = unit;
     static constexpr std::string_view prefix = numbered_text<"TIMn_", "TIMn", unit>.text;
     static constexpr bool has_trigger = unit == '6';
+    // TIM4's library clears one flag or pending bit, and generates one event,
+    // at a time; TIM6's takes several OR-ed together.
+    static constexpr Picks clear_and_event_picks = has_trigger ? combinable : Picks::one;
 
     // One table serves both the time base panel and the prescaler panel.
     static constexpr ChoiceList prescaler_list{timer8_prescalers, prefix};

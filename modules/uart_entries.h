@@ -177,6 +177,9 @@ struct UartEntries {
     static constexpr ChoiceList lin_mode_list{uart_lin_modes, prefix};
     static constexpr ChoiceList lin_auto_sync_list{uart_lin_auto_syncs, prefix};
     static constexpr ChoiceList lin_divider_update_list{uart_lin_divider_updates, prefix};
+    // The synchronous mode settings are OR-ed together; UART3's library has
+    // no synchronous mode parameter, so its box stays a single pick.
+    static constexpr Picks sync_mode_picks = unit == '3' ? Picks::one : combinable;
 
     static constexpr Record deinit[] = {
         entry(numbered<"恢复UARTn相关寄存器到默认值">, numbered<"UARTn_DeInit">, {.template_id = template_at(1), .clipboard_block = 100}),
@@ -198,8 +201,8 @@ struct UartEntries {
             group("参数2:字长(UART_CR1_M)"), choice(1004, word_length_list),
             group(numbered<"参数3:停止位(UARTn_CR3_STOP)">), choice(1006, stop_bit_list),
             group(numbered<"参数4:校验方式(UARTn_CR1_PS)">), choice(1007, parity_list),
-            group(numbered<"参数5:同步模式[UARTn_CR3]">), choice(1008, sync_mode_list),
-            group("参数6:模式"), choice(1009, mode_list),
+            group(numbered<"参数5:同步模式[UARTn_CR3]">), choice(1008, sync_mode_list, sync_mode_picks),
+            group("参数6:模式"), choice(1009, mode_list, combinable),
             returns(no_return),
             call(numbered<"UARTn_Init">),
     };
@@ -391,7 +394,7 @@ struct UartEntries {
         entry("清除指定标志位", numbered<"UARTn_ClearFlag">, {.template_id = template_at(23), .clipboard_block = 200}),
             prototype(numbered<"void UARTn_ClearFlag(UARTn_Flag_TypeDef UARTn_FLAG);">),
             description("清除指定标志位"),
-            group("1:标志"), choice(1004, clearable_flag_list),
+            group("1:标志"), choice(1004, clearable_flag_list, combinable),
             returns(no_return),
             call(numbered<"UARTn_ClearFlag">),
     };

@@ -69,6 +69,10 @@ const SnippetCase adc1_cases[] = {
      "if (flag_status == SET) // SET or RESET\r\n{};\r\n"},
     {"ADC1:21", {"1004=1"}, "ADC1_ClearITPendingBit(ADC1_IT_AWS0);\r\n"},
     {"ADC1:21", {"1004=10"}, "ADC1_ClearITPendingBit(ADC1_IT_AWS9);\r\n"},
+
+    // Thresholds typed as values.
+    {"ADC1:14", {"1004=0x03FF"}, "ADC1_SetHighThreshold(0x03FF);\r\n"},
+    {"ADC1:15", {"1004=0x0100"}, "ADC1_SetLowThreshold(0x0100);\r\n"},
 };
 
 TEST(Adc1Module, Snippets) { expect_snippets(adc1_cases); }

@@ -10,7 +10,7 @@ const SnippetCase awu_cases[] = {
     {"AWU:1", {}, "AWU_DeInit();\r\n"},
     {"AWU:2", {}, "AWU_Init(AWU_TIMEBASE_NO_IT);\r\n"},
     {"AWU:3", {}, "AWU_Cmd(DISABLE);\r\n"},
-    {"AWU:4", {}, "AWU_LSICalibrationConfig(u32_LSIFreqHz);\r\n"},  // no control: a fixed argument
+    {"AWU:4", {}, "AWU_LSICalibrationConfig(u32_LSIFreqHz);\r\n"},  // the field opens on the variable
     {"AWU:5", {}, "AWU_IdleModeEnable();\r\n"},
     {"AWU:6", {}, "AWU_ReInitCounter();\r\n"},
     {"AWU:7", {},  // the assignment's parentheses stay empty
@@ -22,6 +22,9 @@ const SnippetCase awu_cases[] = {
     {"AWU:2", {"1004=1"}, "AWU_Init(AWU_TIMEBASE_250US);\r\n"},
     {"AWU:2", {"1004=13"}, "AWU_Init(AWU_TIMEBASE_1S);\r\n"},
     {"AWU:2", {"1004=16"}, "AWU_Init(AWU_TIMEBASE_30S);\r\n"},
+
+    // The measured frequency typed in place of the variable.
+    {"AWU:4", {"1004=128000"}, "AWU_LSICalibrationConfig(128000);\r\n"},
 };
 
 TEST(AwuModule, Snippets) { expect_snippets(awu_cases); }

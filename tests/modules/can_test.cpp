@@ -170,6 +170,9 @@ const SnippetCase can_cases[] = {
     {"CAN:29", {"1004=9"}, "ITStatus it_status;\r\nit_status = CAN_GetITStatus(CAN_IT_LEC);\r\n" SET_RESET_LINES},
     {"CAN:30", {"1004=1"}, "CAN_ClearITPendingBit(CAN_IT_FF);\r\n"},
     {"CAN:30", {"1004=8"}, "CAN_ClearITPendingBit(CAN_IT_LEC);\r\n"},
+
+    // Interrupts OR-ed together.
+    {"CAN:4", {"1004=0|1", "1002"}, "CAN_ITConfig(CAN_IT_TME | CAN_IT_FMP, ENABLE);\r\n"},
 };
 
 TEST(CanModule, Snippets) { expect_snippets(can_cases); }

@@ -38,6 +38,11 @@ const SnippetCase gpio_cases[] = {
     // The pull-up switch.
     {"GPIO:10", {"1004=2", "1005=3", "1002"}, "GPIO_ExternalPullUpConfig(GPIOC, GPIO_PIN_3, ENABLE);\r\n"},
     {"GPIO:10", {"1002", "1003"}, "GPIO_ExternalPullUpConfig(GPIOA, GPIO_PIN_0, DISABLE);\r\n"},
+
+    // Pins OR-ed together, in list order whatever the order picked.
+    {"GPIO:2", {"1005=GPIO_PIN_4|GPIO_PIN_5"}, "GPIO_Init(GPIOA, GPIO_PIN_4 | GPIO_PIN_5, GPIO_MODE_IN_FL_NO_IT);\r\n"},
+    {"GPIO:4", {"1004=2", "1005=7|0|3"}, "GPIO_WriteHigh(GPIOC, GPIO_PIN_0 | GPIO_PIN_3 | GPIO_PIN_7);\r\n"},
+    {"GPIO:10", {"1004=2", "1005=5|6|7", "1002"}, "GPIO_ExternalPullUpConfig(GPIOC, GPIO_PIN_5 | GPIO_PIN_6 | GPIO_PIN_7, ENABLE);\r\n"},
 };
 
 TEST(GpioModule, Snippets) { expect_snippets(gpio_cases); }

@@ -73,6 +73,9 @@ const SnippetCase i2c_cases[] = {
     // Text fields: an empty one, and one at its full 24 characters.
     {"I2C:15", {"1005="}, "I2C_SendData();\r\n"},
     {"I2C:15", {"1005=0123456789abcdefghijklmn"}, "I2C_SendData(0123456789abcdefghijklmn);\r\n"},
+
+    // Interrupts OR-ed together.
+    {"I2C:11", {"1004=I2C_IT_EVT|I2C_IT_BUF"}, "I2C_ITConfig(I2C_IT_EVT | I2C_IT_BUF, ENABLE);\r\n"},
 };
 
 TEST(I2cModule, Snippets) { expect_snippets(i2c_cases); }

@@ -175,6 +175,10 @@ const SnippetCase tim1_cases[] = {
     {"TIM1:51", {"1004=1"}, "TIM1_OC4PolarityConfig(TIM1_OCPOLARITY_HIGH);\r\n"},
     {"TIM1:50", {"1004=1"}, "TIM1_OC3NPolarityConfig(TIM1_OCNPOLARITY_HIGH);\r\n"},
     {"TIM1:54", {"1004=2", "1005=5"}, "TIM1_SelectOCxM(TIM1_CHANNEL_3, TIM1_OCMODE_PWM2);\r\n"},
+
+    // Interrupts, flags and events OR-ed together.
+    {"TIM1:12", {"1004=0|1"}, "TIM1_ITConfig(TIM1_IT_UPDATE | TIM1_IT_CC1, ENABLE);\r\n"},
+    {"TIM1:72", {"1004=0|4"}, "TIM1_ClearFlag(TIM1_FLAG_UPDATE | TIM1_FLAG_CC4);\r\n"},
 };
 
 TEST(Tim1Module, Snippets) { expect_snippets(tim1_cases); }

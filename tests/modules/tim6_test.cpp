@@ -62,6 +62,9 @@ const SnippetCase tim6_cases[] = {
     // Text fields as typed, empty included.
     {"TIM6:11", {"1005="}, "TIM6_SetCounter();\r\n"},
     {"TIM6:12", {"1005=period_of_the_timer6_max"}, "TIM6_SetAutoreload(period_of_the_timer6_max);\r\n"},
+
+    // The update and trigger choices OR-ed together.
+    {"TIM6:16", {"1004=0|1"}, "TIM6_ClearFlag(TIM6_FLAG_UPDATE | TIM6_FLAG_TRIGGER);\r\n"},
 };
 
 TEST(Tim6Module, Snippets) { expect_snippets(tim6_cases); }

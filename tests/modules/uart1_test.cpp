@@ -74,6 +74,11 @@ const SnippetCase uart1_cases[] = {
     {"UART1:17", {"1005=0x1FF"}, "UART1_SendData9(0x1FF);\r\n"},
     {"UART1:19", {"1005="}, "UART1_SetAddress();\r\n"},
     {"UART1:21", {"1005=PSC_DIV"}, "UART1_SetPrescaler(PSC_DIV);\r\n"},
+
+    // Synchronous mode settings and modes OR-ed together.
+    {"UART1:2", {"1008=1|2", "1009=0|1"},
+     "UART1_Init((u32)9600, UART1_WORDLENGTH_8D, UART1_STOPBITS_1, UART1_PARITY_NO, "
+     "UART1_SYNCMODE_CLOCK_ENABLE | UART1_SYNCMODE_CPOL_LOW, UART1_MODE_RX_ENABLE | UART1_MODE_TX_ENABLE);\r\n"},
 };
 
 TEST(Uart1Module, Snippets) { expect_snippets(uart1_cases); }
