@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds everything and runs every test: the core
 # and module tests (also under AddressSanitizer and UndefinedBehaviorSanitizer),
-# the command-line tool's tests, the Linux program's tests (Qt, offscreen) and
-# the Windows program's window tests (cross-built, under Wine on Xvfb).
+# the command-line tool's tests, the Linux program's tests (Qt, offscreen),
+# the Windows program's window tests (cross-built, under Wine on Xvfb) and the
+# web page's tests (WebAssembly, in headless Chromium).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -20,3 +21,6 @@ ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -L core
 
 echo "== Windows program"
 scripts/test-windows.sh
+
+echo "== web page"
+TAVRELO_CLI=build/app/cli/tavrelo-cli scripts/test-web.sh
