@@ -64,7 +64,7 @@ struct Adc1 {
 };
 using adc = AdcEntries<Adc1>;
 
-// ---- ADC1's own entries --------------------------------------------------------
+// ---- ADC1's own entries -----------------------------------------------------
 
 constexpr Record init[] = {
     entry("初始化ADC1", "ADC1_Init", {.template_id = 140, .clipboard_block = 300}),

@@ -38,7 +38,7 @@ struct Adc2 {
 };
 using adc = AdcEntries<Adc2>;
 
-// ---- ADC2's own entries --------------------------------------------------------
+// ---- ADC2's own entries -----------------------------------------------------
 
 // ADC1's initialisation panel with ADC2's lists: the same ids and defaults.
 constexpr Record init[] = {

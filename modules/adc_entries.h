@@ -54,7 +54,7 @@ inline constexpr const char* adc_reset_line = "    RESET,复位状态";
 inline constexpr const char* adc_set_line = "    SET,置位状态";
 inline constexpr const char* adc_flag_test = "if (flag_status == SET) // SET or RESET\n{};";
 
-// ---- the entries both converters show -----------------------------------------
+// ---- the entries both converters show ---------------------------------------
 
 // The module that lists an entry gives it, as the `Adc` argument, the
 // module's number and the lists of its choice boxes, and its template number:

@@ -7,7 +7,7 @@
 
 namespace tavrelo::modules {
 
-// ---- return lines -------------------------------------------------------------
+// ---- return lines -----------------------------------------------------------
 
 inline constexpr const char* no_return = "返回值：无";
 inline constexpr const char* no_return_ascii = "返回值:无";
@@ -16,7 +16,7 @@ inline constexpr const char* set_status_return = "返回值：置位状态";
 inline constexpr const char* interrupt_status_return = "返回值：中断状态";
 inline constexpr const char* u16_return = "返回值：十六位无符号数值";
 
-// ---- captions of a switch's group -----------------------------------------------
+// ---- captions of a switch's group -------------------------------------------
 
 inline constexpr const char* param1_new_state = "参数1: 新的状态";
 inline constexpr const char* param2_new_state = "参数2: 新的状态";

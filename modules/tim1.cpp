@@ -205,7 +205,7 @@ struct Tim1 {
 };
 using tim = TimerEntries<Tim1>;
 
-// ---- TIM1's own entries --------------------------------------------------------
+// ---- TIM1's own entries -----------------------------------------------------
 
 // One long line; the panel's two-line static wraps it.
 constexpr Record time_base_init[] = {

@@ -13,7 +13,7 @@ namespace {
 using lists = Tim2Tim3Lists<'2'>;
 using tim = TimerEntries<lists>;
 
-// ---- TIM2's own entries --------------------------------------------------------
+// ---- TIM2's own entries -----------------------------------------------------
 
 constexpr Record oc3_init[] = {
     entry("初始化输出比较通道3", "TIM2_OC3Init", {.template_id = 368, .clipboard_block = 300}),

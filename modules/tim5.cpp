@@ -65,7 +65,7 @@ struct Tim5 {
 };
 using tim = TimerEntries<Tim5>;
 
-// ---- TIM5's own entries --------------------------------------------------------
+// ---- TIM5's own entries -----------------------------------------------------
 
 constexpr Record oc1_init[] = {
     entry("初始化捕获/比较通道1", "TIM5_OC1Init", {.template_id = 488, .clipboard_block = 300}),

@@ -11,20 +11,19 @@
 namespace tavrelo::modules {
 namespace {
 
-// ---- lists of TIM6's own entries --------------------------------------------
-
-constexpr Choice trigger_outputs[] = {
-    {"复位", "TIM6_TRGOSOURCE_RESET"},
-    {"使能", "TIM6_TRGOSOURCE_ENABLE"},
-    {"更新", "TIM6_TRGOSOURCE_UPDATE"},
-};
-constexpr ChoiceList trigger_output_list{trigger_outputs};
+// ---- lists --------------------------------------------------------------------
 
 constexpr Choice input_triggers[] = {
     {"内部触发ITR2连接到TIM5 TRGO", "TIM6_TS_TIM5"},
     {"内部触发ITR3连接到TIM1 TRGO", "TIM6_TS_TIM1"},
 };
 constexpr ChoiceList input_trigger_list{input_triggers};
+
+constexpr Choice trigger_outputs[] = {
+    {"复位", "TIM6_TRGOSOURCE_RESET"},
+    {"使能", "TIM6_TRGOSOURCE_ENABLE"},
+    {"更新", "TIM6_TRGOSOURCE_UPDATE"},
+};
 
 // Unlike TIM5's, this list begins with switching the slave mode off.
 constexpr Choice slave_modes[] = {
@@ -34,17 +33,16 @@ constexpr Choice slave_modes[] = {
     {"触发模式", "TIM6_SLAVEMODE_TRIGGER"},
     {"外部时钟模式1", "TIM6_SLAVEMODE_EXTERNAL1"},
 };
-constexpr ChoiceList slave_mode_list{slave_modes};
 
 // What TIM6 gives the entries it shares with its sisters (timer_entries.h):
 // TIM4's lists, and its own for the trigger output and slave mode panels.
 struct Tim6 : Tim4Tim6Lists<'6'> {
-    static constexpr const ChoiceList& trigger_output_list = modules::trigger_output_list;
-    static constexpr const ChoiceList& slave_mode_list = modules::slave_mode_list;
+    static constexpr ChoiceList trigger_output_list{trigger_outputs};
+    static constexpr ChoiceList slave_mode_list{slave_modes};
 };
 using tim = TimerEntries<Tim6>;
 
-// ---- TIM6's own entries --------------------------------------------------------
+// ---- TIM6's own entries -----------------------------------------------------
 
 constexpr Record select_input_trigger[] = {
     entry("选择输入触发源", "TIM6_SelectInputTrigger", {.template_id = 582, .clipboard_block = 300}),

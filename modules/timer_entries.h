@@ -34,7 +34,7 @@ struct TimerEntries {
     template <ModuleText pattern>
     static constexpr const char* numbered = numbered_text<numbered_text<pattern, "TIMn", unit>, "定时器n", unit>.text;
 
-    // ---- every timer -----------------------------------------------------
+    // ---- every timer --------------------------------------------------------
 
     template <int template_id>
     static constexpr Record deinit[] = {
@@ -138,7 +138,7 @@ struct TimerEntries {
             call(numbered<"TIMn_ClearITPendingBit">),
     };
 
-    // ---- the 16-bit timers: TIM1, TIM2, TIM3 and TIM5 --------------------
+    // ---- the 16-bit timers: TIM1, TIM2, TIM3 and TIM5 -----------------------
 
     template <int template_id>
     static constexpr Record ic_init[] = {
@@ -316,7 +316,7 @@ struct TimerEntries {
             assigned_call("u16 u16_value", numbered<"TIMn_GetCounter">),
     };
 
-    // ---- as TIM1 and TIM5 spell them (some TIM6 too) ---------------------
+    // ---- as TIM1 and TIM5 spell them (some TIM6 too) ------------------------
 
     // A blank ends the first line of the prototype (TIM2 to TIM6 have none).
     template <int template_id>
@@ -516,7 +516,7 @@ struct TimerEntries {
             call(numbered<"TIMn_EncoderInterfaceConfig">),
     };
 
-    // ---- as TIM2 and TIM3 spell them (some TIM4, TIM5 or TIM6 too) -------
+    // ---- as TIM2 and TIM3 spell them (some TIM4, TIM5 or TIM6 too) ----------
 
     // TIM2, TIM3 and TIM5.
     template <int template_id>
@@ -683,7 +683,7 @@ struct TimerEntries {
             assigned_call(numbered<"TIMn_Prescaler_TypeDef psc">, numbered<"TIMn_GetPrescaler">),
     };
 
-    // ---- the 8-bit timers: TIM4 and TIM6 ---------------------------------
+    // ---- the 8-bit timers: TIM4 and TIM6 ------------------------------------
 
     template <int template_id>
     static constexpr Record time_base_init_8bit[] = {

@@ -18,7 +18,7 @@
 
 namespace tavrelo::modules {
 
-// ---- rows every timer shows ---------------------------------------------------
+// ---- rows every timer shows -------------------------------------------------
 
 inline constexpr Choice timer_update_sources[] = {
     {"如UDIS允许,则(计数器上溢/下溢)发生时才产生更新中断，并UIF置1", "UPDATESOURCE_REGULAR"},
@@ -64,7 +64,7 @@ inline constexpr Choice timer_input_filter_texts[] = {
 inline constexpr ChoiceList timer_input_filter_list{
     timer_input_filter_texts, NumberRule{.count = 16, .radix = Radix::lower_hex, .width = 2, .token_prefix = "0x"}};
 
-// ---- TIM2's rows: TIM1, TIM3 and TIM5 show them too ------------------------------
+// ---- TIM2's rows: TIM1, TIM3 and TIM5 show them too -------------------------
 
 // Powers of two from 1 to 32768: a fixed table, not a run of numbers.
 inline constexpr Choice tim2_prescalers[] = {
@@ -174,7 +174,7 @@ inline constexpr Choice tim2_overcapture_flags[] = {
     {"捕获比较3重复捕获标志", "FLAG_CC3OF"},
 };
 
-// ---- TIM1's rows that TIM5 shows -------------------------------------------------
+// ---- TIM1's rows that TIM5 shows --------------------------------------------
 
 // The fourth token keeps the library's older mixed-case spelling.
 inline constexpr Choice tim1_trigger_outputs[] = {
@@ -222,7 +222,7 @@ inline constexpr Choice tim1_oc4_polarities[] = {
     {"OC4高电平有效", "OCPOLARITY_HIGH"},
 };
 
-// ---- the 8-bit timers' rows: TIM4's, and the trigger rows TIM6 adds --------------
+// ---- the 8-bit timers' rows: TIM4's, and the trigger rows TIM6 adds ---------
 
 // The eight power-of-two divisions of the 8-bit timers' prescaler, 1 to 128:
 // the leading rows of the 16-bit timers' table.
@@ -236,7 +236,7 @@ inline constexpr Choice tim6_trigger_interrupt[] = {{"触发中断", "IT_TRIGGER
 inline constexpr Choice tim6_trigger_flag[] = {{"触发标志", "FLAG_TRIGGER"}};
 inline constexpr Choice tim6_trigger_event[] = {{"产生触发事件", "EVENTSOURCE_TRIGGER"}};
 
-// ---- the lists of sister timers' shared entries --------------------------------
+// ---- the lists of sister timers' shared entries -----------------------------
 
 // TIM2 and TIM3, for TIM `unit` ('2' or '3'). TIM2 has three capture/compare
 // channels, TIM3 two; the lists that name a channel stop at the module's last
