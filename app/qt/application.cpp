@@ -1,6 +1,7 @@
 #include "app/qt/application.h"
 
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -14,8 +15,9 @@ bool prepare_application(QCoreApplication& app) {
     QCoreApplication::setApplicationVersion(program_version());
     QGuiApplication::setDesktopFileName(QStringLiteral("tavrelo"));
     // Every text of the program is Chinese; Qt's own follow, whatever the locale.
+    // qtbase alone: the catalogue named "qt" would pull in every module's, used or not.
     auto* translator = new QTranslator(&app);
-    const bool found = translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qt"),
+    const bool found = translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
                                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     if (found) QCoreApplication::installTranslator(translator);
     return found;
@@ -24,6 +26,12 @@ bool prepare_application(QCoreApplication& app) {
 }  // namespace tavrelo::qt
 
 namespace tavrelo::qt {
+
+QPixmap built_in_picture(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
 
 QPalette dark_palette() {
     QPalette p;

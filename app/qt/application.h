@@ -13,8 +13,15 @@ bool prepare_application(QCoreApplication& app);
 }  // namespace tavrelo::qt
 
 #include <QPalette>
+#include <QPixmap>
+#include <QString>
 
 namespace tavrelo::qt {
+
+// One of the program's own PNG pictures (":/tavrelo/about.png"), read by Qt's
+// built-in PNG reader directly: asking every image plugin first would load
+// them all, which costs the start-up more than the picture itself.
+QPixmap built_in_picture(const QString& path);
 
 // A dark palette of the kind dark desktop themes hand to Qt programs; the
 // screenshots and the readability tests run under it.

@@ -21,6 +21,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/qt/application.h"
 #include "app/qt/code_pane.h"
 #include "app/qt/panel.h"
 #include "app/qt/text.h"
@@ -49,7 +50,7 @@ QString reference_of(const Entry& entry) {
 
 MainWindow::MainWindow(const StatePaths& paths, QWidget* parent) : QMainWindow(parent), paths_(paths) {
     setWindowTitle(qstring(catalogue().title));
-    setWindowIcon(QIcon(QStringLiteral(":/tavrelo/tavrelo.png")));
+    setWindowIcon(QIcon(built_in_picture(QStringLiteral(":/tavrelo/tavrelo.png"))));
     setObjectName(QStringLiteral("tavrelo"));
 
     tree_ = new QTreeWidget;
@@ -275,7 +276,8 @@ void MainWindow::show_about() {
                                     .arg(program_version(), QString::fromLatin1(qVersion())),
                                 QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("about_box"));
-    box->setIconPixmap(QIcon(QStringLiteral(":/tavrelo/tavrelo.png")).pixmap(64, 64));
+    box->setIconPixmap(built_in_picture(QStringLiteral(":/tavrelo/tavrelo.png"))
+                           .scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }

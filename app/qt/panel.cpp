@@ -19,6 +19,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "app/qt/application.h"
 #include "app/qt/code_pane.h"
 #include "app/qt/text.h"
 #include "catalogue/layout.h"
@@ -374,7 +375,7 @@ AboutPanel::AboutPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("about_panel"));
     auto* layout = new QVBoxLayout(this);
     auto* picture = new QLabel(this);
-    picture->setPixmap(QPixmap(QStringLiteral(":/tavrelo/about.png")));
+    picture->setPixmap(built_in_picture(QStringLiteral(":/tavrelo/about.png")));
     picture->setAccessibleName(QStringLiteral("Tavrelo"));
     layout->addWidget(picture, 0, Qt::AlignLeft | Qt::AlignTop);
     layout->addStretch(1);
