@@ -17,19 +17,24 @@ const char* keep(std::string& slot, std::string text) {
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE const char* tavrelo_tree() {
+EMSCRIPTEN_KEEPALIVE const char* tavrelo_settings() {
     static std::string answer;
-    return keep(answer, tavrelo::web::tree_json());
+    return keep(answer, tavrelo::web::settings_json());
 }
 
-EMSCRIPTEN_KEEPALIVE const char* tavrelo_panel(const char* reference, const char* settings) {
+EMSCRIPTEN_KEEPALIVE const char* tavrelo_tree(const char* page_settings) {
     static std::string answer;
-    return keep(answer, tavrelo::web::panel_json(reference, settings));
+    return keep(answer, tavrelo::web::tree_json(page_settings));
 }
 
-EMSCRIPTEN_KEEPALIVE const char* tavrelo_snippet(const char* reference, const char* settings) {
+EMSCRIPTEN_KEEPALIVE const char* tavrelo_panel(const char* reference, const char* settings, const char* page_settings) {
     static std::string answer;
-    return keep(answer, tavrelo::web::snippet_json(reference, settings));
+    return keep(answer, tavrelo::web::panel_json(reference, settings, page_settings));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tavrelo_snippet(const char* reference, const char* settings, const char* page_settings) {
+    static std::string answer;
+    return keep(answer, tavrelo::web::snippet_json(reference, settings, page_settings));
 }
 
 }

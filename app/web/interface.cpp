@@ -6,7 +6,10 @@
 
 #include "app/web/json_writer.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/layout.h"
 #include "catalogue/panel_state.h"
+#include "catalogue/panel_view.h"
+#include "catalogue/settings.h"
 #include "catalogue/snippet.h"
 
 namespace tavrelo::web {
@@ -19,26 +22,43 @@ const char* reason(PanelState::Result result) {
     case R::bad_setting: return "bad_setting";
     case R::unknown_id: return "unknown_id";
     case R::wrong_kind: return "wrong_kind";
-    case R::not_a_number: return "not_a_number";
+    case R::no_such_item: return "no_such_item";
     case R::out_of_range: return "out_of_range";
     case R::too_long: return "too_long";
+    case R::not_combinable: return "not_combinable";
     }
     return "";
 }
 
-std::vector<std::string_view> lines_of(std::string_view settings) {
+std::vector<std::string_view> lines_of(std::string_view text) {
     std::vector<std::string_view> lines;
-    while (!settings.empty()) {
-        const auto end = settings.find('\n');
-        const auto line = settings.substr(0, end);
-        if (!line.empty()) lines.push_back(line);
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        if (const auto line = text.substr(0, end); !line.empty()) lines.push_back(line);
         if (end == std::string_view::npos) break;
-        settings.remove_prefix(end + 1);
+        text.remove_prefix(end + 1);
     }
     return lines;
 }
 
-// The settings applied in order; the ones that fail are kept with their reason.
+// Unknown names and values are left at their defaults: an old page's saved
+// settings never stop a newer core.
+Settings page_settings_of(std::string_view text) {
+    Settings settings;
+    for (std::string_view line : lines_of(text)) {
+        const auto equals = line.find('=');
+        const auto name = line.substr(0, equals);
+        const auto value = equals == std::string_view::npos ? std::string_view() : line.substr(equals + 1);
+        if (name == "edition") {
+            if (const auto edition = edition_named(value)) settings.edition = *edition;
+        } else if (name == "casts") {
+            settings.casts = value == "1";
+        }
+    }
+    return settings;
+}
+
+// The control settings applied in order; the ones that fail are kept with their reason.
 std::vector<std::pair<std::string_view, PanelState::Result>> apply(PanelState& state, std::string_view settings) {
     std::vector<std::pair<std::string_view, PanelState::Result>> rejected;
     for (std::string_view setting : lines_of(settings))
@@ -47,103 +67,99 @@ std::vector<std::pair<std::string_view, PanelState::Result>> apply(PanelState& s
     return rejected;
 }
 
-bool is_control(RecordKind kind) {
-    return kind == RecordKind::radio || kind == RecordKind::choice || kind == RecordKind::text_field ||
-           kind == RecordKind::label;
-}
-
-void write_control(JsonWriter& json, const Record& r) {
+void write_control(JsonWriter& json, const Control& control) {
     json.begin_object();
-    switch (r.kind) {
-    case RecordKind::radio: {
-        const RadioPair pair = radio_pair_of(r);
+    if (const auto* pair = std::get_if<RadioPair>(&control)) {
         json.key("kind").value("radio");
-        json.key("ids").begin_array().value(pair.ids[0]).value(pair.ids[1]).end_array();
-        json.key("labels").begin_array().value(pair.captions[0]).value(pair.captions[1]).end_array();
-        json.key("checked").value(pair.checked).key("on").value(pair.on);
-        break;
-    }
-    case RecordKind::choice:
-        json.key("kind").value("choice").key("id").value(r.number[0]).key("items").begin_array();
-        for (std::size_t i = 0; i < r.list->size(); ++i)
-            json.begin_array().value(r.list->display(i)).value(r.list->token(i)).end_array();
+        json.key("ids").begin_array().value(pair->ids[0]).value(pair->ids[1]).end_array();
+        json.key("labels").begin_array().value(pair->captions[0]).value(pair->captions[1]).end_array();
+        json.key("checked").value(pair->checked).key("on").value(pair->on);
+    } else if (const auto* box = std::get_if<ChoiceBox>(&control)) {
+        json.key("kind").value("choice").key("id").value(box->id).key("items").begin_array();
+        for (std::size_t i = 0; i < box->list->size(); ++i)
+            json.begin_array().value(box->list->display(i)).value(box->list->token(i)).end_array();
         json.end_array();
-        break;
-    case RecordKind::text_field:
-        json.key("kind").value("text").key("id").value(r.number[0]).key("initial").value(r.text[0]);
-        break;
-    default:
-        json.key("kind").value("label").key("text").value(r.text[0]);
-        break;
+    } else if (const auto* field = std::get_if<TextField>(&control)) {
+        json.key("kind").value("text").key("id").value(field->id).key("initial").value(field->initial);
+    } else {
+        json.key("kind").value("label").key("text").value(std::get<Label>(control).text);
     }
     json.end_object();
 }
 
-void write_groups(JsonWriter& json, const Entry& entry) {
-    json.key("groups").begin_array();
-    bool open = false;
-    for (const Record& r : entry.panel()) {
-        if (r.kind == RecordKind::group || (!open && is_control(r.kind))) {
-            if (open) json.end_array().end_object();
-            json.begin_object().key("caption").value(r.kind == RecordKind::group ? r.text[0] : "");
-            json.key("controls").begin_array();
-            open = true;
-        }
-        if (is_control(r.kind)) write_control(json, r);
-    }
-    if (open) json.end_array().end_object();
-    json.end_array();
+// What the page needs beyond the export: a choice box's default and whether it
+// takes several items, by id.
+void write_boxes(JsonWriter& json, const PanelView& view) {
+    json.key("boxes").begin_object();
+    for (const Group& group : view.groups)
+        for (const Control& control : group.controls)
+            if (const auto* box = std::get_if<ChoiceBox>(&control))
+                json.key(std::to_string(box->id)).begin_object()
+                    .key("default").value(box->default_index)
+                    .key("combinable").value(box->combinable)
+                    .key("type").value(box->parameter.type)
+                    .end_object();
+    json.end_object();
 }
 
-// The panel's pieces below the description in the order they are shown.
-void write_items(JsonWriter& json, const Entry& entry) {
+// The pieces below the description in the order the panel shows them: the
+// layout's order, its texts told apart by which of the view's texts they are.
+void write_items(JsonWriter& json, const Entry& entry, const PanelView& view) {
+    const PanelView drawn = panel_view(entry);  // the texts the layout draws
     json.key("items").begin_array();
-    int group = -1;
-    bool in_group = false;
-    for (const Record& r : entry.panel()) {
-        const char* kind = nullptr;
-        switch (r.kind) {
-        case RecordKind::no_params: kind = "params"; break;
-        case RecordKind::note: kind = "note"; break;
-        case RecordKind::returns: kind = "returns"; break;
-        case RecordKind::group: in_group = false; break;
-        default: break;
-        }
-        if (kind != nullptr) {
-            json.begin_object().key("kind").value(kind).key("text").value(r.text[0]).end_object();
-        } else if ((r.kind == RecordKind::group || is_control(r.kind)) && !in_group) {
-            json.begin_object().key("kind").value("group").key("group").value(++group).end_object();
-            in_group = true;
+    auto item = [&](const char* kind, std::string_view text) {
+        json.begin_object().key("kind").value(kind).key("text").value(text).end_object();
+    };
+    int last_group = -1;
+    std::size_t note = 0;
+    for (const LayoutItem& li : layout_panel(entry).items) {
+        if (li.group >= 0) {
+            if (li.group != last_group && li.group < static_cast<int>(view.groups.size()))
+                json.begin_object().key("kind").value("group").key("group").value(li.group).end_object();
+            last_group = li.group;
+        } else if (li.kind == LayoutItem::Kind::text) {
+            if (li.text == drawn.prototype || li.text == drawn.description) continue;  // shown on top
+            if (!drawn.params_line.empty() && li.text == drawn.params_line) item("params", view.params_line);
+            else if (li.text == drawn.returns) item("returns", view.returns);
+            else if (note < drawn.notes.size() && li.text == drawn.notes[note] && note < view.notes.size())
+                item("note", view.notes[note++]);
         }
     }
     json.end_array();
 }
 
-void write_state(JsonWriter& json, const Entry& entry, const PanelState& state) {
+void write_state(JsonWriter& json, const PanelView& view, const PanelState& state) {
     json.key("state").begin_object();
-    for (const Record& r : entry.panel()) {
-        switch (r.kind) {
-        case RecordKind::radio: {
-            const RadioPair pair = radio_pair_of(r);
-            for (int id : pair.ids) json.key(std::to_string(id)).value(state.is_checked(id));
-            break;
+    for (const Group& group : view.groups)
+        for (const Control& control : group.controls) {
+            if (const auto* pair = std::get_if<RadioPair>(&control)) {
+                for (int id : pair->ids) json.key(std::to_string(id)).value(state.is_checked(id));
+            } else if (const auto* box = std::get_if<ChoiceBox>(&control)) {
+                json.key(std::to_string(box->id)).begin_object().key("picks").begin_array();
+                for (int index : state.picks(box->id)) json.value(index);
+                json.end_array().key("typed").value(state.text(box->id)).end_object();
+            } else if (const auto* field = std::get_if<TextField>(&control)) {
+                json.key(std::to_string(field->id)).value(state.text(field->id));
+            }
         }
-        case RecordKind::choice:
-            json.key(std::to_string(r.number[0])).value(state.selected_index(r.number[0]));
-            break;
-        case RecordKind::text_field:
-            json.key(std::to_string(r.number[0])).value(state.text(r.number[0]));
-            break;
-        default:
-            break;
-        }
-    }
     json.end_object();
 }
 
 }  // namespace
 
-std::string tree_json() {
+std::string settings_json() {
+    const Settings defaults;
+    JsonWriter json;
+    json.begin_object();
+    json.key("edition").begin_object().key("value").value(edition_name(defaults.edition));
+    json.key("values").begin_array().value(edition_name(Edition::classic)).value(edition_name(Edition::v23)).end_array();
+    json.end_object();
+    json.key("casts").begin_object().key("value").value(defaults.casts).end_object();
+    json.end_object();
+    return json.str();
+}
+
+std::string tree_json(std::string_view) {
     const Catalogue& c = catalogue();
     JsonWriter json;
     json.begin_object().key("title").value(c.title);
@@ -165,35 +181,49 @@ std::string tree_json() {
     return json.str();
 }
 
-std::string panel_json(std::string_view reference, std::string_view settings) {
+std::string panel_json(std::string_view reference, std::string_view control_settings, std::string_view page_settings) {
     const std::optional<Entry> found = catalogue().find(reference);
     if (!found) return "null";
     const Entry& entry = *found;
+    const Settings settings = page_settings_of(page_settings);
+    const PanelView view = panel_view(entry, settings);
     PanelState state(entry);
-    const auto rejected = apply(state, settings);
+    const auto rejected = apply(state, control_settings);
 
     JsonWriter json;
     json.begin_object();
+    // The entry as the command-line tool exports it, field for field.
     json.key("module").value(entry.module().name).key("position").value(entry.position());
     json.key("label").value(entry.label()).key("function").value(entry.function());
     json.key("template");
     if (entry.template_id() == no_template) json.null(); else json.value(entry.template_id());
-    json.key("description").value(entry.description());
-    json.key("prototype").value(entry.prototype());
-    json.key("returns").value(entry.returns());
+    json.key("description").value(view.description);
+    json.key("prototype").value(view.prototype);
+    json.key("returns").value(view.returns);
     json.key("no_params").value(entry.no_params());
     json.key("params_line");
-    if (entry.params_line().empty()) json.null(); else json.value(entry.params_line());
-    write_groups(json, entry);
-    json.key("notes").begin_array();
-    for (const Record& r : entry.panel())
-        if (r.kind == RecordKind::note) json.value(r.text[0]);
+    if (view.params_line.empty()) json.null(); else json.value(view.params_line);
+    json.key("groups").begin_array();
+    for (const Group& group : view.groups) {
+        json.begin_object().key("caption").value(group.caption).key("controls").begin_array();
+        for (const Control& control : group.controls) write_control(json, control);
+        json.end_array().end_object();
+    }
     json.end_array();
-    json.key("reserved").value(entry.reserved());
-    json.key("snippet").value(build_snippet(entry, state));
-    write_items(json, entry);
-    write_state(json, entry, state);
-    json.key("text_limit").value(static_cast<int>(text_field_limit));
+    json.key("notes").begin_array();
+    for (std::string_view note : view.notes) json.value(note);
+    json.end_array();
+    json.key("reserved").value(entry.clipboard_block());
+    json.key("snippet").value(build_snippet(entry, state, settings));
+    // What the page needs besides.
+    json.key("params_text").value(view.params_line);
+    write_boxes(json, view);
+    write_items(json, entry, view);
+    write_state(json, view, state);
+    json.key("limits").begin_object()
+        .key("text").value(static_cast<int>(text_field_limit))
+        .key("typed").value(static_cast<int>(typed_value_limit))
+        .end_object();
     json.key("rejected").begin_array();
     for (const auto& [setting, result] : rejected)
         json.begin_object().key("setting").value(setting).key("reason").value(reason(result)).end_object();
@@ -202,7 +232,7 @@ std::string panel_json(std::string_view reference, std::string_view settings) {
     return json.str();
 }
 
-std::string snippet_json(std::string_view reference, std::string_view settings) {
+std::string snippet_json(std::string_view reference, std::string_view control_settings, std::string_view page_settings) {
     JsonWriter json;
     json.begin_object();
     const std::optional<Entry> entry = catalogue().find(reference);
@@ -210,8 +240,8 @@ std::string snippet_json(std::string_view reference, std::string_view settings) 
         json.key("error").value("unknown_entry");
     } else {
         PanelState state(*entry);
-        const auto rejected = apply(state, settings);
-        if (rejected.empty()) json.key("snippet").value(build_snippet(*entry, state));
+        const auto rejected = apply(state, control_settings);
+        if (rejected.empty()) json.key("snippet").value(build_snippet(*entry, state, page_settings_of(page_settings)));
         else json.key("error").value(reason(rejected.front().second));
     }
     json.end_object();

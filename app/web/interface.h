@@ -1,11 +1,12 @@
-// What the web page asks of the core, as JSON texts: the tree, one entry's
-// panel with its controls' state, and the snippet for a set of settings.
-// The page renders these answers and derives nothing itself; the same
-// functions build natively, so their answers can be checked without a browser.
+// What the web page asks of the core, as JSON texts: the settings that exist,
+// the tree, one entry's panel with its controls' state, and the snippet for a
+// set of control settings. The page renders these answers and derives
+// nothing itself; the functions build natively too.
 //
-// Settings are written as on the command line, one per line: "ID" checks
-// radio button ID, "ID=N" selects item N of choice box ID, "ID=TEXT" fills
-// text field ID.
+// Control settings are written as on the command line, one per line: "ID"
+// checks radio button ID, "ID=N" (or "ID=TOKEN", "ID=A|B") picks items of
+// choice box ID, "ID:=TEXT" types TEXT into choice box ID, "ID=TEXT" fills
+// text field ID. Page settings are "edition=NAME" and "casts=1", one per line.
 #pragma once
 
 #include <string>
@@ -13,17 +14,26 @@
 
 namespace tavrelo::web {
 
-// {"title", "about": {"label", "template"}, "modules": [{"module", "label", "entries": [{"position", "label", "function"}]}]}
-std::string tree_json();
+// {"edition": {"value", "values": [NAME...]}, "casts": {"value"}}: the
+// settings that change what the panels and snippets say, with their defaults.
+std::string settings_json();
 
-// The entry's panel after the settings, or null for an unknown reference.
-// Besides the entry's fields it holds "items" (the panel's pieces in display
-// order), "state" (each control's value by id), "snippet" for that state and
-// "rejected" (the settings that did not apply, each with its reason).
-std::string panel_json(std::string_view reference, std::string_view settings = {});
+// {"title", "about": {"label", "template"}, "modules": [{"module", "label",
+// "entries": [{"position", "label", "function"}]}]}
+std::string tree_json(std::string_view page_settings = {});
 
-// {"snippet": TEXT} (UTF-8, CR LF line ends) for the entry after the
+// The entry's panel after the control settings, or null for an unknown
+// reference. It holds the entry's fields as `tavrelo-cli export` writes them,
+// and for the page "items" (the pieces below the description in display
+// order), "state" (each control's value by id), "limits", and "rejected" (the
+// settings that did not apply, with their reasons); "snippet" is the one the
+// state writes.
+std::string panel_json(std::string_view reference, std::string_view control_settings = {},
+                       std::string_view page_settings = {});
+
+// {"snippet": TEXT} (UTF-8, CR LF line ends) for the entry after the control
 // settings, or {"error": REASON} when the entry or a setting is bad.
-std::string snippet_json(std::string_view reference, std::string_view settings = {});
+std::string snippet_json(std::string_view reference, std::string_view control_settings = {},
+                         std::string_view page_settings = {});
 
 }  // namespace tavrelo::web

@@ -1,14 +1,17 @@
-// The page: tree, panel, code pane. It renders what the core answers and asks
-// the core for every snippet; it keeps the code pane in localStorage.
+// The page: tree, panel, code pane and settings. It renders what the core
+// answers and asks the core for every snippet; the code pane and the settings
+// are kept in localStorage.
 import { loadCore } from './core.js';
 
 const about = 'about';
 const paneKey = 'tavrelo.pane';
+const settingsKey = 'tavrelo.settings';
 const $ = (id) => document.getElementById(id);
 
 let core = null;
+let page = null;          // the page settings: {edition, casts}
 let shown = null;         // the reference shown, "CLK:10" or about
-let panel = null;         // the core's answer for it
+let opening = [];         // the shown panel's settings as it opened, to tell what the user changed
 const links = new Map();  // reference -> tree link
 
 // ---- line ends ---------------------------------------------------------------
@@ -22,16 +25,53 @@ const toClipboard = (text) => text.replace(/\r?\n/g, windowsLineEnds ? '\r\n' : 
 // ---- deep links: #CLK:10 or #CLK:10?1004=2&1008 -------------------------------
 
 function parseHash() {
-  const hash = decodeURIComponent(location.hash.slice(1));
+  const hash = location.hash.slice(1);
   const mark = hash.indexOf('?');
-  const reference = mark < 0 ? hash : hash.slice(0, mark);
-  const settings = mark < 0 ? [] : hash.slice(mark + 1).split('&').filter(Boolean);
+  const reference = decodeURIComponent(mark < 0 ? hash : hash.slice(0, mark));
+  const settings = mark < 0 ? [] : hash.slice(mark + 1).split('&').filter(Boolean).map(decodeURIComponent);
   return { reference, settings };
 }
 
 function hashOf(reference, settings) {
-  const query = settings.map((s) => encodeURIComponent(s).replace(/%3D/g, '=')).join('&');
-  return '#' + encodeURIComponent(reference).replace(/%3A/g, ':') + (query ? '?' + query : '');
+  const encode = (s) => encodeURIComponent(s).replace(/%3A/g, ':').replace(/%3D/g, '=').replace(/%7C/g, '|');
+  const query = settings.map(encode).join('&');
+  return '#' + encode(reference) + (query ? '?' + query : '');
+}
+
+// ---- settings ------------------------------------------------------------------
+
+const editionNames = { classic: '经典', '2.3': 'V2.3' };
+
+function loadSettings(defaults) {
+  let saved = {};
+  try { saved = JSON.parse(localStorage.getItem(settingsKey) || '{}'); } catch (_) { saved = {}; }
+  return {
+    edition: defaults.edition.values.includes(saved.edition) ? saved.edition : defaults.edition.value,
+    casts: typeof saved.casts === 'boolean' ? saved.casts : defaults.casts.value,
+  };
+}
+
+function renderSettings(defaults) {
+  const edition = element('select');
+  edition.id = 'setting-edition';
+  for (const value of defaults.edition.values) edition.append(new Option(editionNames[value] ?? value, value));
+  edition.value = page.edition;
+  const casts = document.createElement('input');
+  casts.type = 'checkbox';
+  casts.id = 'setting-casts';
+  casts.checked = page.casts;
+  const editionLabel = element('label', '', '库版本 ');
+  editionLabel.append(edition);
+  const castsLabel = element('label');
+  castsLabel.append(casts, ' 枚举参数加类型转换');
+  $('settings').replaceChildren(editionLabel, castsLabel);
+  $('settings').addEventListener('change', () => {
+    const editionChanged = edition.value !== page.edition;
+    page = { edition: edition.value, casts: casts.checked };
+    try { localStorage.setItem(settingsKey, JSON.stringify(page)); } catch (_) { /* kept for this visit only */ }
+    if (editionChanged) fillTree(core.tree(page));
+    if (shown !== about) show(shown, currentSettings());  // the same choices, said in the new way
+  });
 }
 
 // ---- tree --------------------------------------------------------------------
@@ -39,6 +79,7 @@ function hashOf(reference, settings) {
 function fillTree(tree) {
   $('title').textContent = tree.title;
   document.title = tree.title;
+  links.clear();
   const root = document.createDocumentFragment();
   const aboutLink = document.createElement('a');
   aboutLink.href = '#' + about;
@@ -63,6 +104,7 @@ function fillTree(tree) {
     root.append(node);
   }
   $('tree').replaceChildren(root);
+  if (shown) markInTree(shown);
 }
 
 function markInTree(reference) {
@@ -84,69 +126,119 @@ function element(tag, className, text) {
   return e;
 }
 
-function control(c, state, limit) {
-  switch (c.kind) {
-  case 'radio':
-    return c.ids.map((id, i) => {
-      const label = element('label');
-      const input = document.createElement('input');
-      input.type = 'radio';
-      input.name = `pair-${c.ids[0]}`;
-      input.value = id;
-      input.dataset.id = id;
-      input.checked = state[id] === true;
-      label.append(input, ' ' + c.labels[i]);
-      return label;
-    });
-  case 'choice': {
-    const select = element('select');
-    select.dataset.id = c.id;
-    for (const [display] of c.items) select.append(new Option(display));
-    select.selectedIndex = state[c.id];
-    return [select];
-  }
-  case 'text': {
+function radioPair(c, state) {
+  return c.ids.map((id, i) => {
+    const label = element('label');
     const input = document.createElement('input');
-    input.type = 'text';
-    input.dataset.id = c.id;
-    input.maxLength = limit;
-    input.value = state[c.id];
-    input.spellcheck = false;
-    return [input];
+    input.type = 'radio';
+    input.name = `pair-${c.ids[0]}`;
+    input.dataset.id = id;
+    input.checked = state[id] === true;
+    label.append(input, ' ' + c.labels[i]);
+    return label;
+  });
+}
+
+// What a combinable box shows when closed: its picks, or the typed value.
+function picksSummary(box) {
+  const picked = [...box.querySelectorAll('input:checked')].map((i) => i.parentElement.textContent.trim());
+  return picked.join(' | ');
+}
+
+// A choice box: a list to pick from (several items where the core says they
+// combine), and beside it a field for a value of the user's own.
+function choiceBox(c, box, state, limits) {
+  const { picks, typed } = state[c.id];
+  let picker;
+  if (box.combinable) {
+    picker = element('details', 'picks');
+    picker.dataset.id = c.id;
+    picker.dataset.kind = 'picks';
+    const summary = element('summary');
+    const list = element('div', 'pick-list');
+    c.items.forEach(([display], index) => {
+      const label = element('label');
+      const check = document.createElement('input');
+      check.type = 'checkbox';
+      check.value = index;
+      check.checked = picks.includes(index);
+      label.append(check, ' ' + display);
+      list.append(label);
+    });
+    picker.append(summary, list);
+    summary.textContent = picksSummary(picker) || '（输入的值）';
+    picker.addEventListener('change', (event) => {
+      // The last pick stays: a box with nothing picked writes its default anyway.
+      if (!picksSummary(picker)) event.target.checked = true;
+      summary.textContent = picksSummary(picker);
+      picker.nextElementSibling.value = '';
+    });
+  } else {
+    picker = element('select');
+    picker.dataset.id = c.id;
+    picker.dataset.kind = 'choice';
+    for (const [display] of c.items) picker.append(new Option(display));
+    picker.selectedIndex = picks.length ? picks[0] : -1;
+    picker.addEventListener('change', () => { picker.nextElementSibling.value = ''; });
   }
-  default:
-    return [element('span', 'label', c.text)];
+  const own = document.createElement('input');
+  own.type = 'text';
+  own.className = 'typed';
+  own.dataset.typedFor = c.id;
+  own.maxLength = limits.typed;
+  own.placeholder = '或输入';
+  own.value = typed;
+  own.spellcheck = false;
+  own.setAttribute('aria-label', '输入的值');
+  return [picker, own];
+}
+
+function textField(c, state, limits) {
+  const input = document.createElement('input');
+  input.type = 'text';
+  input.dataset.id = c.id;
+  input.dataset.kind = 'text';
+  input.maxLength = limits.text;
+  input.value = state[c.id];
+  input.spellcheck = false;
+  return [input];
+}
+
+function control(c, p) {
+  switch (c.kind) {
+  case 'radio': return radioPair(c, p.state);
+  case 'choice': return choiceBox(c, p.boxes[c.id], p.state, p.limits);
+  case 'text': return textField(c, p.state, p.limits);
+  default: return [element('span', 'label', c.text)];
   }
 }
 
+function renderGroup(group, p) {
+  const fieldset = element('fieldset');
+  if (group.caption) fieldset.append(element('legend', '', group.caption));
+  for (const c of group.controls) fieldset.append(...control(c, p));
+  // A label names the box that follows it; else the group's caption does.
+  let pending = null;
+  for (const child of fieldset.children) {
+    if (child.classList.contains('label')) { pending = child; continue; }
+    if (!child.dataset.id || child.type === 'radio') continue;
+    if (pending) {
+      pending.id ||= `label-${child.dataset.id}`;
+      child.setAttribute('aria-labelledby', pending.id);
+      pending = null;
+    } else if (group.caption) {
+      child.setAttribute('aria-label', group.caption);
+    }
+  }
+  return fieldset;
+}
+
 function renderPanel(p) {
-  const view = $('panel');
   const heading = element('h2', '', p.label);
   heading.append(element('span', 'function', p.function));
   const parts = [heading, element('pre', 'prototype', p.prototype), element('p', 'description', p.description)];
-  for (const item of p.items) {
-    if (item.kind === 'group') {
-      const group = p.groups[item.group];
-      const fieldset = element('fieldset');
-      if (group.caption) fieldset.append(element('legend', '', group.caption));
-      for (const c of group.controls) fieldset.append(...control(c, p.state, p.text_limit));
-      // A label names the box that follows it (or, failing that, the group).
-      let pending = null;
-      for (const child of fieldset.children) {
-        if (child.classList.contains('label')) pending = child;
-        else if (pending && (child.tagName === 'SELECT' || child.tagName === 'INPUT')) {
-          pending.id ||= `label-${child.dataset.id}`;
-          child.setAttribute('aria-labelledby', pending.id);
-          pending = null;
-        } else if (!pending && group.caption && (child.tagName === 'SELECT' || child.tagName === 'INPUT')) {
-          child.setAttribute('aria-label', group.caption);
-        }
-      }
-      parts.push(fieldset);
-    } else {
-      parts.push(element('p', item.kind, item.text));
-    }
-  }
+  for (const item of p.items)
+    parts.push(item.kind === 'group' ? renderGroup(p.groups[item.group], p) : element('p', item.kind, item.text));
   const copy = element('button', 'copy', '复制');
   copy.type = 'button';
   copy.id = 'copy';
@@ -154,15 +246,16 @@ function renderPanel(p) {
   const actions = element('div', 'actions');
   actions.append(copy);
   parts.push(actions);
+  const view = $('panel');
   view.className = 'panel';
   view.replaceChildren(...parts);
 }
 
 function renderAbout(label) {
-  const view = $('panel');
   const picture = element('img');
   picture.src = 'about.png';
   picture.alt = label;
+  const view = $('panel');
   view.className = 'panel about';
   view.replaceChildren(element('h2', '', label), picture);
 }
@@ -171,41 +264,43 @@ function renderAbout(label) {
 function currentSettings() {
   const settings = [];
   for (const c of $('panel').querySelectorAll('[data-id]')) {
-    if (c.type === 'radio') { if (c.checked) settings.push(c.dataset.id); }
-    else if (c.tagName === 'SELECT') settings.push(`${c.dataset.id}=${c.selectedIndex}`);
-    else settings.push(`${c.dataset.id}=${c.value}`);
+    const id = c.dataset.id;
+    const typed = c.dataset.kind === 'choice' || c.dataset.kind === 'picks'
+      ? c.parentElement.querySelector(`[data-typed-for="${id}"]`).value : '';
+    if (c.type === 'radio') { if (c.checked) settings.push(id); }
+    else if (typed) settings.push(`${id}:=${typed}`);
+    else if (c.dataset.kind === 'choice') { if (c.selectedIndex >= 0) settings.push(`${id}=${c.selectedIndex}`); }
+    else if (c.dataset.kind === 'picks') {
+      const picks = [...c.querySelectorAll('input:checked')].map((i) => i.value);
+      if (picks.length) settings.push(`${id}=${picks.join('|')}`);
+    } else settings.push(`${id}=${c.value}`);
   }
   return settings;
 }
 
-// The settings that differ from the panel as it opened, for the address bar.
-function changedSettings() {
-  const opening = new Set(settingsOfState(core.panel(shown)));
-  return currentSettings().filter((s) => !opening.has(s));
-}
-
-// A panel's state (checked buttons, selected items, texts) as settings.
+// A panel's state (checked buttons, picked items, typed values, texts) as settings.
 function settingsOfState(p) {
-  return Object.entries(p.state)
-    .filter(([, value]) => value !== false)
-    .map(([id, value]) => (value === true ? id : `${id}=${value}`));
+  return Object.entries(p.state).flatMap(([id, value]) => {
+    if (value === true) return [id];
+    if (value === false) return [];
+    if (typeof value === 'string') return [`${id}=${value}`];
+    if (value.typed) return [`${id}:=${value.typed}`];
+    return value.picks.length ? [`${id}=${value.picks.join('|')}`] : [];
+  });
 }
 
 // Shows an entry; returns false when the reference names none.
 function show(reference, settings = []) {
   if (reference === about || reference === '') {
     shown = about;
-    panel = null;
     renderAbout(links.get(about).textContent);
-    $('panel').dataset.reference = about;
-    markInTree(about);
-    return true;
+  } else {
+    const answer = core.panel(reference, settings, page);
+    if (!answer) return false;
+    shown = `${answer.module}:${answer.position}`;
+    opening = settingsOfState(settings.length ? core.panel(shown, [], page) : answer);
+    renderPanel(answer);
   }
-  const answer = core.panel(reference, settings);
-  if (!answer) return false;
-  shown = `${answer.module}:${answer.position}`;
-  panel = answer;
-  renderPanel(answer);
   $('panel').dataset.reference = shown;
   markInTree(shown);
   return true;
@@ -233,7 +328,7 @@ async function writeClipboard(text) {
       await navigator.clipboard.writeText(text);
       return true;
     }
-  } catch (_) { /* denied: try the old way below */ }
+  } catch (_) { /* refused: try the older way below */ }
   const scratch = element('textarea');
   scratch.value = text;
   scratch.setAttribute('readonly', '');
@@ -248,7 +343,7 @@ async function writeClipboard(text) {
 }
 
 function savePane() {
-  try { localStorage.setItem(paneKey, $('pane').value); } catch (_) { /* storage full or off */ }
+  try { localStorage.setItem(paneKey, $('pane').value); } catch (_) { say('代码区无法保存'); }
 }
 
 async function deliver(text) {
@@ -257,8 +352,8 @@ async function deliver(text) {
 }
 
 function copySnippet() {
-  const answer = core.snippet(shown, currentSettings());
-  if (answer.error !== undefined) { say('参数有误'); return; }
+  const answer = core.snippet(shown, currentSettings(), page);
+  if (answer.error !== undefined) { say('参数有误'); return undefined; }
   const pane = $('pane');
   pane.value += toPane(answer.snippet);
   pane.scrollTop = pane.scrollHeight;
@@ -274,7 +369,7 @@ function copyAll() {
   return deliver(text);
 }
 
-// ---- drawer --------------------------------------------------------------------
+// ---- drawer and settings toggles -------------------------------------------------
 
 function setDrawer(open) {
   $('tree').classList.toggle('open', open);
@@ -283,13 +378,24 @@ function setDrawer(open) {
 }
 function closeDrawer() { setDrawer(false); }
 
+function toggleSettings() {
+  const open = $('settings').hidden;
+  $('settings').hidden = !open;
+  $('settings-toggle').setAttribute('aria-expanded', String(open));
+}
+
 // ---- start ----------------------------------------------------------------------
 
 async function start() {
   core = await loadCore();
   performance.mark('core-ready');  // the benchmark reads these two marks
-  fillTree(core.tree());
+  const defaults = core.settings();
+  page = loadSettings(defaults);
+  fillTree(core.tree(page));
   performance.mark('tree-filled');
+  renderSettings(defaults);
+  $('settings-toggle').hidden = false;
+  $('settings-toggle').addEventListener('click', toggleSettings);
   $('pane').value = localStorage.getItem(paneKey) ?? '';
   $('pane').addEventListener('input', savePane);
   $('copy-all').addEventListener('click', copyAll);
@@ -297,7 +403,8 @@ async function start() {
   $('scrim').addEventListener('click', closeDrawer);
   $('panel').addEventListener('change', () => {
     if (shown === about) return;
-    history.replaceState(null, '', hashOf(shown, changedSettings()));
+    const changed = currentSettings().filter((s) => !opening.includes(s));
+    history.replaceState(null, '', hashOf(shown, changed));
   });
   window.addEventListener('hashchange', showFromHash);
   showFromHash();
@@ -307,7 +414,7 @@ async function start() {
   }
 }
 
-// For the browser tests and the benchmark: the same calls a click makes.
+// For the browser tests and the benchmark: the calls a click makes.
 window.tavrelo = { show, copySnippet, copyAll, get core() { return core; } };
 
 start();

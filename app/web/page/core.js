@@ -1,19 +1,24 @@
 // The core, compiled to WebAssembly: every answer comes from it as JSON.
 // tavrelo-core.js (loaded before this module) defines createTavreloCore.
 
-function joinSettings(settings) {
-  return settings.join('\n');
+// Page settings ({edition, casts}) as the core reads them.
+function pageLines(settings) {
+  return settings ? `edition=${settings.edition}\ncasts=${settings.casts ? 1 : 0}` : '';
 }
 
 export async function loadCore() {
   const module = await globalThis.createTavreloCore();
   const call = (name, ...args) => module.ccall(name, 'string', args.map(() => 'string'), args);
   return {
+    // {edition: {value, values}, casts: {value}}: the settings and their defaults.
+    settings: () => JSON.parse(call('tavrelo_settings')),
     // {title, about: {label}, modules: [{module, label, entries: [{position, label, function}]}]}
-    tree: () => JSON.parse(call('tavrelo_tree')),
-    // The entry's panel after the settings ("ID", "ID=N", "ID=TEXT"), or null.
-    panel: (reference, settings = []) => JSON.parse(call('tavrelo_panel', reference, joinSettings(settings))),
+    tree: (page) => JSON.parse(call('tavrelo_tree', pageLines(page))),
+    // The entry's panel after the control settings ("ID", "ID=N", "ID:=TEXT", ...), or null.
+    panel: (reference, settings, page) =>
+      JSON.parse(call('tavrelo_panel', reference, settings.join('\n'), pageLines(page))),
     // {snippet} with CR LF line ends, or {error}.
-    snippet: (reference, settings = []) => JSON.parse(call('tavrelo_snippet', reference, joinSettings(settings))),
+    snippet: (reference, settings, page) =>
+      JSON.parse(call('tavrelo_snippet', reference, settings.join('\n'), pageLines(page))),
   };
 }

@@ -41,9 +41,9 @@ def cli_out(*args):
     return subprocess.run([cli, *args], check=True, capture_output=True).stdout.decode("utf-8")
 
 
-def cli_snippet(reference, *settings):
+def cli_snippet(reference, *settings, options=()):
     # The pane holds LF line ends; the tool writes CR LF.
-    return cli_out("snippet", reference, *settings).replace("\r\n", "\n")
+    return cli_out(*options, "snippet", reference, *settings).replace("\r\n", "\n")
 
 
 # ---- server and browser --------------------------------------------------------
@@ -62,7 +62,10 @@ base = f"http://127.0.0.1:{server.server_address[1]}/"
 
 options = webdriver.ChromeOptions()
 options.binary_location = "/usr/bin/chromium"
-for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=1280,800"):
+# The walk through every entry navigates faster than Chromium lets a page
+# (200 address changes in 10 s) unless its flooding protection is off.
+for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=1280,800",
+             "--disable-ipc-flooding-protection"):
     options.add_argument(flag)
 driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 driver.execute_cdp_cmd("Browser.grantPermissions", {
@@ -153,6 +156,7 @@ try:
     walk = """
         const [references, done] = [arguments[0], arguments[arguments.length - 1]];
         const panel = document.getElementById('panel'), pane = document.getElementById('pane');
+        window.addEventListener('error', (e) => done([`error: ${e.message}`]));
         (async () => {
           const added = [];
           for (const reference of references) {
@@ -168,14 +172,17 @@ try:
             added.push(pane.value.slice(before));
           }
           done(added);
-        })();"""
+        })().catch((e) => done([`error: ${e}`]));"""
+    expected_snippets = [cli_snippet(r) for r in references]
     started = time.monotonic()
     added = driver.execute_async_script(walk, references)
-    bad = [r for r, text in zip(references, added) if text != cli_snippet(r)]
+    status_says_copied()
+    if added and added[0].startswith("error:"):
+        print(added[0], flush=True)
+    bad = [r for r, text, want in zip(references, added, expected_snippets) if text != want]
     check(f"all {len(references)} entries: Copy appends the tool's snippet",
           len(added) == len(references) and not bad, ", ".join(bad[:10]))
     print(f"walked {len(references)} entries in {time.monotonic() - started:.1f} s", flush=True)
-    status_says_copied()
     wait.until(lambda d: clipboard() == cli_snippet(references[-1]))
     check("Copy puts the snippet on the clipboard", clipboard() == cli_snippet(references[-1]), repr(clipboard()))
 
@@ -202,28 +209,63 @@ try:
             field.send_keys(text)
         return act
 
+    def pick(i, *indices):
+        def act():
+            box = control(i)
+            box.find_element(By.TAG_NAME, "summary").click()
+            checks = box.find_elements(By.CSS_SELECTOR, "input[type=checkbox]")
+            for index in indices:  # check the new ones first: the last check cannot go
+                if not checks[index].is_selected():
+                    checks[index].click()
+            for index, check in enumerate(checks):
+                if check.is_selected() and index not in indices:
+                    check.click()
+            box.find_element(By.TAG_NAME, "summary").click()
+        return act
+
+    def type_value(i, text):
+        def act():
+            field = driver.find_element(By.CSS_SELECTOR, f'#panel [data-typed-for="{i}"]')
+            field.clear()
+            field.send_keys(text)
+        return act
+
+    def setting(element_id):
+        return lambda: press(element_id)
+
     long_text = "0123456789abcdefghijKLMNOPQRSTUVWXYZ"
     cases = [
-        # entry, what the user does, the same as settings of the tool
-        ("CLK:4", [click_radio(1002)], ["1002"]),                                   # radio, on
-        ("CLK:10", [click_radio(1008), click_radio(1011)], ["1008", "1011"]),       # two pairs
-        ("CLK:10", [click_radio(1008), click_radio(1007)], ["1007"]),               # back to the default
-        ("CLK:10", [choose(1004, 2)], ["1004=2"]),                                  # choice, last item
-        ("GPIO:2", [choose(1004, 3), choose(1005, 10), choose(1006, 11)], ["1004=3", "1005=10", "1006=11"]),
-        ("FLASH:5", [type_text(1005, "0x12345678")], ["1005=0x12345678"]),          # text field
-        ("FLASH:6", [type_text(1005, "addr"), type_text(1014, "数据")], ["1005=addr", "1014=数据"]),
-        ("FLASH:5", [type_text(1005, long_text)], ["1005=" + long_text[:24]]),      # clipped at 24
-        ("FLASH:5", [type_text(1005, "")], ["1005="]),                               # emptied
-        ("FLASH:18", [type_text(1005, "0x4000"), choose(1004, 1)], ["1005=0x4000", "1004=1"]),
+        # entry, what the user does, the same as settings of the tool, and its options
+        ("CLK:4", [click_radio(1002)], ["1002"], ()),                                 # radio, on
+        ("CLK:10", [click_radio(1008), click_radio(1011)], ["1008", "1011"], ()),     # two pairs
+        ("CLK:10", [click_radio(1008), click_radio(1007)], ["1007"], ()),             # back to the default
+        ("CLK:10", [choose(1004, 2)], ["1004=2"], ()),                                # choice, last item
+        ("GPIO:2", [choose(1004, 3), choose(1006, 11)], ["1004=3", "1006=11"], ()),
+        ("GPIO:2", [pick(1005, 4, 5)], ["1005=4|5"], ()),                             # several items
+        ("GPIO:2", [pick(1005, 10)], ["1005=10"], ()),                                # one, not the first
+        ("GPIO:2", [type_value(1005, "LED_PIN")], ["1005:=LED_PIN"], ()),             # a value of one's own
+        ("GPIO:2", [type_value(1004, "GPIOD")], ["1004=3"], ()),                      # typed, an item's text
+        ("GPIO:2", [type_value(1006, "  x " + "很" * 70)], ["1006:=  x " + "很" * 60], ()),  # clipped at 64
+        ("GPIO:2", [pick(1005, 4, 5), setting("setting-casts")], ["1005=4|5"], ("--casts",)),  # casts
+        ("FLASH:5", [type_text(1005, "0x12345678")], ["1005=0x12345678"], ()),        # text field
+        ("FLASH:6", [type_text(1005, "addr"), type_text(1014, "数据")], ["1005=addr", "1014=数据"], ()),
+        ("FLASH:5", [type_text(1005, long_text)], ["1005=" + long_text[:24]], ()),    # clipped at 24
+        ("FLASH:5", [type_text(1005, "")], ["1005="], ()),                             # emptied
+        ("FLASH:18", [type_text(1005, "0x4000"), choose(1004, 1)], ["1005=0x4000", "1004=1"], ()),
     ]
-    for reference, actions, settings in cases:
+    for reference, actions, settings, options in cases:
         open_page("#" + reference)
+        if not js("return !document.getElementById('settings').hidden"):
+            press("settings-toggle")
         press("copy-all")
         for act in actions:
             act()
         press("copy")
-        want = cli_snippet(reference, *settings)
-        check(f"settings {reference} {' '.join(settings)}", pane() == want, f"{pane()!r} != {want!r}")
+        want = cli_snippet(reference, *settings, options=options)
+        check(f"settings {' '.join(options)} {reference} {' '.join(settings)}", pane() == want,
+              f"{pane()!r} != {want!r}")
+        if js("return document.getElementById('setting-casts').checked"):
+            press("setting-casts")
     # Leaving an entry and coming back opens its defaults again.
     open_page("#CLK:10")
     press("copy-all")
@@ -236,7 +278,8 @@ try:
     # ---- deep links and the back button --------------------------------------------------
     open_page("#GPIO:2?1005=3")
     check("deep link opens the entry", shown() == "GPIO:2")
-    check("deep link sets the choice", Select(control(1005)).first_selected_option.text == "GPIO_PIN_3")
+    picked = lambda: control(1005).find_element(By.TAG_NAME, "summary").text
+    check("deep link sets the choice", picked() == "GPIO_PIN_3", picked())
     press("copy-all")
     press("copy")
     check("deep link: Copy writes its settings", pane() == cli_snippet("GPIO:2", "1005=3"), pane())
@@ -248,7 +291,12 @@ try:
           js("return document.querySelector('#panel [data-id=\"1008\"]').checked") and
           Select(control(1004)).first_selected_option.text == "外部高速振荡器")
     open_page("#GPIO:2?1005=99")
-    check("deep link: an item outside the list is left out", Select(control(1005)).first_selected_option.text == "GPIO_PIN_0")
+    check("deep link: an item outside the list is left out", picked() == "GPIO_PIN_0", picked())
+    open_page("#GPIO:2?1005=4|5&1004:=LED_PORT")
+    press("copy-all")
+    press("copy")
+    check("deep link: several items and a typed value",
+          pane() == cli_snippet("GPIO:2", "1005=4|5", "1004:=LED_PORT"), pane())
     open_page("#NOPE:1")
     check("unknown entry shows the About panel", shown() == "about" and
           len(driver.find_elements(By.CSS_SELECTOR, "#panel img")) == 1)
@@ -273,6 +321,17 @@ try:
     driver.refresh()
     wait.until(lambda d: js("return document.documentElement.dataset.ready === 'true'"))
     check("reload keeps the pane, typing included", pane() == kept and kept.endswith("// 手写"), repr(pane()))
+    press("settings-toggle")
+    press("setting-casts")
+    driver.refresh()
+    wait.until(lambda d: js("return document.documentElement.dataset.ready === 'true'"))
+    open_page("#GPIO:2")
+    press("copy-all")
+    press("copy")
+    check("reload keeps the settings", js("return document.getElementById('setting-casts').checked") and
+          pane() == cli_snippet("GPIO:2", options=("--casts",)), pane())
+    press("settings-toggle")
+    press("setting-casts")
 
     # ---- narrow screen: the tree is a drawer -------------------------------------------------
     driver.set_window_size(400, 800)
