@@ -104,7 +104,8 @@ const ChoiceList* v23_list(Store& s, const ChoiceList& list, const BoxChange* bo
             changed = true;
             continue;
         }
-        const TokenRename* rename = changes ? find_rename(changes->renames, token) : nullptr;
+        const TokenRename* rename = box ? find_rename(box->renamed, token) : nullptr;
+        if (rename == nullptr && changes != nullptr) rename = find_rename(changes->renames, token);
         if (rename != nullptr) {
             changed = true;
             items.push_back({rename->display.empty() ? std::string_view(s.keep(list.display(i))) : rename->display,
@@ -177,11 +178,16 @@ bool holds(const Record& r, int id) {
 
 std::string v23_prototype(std::string_view prototype, std::string_view function, const EditionChanges* changes) {
     std::string text = v23_words(prototype, changes);
-    // A prototype written without its return type or its opening parenthesis.
-    if (std::string_view(text).starts_with(function)) text.insert(0, "void ");
-    const auto at = text.find(function);
-    if (at != std::string::npos && at + function.size() < text.size() && text[at + function.size()] != '(')
-        text.insert(at + function.size(), "(");
+    // A prototype written without its opening parenthesis or its return type.
+    const std::string call = std::string(function) + "(";
+    if (text.find(call) == std::string::npos) {
+        for (auto at = text.find(function); at != std::string::npos; at = text.find(function, at + 1))
+            if (at == 0 || !is_word_char(text[at - 1])) {
+                text.insert(at + function.size(), "(");
+                break;
+            }
+    }
+    if (text.starts_with(call)) text.insert(0, "void ");
     return text;
 }
 

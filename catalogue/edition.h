@@ -3,8 +3,9 @@
 // `EditionChanges` table, and the core derives the V2.3 tree from both:
 //
 //   - a list item V2.3 spells otherwise keeps its place and writes the V2.3
-//     token (`TokenRename`); where V2.3 split a value in two, the renamed item
-//     takes one half and says so in its display text, the other half is added;
+//     token (`TokenRename`, for the whole module or `BoxChange::renamed` for
+//     one box); where V2.3 split a value in two, the renamed item takes one
+//     half and says so in its display text, the other half is added;
 //   - items V2.3 accepts that the list lacks are appended after the existing
 //     ones, so an existing index keeps its meaning (`BoxChange::added`), and
 //     items the parameter refuses in V2.3 are not offered
@@ -68,6 +69,9 @@ struct BoxChange {
     int control;
     std::span<const Choice> added = {};                 // tokens whole, after the list's own items
     std::span<const std::string_view> withdrawn = {};   // tokens (classic spelling) V2.3 refuses here
+    // Renames for this box only, before the module's: an item of another
+    // type that V2.3 names by the parameter's own member of the same value.
+    std::span<const TokenRename> renamed = {};
 };
 
 // What V2.3 changes in one entry, named by its function.

@@ -158,17 +158,22 @@ void append_choice(std::string& out, const ChoiceBox& box, const ControlQueries&
         }
         picks.push_back(item);
     }
-    const bool cast = settings.casts && box.parameter.is_enum();
-    if (cast) {
+    std::string tokens;
+    for (std::size_t i = 0; i < picks.size(); ++i) {
+        if (i > 0) tokens += " | ";
+        list.append_token(tokens, picks[i]);
+    }
+    // An item may itself be an OR-value the library lists ("A | B").
+    const bool combined = tokens.find(" | ") != std::string::npos;
+    if (settings.casts && box.parameter.is_enum()) {
         out += '(';
         out += box.parameter.type;
-        out += picks.size() > 1 ? ")(" : ")";
+        out += combined ? ")(" : ")";
+        out += tokens;
+        if (combined) out += ')';
+    } else {
+        out += tokens;
     }
-    for (std::size_t i = 0; i < picks.size(); ++i) {
-        if (i > 0) out += " | ";
-        list.append_token(out, picks[i]);
-    }
-    if (cast && picks.size() > 1) out += ')';
 }
 
 }  // namespace

@@ -53,5 +53,5 @@ for module, items in by_module.items():
     for e in sorted(items, key=lambda e: int(e["entry"].split(":")[1])):
         params = [(p["name"], p["type"]) if isinstance(p, dict) else tuple(p) for p in e["v23_params"]]
         lines = wrapped(e["function"], e["v23_returns"], params)
-        text = "\\n\"\n     \"".join(lines)
+        text = "\\n\"\n                  \"".join(lines)
         print(f'    {{.function = "{e["function"]}",\n     .prototype = "{text}"}},')

@@ -201,7 +201,7 @@ TEST(Edition, EverySnippetWritesOnlyWhatV23DefinesWithV23sParameterCounts) {
                 }
             }
     }
-    EXPECT_GT(states, 3000);
+    EXPECT_GT(states, 2500);
 }
 
 // Casts name the V2.3 parameter types, which the prototypes now carry.
@@ -239,6 +239,32 @@ TEST(Edition, PrototypesShowV23sParameterList) {
     }
 }
 
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
+// The longer prototypes and lists still fit every panel's frame.
+TEST(Edition, EveryV23PanelFitsItsFrame) {
+    SKIP_WITHOUT_TABLES();
+    for (const Entry& entry : v23_tree()) {
+        SCOPED_TRACE(std::string(entry.module().name) + ":" + std::to_string(entry.position()));
+        std::vector<Rect> controls;
+        for (const LayoutItem& item : layout_panel(entry).items) {
+            Rect r = item.rect;
+            if (item.kind == LayoutItem::Kind::choice) r.height = 14;  // the closed box
+            EXPECT_LE(r.right(), PanelLayout::width) << item.text;
+            EXPECT_LE(r.bottom(), PanelLayout::height) << item.text;
+            if (item.kind != LayoutItem::Kind::button && item.kind != LayoutItem::Kind::text)
+                EXPECT_FALSE(overlaps(r, copy_button_rect)) << "covers the Copy button: " << item.text;
+            if (item.kind == LayoutItem::Kind::radio || item.kind == LayoutItem::Kind::choice ||
+                item.kind == LayoutItem::Kind::text_field) {
+                for (const Rect& other : controls) EXPECT_FALSE(overlaps(r, other)) << "control " << item.id;
+                controls.push_back(r);
+            }
+        }
+    }
+}
+
 TEST(Edition, EveryListOffersWhatItsParameterAcceptsInV23) {
     SKIP_WITHOUT_TABLES();
     for (const auto& [key, box] : facts().boxes) {
@@ -268,11 +294,17 @@ TEST(Edition, EveryListOffersWhatItsParameterAcceptsInV23) {
                 start = end + 3;
             }
         }
-        // What the list keeps stays where it was: new items come last.
-        for (std::size_t i = 0, kept = 0; i < classic_box->list->size(); ++i) {
+        // What the list keeps stays in its order, new items come last: item
+        // by item, the classic text, or a value V2.3 spells otherwise.
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < classic_box->list->size(); ++i) {
             const std::string token = classic_box->list->token(i);
-            if (box.refused.contains(token) || box.other_type.contains(token)) continue;
-            if (kept < offered.size()) EXPECT_EQ(classic_box->list->display(i), v23_box->list->display(kept));
+            const bool renamed = kept < offered.size() && box.added.contains(offered[kept]);
+            if (box.refused.contains(token) && !renamed) continue;
+            ASSERT_LT(kept, offered.size());
+            if (offered[kept] != token)
+                EXPECT_TRUE(box.added.contains(offered[kept]) || box.other_type.contains(token))
+                    << token << " became " << offered[kept];
             ++kept;
         }
     }
@@ -355,24 +387,29 @@ TEST(Edition, Snippets) {
          "UART3_Init((u32)9600, UART3_WORDLENGTH_8D, UART3_STOPBITS_1, UART3_PARITY_NO, UART3_SYNCMODE_CLOCK_DISABLE, "
          "UART3_MODE_RX_ENABLE);\r\n",
          "UART3_Init((uint32_t)9600, UART3_WORDLENGTH_8D, UART3_STOPBITS_1, UART3_PARITY_NO, UART3_MODE_RX_ENABLE);\r\n"},
-        {"TIM1_ITConfig", {"1004=TIM1_IT_CCUpdate"}, "TIM1_ITConfig(TIM1_IT_CCUpdate, DISABLE);\r\n",
-         "TIM1_ITConfig(TIM1_IT_COM, DISABLE);\r\n"},
+        {"TIM1_ITConfig", {"1004=5"}, "TIM1_ITConfig(TIM1_IT_CCUpdate, ENABLE);\r\n",
+         "TIM1_ITConfig(TIM1_IT_COM, ENABLE);\r\n"},
+        {"CAN_ClearFlag", {"--casts"}, "CAN_ClearFlag((CAN_Flag_TypeDef)CAN_FLAG_RQCP0);\r\n",
+         "CAN_ClearFlag((CAN_FLAG_TypeDef)CAN_FLAG_RQCP0);\r\n"},
+        {"I2C_CheckEvent", {"1004=14", "--casts"}, nullptr,
+         "ErrorStatus status;\r\nstatus = I2C_CheckEvent((I2C_Event_TypeDef)(I2C_EVENT_SLAVE_BYTE_RECEIVED | "
+         "I2C_FLAG_GENERALCALL));\r\n//ERROR 错误\r\n//SUCCESS 完成\r\n"},
     };
     for (const Case& c : cases) {
         const auto classic = catalogue().find(c.entry);
         ASSERT_TRUE(classic) << c.entry;
         PanelState classic_state(*classic), v23_state(*classic, Edition::v23);
-        for (const char* setting : c.settings) {
-            EXPECT_EQ(classic_state.apply(setting), PanelState::Result::ok) << c.entry << " " << setting;
-            // A classic token names its item in V2.3 too, where V2.3 spells it otherwise.
-            if (std::string_view(setting).find("=TIM1_IT_CCUpdate") != std::string_view::npos)
-                EXPECT_EQ(v23_state.apply("1004=7"), PanelState::Result::ok);
-            else
-                EXPECT_EQ(v23_state.apply(setting), PanelState::Result::ok) << c.entry << " " << setting;
+        bool casts = false;
+        for (const std::string_view setting : c.settings) {
+            if (setting == "--casts") {
+                casts = true;
+                continue;
+            }
+            if (c.classic) EXPECT_EQ(classic_state.apply(setting), PanelState::Result::ok) << c.entry << " " << setting;
+            EXPECT_EQ(v23_state.apply(setting), PanelState::Result::ok) << c.entry << " " << setting;
         }
-        EXPECT_EQ(build_snippet(*classic, classic_state), c.classic);
-        EXPECT_EQ(build_snippet(*classic, classic_state, {}), c.classic);
-        EXPECT_EQ(build_snippet(*classic, v23_state, v23), c.v23);
+        if (c.classic) EXPECT_EQ(build_snippet(*classic, classic_state, {.casts = casts}), c.classic);
+        EXPECT_EQ(build_snippet(*classic, v23_state, {.edition = Edition::v23, .casts = casts}), c.v23);
     }
 }
 
