@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -94,6 +95,39 @@ TEST(SisterModules, SisterNamesMatchWholeNamesOnly) {
     EXPECT_EQ(sister_names_in("TIM10", "TIM"), (std::set<std::string>{"TIM10"}));
     EXPECT_TRUE(sister_names_in("ADC_ETR", "ADC").empty());
     EXPECT_EQ(sister_names_in("UART10 UART1_Cmd", "UART"), (std::set<std::string>{"UART10", "UART1"}));
+}
+
+// An entry's texts and controls with the module's own name as a placeholder
+// and without what a sister gives a shared entry: its template number, the
+// rows of its lists and how many of them may be picked.
+std::string shape_of(const Entry& entry, const std::string& family, const std::string& number) {
+    const std::regex own("(^|[^A-Za-z0-9])(" + std::string(family == "TIM" ? "TIM|定时器" : family) + ")" + number +
+                         "(?![0-9])");
+    std::string shape = std::to_string(entry.clipboard_block()) + "|" + std::string(entry.label()) + "|" +
+                        std::string(entry.function());
+    for (const Record& r : entry.panel()) {
+        shape += "\n" + std::to_string(static_cast<int>(r.kind)) + "," + std::to_string(static_cast<int>(r.family));
+        const int numbers = r.kind == RecordKind::choice ? 1 : 4;  // a choice box's picks are the module's
+        for (int i = 0; i < numbers; ++i) shape += "," + std::to_string(r.number[i]);
+        for (const char* text : r.text) shape += std::string("|") + (text != nullptr ? text : "(none)");
+    }
+    return std::regex_replace(shape, own, "$1$2n");
+}
+
+TEST(SisterModules, NoEntryIsDeclaredTwiceAcrossSisters) {
+    std::map<std::string, std::pair<std::string, std::string>> first_declared;  // shape: function, place
+    for (const Module* module : catalogue().modules) {
+        const auto [family, number] = family_of(module->name);
+        if (family.empty()) continue;
+        for (const Entry& entry : *module) {
+            const std::string place = std::string(entry.declared_in()) + ":" + std::to_string(entry.declared_at_line());
+            const auto [it, first] = first_declared.try_emplace(family + shape_of(entry, family, number),
+                                                                std::string(entry.function()), place);
+            EXPECT_TRUE(first || it->second.second == place)
+                << entry.function() << " (" << place << ") repeats " << it->second.first << " ("
+                << it->second.second << ")";
+        }
+    }
 }
 
 std::string read_source(std::string_view relative) {
