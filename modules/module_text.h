@@ -9,7 +9,9 @@
 //     written with a placeholder, "void TIMn_Cmd(FunctionalState NewState);",
 //     and spelled at compile time for one module, "void TIM5_Cmd(...);";
 //   - the lists of its choice boxes, which carry the module's prefix and its
-//     own rows (TIM1 offers four channels where TIM3 offers two);
+//     own rows (TIM1 offers four channels where TIM3 offers two), and whether
+//     a box takes several items where the sisters' libraries differ (TIM4
+//     clears one flag at a time, TIM6 several);
 //   - its dialog template number, which each module numbers its own way: the
 //     module's list gives it (the UARTs, numbered alike, compute theirs).
 // Everything else is the entry's own: where two sisters' texts differ in
