@@ -14,9 +14,8 @@
 // clear-pending-bit and event panels take several where the module's
 // library does (Timer::clear_and_event_picks).
 //
-// Where sisters spell an entry differently, the variants stand side by side,
-// the TIM1 and TIM5 spelling under the plain name and the others named for
-// what sets them apart.
+// Where sisters spell an entry differently, the variants stand side by side:
+// one under the plain name, the others named for what sets them apart.
 #pragma once
 
 #include "catalogue/record.h"
@@ -318,7 +317,7 @@ struct TimerEntries {
 
     // ---- as TIM1 and TIM5 spell them (some TIM6 too) ------------------------
 
-    // A blank ends the first line of the prototype (TIM2 to TIM6 have none).
+    // A blank ends the first line of the prototype (TIM2, TIM3, TIM4 and TIM6 have none).
     template <int template_id>
     static constexpr Record it_config_trailing_blank[] = {
         entry("中断配置", numbered<"TIMn_ITConfig">, {.template_id = template_id, .clipboard_block = 100}),
@@ -557,7 +556,7 @@ struct TimerEntries {
             call(numbered<"TIMn_OC2Init">),
     };
 
-    // TIM2, TIM3, TIM4 and TIM6. Opens on, as the channel enable panel does.
+    // TIM2, TIM3, TIM4 and TIM6; its switch opens on.
     template <int template_id>
     static constexpr Record it_config[] = {
         entry("中断配置", numbered<"TIMn_ITConfig">, {.template_id = template_id, .clipboard_block = 100}),
