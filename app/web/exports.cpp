@@ -32,6 +32,11 @@ EMSCRIPTEN_KEEPALIVE const char* tavrelo_panel(const char* reference, const char
     return keep(answer, tavrelo::web::panel_json(reference, settings, page_settings));
 }
 
+EMSCRIPTEN_KEEPALIVE const char* tavrelo_search(const char* query, const char* page_settings) {
+    static std::string answer;
+    return keep(answer, tavrelo::web::search_json(query, page_settings));
+}
+
 EMSCRIPTEN_KEEPALIVE const char* tavrelo_snippet(const char* reference, const char* settings, const char* page_settings) {
     static std::string answer;
     return keep(answer, tavrelo::web::snippet_json(reference, settings, page_settings));

@@ -6,9 +6,11 @@
 
 #include "app/web/json_writer.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/edition.h"
 #include "catalogue/layout.h"
 #include "catalogue/panel_state.h"
 #include "catalogue/panel_view.h"
+#include "catalogue/search.h"
 #include "catalogue/settings.h"
 #include "catalogue/snippet.h"
 
@@ -105,7 +107,7 @@ void write_boxes(JsonWriter& json, const PanelView& view) {
 // The pieces below the description in the order the panel shows them: the
 // layout's order, its texts told apart by which of the view's texts they are.
 void write_items(JsonWriter& json, const Entry& entry, const PanelView& view) {
-    const PanelView drawn = panel_view(entry);  // the texts the layout draws
+    const PanelView drawn = panel_view(entry, {.edition = entry.edition()});  // the texts the layout draws
     json.key("items").begin_array();
     auto item = [&](const char* kind, std::string_view text) {
         json.begin_object().key("kind").value(kind).key("text").value(text).end_object();
@@ -159,8 +161,9 @@ std::string settings_json() {
     return json.str();
 }
 
-std::string tree_json(std::string_view) {
+std::string tree_json(std::string_view page_settings) {
     const Catalogue& c = catalogue();
+    const Edition edition = page_settings_of(page_settings).edition;
     JsonWriter json;
     json.begin_object().key("title").value(c.title);
     json.key("about").begin_object().key("label").value(c.about.label).key("template").value(c.about.template_id);
@@ -169,12 +172,14 @@ std::string tree_json(std::string_view) {
     for (const Module* module : c.modules) {
         json.begin_object().key("module").value(module->name).key("label").value(module->label);
         json.key("entries").begin_array();
-        for (Entry e : *module)
+        for (const Entry& e : entries(*module, edition)) {
             json.begin_object()
                 .key("position").value(e.position())
                 .key("label").value(e.label())
-                .key("function").value(e.function())
-                .end_object();
+                .key("function").value(e.function());
+            if (!e.writes_snippet()) json.key("absent").value(true);
+            json.end_object();
+        }
         json.end_array().end_object();
     }
     json.end_array().end_object();
@@ -182,12 +187,12 @@ std::string tree_json(std::string_view) {
 }
 
 std::string panel_json(std::string_view reference, std::string_view control_settings, std::string_view page_settings) {
-    const std::optional<Entry> found = catalogue().find(reference);
+    const Settings settings = page_settings_of(page_settings);
+    const std::optional<Entry> found = find_entry(catalogue(), reference, settings.edition);
     if (!found) return "null";
     const Entry& entry = *found;
-    const Settings settings = page_settings_of(page_settings);
     const PanelView view = panel_view(entry, settings);
-    PanelState state(entry);
+    PanelState state(entry, settings.edition);
     const auto rejected = apply(state, control_settings);
 
     JsonWriter json;
@@ -216,6 +221,7 @@ std::string panel_json(std::string_view reference, std::string_view control_sett
     json.key("reserved").value(entry.clipboard_block());
     json.key("snippet").value(build_snippet(entry, state, settings));
     // What the page needs besides.
+    json.key("writes_snippet").value(entry.writes_snippet());
     json.key("params_text").value(view.params_line);
     write_boxes(json, view);
     write_items(json, entry, view);
@@ -233,18 +239,35 @@ std::string panel_json(std::string_view reference, std::string_view control_sett
 }
 
 std::string snippet_json(std::string_view reference, std::string_view control_settings, std::string_view page_settings) {
+    const Settings settings = page_settings_of(page_settings);
     JsonWriter json;
     json.begin_object();
-    const std::optional<Entry> entry = catalogue().find(reference);
+    const std::optional<Entry> entry = find_entry(catalogue(), reference, settings.edition);
     if (!entry) {
         json.key("error").value("unknown_entry");
+    } else if (!entry->writes_snippet()) {
+        json.key("error").value("no_snippet");
     } else {
-        PanelState state(*entry);
+        PanelState state(*entry, settings.edition);
         const auto rejected = apply(state, control_settings);
-        if (rejected.empty()) json.key("snippet").value(build_snippet(*entry, state, page_settings_of(page_settings)));
+        if (rejected.empty()) json.key("snippet").value(build_snippet(*entry, state, settings));
         else json.key("error").value(reason(rejected.front().second));
     }
     json.end_object();
+    return json.str();
+}
+
+std::string search_json(std::string_view query, std::string_view page_settings) {
+    JsonWriter json;
+    json.begin_array();
+    for (const SearchHit& hit : search(query, page_settings_of(page_settings)))
+        json.begin_object()
+            .key("module").value(hit.entry.module().name)
+            .key("position").value(hit.entry.position())
+            .key("label").value(hit.entry.label())
+            .key("function").value(hit.entry.function())
+            .end_object();
+    json.end_array();
     return json.str();
 }
 

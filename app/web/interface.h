@@ -19,7 +19,8 @@ namespace tavrelo::web {
 std::string settings_json();
 
 // {"title", "about": {"label", "template"}, "modules": [{"module", "label",
-// "entries": [{"position", "label", "function"}]}]}
+// "entries": [{"position", "label", "function"}]}]} in the settings' edition;
+// an entry whose function the edition lacks says "absent": true.
 std::string tree_json(std::string_view page_settings = {});
 
 // The entry's panel after the control settings, or null for an unknown
@@ -35,5 +36,9 @@ std::string panel_json(std::string_view reference, std::string_view control_sett
 // settings, or {"error": REASON} when the entry or a setting is bad.
 std::string snippet_json(std::string_view reference, std::string_view control_settings = {},
                          std::string_view page_settings = {});
+
+// The entries matching `query`, best first: [{"module", "position", "label",
+// "function"}]; empty for a blank query.
+std::string search_json(std::string_view query, std::string_view page_settings = {});
 
 }  // namespace tavrelo::web

@@ -69,8 +69,12 @@ function renderSettings(defaults) {
     const editionChanged = edition.value !== page.edition;
     page = { edition: edition.value, casts: casts.checked };
     try { localStorage.setItem(settingsKey, JSON.stringify(page)); } catch (_) { /* kept for this visit only */ }
-    if (editionChanged) fillTree(core.tree(page));
-    if (shown !== about) show(shown, currentSettings());  // the same choices, said in the new way
+    if (editionChanged) {
+      fillTree(core.tree(page));
+      showResults($('search').value);
+    }
+    // The user's own choices carry over; the rest opens as the new edition has it.
+    if (shown !== about) show(shown, changedSettings());
   });
 }
 
@@ -98,19 +102,62 @@ function fillTree(tree) {
       link.href = '#' + reference;
       link.textContent = entry.label;
       link.title = entry.function;
+      if (entry.absent) link.classList.add('absent');
       links.set(reference, link);
       node.append(link);
     }
     root.append(node);
   }
-  $('tree').replaceChildren(root);
+  $('tree-items').replaceChildren(root);
   if (shown) markInTree(shown);
+}
+
+// ---- search: a ranked list in the tree's place while the field holds text ----------
+
+function showResults(query) {
+  const results = $('results');
+  const blank = query.trim() === '';
+  results.hidden = blank;
+  $('tree-items').hidden = !blank;
+  if (blank) {
+    results.replaceChildren();
+    return;
+  }
+  const hits = core.search(query, page);
+  results.replaceChildren(...hits.map((hit) => {
+    const reference = `${hit.module}:${hit.position}`;
+    const link = element('a', '', hit.label);
+    link.href = '#' + reference;
+    if (reference === shown) link.setAttribute('aria-current', 'page');
+    link.append(element('span', 'function', hit.function));
+    const item = element('li');
+    item.append(link);
+    return item;
+  }));
+  if (!hits.length) results.append(element('li', 'none', '没有找到'));
+}
+
+function searchKeys(event) {
+  const first = $('results').querySelector('a');
+  if (event.key === 'ArrowDown' && first) { event.preventDefault(); first.focus(); }
+  else if (event.key === 'Enter' && first) { event.preventDefault(); first.click(); }
+  else if (event.key === 'Escape') { event.target.value = ''; showResults(''); markInTree(shown); }
+}
+
+function resultKeys(event) {
+  const item = event.target.closest('li');
+  if (!item) return;
+  const next = event.key === 'ArrowDown' ? item.nextElementSibling : event.key === 'ArrowUp' ? item.previousElementSibling : null;
+  if (event.key === 'ArrowUp' && !item.previousElementSibling) { event.preventDefault(); $('search').focus(); }
+  else if (next && next.querySelector('a')) { event.preventDefault(); next.querySelector('a').focus(); }
+  else if (event.key === 'Escape') { $('search').focus(); }
 }
 
 function markInTree(reference) {
   for (const link of $('tree').querySelectorAll('a[aria-current]')) link.removeAttribute('aria-current');
+  for (const link of $('results').querySelectorAll(`a[href="#${reference}"]`)) link.setAttribute('aria-current', 'page');
   const link = links.get(reference);
-  if (!link) return;
+  if (!link || $('tree-items').hidden) return;
   link.setAttribute('aria-current', 'page');
   const node = link.parentElement;
   if (node.tagName === 'DETAILS') node.open = true;
@@ -242,6 +289,7 @@ function renderPanel(p) {
   const copy = element('button', 'copy', '复制');
   copy.type = 'button';
   copy.id = 'copy';
+  copy.disabled = !p.writes_snippet;
   copy.addEventListener('click', copySnippet);
   const actions = element('div', 'actions');
   actions.append(copy);
@@ -276,6 +324,11 @@ function currentSettings() {
     } else settings.push(`${id}=${c.value}`);
   }
   return settings;
+}
+
+// What the user changed since the panel opened.
+function changedSettings() {
+  return currentSettings().filter((s) => !opening.includes(s));
 }
 
 // A panel's state (checked buttons, picked items, typed values, texts) as settings.
@@ -371,6 +424,8 @@ function copyAll() {
 
 // ---- drawer and settings toggles -------------------------------------------------
 
+const narrow = matchMedia('(max-width: 700px)');  // as style.css draws the tree as a drawer
+
 function setDrawer(open) {
   $('tree').classList.toggle('open', open);
   $('scrim').hidden = !open;
@@ -401,10 +456,15 @@ async function start() {
   $('copy-all').addEventListener('click', copyAll);
   $('drawer-toggle').addEventListener('click', () => setDrawer(!$('tree').classList.contains('open')));
   $('scrim').addEventListener('click', closeDrawer);
+  $('search').addEventListener('input', () => {
+    showResults($('search').value);
+    if ($('search').value.trim() && narrow.matches) setDrawer(true);
+  });
+  $('search').addEventListener('keydown', searchKeys);
+  $('results').addEventListener('keydown', resultKeys);
   $('panel').addEventListener('change', () => {
     if (shown === about) return;
-    const changed = currentSettings().filter((s) => !opening.includes(s));
-    history.replaceState(null, '', hashOf(shown, changed));
+    history.replaceState(null, '', hashOf(shown, changedSettings()));
   });
   window.addEventListener('hashchange', showFromHash);
   showFromHash();

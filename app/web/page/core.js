@@ -17,6 +17,8 @@ export async function loadCore() {
     // The entry's panel after the control settings ("ID", "ID=N", "ID:=TEXT", ...), or null.
     panel: (reference, settings, page) =>
       JSON.parse(call('tavrelo_panel', reference, settings.join('\n'), pageLines(page))),
+    // The entries matching the query, best first: [{module, position, label, function}].
+    search: (query, page) => JSON.parse(call('tavrelo_search', query, pageLines(page))),
     // {snippet} with CR LF line ends, or {error}.
     snippet: (reference, settings, page) =>
       JSON.parse(call('tavrelo_snippet', reference, settings.join('\n'), pageLines(page))),

@@ -20,6 +20,7 @@ import urllib.parse
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select, WebDriverWait
 
 site, cli = sys.argv[1], sys.argv[2]
@@ -130,7 +131,7 @@ try:
     open_page()
 
     # ---- the tree ----------------------------------------------------------------
-    top = js("return [...document.getElementById('tree').children].map(e => e.tagName)")
+    top = js("return [...document.getElementById('tree-items').children].map(e => e.tagName)")
     leaves = js("return document.querySelectorAll('#tree details > a').length")
     check("tree: 25 top-level items, About first", len(top) == 25 and top[0] == "A", str(top[:3]))
     check("tree: 505 entries", leaves == 505, str(leaves))
@@ -138,7 +139,7 @@ try:
     # Labels and order as the command-line tool lists them.
     listed = [line.split("  ") for line in cli_out("list").splitlines()]
     expected = [row[1] for row in listed]
-    ours = js("""return [...document.querySelectorAll('#tree > a, #tree summary, #tree details > a')]
+    ours = js("""return [...document.querySelectorAll('#tree-items > a, #tree summary, #tree details > a')]
                  .map(e => e.textContent)""")
     check("tree: labels in the tool's order", ours == expected,
           next((f"{a!r} != {b!r}" for a, b in zip(ours, expected) if a != b), f"{len(ours)} != {len(expected)}"))
@@ -311,6 +312,53 @@ try:
     driver.forward()
     wait_shown("CLK:2")
     check("back and forward move between entries", shown() == "CLK:2")
+
+    # ---- search -------------------------------------------------------------------------
+    open_page("#CLK:1")
+    search = driver.find_element(By.ID, "search")
+    results = lambda: js("return [...document.querySelectorAll('#results .function')].map(e => e.textContent)")
+    search.send_keys("timebase")
+    wait.until(lambda d: len(results()) > 0)
+    found = results()
+    check("search: timebase finds the six time-base calls, TIM1 first",
+          [f for f in found if f.endswith("_TimeBaseInit")] == [f"TIM{i}_TimeBaseInit" for i in range(1, 7)]
+          and found[0] == "TIM1_TimeBaseInit", str(found))
+    check("search: the tree gives way to the results", not driver.find_element(By.ID, "tree-items").is_displayed())
+    search.send_keys(Keys.ENTER)
+    wait_shown("TIM1:2")
+    check("search: Return opens the first", shown() == "TIM1:2")
+    search.clear()
+    search.send_keys("GPIO_MODE_OUT_PP_LOW_FAST")
+    wait.until(lambda d: "GPIO_Init" in results())
+    check("search: a token finds the entry that writes it", "GPIO_Init" in results(), str(results()))
+    search.send_keys(Keys.ARROW_DOWN)
+    focused = js("return document.activeElement.closest('#results') !== null")
+    check("search: Down moves into the results", focused)
+    search.send_keys(Keys.ESCAPE)
+    check("search: Escape gives the tree back", driver.find_element(By.ID, "tree-items").is_displayed() and
+          search.get_attribute("value") == "")
+    search.send_keys("没有这个函数")
+    wait.until(lambda d: js("return !!document.querySelector('#results .none')"))
+    check("search: nothing found says so", js("return document.querySelector('#results .none').textContent") == "没有找到")
+    search.clear()
+    search.send_keys(Keys.ESCAPE)
+
+    # ---- library edition --------------------------------------------------------------------
+    open_page("#UART3:2")
+    press("settings-toggle")
+    Select(driver.find_element(By.ID, "setting-edition")).select_by_value("2.3")
+    wait.until(lambda d: "uint32_t" in js("return document.querySelector('#panel .prototype').textContent") or
+               js("return document.querySelector('#panel .prototype').textContent") ==
+               cli_out("--library=2.3", "show", "UART3:2").split("prototype:\n")[1].split("\n")[0].strip())
+    press("copy-all")
+    press("copy")
+    check("edition V2.3: the open panel writes for V2.3", pane() == cli_snippet("UART3:2", options=("--library=2.3",)),
+          pane())
+    Select(driver.find_element(By.ID, "setting-edition")).select_by_value("classic")
+    press("copy-all")
+    press("copy")
+    check("edition back to classic", pane() == cli_snippet("UART3:2"), pane())
+    press("settings-toggle")
 
     # ---- the pane across a reload -------------------------------------------------------
     open_page("#CLK:3")
