@@ -71,19 +71,22 @@ bool put_on_clipboard(HWND owner, std::wstring_view text, std::string_view gbk, 
 }
 
 // A multi-line edit inside a dialog closes the dialog on Escape (it posts
-// WM_CLOSE to its parent). The pane declines Escape instead, so the dialog
-// manager turns it into command 2, which does nothing.
+// WM_CLOSE to its parent) and types Tab as a character. The pane declines
+// both keys instead: the dialog manager turns Escape into command 2, which
+// does nothing, and Tab (Shift+Tab) into a move to the next (previous) control.
 LRESULT CALLBACK pane_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR, DWORD_PTR) {
     LRESULT code = DefSubclassProc(pane, message, wparam, lparam);
     if (message == WM_GETDLGCODE && lparam != 0) {
         const MSG* msg = reinterpret_cast<const MSG*>(lparam);
-        if (msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE) code &= ~DLGC_WANTALLKEYS;
+        const bool key = msg->message == WM_KEYDOWN || msg->message == WM_CHAR;
+        if (key && (msg->wParam == VK_ESCAPE || msg->wParam == VK_TAB))
+            code &= ~(DLGC_WANTALLKEYS | DLGC_WANTTAB);
     }
     return code;
 }
 
-void replace_selection(HWND code_pane, const wchar_t* text) {
-    SendMessageW(code_pane, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text));
+void replace_selection(HWND code_pane, const wchar_t* text, BOOL can_undo = FALSE) {
+    SendMessageW(code_pane, EM_REPLACESEL, can_undo, reinterpret_cast<LPARAM>(text));
 }
 
 }  // namespace
@@ -114,7 +117,7 @@ bool copy_all(HWND main_window, HWND code_pane) {
         return false;
     }
     SendMessageW(code_pane, EM_SETSEL, 0, -1);
-    replace_selection(code_pane, L"");
+    replace_selection(code_pane, L"", TRUE);  // the pane's own Undo puts it back
     return true;
 }
 

@@ -9,5 +9,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     InitCommonControlsEx(&controls);
     tavrelo::win::AppState state;
     state.instance = instance;
+    state.storage = tavrelo::win::user_storage();
     return tavrelo::win::run_main_window(state);
 }

@@ -1,20 +1,41 @@
 #include "app/win/main_window.h"
 
 #include "app/win/code_pane.h"
+#include "app/win/notice.h"
 #include "app/win/panel.h"
 #include "app/win/text.h"
+#include "catalogue/main_window.h"
 #include "resources/resource.h"
 
 namespace tavrelo::win {
 namespace {
 
-// Where panels go: (220, 11) client pixels with 宋体 9 pt at 96 DPI. Kept in
-// dialog units and mapped, so the panel stays right of the tree (which ends
-// at 138) whatever the font and the DPI.
-constexpr RECT panel_origin_units{147, 7, 147, 7};
+// Where panels go, in dialog units, mapped so that the panel stays right of
+// the tree whatever the font and the DPI.
+constexpr RECT panel_origin_units{main_window::panel.x, main_window::panel.y, main_window::panel.x,
+                                  main_window::panel.y};
+
+// The pane is saved a moment after it last changed, and when the window closes.
+constexpr UINT_PTR pane_save_timer = 1;
+constexpr UINT pane_save_delay_ms = 2000;
+
+constexpr wchar_t ctrl_z = 0x1A;  // the character Ctrl+Z types
+
+// The main window's shortcuts are seen in the dialog loop's message filter,
+// before the focused control: the dialog manager passes function keys and
+// Ctrl+Z to the control, which ignores them or undoes only its own typing.
+AppState* shortcut_state = nullptr;
+HHOOK shortcut_hook = nullptr;
 
 AppState* state_of(HWND window) {
     return reinterpret_cast<AppState*>(GetWindowLongPtrW(window, DWLP_USER));
+}
+
+LRESULT CALLBACK shortcut_filter(int code, WPARAM wparam, LPARAM lparam) {
+    if (code == MSGF_DIALOGBOX && shortcut_state != nullptr &&
+        take_shortcut(*shortcut_state, *reinterpret_cast<const MSG*>(lparam)))
+        return TRUE;
+    return CallNextHookEx(shortcut_hook, code, wparam, lparam);
 }
 
 HTREEITEM insert_item(HWND tree, HTREEITEM parent, std::string_view label) {
@@ -27,6 +48,73 @@ HTREEITEM insert_item(HWND tree, HTREEITEM parent, std::string_view label) {
     return reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
 }
 
+std::string reference_of(const Entry& entry) {
+    return std::string(entry.module().name) + ":" + std::to_string(entry.position());
+}
+
+// The program's icon on the window's frame and on the task bar, each in its system size.
+void set_icons(HWND window, HINSTANCE instance) {
+    const struct { WPARAM which; int width, height; } sizes[] = {
+        {ICON_BIG, SM_CXICON, SM_CYICON}, {ICON_SMALL, SM_CXSMICON, SM_CYSMICON}};
+    for (const auto& size : sizes) {
+        const HANDLE icon = LoadImageW(instance, MAKEINTRESOURCEW(IDI_TAVRELO), IMAGE_ICON,
+                                       GetSystemMetrics(size.width), GetSystemMetrics(size.height), LR_SHARED);
+        SendMessageW(window, WM_SETICON, size.which, reinterpret_cast<LPARAM>(icon));
+    }
+}
+
+HWND make_tree_tip(HWND window, HWND tree, HINSTANCE instance) {
+    HWND tips = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                                CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr, instance, nullptr);
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = window;
+    tool.uId = reinterpret_cast<UINT_PTR>(tree);
+    tool.lpszText = const_cast<wchar_t*>(tree_tip);
+    SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    return tips;
+}
+
+void save_pane_once_told(AppState& state) {
+    KillTimer(state.main, pane_save_timer);
+    if (save_pane(state.storage, window_text(state.code_pane)) || state.told_unsaved) return;
+    state.told_unsaved = true;
+    notify(state.main, pane_not_saved);
+}
+
+// The pane as it was left, the window where it was, the last entry open.
+void restore_session(AppState& state) {
+    if (const auto text = load_pane(state.storage)) SetWindowTextW(state.code_pane, text->c_str());
+    const Session session = load_session(state.storage);
+    if (session.position &&
+        MonitorFromPoint({session.position->x + 20, session.position->y + 10}, MONITOR_DEFAULTTONULL) != nullptr)
+        SetWindowPos(state.main, nullptr, session.position->x, session.position->y, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const auto entry = session.last_entry.empty() ? std::nullopt : catalogue().find(session.last_entry);
+    if (!entry) return;
+    for (const TreeBinding& binding : state.bindings) {
+        if (binding.entry && reference_of(*binding.entry) == reference_of(*entry)) {
+            SendMessageW(state.tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(binding.item));
+            SendMessageW(state.tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(binding.item));
+        }
+    }
+}
+
+void keep_session(AppState& state) {
+    save_pane_once_told(state);
+    RECT frame{};
+    if (IsIconic(state.main)) {
+        WINDOWPLACEMENT placement{};
+        placement.length = sizeof placement;
+        GetWindowPlacement(state.main, &placement);
+        frame = placement.rcNormalPosition;
+    } else {
+        GetWindowRect(state.main, &frame);
+    }
+    tavrelo::win::save_session(state.storage, {state.current_entry, POINT{frame.left, frame.top}});
+}
+
 INT_PTR open_main_window(HWND window, AppState* state) {
     SetWindowLongPtrW(window, DWLP_USER, reinterpret_cast<LONG_PTR>(state));
     state->main = window;
@@ -37,8 +125,26 @@ INT_PTR open_main_window(HWND window, AppState* state) {
     RECT origin = panel_origin_units;
     MapDialogRect(window, &origin);
     state->panel_origin = {origin.left, origin.top};
+    set_icons(window, state->instance);
+    state->tips = make_tree_tip(window, state->tree, state->instance);
     fill_tree(*state);
+    shortcut_state = state;
+    shortcut_hook = SetWindowsHookExW(WH_MSGFILTER, shortcut_filter, nullptr, GetCurrentThreadId());
+    restore_session(*state);
     return TRUE;  // the dialog manager focuses the tree
+}
+
+void close_main_window(HWND window) {
+    if (AppState* state = state_of(window)) keep_session(*state);
+    EndDialog(window, 0);
+}
+
+void on_destroy(HWND window) {
+    KillTimer(window, pane_save_timer);
+    if (shortcut_state != state_of(window)) return;
+    UnhookWindowsHookEx(shortcut_hook);
+    shortcut_hook = nullptr;
+    shortcut_state = nullptr;
 }
 
 void on_notify(HWND window, const NMHDR* header) {
@@ -48,9 +154,22 @@ void on_notify(HWND window, const NMHDR* header) {
 }
 
 // Command 1 is the Copy button, or Return; Escape (2) and the rest do nothing.
-void on_command(HWND window, int command_id) {
+// A change in the pane ends what Undo can put back, and is saved a moment later.
+void on_command(HWND window, int command_id, int code) {
     AppState* state = state_of(window);
-    if (state != nullptr && command_id == IDOK) copy_all(window, state->code_pane);
+    if (state == nullptr) return;
+    if (command_id == IDOK) {
+        std::wstring text = window_text(state->code_pane);
+        if (copy_all(window, state->code_pane)) state->emptied = std::move(text);
+    } else if (command_id == IDC_CODE_PANE && code == EN_CHANGE) {
+        if (GetWindowTextLengthW(state->code_pane) != 0) state->emptied.clear();
+        if (state->storage.enabled()) SetTimer(window, pane_save_timer, pane_save_delay_ms, nullptr);
+    }
+}
+
+void on_timer(HWND window, UINT_PTR timer) {
+    AppState* state = state_of(window);
+    if (state != nullptr && timer == pane_save_timer) save_pane_once_told(*state);
 }
 
 }  // namespace
@@ -63,10 +182,19 @@ INT_PTR CALLBACK MainDialogProc(HWND window, UINT message, WPARAM wparam, LPARAM
         on_notify(window, reinterpret_cast<const NMHDR*>(lparam));
         return 0;
     case WM_COMMAND:
-        on_command(window, LOWORD(wparam));
+        on_command(window, LOWORD(wparam), HIWORD(wparam));
+        return 0;
+    case WM_TIMER:
+        on_timer(window, wparam);
+        return 0;
+    case WM_ENDSESSION:
+        if (wparam && state_of(window) != nullptr) keep_session(*state_of(window));
         return 0;
     case WM_CLOSE:
-        EndDialog(window, 0);
+        close_main_window(window);
+        return 0;
+    case WM_DESTROY:
+        on_destroy(window);
         return 0;
     }
     return 0;
@@ -100,13 +228,35 @@ const TreeBinding* find_binding(const AppState& state, HTREEITEM item) {
 void switch_panel(AppState& state, HTREEITEM item) {
     const TreeBinding* binding = find_binding(state, item);
     if (binding == nullptr) return;
+    const HWND focus = GetFocus();
     if (state.panel != nullptr) DestroyWindow(state.panel);
     state.panel = create_panel(state.instance, state.main, binding->entry ? &*binding->entry : nullptr);
+    state.current_entry = binding->entry ? reference_of(*binding->entry) : std::string();
     if (state.panel == nullptr) return;
-    // Placed before it is shown, so it never flashes at (0, 0) over the tree.
-    SetWindowPos(state.panel, nullptr, state.panel_origin.x, state.panel_origin.y, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // Placed before it is shown, so it never flashes at (0, 0) over the tree;
+    // and next after the tree, so Tab walks from the tree into the panel.
+    SetWindowPos(state.panel, state.tree, state.panel_origin.x, state.panel_origin.y, 0, 0,
+                 SWP_NOSIZE | SWP_NOACTIVATE);
     ShowWindow(state.panel, SW_SHOW);
+    if (focus == state.tree && GetFocus() != state.tree) SetFocus(state.tree);
+}
+
+bool take_shortcut(AppState& state, const MSG& msg) {
+    if (state.main == nullptr || (msg.hwnd != state.main && !IsChild(state.main, msg.hwnd))) return false;
+    if (msg.message == WM_KEYDOWN && msg.wParam == VK_F6) {
+        SendMessageW(state.main, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(state.tree), TRUE);
+        return true;
+    }
+    return msg.message == WM_CHAR && msg.wParam == ctrl_z && undo_copy_all(state);
+}
+
+bool undo_copy_all(AppState& state) {
+    if (state.emptied.empty() || GetWindowTextLengthW(state.code_pane) != 0) return false;
+    const std::wstring text = std::move(state.emptied);
+    state.emptied.clear();
+    SendMessageW(state.code_pane, EM_SETSEL, 0, -1);
+    SendMessageW(state.code_pane, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+    return true;
 }
 
 }  // namespace tavrelo::win

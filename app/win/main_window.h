@@ -6,8 +6,10 @@
 #include <commctrl.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "app/win/storage.h"
 #include "catalogue/catalogue.h"
 
 namespace tavrelo::win {
@@ -28,7 +30,18 @@ struct AppState {
     HWND panel = nullptr;        // the current panel, or null
     POINT panel_origin{};        // client pixels
     std::vector<TreeBinding> bindings;
+    HWND tips = nullptr;         // the tree's tooltip: how to get back to it
+    Storage storage;             // where the pane and settings are kept; none by default
+    std::string current_entry;   // the open panel's entry, "CLK:10"; empty for About or none
+    std::wstring emptied;        // what the last Copy-all took away, until the pane is written to again
+    bool told_unsaved = false;   // the user already knows the pane cannot be saved
 };
+
+// What the user is told when the pane cannot be kept, once a run.
+inline constexpr wchar_t pane_not_saved[] = L"代码框的内容无法保存，关闭程序后将丢失。";
+
+// The tree's tooltip: the shortcut that brings the focus back to the tree.
+inline constexpr wchar_t tree_tip[] = L"按F6键可从任何位置回到目录树";
 
 // Runs the main window as a modal dialog until it is closed; returns 0.
 int run_main_window(AppState& state);
@@ -43,7 +56,18 @@ void fill_tree(AppState& state);
 // The binding of a tree item, or null for a module node.
 const TreeBinding* find_binding(const AppState& state, HTREEITEM item);
 
-// Replaces the current panel with the one bound to `item`; module nodes change nothing.
+// Replaces the current panel with the one bound to `item`; module nodes
+// change nothing. The focus stays where it was: browsing the tree with the
+// arrow keys keeps it in the tree.
 void switch_panel(AppState& state, HTREEITEM item);
+
+// The keys the main window answers wherever the focus is (F6 back to the
+// tree; Ctrl+Z right after a Copy-all puts the emptied text back). True when
+// `msg` was one of them and has been handled.
+bool take_shortcut(AppState& state, const MSG& msg);
+
+// Puts the text the last Copy-all took away back into the pane, if nothing
+// has been written to it since; true when it did.
+bool undo_copy_all(AppState& state);
 
 }  // namespace tavrelo::win

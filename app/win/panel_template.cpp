@@ -61,8 +61,11 @@ ControlStyle control_style(const LayoutItem& item) {
 
 std::vector<WORD> panel_template(const PanelLayout& layout) {
     TemplateWriter t;
-    t.dword(DS_SETFONT | WS_CHILD | WS_BORDER);  // shown by the main window once placed
-    t.dword(0);
+    // Shown by the main window once placed. A control parent: Tab walks from
+    // the tree through the panel's controls into the code pane, and the panel
+    // takes no focus when it opens, so arrow keys keep browsing the tree.
+    t.dword(DS_SETFONT | DS_CONTROL | WS_CHILD | WS_BORDER);
+    t.dword(WS_EX_CONTROLPARENT);
     t.word(static_cast<WORD>(layout.items.size()));
     for (int v : {0, 0, PanelLayout::width, PanelLayout::height}) t.word(static_cast<WORD>(v));
     t.word(0);  // no menu

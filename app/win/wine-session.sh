@@ -30,6 +30,9 @@ wine_session_start() {
       /v SimSun /d 'WenQuanYi Micro Hei' /f >/dev/null 2>&1
     touch "$WINEPREFIX/.tavrelo-fonts"
   fi
+  # A crash prints its backtrace and ends the program, rather than waiting
+  # for a click on Wine's crash dialog.
+  wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
   # Our Xvfb has no window manager: unmanaged windows spare Wine its two-second
   # wait for one each time a window is hidden. A user's own desktop keeps managing them.
   local x11='HKCU\Software\Wine\X11 Driver'

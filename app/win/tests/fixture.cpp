@@ -18,9 +18,10 @@ std::vector<std::wstring>& notices() {
     return given;
 }
 
-MainWindow::MainWindow() : shown_notices_(set_notifier(record_notice)) {
+MainWindow::MainWindow(Storage storage) : shown_notices_(set_notifier(record_notice)) {
     notices().clear();
     state.instance = GetModuleHandleW(nullptr);
+    state.storage = std::move(storage);
     CreateDialogParamW(state.instance, MAKEINTRESOURCEW(IDD_MAIN), nullptr, MainDialogProc,
                        reinterpret_cast<LPARAM>(&state));
     ShowWindow(state.main, SW_SHOW);
@@ -73,9 +74,50 @@ void MainWindow::set_pane(const std::wstring& text) const {
     SetWindowTextW(state.code_pane, text.c_str());
 }
 
+void MainWindow::close() const {
+    SendMessageW(state.main, WM_SYSCOMMAND, SC_CLOSE, 0);
+    pump(state.main);
+}
+
+void MainWindow::press(UINT key, bool shift) const {
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    const BYTE shift_was = keys[VK_SHIFT];
+    keys[VK_SHIFT] = shift ? 0x80 : 0;
+    SetKeyboardState(keys);
+    HWND focus = GetFocus();
+    PostMessageW(focus, WM_KEYDOWN, key, 1);
+    PostMessageW(focus, WM_KEYUP, key, 1 | (3u << 30));
+    pump(state.main);
+    keys[VK_SHIFT] = shift_was;
+    SetKeyboardState(keys);
+}
+
+void MainWindow::type(wchar_t ch) const {
+    PostMessageW(GetFocus(), WM_CHAR, ch, 1);
+    pump(state.main);
+}
+
+TemporaryStorage::TemporaryStorage() {
+    static int made = 0;
+    wchar_t temp[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temp);
+    const std::wstring tag = L"tavrelo-test-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++made);
+    storage_ = {std::wstring(temp) + tag, L"Software\\" + tag};
+}
+
+TemporaryStorage::~TemporaryStorage() {
+    for (const wchar_t* name : {L"\\pane.txt", L"\\pane.txt.new"}) DeleteFileW((storage_.folder + name).c_str());
+    RemoveDirectoryW(storage_.folder.c_str());
+    RegDeleteTreeW(HKEY_CURRENT_USER, storage_.registry_key.c_str());
+    RegDeleteKeyW(HKEY_CURRENT_USER, storage_.registry_key.c_str());
+}
+
 void pump(HWND dialog) {
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        // As the modal dialog loop does: the message filter first, then the dialog manager.
+        if (CallMsgFilterW(&msg, MSGF_DIALOGBOX)) continue;
         if (dialog != nullptr && IsDialogMessageW(dialog, &msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
@@ -198,12 +240,12 @@ std::wstring class_name(HWND window) {
     return buffer;
 }
 
-std::optional<Entry> entry_with(RecordKind kind) {
-    return find_entry([kind](const Entry& e) {
-        for (const Record& r : e.panel())
-            if (r.kind == kind) return true;
-        return false;
-    });
+std::optional<FoundItem> first_with(LayoutItem::Kind kind) {
+    for (const Module* module : catalogue().modules)
+        for (Entry entry : *module)
+            for (const LayoutItem& item : layout_panel(entry).items)
+                if (item.kind == kind) return FoundItem{entry, item};
+    return std::nullopt;
 }
 
 }  // namespace tavrelo::win::test

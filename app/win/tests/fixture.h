@@ -13,12 +13,15 @@
 #include "app/win/main_window.h"
 #include "app/win/notice.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/layout.h"
 
 namespace tavrelo::win::test {
 
 class MainWindow {
 public:
-    MainWindow();  // created, shown, tree filled; nothing selected; notices recorded
+    // Created, shown, tree filled; notices recorded. With no storage nothing
+    // is kept or restored, and nothing is selected.
+    explicit MainWindow(Storage storage = {});
     ~MainWindow();
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
@@ -37,11 +40,29 @@ public:
     void press_copy() const { click(IDOK); }
     std::wstring pane() const;
     void set_pane(const std::wstring& text) const;
+    void close() const;  // the close box: the window keeps what it keeps, and hides
+
+    // A key pressed where the focus is, through the dialog loop (with Shift when asked).
+    void press(UINT key, bool shift = false) const;
+    void type(wchar_t ch) const;  // a character typed where the focus is: '\x1A' is Ctrl+Z
 
     AppState state;
 
 private:
     Notifier shown_notices_;
+};
+
+// A storage place of its own under %TEMP% and HKCU\Software, removed at the end.
+class TemporaryStorage {
+public:
+    TemporaryStorage();
+    ~TemporaryStorage();
+    TemporaryStorage(const TemporaryStorage&) = delete;
+    TemporaryStorage& operator=(const TemporaryStorage&) = delete;
+    const Storage& storage() const { return storage_; }
+
+private:
+    Storage storage_;
 };
 
 // What the program told the user since the last MainWindow opened, in order;
@@ -87,6 +108,11 @@ std::optional<Entry> find_entry(Predicate wanted) {
             if (wanted(entry)) return entry;
     return std::nullopt;
 }
-std::optional<Entry> entry_with(RecordKind kind);
+// The first entry whose panel lays out an item of `kind`, and that item.
+struct FoundItem {
+    Entry entry;
+    LayoutItem item;
+};
+std::optional<FoundItem> first_with(LayoutItem::Kind kind);
 
 }  // namespace tavrelo::win::test

@@ -12,12 +12,15 @@
 #include "app/win/tests/harness.h"
 #include "app/win/text.h"
 #include "catalogue/gbk.h"
+#include "catalogue/main_window.h"
 #include "catalogue/panel_state.h"
 #include "catalogue/snippet.h"
 #include "resources/resource.h"
 
 namespace tavrelo::win::test {
 namespace {
+
+namespace window_parts = tavrelo::main_window;  // the core's description of the main window
 
 Entry clk(int position) { return *catalogue().find("CLK:" + std::to_string(position)); }
 
@@ -90,12 +93,31 @@ WINDOW_SUITE(main_window) {
         CHECK_EQ(std::wstring(title), widen(catalogue().title));
         RECT client;
         GetClientRect(w.window(), &client);
-        const RECT expected = dialog_units(w.window(), 0, 0, 446, 355);
+        const RECT expected = dialog_units(w.window(), 0, 0, window_parts::width, window_parts::height);
         CHECK_EQ(client.right, expected.right);
         CHECK_EQ(client.bottom, expected.bottom);
         const LONG style = GetWindowLongW(w.window(), GWL_STYLE);
         CHECK((style & (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX)) == (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX));
         CHECK((style & (WS_MAXIMIZEBOX | WS_THICKFRAME)) == 0);
+
+        // The resource draws the main window as the core describes it.
+        const struct { int id; Rect rect; } parts[] = {{window_parts::tree_id, window_parts::tree},
+                                                       {window_parts::code_pane_id, window_parts::code_pane},
+                                                       {window_parts::copy_all_id, window_parts::copy_all}};
+        for (const auto& part : parts) {
+            HWND control = GetDlgItem(w.window(), part.id);
+            if (!CHECK(control != nullptr)) continue;
+            // The dialog manager maps position and size each on their own.
+            RECT want{part.rect.x, part.rect.y, part.rect.width, part.rect.height};
+            MapDialogRect(w.window(), &want);
+            const RECT got = client_rect_in(control, w.window());
+            CHECK_EQ(got.left, want.left);
+            CHECK_EQ(got.top, want.top);
+            CHECK_EQ(got.right - got.left, want.right);
+            CHECK_EQ(got.bottom - got.top, want.bottom);
+        }
+        CHECK_EQ(GetDlgItem(w.window(), window_parts::tree_id), w.state.tree);
+        CHECK_EQ(GetDlgItem(w.window(), window_parts::code_pane_id), w.state.code_pane);
 
         CHECK_EQ(class_name(w.state.tree), std::wstring(WC_TREEVIEWW));
         const LONG tree_style = GetWindowLongW(w.state.tree, GWL_STYLE);
@@ -107,7 +129,7 @@ WINDOW_SUITE(main_window) {
         CHECK((pane_style & (ES_WANTRETURN | ES_READONLY)) == 0);
         CHECK(w.pane().empty());
         HWND copy = GetDlgItem(w.window(), IDOK);
-        CHECK_EQ(window_text(copy), std::wstring(L"复制"));
+        CHECK_EQ(window_text(copy), widen(window_parts::copy_all_caption));
         CHECK_EQ(GetWindowLongW(copy, GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
     });
 
@@ -194,7 +216,7 @@ WINDOW_SUITE(panel_switch) {
         const RECT r = client_rect_in(panel, w.window());
         CHECK_EQ(r.left, w.state.panel_origin.x);
         CHECK_EQ(r.top, w.state.panel_origin.y);
-        const RECT origin = dialog_units(w.window(), 147, 7, 0, 0);
+        const RECT origin = dialog_units(w.window(), window_parts::panel.x, window_parts::panel.y, 0, 0);
         CHECK_EQ(r.left, origin.left);
         CHECK_EQ(r.top, origin.top);
         CHECK(r.left > client_rect_in(w.state.tree, w.window()).right);
@@ -235,39 +257,38 @@ WINDOW_SUITE(panel_switch) {
         CHECK_EQ(SendMessageW(w.control(1004), CB_GETCURSEL, 0, 0), 0);
         CHECK_EQ(SendMessageW(w.control(1004), CB_GETCOUNT, 0, 0), 3);  // filled once, not twice
 
-        const auto with_text = entry_with(RecordKind::text_field);
-        if (!CHECK(with_text.has_value())) return;
-        const PanelState defaults(*with_text);
-        const Record* field = nullptr;
-        for (const Record& r : with_text->panel())
-            if (r.kind == RecordKind::text_field && field == nullptr) field = &r;
-        w.open(*with_text);
-        SetWindowTextW(w.control(field->number[0]), L"typed");
+        const auto field = first_with(LayoutItem::Kind::text_field);
+        if (!CHECK(field.has_value())) return;
+        w.open(field->entry);
+        SetWindowTextW(w.control(field->item.id), L"typed");
         w.open(clk(2));
-        w.open(*with_text);
-        CHECK_EQ(window_text(w.control(field->number[0])), widen(field->text[0]));
+        w.open(field->entry);
+        CHECK_EQ(window_text(w.control(field->item.id)), widen(field->item.text));
         w.press_copy();
-        CHECK_EQ(clipboard_unicode().value_or(L"-"), default_snippet(*with_text));
+        CHECK_EQ(clipboard_unicode().value_or(L"-"), default_snippet(field->entry));
     });
 
-    runner.run("a choice box with no selection writes its first item", [](Case& c) {
+    runner.run("a choice box with no selection writes what is typed in it, or its first item", [](Case& c) {
         MainWindow w;
         w.open(clk(9));
-        SendMessageW(w.control(1004), CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
-        SetWindowTextW(w.control(1004), L"my own text");
-        w.press_copy();
-        CHECK_EQ(clipboard_unicode().value_or(L"-"), std::wstring(L"CLK_PeripheralClockConfig(CLK_PERIPHERAL_I2C, ENABLE);\r\n"));
+        const struct { const wchar_t* typed; const wchar_t* snippet; } cases[] = {
+            {L"my own text", L"CLK_PeripheralClockConfig(my own text, ENABLE);\r\n"},
+            {L"", L"CLK_PeripheralClockConfig(CLK_PERIPHERAL_I2C, ENABLE);\r\n"},
+        };
+        for (const auto& typed : cases) {
+            SendMessageW(w.control(1004), CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+            SetWindowTextW(w.control(1004), typed.typed);
+            w.press_copy();
+            CHECK_EQ(clipboard_unicode().value_or(L"-"), std::wstring(typed.snippet));
+        }
     });
 
     runner.run("text fields take at most 24 typed characters", [](Case& c) {
         MainWindow w;
-        const auto entry = entry_with(RecordKind::text_field);
-        if (!CHECK(entry.has_value())) return;
-        w.open(*entry);
-        int id = 0;
-        for (const Record& r : entry->panel())
-            if (r.kind == RecordKind::text_field && id == 0) id = r.number[0];
-        HWND field = w.control(id);
+        const auto found = first_with(LayoutItem::Kind::text_field);
+        if (!CHECK(found.has_value())) return;
+        w.open(found->entry);
+        HWND field = w.control(found->item.id);
         CHECK_EQ(SendMessageW(field, EM_GETLIMITTEXT, 0, 0), 24);
         SetWindowTextW(field, L"");
         for (wchar_t ch : std::wstring(L"一二三四五六七八九十abcdefghijklmnopqrst")) SendMessageW(field, WM_CHAR, ch, 1);
@@ -314,11 +335,10 @@ WINDOW_SUITE(delivery) {
 
     runner.run("Chinese reaches both formats: UTF-16 and code page 936", [](Case& c) {
         MainWindow w;
-        const auto entry = entry_with(RecordKind::text_field);
-        if (!CHECK(entry.has_value())) return;
-        int id = 0;
-        for (const Record& r : entry->panel())
-            if (r.kind == RecordKind::text_field && id == 0) id = r.number[0];
+        const auto found = first_with(LayoutItem::Kind::text_field);
+        if (!CHECK(found.has_value())) return;
+        const Entry* entry = &found->entry;
+        const int id = found->item.id;
         w.open(*entry);
         SetWindowTextW(w.control(id), L"中文");
         w.press_copy();
@@ -355,7 +375,8 @@ WINDOW_SUITE(copy_all) {
         CHECK(w.pane().empty());
     });
 
-    runner.run("Copy-all copies a pane of more than 10239 bytes whole, then empties it for good", [](Case& c) {
+    runner.run("Copy-all copies a pane of more than 10239 bytes whole, then empties it; the pane's Undo restores it",
+               [](Case& c) {
         MainWindow w;
         std::wstring text;
         for (int i = 0; i < 800; ++i) text += L"//返回值：第" + std::to_wstring(i) + L"行\r\nu8 u8_value;\r\n";
@@ -368,7 +389,7 @@ WINDOW_SUITE(copy_all) {
         CHECK_EQ(clipboard_ansi().value_or("-"), gbk);
         CHECK(w.pane().empty());
         SendMessageW(w.state.code_pane, EM_UNDO, 0, 0);
-        CHECK(w.pane().empty());  // the emptying cannot be undone
+        CHECK_EQ(w.pane(), text);
     });
 
     runner.run("Return runs Copy-all instead of starting a line; Escape does nothing; the close box ends",

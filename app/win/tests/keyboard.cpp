@@ -1,0 +1,235 @@
+// Browsing with the keyboard, Undo of Copy-all, the icon, and what the
+// program keeps between runs, driven as a user would.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "app/win/code_pane.h"
+#include "app/win/storage.h"
+#include "app/win/tests/fixture.h"
+#include "app/win/tests/harness.h"
+#include "app/win/text.h"
+#include "catalogue/layout.h"
+#include "resources/resource.h"
+
+namespace tavrelo::win::test {
+namespace {
+
+Entry entry_at(std::string_view reference) { return *catalogue().find(reference); }
+
+bool focus_in(HWND control) {
+    HWND focus = GetFocus();
+    return focus != nullptr && (focus == control || IsChild(control, focus));
+}
+
+// The first control of the open panel, as laid out, that takes the focus:
+// of a radio pair, the checked button.
+HWND first_control(const MainWindow& w, const Entry& entry) {
+    const std::vector<LayoutItem> items = layout_panel(entry).items;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const LayoutItem& item = items[i];
+        if (item.kind == LayoutItem::Kind::radio && !item.checked && i + 1 < items.size()) return w.control(items[i + 1].id);
+        if (item.kind != LayoutItem::Kind::text && item.kind != LayoutItem::Kind::group_box) return w.control(item.id);
+    }
+    return nullptr;
+}
+
+HWND main_copy(const MainWindow& w) { return GetDlgItem(w.window(), IDOK); }
+
+}  // namespace
+
+WINDOW_SUITE(keyboard) {
+    runner.run("arrow keys browse the tree: each entry's panel opens and the focus stays in the tree", [](Case& c) {
+        MainWindow w;
+        const Module& gpio = *catalogue().module("GPIO");
+        if (!CHECK(gpio.size() >= 10)) return;
+        SetFocus(w.state.tree);
+        w.select(w.top_item(0));
+        for (UINT key : {VK_DOWN, VK_DOWN, VK_RIGHT, VK_DOWN}) w.press(key);
+        CHECK_EQ(w.state.current_entry, std::string("GPIO:1"));
+        CHECK_EQ(GetFocus(), w.state.tree);
+        for (int position = 2; position <= 10; ++position) {
+            w.press(VK_DOWN);
+            CHECK_EQ(w.state.current_entry, "GPIO:" + std::to_string(position));
+            CHECK_EQ(GetFocus(), w.state.tree);
+        }
+        const auto caret = reinterpret_cast<HTREEITEM>(SendMessageW(w.state.tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
+        CHECK_EQ(caret, w.leaf(2, 10));
+        CHECK(w.panel() != nullptr && IsWindowVisible(w.panel()));
+        CHECK(GetDlgItem(w.panel(), IDOK) != nullptr);
+        CHECK_EQ(first_control(w, entry_at("GPIO:10")) != nullptr, true);
+    });
+
+    runner.run("Tab walks tree, panel controls, panel Copy, code pane, main Copy and round; Shift+Tab back",
+               [](Case& c) {
+        for (const char* reference : {"CLK:10", "GPIO:2", "CLK:2"}) {
+            MainWindow w;
+            const Entry entry = entry_at(reference);
+            w.open(entry);
+            SetFocus(w.state.tree);
+            const std::wstring pane_text = L"// 代码\r\n";
+            w.set_pane(pane_text);
+            w.press(VK_TAB);
+            CHECK(focus_in(first_control(w, entry)));
+            HWND panel_copy = GetDlgItem(w.panel(), IDOK);
+            for (int i = 0; i < 40 && focus_in(w.panel()) && GetFocus() != panel_copy; ++i) w.press(VK_TAB);
+            CHECK_EQ(GetFocus(), panel_copy);
+            w.press(VK_TAB);
+            CHECK_EQ(GetFocus(), w.state.code_pane);
+            w.press(VK_TAB);
+            CHECK_EQ(GetFocus(), main_copy(w));
+            w.press(VK_TAB);
+            CHECK_EQ(GetFocus(), w.state.tree);
+            w.press(VK_TAB, true);
+            CHECK_EQ(GetFocus(), main_copy(w));
+            w.press(VK_TAB, true);
+            CHECK_EQ(GetFocus(), w.state.code_pane);
+            w.press(VK_TAB, true);
+            CHECK_EQ(GetFocus(), panel_copy);
+            SetFocus(w.state.code_pane);
+            w.type(L'\t');
+            CHECK_EQ(w.pane(), pane_text);  // Tab never types into the pane
+            CHECK_EQ(w.state.current_entry, std::string(reference));
+        }
+    });
+
+    runner.run("F6 brings the focus back to the tree from the panel, the pane and the Copy button", [](Case& c) {
+        MainWindow w;
+        const Entry entry = entry_at("CLK:10");
+        w.open(entry);
+        for (HWND start : {first_control(w, entry), GetDlgItem(w.panel(), IDOK), w.state.code_pane, main_copy(w)}) {
+            SetFocus(start);
+            w.press(VK_F6);
+            CHECK_EQ(GetFocus(), w.state.tree);
+        }
+        CHECK_EQ(w.state.current_entry, std::string("CLK:10"));
+    });
+
+    runner.run("the tree's tooltip tells the way back to it", [](Case& c) {
+        MainWindow w;
+        wchar_t text[80] = {};
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.hwnd = w.window();
+        tool.uId = reinterpret_cast<UINT_PTR>(w.state.tree);
+        tool.lpszText = text;
+        SendMessageW(w.state.tips, TTM_GETTEXTW, 80, reinterpret_cast<LPARAM>(&tool));
+        CHECK_EQ(std::wstring(text), std::wstring(L"按F6键可从任何位置回到目录树"));
+    });
+
+    runner.run("Return in a text field empties the pane; Ctrl+Z there puts it back, until the pane is written to",
+               [](Case& c) {
+        MainWindow w;
+        const auto found = first_with(LayoutItem::Kind::text_field);
+        if (!CHECK(found.has_value())) return;
+        w.open(found->entry);
+        HWND field = w.control(found->item.id);
+        const std::wstring collected = L"GPIO_DeInit(GPIOA);\r\n// 我的代码\r\n";
+        w.set_pane(collected);
+        SetFocus(field);
+        const std::wstring typed = window_text(field);
+        w.press(VK_RETURN);
+        CHECK(w.pane().empty());
+        CHECK_EQ(clipboard_unicode().value_or(L"-"), collected);
+        w.type(L'\x1A');
+        CHECK_EQ(w.pane(), collected);
+        CHECK_EQ(window_text(field), typed);
+        w.type(L'\x1A');  // once only: the pane is no longer empty
+        CHECK_EQ(w.pane(), collected);
+
+        w.press(VK_RETURN);
+        w.press_copy();  // a snippet written to the pane ends Undo of the Copy-all
+        const std::wstring snippet = w.pane();
+        CHECK(!snippet.empty() && snippet != collected);
+        SendMessageW(w.state.code_pane, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+        SetFocus(w.state.tree);
+        w.type(L'\x1A');
+        CHECK(w.pane().empty());
+    });
+}
+
+WINDOW_SUITE(kept) {
+    runner.run("the window carries the program's icon, big and small, in their system sizes", [](Case& c) {
+        MainWindow w;
+        const struct { WPARAM which; int width; } icons[] = {{ICON_BIG, SM_CXICON}, {ICON_SMALL, SM_CXSMICON}};
+        for (const auto& expected : icons) {
+            const auto icon = reinterpret_cast<HICON>(SendMessageW(w.window(), WM_GETICON, expected.which, 0));
+            ICONINFO info{};
+            if (!CHECK(icon != nullptr && GetIconInfo(icon, &info))) continue;
+            BITMAP bitmap{};
+            GetObjectW(info.hbmColor != nullptr ? info.hbmColor : info.hbmMask, sizeof bitmap, &bitmap);
+            CHECK_EQ(bitmap.bmWidth, GetSystemMetrics(expected.width));
+            DeleteObject(info.hbmColor);
+            DeleteObject(info.hbmMask);
+        }
+    });
+
+    runner.run("a restart shows the pane as it was left, the last entry's panel, the window where it was",
+               [](Case& c) {
+        TemporaryStorage place;
+        const std::wstring collected = L"CLK_DeInit();\r\n// 我的代码：第二行\r\n";
+        RECT moved{};
+        {
+            MainWindow w(place.storage());
+            CHECK(w.pane().empty());
+            w.open(entry_at("TIM4:3"));
+            w.set_pane(collected);
+            SetWindowPos(w.window(), nullptr, 37, 29, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+            GetWindowRect(w.window(), &moved);
+            w.close();
+        }
+        MainWindow again(place.storage());
+        CHECK_EQ(again.pane(), collected);
+        CHECK_EQ(again.state.current_entry, std::string("TIM4:3"));
+        CHECK(again.panel() != nullptr && IsWindowVisible(again.panel()));
+        CHECK_EQ(SendMessageW(again.state.tree, TVM_GETNEXTITEM, TVGN_CARET, 0),
+                 reinterpret_cast<LRESULT>(again.item_of(entry_at("TIM4:3"))));
+        RECT now{};
+        GetWindowRect(again.window(), &now);
+        CHECK_EQ(now.left, moved.left);
+        CHECK_EQ(now.top, moved.top);
+        CHECK(notices().empty());
+    });
+
+    runner.run("the pane is saved a moment after it changes, whole, in UTF-8", [](Case& c) {
+        TemporaryStorage place;
+        MainWindow w(place.storage());
+        w.open(entry_at("CLK:2"));
+        w.press_copy();
+        SendMessageW(w.window(), WM_TIMER, 1, 0);  // the moment has passed
+        CHECK_EQ(load_pane(place.storage()).value_or(L"-"), std::wstring(L"CLK_HSECmd(DISABLE);\r\n"));
+        w.set_pane(L"中文");
+        SendMessageW(w.window(), WM_TIMER, 1, 0);
+        HANDLE file = CreateFileW((place.storage().folder + L"\\pane.txt").c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                  nullptr, OPEN_EXISTING, 0, nullptr);
+        char bytes[16] = {};
+        DWORD read = 0;
+        ReadFile(file, bytes, sizeof bytes, &read, nullptr);
+        CloseHandle(file);
+        CHECK_EQ(std::string(bytes, read), std::string("\xE4\xB8\xAD\xE6\x96\x87"));
+    });
+
+    runner.run("a pane that cannot be saved says so once, and the window still closes", [](Case& c) {
+        TemporaryStorage place;
+        // A file where the folder should be: nothing can be written there.
+        HANDLE blocker = CreateFileW(place.storage().folder.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        CloseHandle(blocker);
+        Storage unwritable = place.storage();
+        unwritable.folder += L"\\Tavrelo";
+        {
+            MainWindow w(unwritable);
+            w.set_pane(L"CLK_DeInit();\r\n");
+            SendMessageW(w.window(), WM_TIMER, 1, 0);
+            CHECK(notices() == std::vector<std::wstring>{L"代码框的内容无法保存，关闭程序后将丢失。"});
+            w.set_pane(L"CLK_DeInit();\r\nCLK_DeInit();\r\n");
+            SendMessageW(w.window(), WM_TIMER, 1, 0);
+            w.close();
+            CHECK_EQ(notices().size(), 1u);
+            CHECK(!IsWindowVisible(w.window()));
+        }
+        DeleteFileW(place.storage().folder.c_str());
+    });
+}
+
+}  // namespace tavrelo::win::test
