@@ -1,6 +1,8 @@
 #include "app/win/panel.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 #include "app/win/code_pane.h"
 #include "app/win/panel_template.h"
@@ -12,56 +14,93 @@
 namespace tavrelo::win {
 namespace {
 
+// What WM_INITDIALOG brings a function panel.
+struct Opening {
+    const Entry& entry;
+    const PanelLayout& layout;
+};
+
+// A choice list as the boxes show it: its texts in UTF-16, and the width of
+// its drop-down, both made the first time a panel shows the list and kept for
+// the program's life, so a panel switch neither converts nor measures again.
+struct ShownList {
+    std::vector<std::wstring> texts;
+    std::size_t characters = 0;
+    LONG drop_width = -1;  // pixels; -1 until measured
+};
+
+ShownList& shown(const ChoiceList& list) {
+    static std::unordered_map<const ChoiceList*, ShownList> lists;
+    ShownList& s = lists[&list];
+    if (s.texts.size() != list.size()) {
+        s.texts.clear();
+        s.texts.reserve(list.size());
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            s.texts.push_back(widen(list.display(i)));
+            s.characters += s.texts.back().size() + 1;
+        }
+    }
+    return s;
+}
+
 const Entry* entry_of(HWND panel) {
     return reinterpret_cast<const Entry*>(GetWindowLongPtrW(panel, DWLP_USER));
 }
 
-// A box narrower than its longest text drops a list wide enough to read it.
-void widen_drop_list(HWND box, const ChoiceList& list) {
+// The widest text of the list in the box's font, plus the drop-down's margins.
+LONG drop_width(HWND box, const ShownList& list) {
     HDC dc = GetDC(box);
     HGDIOBJ old_font = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0)));
     LONG widest = 0;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const std::wstring text = widen(list.display(i));
+    for (const std::wstring& text : list.texts) {
         SIZE size{};
         GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
         widest = std::max(widest, size.cx);
     }
     SelectObject(dc, old_font);
     ReleaseDC(box, dc);
-    const LONG margins = GetSystemMetrics(SM_CXVSCROLL) + 2 * GetSystemMetrics(SM_CXEDGE) + 4;
-    SendMessageW(box, CB_SETDROPPEDWIDTH, static_cast<WPARAM>(widest + margins), 0);
+    return widest + GetSystemMetrics(SM_CXVSCROLL) + 2 * GetSystemMetrics(SM_CXEDGE) + 4;
 }
 
-// Fills every choice box (first item selected), checks each pair's default
-// button and gives each text field its initial text and its 24-character limit.
-// Answers 1 when the panel has an initialisation routine (every panel with a
-// control, and the few without one that still run it), else 0. The panel
-// keeps its own copy of the entry's view until it is destroyed.
-INT_PTR open_panel(HWND panel, const Entry& opened) {
-    const Entry* entry = new Entry(opened);
-    SetWindowLongPtrW(panel, DWLP_USER, reinterpret_cast<LONG_PTR>(entry));
-    for (const Record& r : entry->panel()) {
-        switch (r.kind) {
-        case RecordKind::radio:
-            CheckDlgButton(panel, r.number[2], BST_CHECKED);
+// Fills a box in one go (storage reserved once, no drawing until the end),
+// selects its default item and, when the box is narrower than its longest
+// text, drops a list wide enough to read it.
+void fill_box(HWND box, const ChoiceList& list, int default_index) {
+    ShownList& texts = shown(list);
+    SendMessageW(box, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(box, CB_INITSTORAGE, texts.texts.size(), texts.characters * sizeof(wchar_t));
+    for (const std::wstring& text : texts.texts)
+        SendMessageW(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    SendMessageW(box, CB_SETCURSEL, default_index, 0);
+    if (texts.drop_width < 0) texts.drop_width = drop_width(box, texts);
+    SendMessageW(box, CB_SETDROPPEDWIDTH, static_cast<WPARAM>(texts.drop_width), 0);
+    SendMessageW(box, WM_SETREDRAW, TRUE, 0);
+}
+
+// Sets every control to its default as laid out: each pair's checked button,
+// each box filled with its default item selected, each text field with its
+// initial text and its 24-character limit. Answers 1 when the panel has a
+// start-up routine (every panel with a control, and a few without). The
+// panel keeps its own copy of the entry's view until it is destroyed.
+INT_PTR open_panel(HWND panel, const Opening& opening) {
+    SetWindowLongPtrW(panel, DWLP_USER, reinterpret_cast<LONG_PTR>(new Entry(opening.entry)));
+    for (const LayoutItem& item : opening.layout.items) {
+        switch (item.kind) {
+        case LayoutItem::Kind::radio:
+            if (item.checked) CheckDlgButton(panel, item.id, BST_CHECKED);
             break;
-        case RecordKind::choice:
-            for (std::size_t i = 0; i < r.list->size(); ++i)
-                SendDlgItemMessageW(panel, r.number[0], CB_ADDSTRING, 0,
-                                    reinterpret_cast<LPARAM>(widen(r.list->display(i)).c_str()));
-            SendDlgItemMessageW(panel, r.number[0], CB_SETCURSEL, 0, 0);
-            widen_drop_list(GetDlgItem(panel, r.number[0]), *r.list);
+        case LayoutItem::Kind::choice:
+            fill_box(GetDlgItem(panel, item.id), *item.list, item.default_index);
             break;
-        case RecordKind::text_field:
-            SendDlgItemMessageW(panel, r.number[0], EM_LIMITTEXT, text_field_limit, 0);
-            SetDlgItemTextW(panel, r.number[0], widen(r.text[0]).c_str());
+        case LayoutItem::Kind::text_field:
+            SendDlgItemMessageW(panel, item.id, EM_LIMITTEXT, text_field_limit, 0);
+            SetDlgItemTextW(panel, item.id, widen(item.text).c_str());
             break;
         default:
             break;
         }
     }
-    return entry->has_initialiser();
+    return opening.entry.answers_start_up();
 }
 
 // The panel's Copy: the snippet of the controls' current state goes to the
@@ -78,7 +117,7 @@ void copy_snippet(HWND panel, int command_id) {
 INT_PTR CALLBACK PanelProc(HWND panel, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
     case WM_INITDIALOG:
-        return open_panel(panel, *reinterpret_cast<const Entry*>(lparam));
+        return open_panel(panel, *reinterpret_cast<const Opening*>(lparam));
     case WM_COMMAND:
         copy_snippet(panel, LOWORD(wparam));
         return 0;
@@ -108,9 +147,11 @@ std::string PanelControls::text(int field_id) const {
 
 HWND create_panel(HINSTANCE instance, HWND parent, const Entry* entry) {
     if (entry == nullptr) return CreateDialogParamW(instance, MAKEINTRESOURCEW(IDD_ABOUT), parent, AboutProc, 0);
-    const std::vector<WORD> words = panel_template(layout_panel(*entry));
+    const PanelLayout layout = layout_panel(*entry);
+    const std::vector<WORD> words = panel_template(layout);
+    const Opening opening{*entry, layout};
     return CreateDialogIndirectParamW(instance, reinterpret_cast<LPCDLGTEMPLATEW>(words.data()), parent, PanelProc,
-                                      reinterpret_cast<LPARAM>(entry));
+                                      reinterpret_cast<LPARAM>(&opening));
 }
 
 }  // namespace tavrelo::win

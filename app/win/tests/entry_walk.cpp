@@ -76,7 +76,7 @@ void check_control(Case& c, HWND panel, HWND control, const LayoutItem& item) {
 
     switch (item.kind) {
     case LayoutItem::Kind::choice: {
-        const ChoiceList& list = *item.record->list;
+        const ChoiceList& list = *item.list;
         CHECK_EQ(SendMessageW(control, CB_GETCOUNT, 0, 0), static_cast<LRESULT>(list.size()));
         for (std::size_t i = 0; i < list.size(); ++i) {
             wchar_t text[256] = {};
@@ -84,7 +84,7 @@ void check_control(Case& c, HWND panel, HWND control, const LayoutItem& item) {
                 SendMessageW(control, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
             if (!CHECK_EQ(std::wstring(text), widen(list.display(i)))) break;
         }
-        CHECK_EQ(SendMessageW(control, CB_GETCURSEL, 0, 0), 0);
+        CHECK_EQ(SendMessageW(control, CB_GETCURSEL, 0, 0), item.default_index);
         // A box narrower than its longest text drops a wider list.
         int widest = 0;
         for (std::size_t i = 0; i < list.size(); ++i) widest = std::max(widest, text_width(list.display(i)));
@@ -123,25 +123,24 @@ void check_copy(Case& c, MainWindow& w, const Entry& entry, const PanelState& st
 
 // Checks the button that is off in every pair, selects the last item of
 // every choice box and fills every text field, in the window and in `state`.
-void change_everything(MainWindow& w, const Entry& entry, PanelState& state) {
-    for (const Record& r : entry.panel()) {
-        const int id = r.number[0];
-        switch (r.kind) {
-        case RecordKind::radio: {
-            const int other = r.number[2] == r.number[0] ? r.number[1] : r.number[0];
-            w.click(other);
-            state.check(other);
+void change_everything(MainWindow& w, const PanelLayout& layout, PanelState& state) {
+    for (const LayoutItem& item : layout.items) {
+        switch (item.kind) {
+        case LayoutItem::Kind::radio:
+            if (!item.checked) {
+                w.click(item.id);
+                state.check(item.id);
+            }
+            break;
+        case LayoutItem::Kind::choice: {
+            const int last = static_cast<int>(item.list->size()) - 1;
+            SendMessageW(w.control(item.id), CB_SETCURSEL, last, 0);
+            state.select(item.id, last);
             break;
         }
-        case RecordKind::choice: {
-            const int last = static_cast<int>(r.list->size()) - 1;
-            SendMessageW(w.control(id), CB_SETCURSEL, last, 0);
-            state.select(id, last);
-            break;
-        }
-        case RecordKind::text_field:
-            SetWindowTextW(w.control(id), widen(full_text).c_str());
-            state.set_text(id, full_text);
+        case LayoutItem::Kind::text_field:
+            SetWindowTextW(w.control(item.id), widen(full_text).c_str());
+            state.set_text(item.id, full_text);
             break;
         default:
             break;
@@ -149,11 +148,10 @@ void change_everything(MainWindow& w, const Entry& entry, PanelState& state) {
     }
 }
 
-void check_radios(Case& c, const MainWindow& w, const Entry& entry, const PanelState& state) {
-    for (const Record& r : entry.panel())
-        if (r.kind == RecordKind::radio)
-            for (int i = 0; i < 2; ++i)
-                CHECK_EQ(IsDlgButtonChecked(w.panel(), r.number[i]) == BST_CHECKED, state.is_checked(r.number[i]));
+void check_radios(Case& c, const MainWindow& w, const PanelLayout& layout, const PanelState& state) {
+    for (const LayoutItem& item : layout.items)
+        if (item.kind == LayoutItem::Kind::radio)
+            CHECK_EQ(IsDlgButtonChecked(w.panel(), item.id) == BST_CHECKED, state.is_checked(item.id));
 }
 
 void walk_entry(Case& c, MainWindow& w, const Entry& entry) {
@@ -178,8 +176,8 @@ void walk_entry(Case& c, MainWindow& w, const Entry& entry) {
 
     PanelState state(entry);
     check_copy(c, w, entry, state);
-    change_everything(w, entry, state);
-    check_radios(c, w, entry, state);
+    change_everything(w, layout, state);
+    check_radios(c, w, layout, state);
     check_copy(c, w, entry, state);
 }
 
