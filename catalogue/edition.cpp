@@ -6,7 +6,6 @@
 #include <deque>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 
 namespace tavrelo {
@@ -60,9 +59,10 @@ std::string v23_words(std::string_view text, const EditionChanges* changes) {
 }
 
 // Owns every text, list and record the V2.3 tree is made of; entries hand out
-// views into it, so nothing here moves once made.
+// views into it, so nothing here moves once made. A module's tree is made the
+// first time it is asked for; the programs read the catalogue from one thread
+// (and the Windows toolchain's threading model has no std::mutex).
 struct Store {
-    std::mutex mutex;
     std::deque<std::string> texts;
     std::deque<std::vector<Choice>> choices;
     std::deque<ChoiceList> lists;
@@ -269,7 +269,6 @@ std::vector<Record> v23_records(Store& s, const Entry& entry, const EditionChang
 // The V2.3 tree of a module, made once.
 const std::vector<std::vector<Record>>& v23_tree(const Module& module) {
     Store& s = store();
-    std::lock_guard lock(s.mutex);
     auto found = s.trees.find(&module);
     if (found != s.trees.end()) return found->second;
     std::vector<std::vector<Record>> tree;

@@ -1,5 +1,6 @@
 // ADC1: initialisation, conversion set-up, analog watchdog, data buffer,
 // flags and interrupts of analog-to-digital converter 1.
+#include "catalogue/edition.h"
 #include "modules/adc_entries.h"
 #include "modules/modules.h"
 #include "modules/shared_texts.h"
@@ -272,8 +273,25 @@ constexpr auto records = module_table(
     get_it_status,                      // ADC1_GetITStatus
     clear_it_pending_bit);              // ADC1_ClearITPendingBit
 
+// ---- library V2.3 (catalogue/edition.h) -------------------------------------
+
+constexpr Choice v23_channel_12[] = {{"12", "ADC1_CHANNEL_12"}};
+constexpr Choice v23_schmitt_trigger_12[] = {{"12", "ADC1_SCHMITTTRIG_CHANNEL12"}};
+constexpr Choice v23_interrupt_12[] = {{"模拟通道 12 的中断状态", "ADC1_IT_AWS12"}};
+constexpr BoxChange v23_boxes[] = {
+    {.function = "ADC1_Init", .control = 1005, .added = v23_channel_12},
+    {.function = "ADC1_Init", .control = 1009, .added = v23_schmitt_trigger_12},
+    {.function = "ADC1_SchmittTriggerConfig", .control = 1004, .added = v23_schmitt_trigger_12},
+    {.function = "ADC1_ConversionConfig", .control = 1005, .added = v23_channel_12},
+    {.function = "ADC1_AWDChannelConfig", .control = 1004, .added = v23_channel_12},
+    {.function = "ADC1_GetAWDChannelStatus", .control = 1004, .added = v23_channel_12},
+    {.function = "ADC1_GetITStatus", .control = 1004, .added = v23_interrupt_12},
+    {.function = "ADC1_ClearITPendingBit", .control = 1004, .added = v23_interrupt_12},
+};
+constexpr EditionChanges v23{.boxes = v23_boxes};
+
 }  // namespace
 
-const Module adc1{"模拟/数字转换器1(ADC1)", "ADC1", records};
+const Module adc1{"模拟/数字转换器1(ADC1)", "ADC1", records, &v23};
 
 }  // namespace tavrelo::modules

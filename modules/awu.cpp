@@ -1,5 +1,6 @@
 // AWU: the auto-wakeup unit's time base, its LSI calibration, idle mode and
 // flag.
+#include "catalogue/edition.h"
 #include "modules/modules.h"
 #include "modules/shared_texts.h"
 
@@ -87,8 +88,15 @@ constexpr Record records[] = {
                      "if (flag_status == SET) // SET or RESET\n{};"),
 };
 
+// ---- library V2.3 (catalogue/edition.h) -------------------------------------
+
+constexpr EntryChange v23_entries[] = {
+    {.function = "AWU_ReInitCounter", .absent = true},
+};
+constexpr EditionChanges v23{.entries = v23_entries};
+
 }  // namespace
 
-const Module awu{"自动唤醒(AWU)", "AWU", records};
+const Module awu{"自动唤醒(AWU)", "AWU", records, &v23};
 
 }  // namespace tavrelo::modules

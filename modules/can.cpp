@@ -1,5 +1,6 @@
 // CAN: set-up and filters, sending and receiving messages, modes and power,
 // register pages, error codes, flags and interrupts of the CAN controller.
+#include "catalogue/edition.h"
 #include "modules/modules.h"
 #include "modules/shared_texts.h"
 
@@ -500,8 +501,29 @@ constexpr Record records[] = {
         call("CAN_ClearITPendingBit"),
 };
 
+// ---- library V2.3 (catalogue/edition.h) -------------------------------------
+
+constexpr TypeRename v23_types[] = {
+    {"CAN_Flag_TypeDef", "CAN_FLAG_TypeDef"},
+};
+// V2.3 has no clock source for the CAN cell.
+constexpr int v23_clock_source[] = {1009};
+constexpr EntryChange v23_entries[] = {
+    {.function = "CAN_Init",
+     .prototype = "CAN_InitStatus_TypeDef CAN_Init(\n"
+                  "       CAN_MasterCtrl_TypeDef CAN_MasterCtrl,\n"
+                  "       CAN_Mode_TypeDef CAN_Mode,\n"
+                  "       CAN_SynJumpWidth_TypeDef CAN_SynJumpWidth,\n"
+                  "       CAN_BitSeg1_TypeDef CAN_BitSeg1,\n"
+                  "       CAN_BitSeg2_TypeDef CAN_BitSeg2,\n"
+                  "       uint8_t CAN_Prescaler);",
+     .dropped = v23_clock_source},
+    {.function = "CAN_SelectClock", .absent = true},
+};
+constexpr EditionChanges v23{.types = v23_types, .entries = v23_entries};
+
 }  // namespace
 
-const Module can{"控制器局域网(CAN)", "CAN", records};
+const Module can{"控制器局域网(CAN)", "CAN", records, &v23};
 
 }  // namespace tavrelo::modules

@@ -1,5 +1,6 @@
 // CLK: oscillators, clock switching, prescalers, clock output, clock
 // security system, flags and interrupts.
+#include "catalogue/edition.h"
 #include "modules/modules.h"
 #include "modules/shared_texts.h"
 
@@ -306,8 +307,15 @@ constexpr Record records[] = {
         call("CLK_ClearITPendingBit"),
 };
 
+// ---- library V2.3 (catalogue/edition.h) -------------------------------------
+
+constexpr EntryChange v23_entries[] = {
+    {.function = "CLK_CANConfig", .absent = true},
+};
+constexpr EditionChanges v23{.entries = v23_entries};
+
 }  // namespace
 
-const Module clk{"时钟管理", "CLK", records};
+const Module clk{"时钟管理", "CLK", records, &v23};
 
 }  // namespace tavrelo::modules

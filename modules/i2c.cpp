@@ -1,5 +1,6 @@
 // I2C: the inter-IC bus interface; the Chinese texts call it IIC, the
 // library's identifiers keep the I2C prefix.
+#include "catalogue/edition.h"
 #include "modules/modules.h"
 #include "modules/shared_texts.h"
 
@@ -256,8 +257,50 @@ constexpr Record records[] = {
         call("I2C_ClearITPendingBit"),
 };
 
+// ---- library V2.3 (catalogue/edition.h) -------------------------------------
+
+// V2.3 tells the address-matched events apart by direction: the renamed item
+// takes one direction, the other is added.
+constexpr TokenRename v23_renames[] = {
+    {"I2C_EVENT_SLAVE_ADDRESS_MATCHED", "I2C_EVENT_SLAVE_RECEIVER_ADDRESS_MATCHED", "收到的地址匹配(从接收模式)"},
+    {"I2C_EVENT_MASTER_START_SENT", "I2C_EVENT_MASTER_MODE_SELECT"},
+    {"I2C_EVENT_MASTER_ADDRESS_ACKED", "I2C_EVENT_MASTER_TRANSMITTER_MODE_SELECTED", "地址发送结束(主发送模式)"},
+    {"I2C_EVENT_MASTER_HEADER_ACKED", "I2C_EVENT_MASTER_MODE_ADDRESS10"},
+};
+constexpr Choice v23_events[] = {
+    {"收到的地址匹配(从发送模式)", "I2C_EVENT_SLAVE_TRANSMITTER_ADDRESS_MATCHED"},
+    {"地址发送结束(主接收模式)", "I2C_EVENT_MASTER_RECEIVER_MODE_SELECTED"},
+    {"收到广播呼叫地址(从模式)", "I2C_EVENT_SLAVE_GENERALCALLADDRESS_MATCHED"},
+    {"接收数据寄存器非空,广播呼叫(从模式)", "I2C_EVENT_SLAVE_BYTE_RECEIVED | I2C_FLAG_GENERALCALL"},
+    {"发送数据寄存器为空,广播呼叫(从模式)", "I2C_EVENT_SLAVE_BYTE_TRANSMITTED | I2C_FLAG_GENERALCALL"},
+};
+// V2.3 clears only the SR2 flags; the SR1 ones clear by reading the registers.
+constexpr std::string_view v23_sr1_flags[] = {
+    "I2C_FLAG_STOPDETECTION", "I2C_FLAG_HEADERSENT", "I2C_FLAG_TRANSFERFINISHED",
+    "I2C_FLAG_ADDRESSSENTMATCHED", "I2C_FLAG_STARTDETECTION",
+};
+constexpr std::string_view v23_sr1_pending_bits[] = {
+    "I2C_ITPENDINGBIT_STOPDETECTION", "I2C_ITPENDINGBIT_HEADERSENT", "I2C_ITPENDINGBIT_TRANSFERFINISHED",
+    "I2C_ITPENDINGBIT_ADDRESSSENTMATCHED", "I2C_ITPENDINGBIT_STARTDETECTION",
+};
+constexpr BoxChange v23_boxes[] = {
+    {.function = "I2C_CheckEvent", .control = 1004, .added = v23_events},
+    {.function = "I2C_ClearFlag", .control = 1004, .withdrawn = v23_sr1_flags},
+    {.function = "I2C_ClearITPendingBit", .control = 1004, .withdrawn = v23_sr1_pending_bits},
+};
+// Only V2.3 has it; it follows the module's own entries.
+constexpr Record v23_records[] = {
+    entry("读取最近一次事件", "I2C_GetLastEvent", {.clipboard_block = 100}),
+        prototype("I2C_Event_TypeDef I2C_GetLastEvent(void);"),
+        description("读取最近一次IIC事件"),
+        no_params(),
+        returns("返回值：最近一次事件"),
+        assigned_call("I2C_Event_TypeDef event", "I2C_GetLastEvent"),
+};
+constexpr EditionChanges v23{.renames = v23_renames, .boxes = v23_boxes, .added = v23_records};
+
 }  // namespace
 
-const Module i2c{"芯片间总线接口(IIC)", "I2C", records};
+const Module i2c{"芯片间总线接口(IIC)", "I2C", records, &v23};
 
 }  // namespace tavrelo::modules

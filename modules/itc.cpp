@@ -1,5 +1,6 @@
 // ITC: the CPU's condition code register and the software priority of each
 // interrupt source.
+#include "catalogue/edition.h"
 #include "modules/modules.h"
 #include "modules/shared_texts.h"
 
@@ -89,8 +90,28 @@ constexpr Record records[] = {
                    "//ITC_PRIORITYLEVEL_3"),
 };
 
+// ---- library V2.3 (catalogue/edition.h) -------------------------------------
+
+// The vectors of the other devices; several share a number with one offered.
+constexpr Choice v23_interrupts[] = {
+    {"ITC_IRQ_PORTF", "ITC_IRQ_PORTF"},
+    {"ITC_IRQ_TIM5_OVFTRI", "ITC_IRQ_TIM5_OVFTRI"},
+    {"ITC_IRQ_TIM5_CAPCOM", "ITC_IRQ_TIM5_CAPCOM"},
+    {"ITC_IRQ_UART4_TX", "ITC_IRQ_UART4_TX"},
+    {"ITC_IRQ_UART4_RX", "ITC_IRQ_UART4_RX"},
+    {"ITC_IRQ_UART2_TX", "ITC_IRQ_UART2_TX"},
+    {"ITC_IRQ_UART2_RX", "ITC_IRQ_UART2_RX"},
+    {"ITC_IRQ_ADC1", "ITC_IRQ_ADC1"},
+    {"ITC_IRQ_TIM6_OVFTRI", "ITC_IRQ_TIM6_OVFTRI"},
+};
+constexpr BoxChange v23_boxes[] = {
+    {.function = "ITC_SetSoftwarePriority", .control = 1004, .added = v23_interrupts},
+    {.function = "ITC_GetSoftwarePriority", .control = 1004, .added = v23_interrupts},
+};
+constexpr EditionChanges v23{.boxes = v23_boxes};
+
 }  // namespace
 
-const Module itc{"中断控制器(ITC)", "ITC", records};
+const Module itc{"中断控制器(ITC)", "ITC", records, &v23};
 
 }  // namespace tavrelo::modules

@@ -1,5 +1,6 @@
 // SPI: the serial peripheral interface; initialisation, data, hardware CRC,
 // the bidirectional line, flags and interrupts.
+#include "catalogue/edition.h"
 #include "modules/modules.h"
 #include "modules/shared_texts.h"
 
@@ -256,8 +257,17 @@ constexpr Record records[] = {
         call("SPI_ClearITPendingBit"),
 };
 
+// ---- library V2.3 (catalogue/edition.h) -------------------------------------
+
+// V2.3 switches only the interrupts that have an enable bit.
+constexpr std::string_view v23_status_only[] = {"SPI_IT_OVR", "SPI_IT_MODF", "SPI_IT_CRCERR"};
+constexpr BoxChange v23_boxes[] = {
+    {.function = "SPI_ITConfig", .control = 1004, .withdrawn = v23_status_only},
+};
+constexpr EditionChanges v23{.boxes = v23_boxes};
+
 }  // namespace
 
-const Module spi{"串行外设接口(SPI)", "SPI", records};
+const Module spi{"串行外设接口(SPI)", "SPI", records, &v23};
 
 }  // namespace tavrelo::modules

@@ -4,6 +4,7 @@
 // entries it shares with its sisters are declared in timer_entries.h.
 #include <span>
 
+#include "catalogue/edition.h"
 #include "modules/modules.h"
 #include "modules/shared_texts.h"
 #include "modules/timer_entries.h"
@@ -612,8 +613,114 @@ constexpr auto records = module_table(
     tim::get_it_status<361>,             // TIM1_GetITStatus
     tim::clear_it_pending_bit<363>);     // TIM1_ClearITPendingBit
 
+// ---- library V2.3 (catalogue/edition.h) -------------------------------------
+
+constexpr TokenRename v23_renames[] = {
+    {"TIM1_IT_CCUpdate", "TIM1_IT_COM"},
+    {"TIM1_CounterMode_CenterAligned2", "TIM1_COUNTERMODE_CENTERALIGNED2"},
+    {"TIM1_EventSourceBreak", "TIM1_EVENTSOURCE_BREAK"},
+};
+// The trigger sources by the trigger type's own names (the same values).
+constexpr TokenRename v23_trigger_names[] = {
+    {"TIM1_TIXEXTERNALCLK1SOURCE_TI1ED", "TIM1_TS_TI1F_ED"},
+    {"TIM1_TIXEXTERNALCLK1SOURCE_TI1", "TIM1_TS_TI1FP1"},
+    {"TIM1_TIXEXTERNALCLK1SOURCE_TI2", "TIM1_TS_TI2FP2"},
+};
+constexpr Choice v23_triggers[] = {
+    {"TIM6的触发输出(TRGO)", "TIM1_TS_TIM6"},
+    {"TIM5的触发输出(TRGO)", "TIM1_TS_TIM5"},
+    {"滤波后的外部触发输入(ETRF)", "TIM1_TS_ETRF"},
+};
+constexpr Choice v23_forced_actions[] = {
+    {"强制为有效电平。强制OC1REF为高", "TIM1_FORCEDACTION_ACTIVE"},
+    {"强制为无效电平。强制OC1REF为低", "TIM1_FORCEDACTION_INACTIVE"},
+};
+// Input capture pairs only channels 1 and 2; channel 4 has no complementary output.
+constexpr std::string_view v23_channels_3_4[] = {"TIM1_CHANNEL_3", "TIM1_CHANNEL_4"};
+constexpr std::string_view v23_channel_4[] = {"TIM1_CHANNEL_4"};
+constexpr BoxChange v23_boxes[] = {
+    {.function = "TIM1_PWMIConfig", .control = 1004, .withdrawn = v23_channels_3_4},
+    {.function = "TIM1_SelectInputTrigger", .control = 1004, .added = v23_triggers, .renamed = v23_trigger_names},
+    {.function = "TIM1_CCxNCmd", .control = 1004, .withdrawn = v23_channel_4},
+    {.function = "TIM1_SelectOCxM", .control = 1005, .added = v23_forced_actions},
+};
+constexpr EntryChange v23_entries[] = {
+    {.function = "TIM1_OC1Init",
+     .prototype = "void TIM1_OC1Init(TIM1_OCMode_TypeDef TIM1_OCMode,\n"
+                  "     TIM1_OutputState_TypeDef TIM1_OutputState,\n"
+                  "     TIM1_OutputNState_TypeDef TIM1_OutputNState,\n"
+                  "     uint16_t TIM1_Pulse, TIM1_OCPolarity_TypeDef TIM1_OCPolarity,\n"
+                  "     TIM1_OCNPolarity_TypeDef TIM1_OCNPolarity,\n"
+                  "     TIM1_OCIdleState_TypeDef TIM1_OCIdleState,\n"
+                  "     TIM1_OCNIdleState_TypeDef TIM1_OCNIdleState);"},
+    {.function = "TIM1_OC2Init",
+     .prototype = "void TIM1_OC2Init(TIM1_OCMode_TypeDef TIM1_OCMode,\n"
+                  "     TIM1_OutputState_TypeDef TIM1_OutputState,\n"
+                  "     TIM1_OutputNState_TypeDef TIM1_OutputNState,\n"
+                  "     uint16_t TIM1_Pulse, TIM1_OCPolarity_TypeDef TIM1_OCPolarity,\n"
+                  "     TIM1_OCNPolarity_TypeDef TIM1_OCNPolarity,\n"
+                  "     TIM1_OCIdleState_TypeDef TIM1_OCIdleState,\n"
+                  "     TIM1_OCNIdleState_TypeDef TIM1_OCNIdleState);"},
+    {.function = "TIM1_OC3Init",
+     .prototype = "void TIM1_OC3Init(TIM1_OCMode_TypeDef TIM1_OCMode,\n"
+                  "     TIM1_OutputState_TypeDef TIM1_OutputState,\n"
+                  "     TIM1_OutputNState_TypeDef TIM1_OutputNState,\n"
+                  "     uint16_t TIM1_Pulse, TIM1_OCPolarity_TypeDef TIM1_OCPolarity,\n"
+                  "     TIM1_OCNPolarity_TypeDef TIM1_OCNPolarity,\n"
+                  "     TIM1_OCIdleState_TypeDef TIM1_OCIdleState,\n"
+                  "     TIM1_OCNIdleState_TypeDef TIM1_OCNIdleState);"},
+    {.function = "TIM1_OC4Init",
+     .prototype = "void TIM1_OC4Init(TIM1_OCMode_TypeDef TIM1_OCMode,\n"
+                  "     TIM1_OutputState_TypeDef TIM1_OutputState,\n"
+                  "     uint16_t TIM1_Pulse, TIM1_OCPolarity_TypeDef TIM1_OCPolarity,\n"
+                  "     TIM1_OCIdleState_TypeDef TIM1_OCIdleState);"},
+    {.function = "TIM1_BDTRConfig",
+     .prototype = "void TIM1_BDTRConfig(TIM1_OSSIState_TypeDef TIM1_OSSIState,\n"
+                  "     TIM1_LockLevel_TypeDef TIM1_LockLevel, uint8_t TIM1_DeadTime,\n"
+                  "     TIM1_BreakState_TypeDef TIM1_Break,\n"
+                  "     TIM1_BreakPolarity_TypeDef TIM1_BreakPolarity,\n"
+                  "     TIM1_AutomaticOutput_TypeDef TIM1_AutomaticOutput);"},
+    {.function = "TIM1_ICInit",
+     .prototype = "void TIM1_ICInit(TIM1_Channel_TypeDef TIM1_Channel,\n"
+                  "     TIM1_ICPolarity_TypeDef TIM1_ICPolarity,\n"
+                  "     TIM1_ICSelection_TypeDef TIM1_ICSelection,\n"
+                  "     TIM1_ICPSC_TypeDef TIM1_ICPrescaler, uint8_t TIM1_ICFilter);"},
+    {.function = "TIM1_PWMIConfig",
+     .prototype = "void TIM1_PWMIConfig(TIM1_Channel_TypeDef TIM1_Channel,\n"
+                  "     TIM1_ICPolarity_TypeDef TIM1_ICPolarity,\n"
+                  "     TIM1_ICSelection_TypeDef TIM1_ICSelection,\n"
+                  "     TIM1_ICPSC_TypeDef TIM1_ICPrescaler, uint8_t TIM1_ICFilter);"},
+    {.function = "TIM1_ETRClockMode1Config",
+     .prototype = "void TIM1_ETRClockMode1Config(\n"
+                  "     TIM1_ExtTRGPSC_TypeDef TIM1_ExtTRGPrescaler,\n"
+                  "     TIM1_ExtTRGPolarity_TypeDef TIM1_ExtTRGPolarity,\n"
+                  "     uint8_t ExtTRGFilter);"},
+    {.function = "TIM1_ETRClockMode2Config",
+     .prototype = "void TIM1_ETRClockMode2Config(\n"
+                  "     TIM1_ExtTRGPSC_TypeDef TIM1_ExtTRGPrescaler,\n"
+                  "     TIM1_ExtTRGPolarity_TypeDef TIM1_ExtTRGPolarity,\n"
+                  "     uint8_t ExtTRGFilter);"},
+    {.function = "TIM1_ETRConfig",
+     .prototype = "void TIM1_ETRConfig(TIM1_ExtTRGPSC_TypeDef TIM1_ExtTRGPrescaler,\n"
+                  "     TIM1_ExtTRGPolarity_TypeDef TIM1_ExtTRGPolarity,\n"
+                  "     uint8_t ExtTRGFilter);"},
+    {.function = "TIM1_TIxExternalClockConfig",
+     .prototype = "void TIM1_TIxExternalClockConfig(\n"
+                  "     TIM1_TIxExternalCLK1Source_TypeDef TIM1_TIxExternalCLKSource,\n"
+                  "     TIM1_ICPolarity_TypeDef TIM1_ICPolarity, uint8_t ICFilter);"},
+    {.function = "TIM1_SelectInputTrigger",
+     .prototype = "void TIM1_SelectInputTrigger(\n"
+                  "     TIM1_TS_TypeDef TIM1_InputTriggerSource);"},
+    {.function = "TIM1_EncoderInterfaceConfig",
+     .prototype = "void TIM1_EncoderInterfaceConfig(\n"
+                  "     TIM1_EncoderMode_TypeDef TIM1_EncoderMode,\n"
+                  "     TIM1_ICPolarity_TypeDef TIM1_IC1Polarity,\n"
+                  "     TIM1_ICPolarity_TypeDef TIM1_IC2Polarity);"},
+};
+constexpr EditionChanges v23{.renames = v23_renames, .boxes = v23_boxes, .entries = v23_entries};
+
 }  // namespace
 
-const Module tim1{"定时器1(TIM1)", "TIM1", records};
+const Module tim1{"定时器1(TIM1)", "TIM1", records, &v23};
 
 }  // namespace tavrelo::modules

@@ -2,6 +2,7 @@
 // capture/compare channels. Its entries are declared in timer_entries.h,
 // shared with TIM3 and the other timers, except those of the third channel
 // that TIM2 alone spells as it does.
+#include "catalogue/edition.h"
 #include "modules/modules.h"
 #include "modules/shared_texts.h"
 #include "modules/timer_entries.h"
@@ -114,8 +115,46 @@ constexpr auto records = module_table(
     tim::get_it_status<407>,                             // TIM2_GetITStatus
     tim::clear_it_pending_bit<408>);                     // TIM2_ClearITPendingBit
 
+// ---- library V2.3 (catalogue/edition.h) -------------------------------------
+
+constexpr Choice v23_output_compare_modes[] = {{"匹配时输出高电平", "TIM2_OCMODE_ACTIVE"}};
+// Input capture pairs only channels 1 and 2.
+constexpr std::string_view v23_channel_3[] = {"TIM2_CHANNEL_3"};
+constexpr BoxChange v23_boxes[] = {
+    {.function = "TIM2_PWMIConfig", .control = 1004, .withdrawn = v23_channel_3},
+    {.function = "TIM2_SelectOCxM", .control = 1005, .added = v23_output_compare_modes},
+};
+constexpr EntryChange v23_entries[] = {
+    {.function = "TIM2_OC1Init",
+     .prototype = "void TIM2_OC1Init(TIM2_OCMode_TypeDef TIM2_OCMode,\n"
+                  "     TIM2_OutputState_TypeDef TIM2_OutputState,\n"
+                  "     uint16_t TIM2_Pulse,\n"
+                  "     TIM2_OCPolarity_TypeDef TIM2_OCPolarity);"},
+    {.function = "TIM2_OC2Init",
+     .prototype = "void TIM2_OC2Init(TIM2_OCMode_TypeDef TIM2_OCMode,\n"
+                  "     TIM2_OutputState_TypeDef TIM2_OutputState,\n"
+                  "     uint16_t TIM2_Pulse,\n"
+                  "     TIM2_OCPolarity_TypeDef TIM2_OCPolarity);"},
+    {.function = "TIM2_OC3Init",
+     .prototype = "void TIM2_OC3Init(TIM2_OCMode_TypeDef TIM2_OCMode,\n"
+                  "     TIM2_OutputState_TypeDef TIM2_OutputState,\n"
+                  "     uint16_t TIM2_Pulse,\n"
+                  "     TIM2_OCPolarity_TypeDef TIM2_OCPolarity);"},
+    {.function = "TIM2_ICInit",
+     .prototype = "void TIM2_ICInit(TIM2_Channel_TypeDef TIM2_Channel,\n"
+                  "     TIM2_ICPolarity_TypeDef TIM2_ICPolarity,\n"
+                  "     TIM2_ICSelection_TypeDef TIM2_ICSelection,\n"
+                  "     TIM2_ICPSC_TypeDef TIM2_ICPrescaler, uint8_t TIM2_ICFilter);"},
+    {.function = "TIM2_PWMIConfig",
+     .prototype = "void TIM2_PWMIConfig(TIM2_Channel_TypeDef TIM2_Channel,\n"
+                  "     TIM2_ICPolarity_TypeDef TIM2_ICPolarity,\n"
+                  "     TIM2_ICSelection_TypeDef TIM2_ICSelection,\n"
+                  "     TIM2_ICPSC_TypeDef TIM2_ICPrescaler, uint8_t TIM2_ICFilter);"},
+};
+constexpr EditionChanges v23{.boxes = v23_boxes, .entries = v23_entries};
+
 }  // namespace
 
-const Module tim2{"定时器2(TIM2)", "TIM2", records};
+const Module tim2{"定时器2(TIM2)", "TIM2", records, &v23};
 
 }  // namespace tavrelo::modules

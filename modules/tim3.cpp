@@ -1,6 +1,7 @@
 // TIM3: the two-channel sister of TIM2. Its entries follow TIM2's in the
 // same order without the channel-3 entries; they are declared in
 // timer_entries.h, shared with TIM2 and the other timers.
+#include "catalogue/edition.h"
 #include "modules/modules.h"
 #include "modules/timer_entries.h"
 #include "modules/timer_lists.h"
@@ -52,8 +53,38 @@ constexpr auto records = module_table(
     tim::get_it_status<452>,                             // TIM3_GetITStatus
     tim::clear_it_pending_bit<453>);                     // TIM3_ClearITPendingBit
 
+// ---- library V2.3 (catalogue/edition.h) -------------------------------------
+
+constexpr Choice v23_output_compare_modes[] = {{"匹配时输出高电平", "TIM3_OCMODE_ACTIVE"}};
+constexpr BoxChange v23_boxes[] = {
+    {.function = "TIM3_SelectOCxM", .control = 1005, .added = v23_output_compare_modes},
+};
+constexpr EntryChange v23_entries[] = {
+    {.function = "TIM3_OC1Init",
+     .prototype = "void TIM3_OC1Init(TIM3_OCMode_TypeDef TIM3_OCMode,\n"
+                  "     TIM3_OutputState_TypeDef TIM3_OutputState,\n"
+                  "     uint16_t TIM3_Pulse,\n"
+                  "     TIM3_OCPolarity_TypeDef TIM3_OCPolarity);"},
+    {.function = "TIM3_OC2Init",
+     .prototype = "void TIM3_OC2Init(TIM3_OCMode_TypeDef TIM3_OCMode,\n"
+                  "     TIM3_OutputState_TypeDef TIM3_OutputState,\n"
+                  "     uint16_t TIM3_Pulse,\n"
+                  "     TIM3_OCPolarity_TypeDef TIM3_OCPolarity);"},
+    {.function = "TIM3_ICInit",
+     .prototype = "void TIM3_ICInit(TIM3_Channel_TypeDef TIM3_Channel,\n"
+                  "     TIM3_ICPolarity_TypeDef TIM3_ICPolarity,\n"
+                  "     TIM3_ICSelection_TypeDef TIM3_ICSelection,\n"
+                  "     TIM3_ICPSC_TypeDef TIM3_ICPrescaler, uint8_t TIM3_ICFilter);"},
+    {.function = "TIM3_PWMIConfig",
+     .prototype = "void TIM3_PWMIConfig(TIM3_Channel_TypeDef TIM3_Channel,\n"
+                  "     TIM3_ICPolarity_TypeDef TIM3_ICPolarity,\n"
+                  "     TIM3_ICSelection_TypeDef TIM3_ICSelection,\n"
+                  "     TIM3_ICPSC_TypeDef TIM3_ICPrescaler, uint8_t TIM3_ICFilter);"},
+};
+constexpr EditionChanges v23{.boxes = v23_boxes, .entries = v23_entries};
+
 }  // namespace
 
-const Module tim3{"定时器3(TIM3)", "TIM3", records};
+const Module tim3{"定时器3(TIM3)", "TIM3", records, &v23};
 
 }  // namespace tavrelo::modules

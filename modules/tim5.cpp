@@ -5,6 +5,7 @@
 // and prescaler read-back panels are its own.
 #include <span>
 
+#include "catalogue/edition.h"
 #include "modules/modules.h"
 #include "modules/shared_texts.h"
 #include "modules/timer_entries.h"
@@ -176,8 +177,65 @@ constexpr auto records = module_table(
     tim::get_it_status<561>,             // TIM5_GetITStatus
     tim::clear_it_pending_bit<562>);     // TIM5_ClearITPendingBit
 
+// ---- library V2.3 (catalogue/edition.h) -------------------------------------
+
+constexpr TokenRename v23_renames[] = {
+    {"TIM5_TRGOSource_OC1", "TIM5_TRGOSOURCE_OC1"},
+};
+constexpr Choice v23_trigger_interrupt[] = {{"TRGI触发中断", "TIM5_IT_TRIGGER"}};
+constexpr Choice v23_trigger_event[] = {{"产生触发事件", "TIM5_EVENTSOURCE_TRIGGER"}};
+constexpr Choice v23_trigger_flag[] = {{"触发标志", "TIM5_FLAG_TRIGGER"}};
+constexpr Choice v23_output_compare_modes[] = {{"匹配时输出高电平", "TIM5_OCMODE_ACTIVE"}};
+// Input capture pairs only channels 1 and 2.
+constexpr std::string_view v23_channel_3[] = {"TIM5_CHANNEL_3"};
+constexpr BoxChange v23_boxes[] = {
+    {.function = "TIM5_PWMIConfig", .control = 1004, .withdrawn = v23_channel_3},
+    {.function = "TIM5_ITConfig", .control = 1004, .added = v23_trigger_interrupt},
+    {.function = "TIM5_GenerateEvent", .control = 1004, .added = v23_trigger_event},
+    {.function = "TIM5_SelectOCxM", .control = 1005, .added = v23_output_compare_modes},
+    {.function = "TIM5_GetFlagStatus", .control = 1004, .added = v23_trigger_flag},
+    {.function = "TIM5_GetITStatus", .control = 1004, .added = v23_trigger_interrupt},
+    {.function = "TIM5_ClearITPendingBit", .control = 1004, .added = v23_trigger_interrupt},
+};
+constexpr EntryChange v23_entries[] = {
+    {.function = "TIM5_OC1Init",
+     .prototype = "void TIM5_OC1Init(TIM5_OCMode_TypeDef TIM5_OCMode,\n"
+                  "     TIM5_OutputState_TypeDef TIM5_OutputState,\n"
+                  "     uint16_t TIM5_Pulse,\n"
+                  "     TIM5_OCPolarity_TypeDef TIM5_OCPolarity);"},
+    {.function = "TIM5_OC2Init",
+     .prototype = "void TIM5_OC2Init(TIM5_OCMode_TypeDef TIM5_OCMode,\n"
+                  "     TIM5_OutputState_TypeDef TIM5_OutputState,\n"
+                  "     uint16_t TIM5_Pulse,\n"
+                  "     TIM5_OCPolarity_TypeDef TIM5_OCPolarity);"},
+    {.function = "TIM5_OC3Init",
+     .prototype = "void TIM5_OC3Init(TIM5_OCMode_TypeDef TIM5_OCMode,\n"
+                  "     TIM5_OutputState_TypeDef TIM5_OutputState,\n"
+                  "     uint16_t TIM5_Pulse,\n"
+                  "     TIM5_OCPolarity_TypeDef TIM5_OCPolarity);"},
+    {.function = "TIM5_ICInit",
+     .prototype = "void TIM5_ICInit(TIM5_Channel_TypeDef TIM5_Channel,\n"
+                  "     TIM5_ICPolarity_TypeDef TIM5_ICPolarity,\n"
+                  "     TIM5_ICSelection_TypeDef TIM5_ICSelection,\n"
+                  "     TIM5_ICPSC_TypeDef TIM5_ICPrescaler, uint8_t TIM5_ICFilter);"},
+    {.function = "TIM5_PWMIConfig",
+     .prototype = "void TIM5_PWMIConfig(TIM5_Channel_TypeDef TIM5_Channel,\n"
+                  "     TIM5_ICPolarity_TypeDef TIM5_ICPolarity,\n"
+                  "     TIM5_ICSelection_TypeDef TIM5_ICSelection,\n"
+                  "     TIM5_ICPSC_TypeDef TIM5_ICPrescaler, uint8_t TIM5_ICFilter);"},
+    {.function = "TIM5_SelectInputTrigger",
+     .prototype = "void TIM5_SelectInputTrigger(\n"
+                  "     TIM5_TS_TypeDef TIM5_InputTriggerSource);"},
+    {.function = "TIM5_EncoderInterfaceConfig",
+     .prototype = "void TIM5_EncoderInterfaceConfig(\n"
+                  "     TIM5_EncoderMode_TypeDef TIM5_EncoderMode,\n"
+                  "     TIM5_ICPolarity_TypeDef TIM5_IC1Polarity,\n"
+                  "     TIM5_ICPolarity_TypeDef TIM5_IC2Polarity);"},
+};
+constexpr EditionChanges v23{.renames = v23_renames, .boxes = v23_boxes, .entries = v23_entries};
+
 }  // namespace
 
-const Module tim5{"定时器5(TIM5)", "TIM5", records};
+const Module tim5{"定时器5(TIM5)", "TIM5", records, &v23};
 
 }  // namespace tavrelo::modules

@@ -2,6 +2,7 @@
 // smart-card functions, wake-up, data, address, guard time, prescaler, flags
 // and interrupts. Its entries are declared in uart_entries.h, shared with
 // UART2 and UART3.
+#include "catalogue/edition.h"
 #include "modules/modules.h"
 #include "modules/uart_entries.h"
 
@@ -38,8 +39,22 @@ constexpr auto records = module_table(
     uart::get_it_status,               // UART1_GetITStatus
     uart::clear_it_pending_bit);       // UART1_ClearITPendingBit
 
+// ---- library V2.3 (catalogue/edition.h) -------------------------------------
+
+constexpr EntryChange v23_entries[] = {
+    {.function = "UART1_Init",
+     .prototype = "void UART1_Init(uint32_t BaudRate,\n"
+                  "     UART1_WordLength_TypeDef WordLength,\n"
+                  "     UART1_StopBits_TypeDef StopBits, UART1_Parity_TypeDef Parity,\n"
+                  "     UART1_SyncMode_TypeDef SyncMode, UART1_Mode_TypeDef Mode);"},
+    {.function = "UART1_LINBreakDetectionConfig",
+     .prototype = "void UART1_LINBreakDetectionConfig(\n"
+                  "     UART1_LINBreakDetectionLength_TypeDef UART1_LINBreakDetectionLength);"},
+};
+constexpr EditionChanges v23{.entries = v23_entries};
+
 }  // namespace
 
-const Module uart1{"通用异步收发器1(UART1)", "UART1", records};
+const Module uart1{"通用异步收发器1(UART1)", "UART1", records, &v23};
 
 }  // namespace tavrelo::modules
