@@ -158,15 +158,6 @@ std::vector<Entry> v23_tree() {
 
 const Settings v23{.edition = Edition::v23};
 
-// Until the module tables declare what V2.3 changes, only the machinery is tested.
-bool tables_declare_v23() {
-    for (const Module* m : catalogue().modules)
-        if (m->v23 != nullptr) return true;
-    return false;
-}
-#define SKIP_WITHOUT_TABLES() \
-    if (!tables_declare_v23()) GTEST_SKIP() << "no module declares its V2.3 changes yet"
-
 void expect_v23_snippet(const Entry& entry, const std::string& snippet, const std::string& state) {
     for (const std::string& word : unknown_identifiers(snippet))
         ADD_FAILURE() << entry.function() << " " << state << ": V2.3 defines no " << word << "\n" << snippet;
@@ -177,7 +168,6 @@ void expect_v23_snippet(const Entry& entry, const std::string& snippet, const st
 }
 
 TEST(Edition, EverySnippetWritesOnlyWhatV23DefinesWithV23sParameterCounts) {
-    SKIP_WITHOUT_TABLES();
     int states = 0;
     for (const Entry& entry : v23_tree()) {
         if (!entry.writes_snippet()) continue;
@@ -206,7 +196,6 @@ TEST(Edition, EverySnippetWritesOnlyWhatV23DefinesWithV23sParameterCounts) {
 
 // Casts name the V2.3 parameter types, which the prototypes now carry.
 TEST(Edition, CastsUseV23TypeNames) {
-    SKIP_WITHOUT_TABLES();
     for (const Entry& entry : v23_tree()) {
         if (!entry.writes_snippet()) continue;
         const std::string snippet = build_snippet(entry, PanelState(entry), {.edition = Edition::v23, .casts = true});
@@ -223,7 +212,6 @@ std::string without_spaces(std::string_view text) {
 }
 
 TEST(Edition, PrototypesShowV23sParameterList) {
-    SKIP_WITHOUT_TABLES();
     for (const Entry& entry : v23_tree()) {
         const auto function = facts().functions.find(std::string(entry.function()));
         if (function == facts().functions.end()) continue;  // V2.3 lacks it
@@ -245,7 +233,6 @@ bool overlaps(const Rect& a, const Rect& b) {
 
 // The longer prototypes and lists still fit every panel's frame.
 TEST(Edition, EveryV23PanelFitsItsFrame) {
-    SKIP_WITHOUT_TABLES();
     for (const Entry& entry : v23_tree()) {
         SCOPED_TRACE(std::string(entry.module().name) + ":" + std::to_string(entry.position()));
         std::vector<Rect> controls;
@@ -266,7 +253,6 @@ TEST(Edition, EveryV23PanelFitsItsFrame) {
 }
 
 TEST(Edition, EveryListOffersWhatItsParameterAcceptsInV23) {
-    SKIP_WITHOUT_TABLES();
     for (const auto& [key, box] : facts().boxes) {
         SCOPED_TRACE(key.first + " " + std::to_string(key.second));
         const auto classic = catalogue().find(key.first);
@@ -311,7 +297,6 @@ TEST(Edition, EveryListOffersWhatItsParameterAcceptsInV23) {
 }
 
 TEST(Edition, DroppedArgumentsLoseTheirControls) {
-    SKIP_WITHOUT_TABLES();
     for (const auto& [function, control] : facts().dropped) {
         const auto entry = find_entry(catalogue(), function, Edition::v23);
         ASSERT_TRUE(entry) << function;
@@ -321,7 +306,6 @@ TEST(Edition, DroppedArgumentsLoseTheirControls) {
 }
 
 TEST(Edition, TheV23TreeCoversTheV23Api) {
-    SKIP_WITHOUT_TABLES();
     std::map<std::string, int> functions;
     for (const Entry& entry : v23_tree()) {
         const bool absent = facts().absent.contains(std::string(entry.function()));
@@ -348,7 +332,6 @@ TEST(Edition, TheV23TreeCoversTheV23Api) {
 // MODULE:N names the same entry in both trees; the classic tree is the
 // module's own table, untouched.
 TEST(Edition, BothTreesShareTheirPositions) {
-    SKIP_WITHOUT_TABLES();
     for (const Module* m : catalogue().modules) {
         const auto classic = entries(*m, Edition::classic);
         const auto v23_entries = entries(*m, Edition::v23);
@@ -376,7 +359,6 @@ struct Case {
 
 // What the two editions write for the same panel settings.
 TEST(Edition, Snippets) {
-    SKIP_WITHOUT_TABLES();
     const Case cases[] = {
         {"I2C_CheckEvent", {"1004=5"},
          "ErrorStatus status;\r\nstatus = I2C_CheckEvent(I2C_EVENT_MASTER_START_SENT);\r\n//ERROR 错误\r\n//SUCCESS 完成\r\n",
@@ -414,7 +396,6 @@ TEST(Edition, Snippets) {
 }
 
 TEST(Edition, PanelsInV23) {
-    SKIP_WITHOUT_TABLES();
     const auto uart3 = find_entry(catalogue(), "UART3_Init", Edition::v23);
     ASSERT_TRUE(uart3);
     const PanelView view = panel_view(*uart3);
