@@ -3,12 +3,19 @@
 # the WebAssembly interface under node against `tavrelo-cli export`, then the
 # page in headless Chromium (every entry against `tavrelo-cli snippet`).
 # TAVRELO_CLI names a tavrelo-cli already built; without it one is built in
-# build-web/native. With --measure, also the size and speed benchmark.
+# build-web/native. With --measure, also the size and speed benchmark; with
+# --screenshots, also the pictures of the page in docs/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${TAVRELO_WEB_BUILD:-build-web}
-measure=no
-[ "${1:-}" = --measure ] && measure=yes
+measure=no screenshots=no
+for arg in "$@"; do
+  case $arg in
+    --measure) measure=yes ;;
+    --screenshots) screenshots=yes ;;
+    *) echo "usage: scripts/test-web.sh [--measure] [--screenshots]" >&2; exit 2 ;;
+  esac
+done
 scripts/install-deps.sh
 
 echo "== web page (Emscripten) in $build"
@@ -32,4 +39,8 @@ echo "== the page in headless Chromium"
 if [ "$measure" = yes ]; then
   echo "== size and speed against a trivial page"
   /usr/bin/python3 app/web/tests/benchmark.py "$build/wasm/site"
+fi
+if [ "$screenshots" = yes ]; then
+  echo "== screenshots in docs/"
+  /usr/bin/python3 app/web/tests/screenshots.py "$build/wasm/site" docs
 fi

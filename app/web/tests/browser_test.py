@@ -123,6 +123,12 @@ def pick_entry(reference):
     wait_shown(reference)
 
 
+def show_settings():
+    if not driver.find_element(By.ID, "settings").is_displayed():
+        press("settings-toggle")
+    wait.until(lambda d: d.find_element(By.ID, "settings").is_displayed())
+
+
 def control(control_id):
     return driver.find_element(By.CSS_SELECTOR, f'#panel [data-id="{control_id}"]')
 
@@ -256,8 +262,7 @@ try:
     ]
     for reference, actions, settings, options in cases:
         open_page("#" + reference)
-        if not js("return !document.getElementById('settings').hidden"):
-            press("settings-toggle")
+        show_settings()
         press("copy-all")
         for act in actions:
             act()
@@ -345,7 +350,7 @@ try:
 
     # ---- library edition --------------------------------------------------------------------
     open_page("#UART3:2")
-    press("settings-toggle")
+    show_settings()
     Select(driver.find_element(By.ID, "setting-edition")).select_by_value("2.3")
     wait.until(lambda d: "uint32_t" in js("return document.querySelector('#panel .prototype').textContent") or
                js("return document.querySelector('#panel .prototype').textContent") ==
@@ -358,7 +363,7 @@ try:
     press("copy-all")
     press("copy")
     check("edition back to classic", pane() == cli_snippet("UART3:2"), pane())
-    press("settings-toggle")
+    show_settings()
 
     # ---- the pane across a reload -------------------------------------------------------
     open_page("#CLK:3")
@@ -369,7 +374,7 @@ try:
     driver.refresh()
     wait.until(lambda d: js("return document.documentElement.dataset.ready === 'true'"))
     check("reload keeps the pane, typing included", pane() == kept and kept.endswith("// 手写"), repr(pane()))
-    press("settings-toggle")
+    show_settings()
     press("setting-casts")
     driver.refresh()
     wait.until(lambda d: js("return document.documentElement.dataset.ready === 'true'"))
@@ -378,7 +383,7 @@ try:
     press("copy")
     check("reload keeps the settings", js("return document.getElementById('setting-casts').checked") and
           pane() == cli_snippet("GPIO:2", options=("--casts",)), pane())
-    press("settings-toggle")
+    show_settings()
     press("setting-casts")
 
     # ---- narrow screen: the tree is a drawer -------------------------------------------------

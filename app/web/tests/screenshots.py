@@ -1,0 +1,72 @@
+#!/usr/bin/python3
+"""Pictures of the web page in headless Chromium: the clock-switch panel with
+two snippets in the code pane, at 1280x800 and on a 400x800 phone screen
+(drawer closed, and drawer open).
+
+    /usr/bin/python3 screenshots.py SITE_DIR OUT_DIR
+"""
+import functools
+import http.server
+import os
+import sys
+import threading
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+
+site, out = sys.argv[1], sys.argv[2]
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".js": "text/javascript", ".wasm": "application/wasm"}
+
+    def log_message(self, *args):
+        pass
+
+
+server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(QuietHandler, directory=site))
+threading.Thread(target=server.serve_forever, daemon=True).start()
+base = f"http://127.0.0.1:{server.server_address[1]}/"
+
+options = webdriver.ChromeOptions()
+options.binary_location = "/usr/bin/chromium"
+for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--hide-scrollbars", "--window-size=1280,800"):
+    options.add_argument(flag)
+driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+
+def shot(width, height, name, fragment, drawer=False):
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": width < 700})
+    driver.get(base + fragment)
+    driver.execute_script("return document.documentElement.dataset.ready")
+    for _ in range(200):
+        if driver.execute_script("return document.documentElement.dataset.ready === 'true'"):
+            break
+    driver.execute_script("window.tavrelo.copyAll()")
+    driver.execute_script("document.getElementById('status').textContent = ''")
+    driver.find_element(By.CSS_SELECTOR, '#panel [data-id="1008"]').click()
+    driver.find_element(By.ID, "copy").click()
+    driver.execute_script("location.hash = '#CLK:4'")
+    driver.find_element(By.CSS_SELECTOR, '#panel [data-id="1002"]').click()
+    driver.find_element(By.ID, "copy").click()
+    driver.execute_script("history.back()")
+    driver.execute_script("return 0")
+    if drawer:
+        driver.find_element(By.ID, "drawer-toggle").click()
+    driver.execute_script("return new Promise((r) => setTimeout(r, 400))")  # the status and the drawer settle
+    path = os.path.join(out, name)
+    with open(path, "wb") as f:
+        f.write(driver.get_screenshot_as_png())
+    print(path)
+
+
+try:
+    shot(1280, 800, "web-clk-switch.png", "#CLK:10")
+    shot(400, 800, "web-clk-switch-400.png", "#CLK:10")
+    shot(400, 800, "web-drawer-400.png", "#CLK:10", drawer=True)
+finally:
+    driver.quit()
+    server.shutdown()
