@@ -3,12 +3,18 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/cli/cli.h"
+#include "app/cli/commands.h"
+#include "catalogue/edition.h"
 #include "catalogue/gbk.h"
+#include "catalogue/panel_view.h"
+#include "catalogue/snippet.h"
 
 namespace tavrelo::cli {
 namespace {
@@ -47,12 +53,42 @@ TEST(Cli, SnippetWritesExactlyTheSnippetBytes) {
     EXPECT_EQ(run_cli({"snippet", "CLK:22", "--gbk"}).out, to_gbk(utf8));
 }
 
-TEST(Cli, ShowPrintsThePanel) {
-    const Outcome r = run_cli({"show", "CLK:8"});
+TEST(Cli, ShowPrintsThePanelForPeople) {
+    const Outcome r = run_cli({"show", "gpio_init"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("radio 1003 \"启用\" (checked) 1002 \"关闭\"; on: 1002"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("CLK_SlowActiveHaltWakeUpCmd(DISABLE);"), std::string::npos);
-    EXPECT_NE(r.out.find("button 1 (231, 195) 51 x 30"), std::string::npos);
+    const std::string expected_start =
+        "GPIO:2  初始化端口位  GPIO_Init\n"
+        "declared in modules/gpio.cpp:";
+    EXPECT_EQ(r.out.rfind(expected_start, 0), 0u) << r.out;
+    for (const char* part : {
+             "prototype:\n  void GPIO_Init(GPIO_TypeDef* GPIOx, \n                 GPIO_Pin_TypeDef GPIO_Pin,\n",
+             "参数1: 端口\n  parameter 1  GPIOx  GPIO_TypeDef*\n    * GPIOA\n      GPIOB\n",
+             "  parameter 3  GPIO_Mode  GPIO_Mode_TypeDef\n    * GPIO_MODE_IN_FL_NO_IT       浮动输入无中断功能\n",
+             "\n返回值：无\nsnippet:\n  GPIO_Init(GPIOA, GPIO_PIN_0, GPIO_MODE_IN_FL_NO_IT);\n"})
+        EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;
+    EXPECT_TRUE(r.out.ends_with("GPIO_MODE_IN_FL_NO_IT);\n")) << "no CR, no trailing blank line";
+    EXPECT_EQ(r.out.find('\r'), std::string::npos);
+    for (const char* internal : {"1005", "template", "layout", "(231, 195)"})
+        EXPECT_EQ(r.out.find(internal), std::string::npos) << internal;
+
+    // A radio pair: its words with their captions, the checked one marked.
+    const Outcome pair = run_cli({"show", "CLK:8"});
+    EXPECT_NE(pair.out.find("  parameter 1  NewState  FunctionalState\n    * DISABLE  启用\n      ENABLE   关闭\n"),
+              std::string::npos) << pair.out;
+    // A text field.
+    EXPECT_NE(run_cli({"show", "FLASH:5"}).out.find("  parameter 1  Address  u32\n"
+                                                     "    text of at most 24 characters, initially \"0x00000000\"\n"),
+              std::string::npos);
+
+    // --layout adds the internal numbers and the layout.
+    const Outcome layout = run_cli({"show", "--layout", "CLK:8"});
+    ASSERT_EQ(layout.status, 0) << layout.err;
+    for (const char* part : {"template: none\nclipboard block: 40 bytes\n", "[radio buttons 1003 and 1002]",
+                             "    1003 * DISABLE  启用\n", "layout (dialog units, panel 289 x 232):\n",
+                             "  button 1 (231, 195) 51 x 30  \"复制\"\n"})
+        EXPECT_NE(layout.out.find(part), std::string::npos) << part << "\n" << layout.out;
+    EXPECT_NE(run_cli({"show", "GPIO:2", "--layout"}).out.find("     8   GPIO_PIN_LNIB\n     9   GPIO_PIN_HNIB\n    10   GPIO_PIN_ALL\n"),
+              std::string::npos);
 }
 
 TEST(Cli, BadInputIsRefusedWithNothingOnStdout) {
@@ -65,36 +101,39 @@ TEST(Cli, BadInputIsRefusedWithNothingOnStdout) {
         // usage: one line naming the problem, pointing to --help
         {{}, "no command given; try 'tavrelo-cli --help'"},
         {{"frobnicate"}, "unknown command 'frobnicate'; try 'tavrelo-cli --help'"},
-        {{"list", "extra"}, "unexpected argument 'extra' (list takes no arguments); try"},
+        {{"snipet", "CLK:1"}, "unknown command 'snipet'; did you mean snippet?; try 'tavrelo-cli --help'"},
+        {{"list", "extra"}, "unexpected argument 'extra' (list takes no arguments); try 'tavrelo-cli list --help'"},
         {{"export", "a\nb"}, "unexpected argument 'a\\nb'"},
-        {{"show"}, "show needs one entry, for example CLK:10; try 'tavrelo-cli --help'"},
+        {{"show"}, "show needs one entry, for example GPIO:2 or GPIO_Init; try 'tavrelo-cli show --help'"},
         {{"show", "CLK:1", "CLK:2"}, "unexpected argument 'CLK:2'"},
         {{"snippet"}, "snippet needs an entry"},
         {{"snippet", "--gbk"}, "needs an entry"},
         // entries and settings
-        {{"show", "CLK:99"}, "unknown entry 'CLK:99'"},
-        {{"snippet", "NOPE:1"}, "unknown entry"},
+        {{"show", "CLK:99"}, "no entry 'CLK:99': CLK has entries 1 to 24"},
+        {{"snippet", "NOPE:1"}, "unknown module 'NOPE'"},
         {{"snippet", "CLK_NoSuchFunction"}, "unknown entry"},
         {{"snippet", "CLK:2", "1004"}, "no control 1004 on the panel of CLK:2"},
-        {{"snippet", "CLK:2", "1002=1"}, "radio button"},
-        {{"snippet", "CLK:9", "1004"}, "choice box"},
-        {{"snippet", "CLK:9", "1004=14"}, "item 14 is outside choice box 1004 (0 to 13)"},
-        {{"snippet", "CLK:9", "1004=-1"}, "outside choice box"},
-        {{"snippet", "CLK:9", "1004=two"}, "needs an item number"},
-        {{"snippet", "CLK:9", "abc"}, "bad setting 'abc'"},
+        {{"snippet", "CLK:2", "1002=1"}, "NewState (radio buttons 1002 and 1003) takes ENABLE or DISABLE, not '1'"},
+        {{"snippet", "CLK:9", "1004"}, "setting '1004' does not fit CLK_Peripheral (choice box 1004) (set it as '1004=ITEM')"},
+        {{"snippet", "CLK:9", "1004=14"}, "item 14 is outside CLK_Peripheral (choice box 1004), which has items 0 to 13"},
+        {{"snippet", "CLK:9", "1004=-1"}, "item -1 is outside"},
+        {{"snippet", "CLK:9", "1004=two"}, "CLK_Peripheral (choice box 1004) has no item 'two'"},
+        {{"snippet", "CLK:9", "1004="}, "has no item ''"},
+        {{"snippet", "CLK:9", "=1"}, "bad setting '=1'"},
+        {{"snippet", "CLK:9", "abc"}, "no list on the panel of CLK:9 holds 'abc'"},
         {{"snippet", "CLK:9", "1002", "9999"}, "no control 9999"},  // a good setting before a bad one
         // echoed arguments are escaped onto one line
-        {{"show", "CLK:1\nCLK:2"}, "unknown entry 'CLK:1\\nCLK:2'"},
-        {{"snippet", "CLK:9", "10\r\n02"}, "bad setting '10\\r\\n02'"},
-        {{"snippet", "CLK:9", "x\x01\x7f'\\"}, "bad setting 'x\\x01\\x7F\\'\\\\'"},
-        {{"snippet", "CLK:9", "\xC2\x85\xE6\x97\xB6\xFF"}, "bad setting '\\xC2\\x85时\\xFF'"},
+        {{"show", "CLK:1\nCLK:2"}, "no entry 'CLK:1\\nCLK:2'"},
+        {{"snippet", "CLK:9", "10\r\n02"}, "holds '10\\r\\n02'"},
+        {{"snippet", "CLK:9", "x\x01\x7f'\\"}, "holds 'x\\x01\\x7F\\'\\\\'"},
+        {{"snippet", "CLK:9", "\xC2\x85\xE6\x97\xB6\xFF"}, "holds '\\xC2\\x85时\\xFF'"},
         // field texts: valid UTF-8 only, no control characters
-        {{"snippet", "FLASH:5", "1005=" + bytes_80}, "text for field 1005 is not valid UTF-8: '\\x80\\x80"},
+        {{"snippet", "FLASH:5", "1005=" + bytes_80}, "text for Address (text field 1005) is not valid UTF-8: '\\x80\\x80"},
         {{"snippet", "FLASH:5", "1005=a\xC3"}, "not valid UTF-8: 'a\\xC3'"},            // cut short
         {{"snippet", "FLASH:5", "1005=\xC0\xAF"}, "not valid UTF-8"},                   // overlong '/'
         {{"snippet", "FLASH:5", "1005=\xED\xA0\x80"}, "not valid UTF-8"},               // a surrogate
         {{"snippet", "FLASH:5", "1005=\xF4\x90\x80\x80"}, "not valid UTF-8"},           // beyond U+10FFFF
-        {{"snippet", "FLASH:5", "1005=a\nb"}, "text for field 1005 holds a control character, which a field cannot hold: 'a\\nb'"},
+        {{"snippet", "FLASH:5", "1005=a\nb"}, "text for Address (text field 1005) holds a control character, which a field cannot hold: 'a\\nb'"},
         {{"snippet", "FLASH:5", "1005=a\rb"}, "control character"},
         {{"snippet", "FLASH:5", "1005=a\tb"}, "control character"},
         {{"snippet", "FLASH:5", "1005=\x7f"}, "control character"},
@@ -124,26 +163,397 @@ TEST(Cli, FieldTextsThatAFieldCanHoldAreTaken) {
     }
 }
 
-// A text field longer than 24 characters is refused; 24 fit.
-TEST(Cli, TextSettingsHoldAtMost24Characters) {
+// A text field longer than 24 characters is refused; 24 fit. Text typed
+// into a choice box holds up to 64.
+TEST(Cli, TextsHoldTheirPanelsLimits) {
     for (const Module* module : catalogue().modules)
         for (Entry entry : *module)
-            for (const Record& r : entry.panel()) {
-                if (r.kind != RecordKind::text_field) continue;
-                const std::string ref = std::string(module->name) + ":" + std::to_string(entry.position());
-                const std::string id = std::to_string(r.number[0]);
-                const Outcome ok = run_cli({"snippet", ref, id + "=" + std::string(24, 'x')});
-                EXPECT_EQ(ok.status, 0) << ok.err;
-                EXPECT_NE(ok.out.find(std::string(24, 'x')), std::string::npos);
-                const Outcome empty = run_cli({"snippet", ref, id + "="});
-                EXPECT_EQ(empty.status, 0) << empty.err;
-                const Outcome bad = run_cli({"snippet", ref, id + "=" + std::string(25, 'x')});
-                EXPECT_EQ(bad.status, 2);
-                EXPECT_EQ(bad.out, "");
-                EXPECT_NE(bad.err.find("longer than 24 characters"), std::string::npos);
-                return;  // one text field shows it
+            for (const Group& group : panel_view(entry).groups)
+                for (const Control& control : group.controls) {
+                    const auto* field = std::get_if<TextField>(&control);
+                    if (field == nullptr) continue;
+                    const std::string ref = std::string(module->name) + ":" + std::to_string(entry.position());
+                    const std::string id = std::to_string(field->id);
+                    const Outcome ok = run_cli({"snippet", ref, id + "=" + std::string(24, 'x')});
+                    EXPECT_EQ(ok.status, 0) << ok.err;
+                    EXPECT_NE(ok.out.find(std::string(24, 'x')), std::string::npos);
+                    const Outcome empty = run_cli({"snippet", ref, id + "="});
+                    EXPECT_EQ(empty.status, 0) << empty.err;
+                    const Outcome bad = run_cli({"snippet", ref, id + "=" + std::string(25, 'x')});
+                    EXPECT_EQ(bad.status, 2);
+                    EXPECT_EQ(bad.out, "");
+                    EXPECT_NE(bad.err.find("longer than 24 characters"), std::string::npos) << bad.err;
+                    goto typed;  // one text field shows it
+                }
+typed:
+    const std::string longest(64, 'y');
+    EXPECT_EQ(run_cli({"snippet", "CLK:9", "1004:=" + longest}).out,
+              "CLK_PeripheralClockConfig(" + longest + ", ENABLE);\r\n");
+    const Outcome bad = run_cli({"snippet", "CLK:9", "1004:=" + longest + "y"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("text typed into CLK_Peripheral (choice box 1004) is longer than 64 characters"),
+              std::string::npos) << bad.err;
+}
+
+// Entries by MODULE:N or function name, in any case.
+TEST(Cli, EntriesAreFoundInAnyCase) {
+    for (const char* reference : {"GPIO:2", "gpio:2", "Gpio:02", "GPIO_Init", "gpio_init", "GPIO_INIT"}) {
+        const Outcome r = run_cli({"snippet", reference});
+        EXPECT_EQ(r.out, "GPIO_Init(GPIOA, GPIO_PIN_0, GPIO_MODE_IN_FL_NO_IT);\r\n") << reference << r.err;
+    }
+}
+
+// Every way to name a control and its value, alone and together.
+TEST(Cli, SettingsByNamePositionIdOrToken) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* snippet;
+    };
+    const Case cases[] = {
+        // GPIO_Init: GPIOx 1004, GPIO_Pin 1005, GPIO_Mode 1006
+        {{"GPIO_Init", "GPIO_Mode=GPIO_MODE_IN_FL_IT"}, "GPIO_Init(GPIOA, GPIO_PIN_0, GPIO_MODE_IN_FL_IT);"},
+        {{"GPIO_Init", "gpio_mode=GPIO_MODE_IN_FL_IT"}, "GPIO_Init(GPIOA, GPIO_PIN_0, GPIO_MODE_IN_FL_IT);"},
+        {{"GPIO_Init", "3=GPIO_MODE_IN_FL_IT"}, "GPIO_Init(GPIOA, GPIO_PIN_0, GPIO_MODE_IN_FL_IT);"},
+        {{"GPIO_Init", "1006=GPIO_MODE_IN_FL_IT"}, "GPIO_Init(GPIOA, GPIO_PIN_0, GPIO_MODE_IN_FL_IT);"},
+        {{"GPIO_Init", "1006=2"}, "GPIO_Init(GPIOA, GPIO_PIN_0, GPIO_MODE_IN_FL_IT);"},
+        {{"GPIO_Init", "3=2"}, "GPIO_Init(GPIOA, GPIO_PIN_0, GPIO_MODE_IN_FL_IT);"},
+        {{"GPIO_Init", "GPIO_Mode=浮动输入有中断功能"}, "GPIO_Init(GPIOA, GPIO_PIN_0, GPIO_MODE_IN_FL_IT);"},
+        {{"GPIO_Init", "GPIOB", "GPIO_PIN_5", "GPIO_MODE_OUT_PP_LOW_FAST"},
+         "GPIO_Init(GPIOB, GPIO_PIN_5, GPIO_MODE_OUT_PP_LOW_FAST);"},
+        {{"GPIO_Init", "GPIO_Pin:=LED_PIN"}, "GPIO_Init(GPIOA, LED_PIN, GPIO_MODE_IN_FL_NO_IT);"},
+        {{"GPIO_Init", "1005:=GPIO_PIN_3"}, "GPIO_Init(GPIOA, GPIO_PIN_3, GPIO_MODE_IN_FL_NO_IT);"},  // a token typed
+        {{"GPIO_Init", "1005:="}, "GPIO_Init(GPIOA, GPIO_PIN_0, GPIO_MODE_IN_FL_NO_IT);"},  // empty: the default
+        {{"GPIO_Init", "GPIO_PIN_5", "GPIO_Pin=GPIO_PIN_6"}, "GPIO_Init(GPIOA, GPIO_PIN_6, GPIO_MODE_IN_FL_NO_IT);"},
+        // radio pairs: the words, a caption, a button id, a bare word
+        {{"CLK_HSECmd", "NewState=ENABLE"}, "CLK_HSECmd(ENABLE);"},
+        {{"CLK_HSECmd", "NewState=enable"}, "CLK_HSECmd(ENABLE);"},
+        {{"CLK_HSECmd", "1=启用"}, "CLK_HSECmd(ENABLE);"},
+        {{"CLK_HSECmd", "NewState=1002"}, "CLK_HSECmd(ENABLE);"},
+        {{"CLK_HSECmd", "1002"}, "CLK_HSECmd(ENABLE);"},
+        {{"CLK_HSECmd", "ENABLE"}, "CLK_HSECmd(ENABLE);"},
+        {{"CLK_HSECmd", "ENABLE", "DISABLE"}, "CLK_HSECmd(DISABLE);"},
+        // a pair with its own words, and the clock switch's settings of old
+        {{"CLK:10", "CLK_SWITCHMODE_AUTO", "CLK_NewClock=CLK_SOURCE_HSE", "ITState=DISABLE", "4=CLK_CURRENTCLOCKSTATE_DISABLE"},
+         "ErrorStatus clk_return_status;\r\n"
+         "clk_return_status = CLK_ClockSwitchConfig(CLK_SWITCHMODE_AUTO, CLK_SOURCE_HSE, DISABLE, "
+         "CLK_CURRENTCLOCKSTATE_DISABLE);\r\n"
+         "if (clk_return_status == SUCCESS)  //SUCCESS or ERROR\r\n"
+         "{};"},
+        {{"CLK:10", "1008", "1004=2", "1011", "1006"},
+         "ErrorStatus clk_return_status;\r\n"
+         "clk_return_status = CLK_ClockSwitchConfig(CLK_SWITCHMODE_AUTO, CLK_SOURCE_HSE, DISABLE, "
+         "CLK_CURRENTCLOCKSTATE_DISABLE);\r\n"
+         "if (clk_return_status == SUCCESS)  //SUCCESS or ERROR\r\n"
+         "{};"},
+        // text fields
+        {{"FLASH:5", "Address=0x4000"}, "FLASH_EraseByte(0x4000);"},
+        {{"FLASH:5", "1=0x4000"}, "FLASH_EraseByte(0x4000);"},
+        {{"FLASH:5", "1005=0x4000"}, "FLASH_EraseByte(0x4000);"},
+        {{"FLASH:5", "Address=a=b"}, "FLASH_EraseByte(a=b);"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"snippet"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        std::string joined;
+        for (const auto& a : c.args) joined += a + " ";
+        SCOPED_TRACE(joined);
+        const Outcome r = run_cli(args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, std::string(c.snippet) + "\r\n");
+    }
+}
+
+// Settings that cannot be taken: each names what is wrong in one line.
+TEST(Cli, SettingsThatDoNotFitAreExplained) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"GPIO_Init", "GPIO_Mod=GPIO_MODE_IN_FL_IT"}, "unknown parameter 'GPIO_Mod' of GPIO_Init; did you mean GPIO_Mode?"},
+        {{"GPIO_Init", "Speed=1"}, "unknown parameter 'Speed' of GPIO_Init (its parameters: 1 GPIOx, 2 GPIO_Pin and 3 GPIO_Mode)"},
+        {{"GPIO_Init", "7=1"}, "no parameter or control 7 on the panel of GPIO:2 (its parameters: 1 GPIOx, 2 GPIO_Pin and 3 GPIO_Mode)"},
+        {{"GPIO_Init", "GPIO_Pin=GPIO_MODE_IN_FL_IT"},
+         "'GPIO_MODE_IN_FL_IT' is not in the list of GPIO_Pin (choice box 1005); it is in the list of GPIO_Mode (choice box 1006)"},
+        {{"GPIO_Init", "GPIO_Pin=GPIO_PIN_9"}, "GPIO_Pin (choice box 1005) has no item 'GPIO_PIN_9'; did you mean"},
+        {{"GPIO_Init", "GPIO_PIN_9"}, "no list on the panel of GPIO:2 holds 'GPIO_PIN_9'; did you mean GPIO_PIN_0, GPIO_PIN_1 or GPIO_PIN_2?"},
+        {{"GPIO_Init", "GPIO_Pin"}, "GPIO_Pin needs a value: GPIO_Pin=VALUE"},
+        {{"GPIO_Init", "GPIOx=GPIOA|GPIOB"}, "GPIOx (choice box 1004) takes one item, not several: 'GPIOA|GPIOB'"},
+        {{"CLK_HSECmd", "NewState=ON"}, "NewState (radio buttons 1002 and 1003) takes ENABLE or DISABLE, not 'ON'"},
+        {{"CLK_HSECmd", "NewState:=ENABLE"}, "takes ENABLE or DISABLE"},
+        // a token in two lists of one entry
+        {{"TIM1_EncoderInterfaceConfig", "TIM1_ICPOLARITY_FALLING"},
+         "'TIM1_ICPOLARITY_FALLING' is in the lists of both choice box 1005 and choice box 1006; "
+         "write 1005=TIM1_ICPOLARITY_FALLING or 1006=TIM1_ICPOLARITY_FALLING"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"snippet"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        std::string joined;
+        for (const auto& a : c.args) joined += a + " ";
+        SCOPED_TRACE(joined);
+        const Outcome r = run_cli(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    }
+}
+
+// Entries that are not there: the nearest names, or the valid range.
+TEST(Cli, UnknownEntriesGetAHint) {
+    struct Case {
+        const char* reference;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"GPIO:99", "no entry 'GPIO:99': GPIO has entries 1 to 10"},
+        {"gpio:0", "no entry 'gpio:0': GPIO has entries 1 to 10"},
+        {"GPIO:x", "GPIO has entries 1 to 10"},
+        {"GPOI:2", "unknown module 'GPOI' in 'GPOI:2'; did you mean GPIO?"},
+        {"NOPE:1", "unknown module 'NOPE' in 'NOPE:1'"},
+        {"gpio_inti", "unknown entry 'gpio_inti'; did you mean GPIO_Init?"},
+        {"GPIO_DeInt", "did you mean GPIO_DeInit?"},
+        {"GPIO", "'GPIO' is a module; its entries are GPIO:1 to GPIO:10"},
+        {"frobnicate", "unknown entry 'frobnicate' (use MODULE:N, for example CLK:10, or a function name)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reference);
+        const Outcome r = run_cli({"show", c.reference});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+}
+
+// --version, --help for each command, "--" and the options of each command.
+TEST(Cli, FollowsGnuConventions) {
+    const Outcome version = run_cli({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(version.out.starts_with("tavrelo-cli 1.")) << version.out;
+    EXPECT_EQ(version.out.find('\n'), version.out.size() - 1);
+
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--help"}, {"-h"}, {"help"}, {"list", "--help"}, {"show", "--help"}, {"snippet", "--help"},
+             {"snippet", "-h", "GPIO:2"}, {"export", "--help"}, {"help", "snippet"}, {"--help", "show"}}) {
+        const Outcome r = run_cli(args);
+        EXPECT_EQ(r.status, 0) << args[0];
+        EXPECT_TRUE(r.out.starts_with("Usage: tavrelo-cli ")) << r.out;
+        EXPECT_EQ(r.err, "");
+    }
+    EXPECT_EQ(run_cli({"help", "snippet"}).out, run_cli({"snippet", "--help"}).out);
+    EXPECT_NE(run_cli({"snippet", "--help"}).out.find("NAME=VALUE"), std::string::npos);
+    EXPECT_NE(run_cli({"--help"}).out, run_cli({"snippet", "--help"}).out);
+
+    // "--" ends the options: what follows is an entry or a setting.
+    EXPECT_NE(run_cli({"show", "--", "--help"}).err.find("unknown entry '--help'"), std::string::npos);
+    EXPECT_EQ(run_cli({"snippet", "--", "CLK_HSECmd", "ENABLE"}).out, "CLK_HSECmd(ENABLE);\r\n");
+    // Options may stand anywhere before "--".
+    EXPECT_EQ(run_cli({"snippet", "CLK:10", "--lf"}).out,
+              "ErrorStatus clk_return_status;\n"
+              "clk_return_status = CLK_ClockSwitchConfig(CLK_SWITCHMODE_MANUAL, CLK_SOURCE_HSI, ENABLE, "
+              "CLK_CURRENTCLOCKSTATE_ENABLE);\n"
+              "if (clk_return_status == SUCCESS)  //SUCCESS or ERROR\n"
+              "{};\n");
+    EXPECT_EQ(run_cli({"--lf", "snippet", "--gbk", "CLK:8"}).out, "CLK_SlowActiveHaltWakeUpCmd(DISABLE);\n");
+
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"snippet", "--fast", "CLK:1"}, "unknown option '--fast'; try 'tavrelo-cli snippet --help'"},
+        {{"--fast"}, "unknown option '--fast'; try 'tavrelo-cli --help'"},
+        {{"show", "--gbk", "CLK:1"}, "--gbk is an option of snippet, not of show; try 'tavrelo-cli show --help'"},
+        {{"snippet", "--layout", "CLK:1"}, "--layout is an option of show, not of snippet"},
+        {{"list", "--format=json"}, "--format is an option of export, not of list"},
+        {{"snippet", "--gbk=yes", "CLK:1"}, "--gbk takes no value: '--gbk=yes'"},
+        {{"export", "--format=xml"}, "unknown export format 'xml' (json or vscode); try 'tavrelo-cli export --help'"},
+        {{"export", "--format"}, "--format needs a value; try 'tavrelo-cli export --help'"},
+        {{"--library=3", "list"}, "unknown library edition '3' (classic or 2.3)"},
+        {{"help", "frob"}, "no command 'frob'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        const Outcome r = run_cli(c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(run_cli({"export", "--format", "json"}).out, run_cli({"export"}).out);
+}
+
+// A VS Code snippet body line as the editor inserts it when every placeholder
+// keeps its default (the first choice, the placeholder's text); mirrors ($N)
+// repeat their placeholder. Follows the editor's snippet grammar: a backslash
+// escapes '$', '}' and itself, and inside a choice ',', '|' and itself.
+class SnippetReader {
+public:
+    std::string line(std::string_view text) {
+        std::size_t i = 0;
+        std::string out = any(text, i, false);
+        if (i != text.size()) fail("stray '}'");
+        return out;
+    }
+    std::vector<std::vector<std::string>> choices;
+    std::string error;
+
+private:
+    void fail(const std::string& why) {
+        if (error.empty()) error = why;
+    }
+    static bool digit(char c) { return c >= '0' && c <= '9'; }
+    int number(std::string_view text, std::size_t& i) {
+        int n = 0;
+        if (i >= text.size() || !digit(text[i])) fail("no tab stop number");
+        while (i < text.size() && digit(text[i])) n = n * 10 + (text[i++] - '0');
+        return n;
+    }
+    std::string mirror(int n) {
+        if (!defaults_.contains(n)) fail("$" + std::to_string(n) + " before its placeholder");
+        return defaults_[n];
+    }
+    std::string any(std::string_view text, std::size_t& i, bool in_placeholder) {
+        std::string out;
+        while (i < text.size()) {
+            const char c = text[i];
+            if (c == '\\') {
+                if (i + 1 < text.size() && (text[i + 1] == '$' || text[i + 1] == '}' || text[i + 1] == '\\')) ++i;
+                out += text[i++];
+            } else if (c == '}' && in_placeholder) {
+                return out;
+            } else if (c == '$' && i + 1 < text.size() && digit(text[i + 1])) {
+                ++i;
+                out += mirror(number(text, i));
+            } else if (c == '$' && i + 1 < text.size() && text[i + 1] == '{') {
+                i += 2;
+                const int n = number(text, i);
+                if (i >= text.size()) return fail("cut short"), out;
+                if (text[i] == '}') {
+                    ++i;
+                    out += mirror(n);
+                } else if (text[i] == ':') {
+                    ++i;
+                    const std::string value = any(text, i, true);
+                    if (i >= text.size() || text[i] != '}') fail("placeholder without '}'");
+                    ++i;
+                    if (defaults_.contains(n)) fail("two placeholders " + std::to_string(n));
+                    out += defaults_[n] = value;
+                } else if (text[i] == '|') {
+                    ++i;
+                    std::vector<std::string> options(1);
+                    while (true) {
+                        if (i >= text.size()) return fail("choice without '|}'"), out;
+                        const char d = text[i];
+                        if (d == '\\' && i + 1 < text.size() &&
+                            (text[i + 1] == ',' || text[i + 1] == '|' || text[i + 1] == '\\')) {
+                            options.back() += text[i + 1];
+                            i += 2;
+                        } else if (d == ',') {
+                            options.emplace_back();
+                            ++i;
+                        } else if (d == '|' && i + 1 < text.size() && text[i + 1] == '}') {
+                            i += 2;
+                            break;
+                        } else {
+                            options.back() += d;
+                            ++i;
+                        }
+                    }
+                    choices.push_back(options);
+                    if (defaults_.contains(n)) fail("two placeholders " + std::to_string(n));
+                    out += defaults_[n] = options.front();
+                } else {
+                    fail("unknown placeholder form");
+                }
+            } else {
+                out += text[i++];
             }
-    GTEST_SKIP() << "no module with a text field yet";
+        }
+        return out;
+    }
+    std::map<int, std::string> defaults_;
+};
+
+TEST(Cli, VsCodeEscapesWhatTheSnippetGrammarNeeds) {
+    const std::string text = "a$1 ${2} b}c\\d,e|f";
+    const std::string option = "x,y|z\\ $}";
+    SnippetReader reader;
+    EXPECT_EQ(reader.line(escaped_text(text) + "${1|" + escaped_choice(option) + ",w|}"), text + option);
+    EXPECT_EQ(reader.error, "");
+    EXPECT_EQ(reader.choices, (std::vector<std::vector<std::string>>{{option, "w"}}));
+}
+
+// Every entry's snippet with each placeholder at its default is the entry's
+// default snippet, in both library editions, with and without casts; the
+// file is JSON of the snippet schema.
+TEST(Cli, VsCodeSnippetsGiveTheDefaultSnippets) {
+    for (const char* library : {"classic", "2.3"})
+        for (const bool casts : {false, true}) {
+            Settings settings;
+            settings.edition = *edition_named(library);
+            settings.casts = casts;
+            SCOPED_TRACE(std::string(library) + (casts ? " with casts" : ""));
+            std::vector<std::string> args{"export", "--format=vscode", std::string("--library=") + library};
+            if (casts) args.push_back("--casts");
+            const Outcome r = run_cli(args);
+            ASSERT_EQ(r.status, 0) << r.err;
+            const auto json = nlohmann::json::parse(r.out);
+            ASSERT_TRUE(json.is_object());
+            int written = 0, choices = 0;
+            for (const Module* module : catalogue().modules)
+                for (const Entry& entry : entries(*module, settings.edition)) {
+                    const std::string expected = build_snippet(entry, PanelState(entry, settings.edition), settings);
+                    const std::string key = std::string(module->name) + ":" + std::to_string(entry.position()) + " " +
+                                            std::string(entry.function());
+                    if (expected.empty()) {
+                        EXPECT_FALSE(json.contains(key)) << key;
+                        continue;
+                    }
+                    std::ptrdiff_t line_ends = 0;
+                    for (auto at = expected.find("\r\n"); at != std::string::npos; at = expected.find("\r\n", at + 2))
+                        ++line_ends;
+                    if (line_ends != std::count(expected.begin(), expected.end(), '\n')) {
+                        ADD_FAILURE() << key << ": the default snippet itself breaks its CR LF line ends: " << expected;
+                        continue;
+                    }
+                    ASSERT_TRUE(json.contains(key)) << key;
+                    const auto& snippet = json[key];
+                    EXPECT_EQ(snippet["prefix"], entry.function());
+                    EXPECT_EQ(snippet["description"], entry.label());
+                    ASSERT_TRUE(snippet["body"].is_array()) << key;
+                    SnippetReader reader;
+                    std::string text;
+                    for (const auto& line : snippet["body"]) {
+                        ASSERT_TRUE(line.is_string()) << key;
+                        text += reader.line(line.get<std::string>()) + "\r\n";
+                    }
+                    EXPECT_EQ(reader.error, "") << key;
+                    EXPECT_EQ(text, expected) << key;
+                    for (const auto& options : reader.choices) {
+                        EXPECT_FALSE(options.empty()) << key;
+                        for (const std::string& option : options) EXPECT_NE(option, "") << key;
+                    }
+                    choices += static_cast<int>(reader.choices.size());
+                    ++written;
+                }
+            EXPECT_EQ(static_cast<int>(json.size()), written);
+            EXPECT_GT(written, 400);
+            EXPECT_GT(choices, 500);
+        }
+}
+
+TEST(Cli, VsCodeSnippetsOfferThePanelsChoices) {
+    const auto json = nlohmann::json::parse(run_cli({"export", "--format=vscode"}).out);
+    EXPECT_EQ(json["CLK:2 CLK_HSECmd"]["body"], nlohmann::json::array({"CLK_HSECmd(${1|DISABLE,ENABLE|});"}));
+    EXPECT_EQ(json["FLASH:5 FLASH_EraseByte"]["body"], nlohmann::json::array({"FLASH_EraseByte(${1:0x00000000});"}));
+    const std::string gpio = json["GPIO:2 GPIO_Init"]["body"][0];
+    EXPECT_TRUE(gpio.starts_with("GPIO_Init(${1|GPIOA,GPIOB,")) << gpio;
+    EXPECT_NE(gpio.find(", ${3|GPIO_MODE_IN_FL_NO_IT,GPIO_MODE_IN_PU_NO_IT,"), std::string::npos) << gpio;
+    const auto cast = nlohmann::json::parse(run_cli({"export", "--format=vscode", "--casts"}).out);
+    EXPECT_NE(cast["GPIO:2 GPIO_Init"]["body"][0].get<std::string>().find(
+                  ", ${2|(GPIO_Pin_TypeDef)GPIO_PIN_0,(GPIO_Pin_TypeDef)GPIO_PIN_1,"),
+              std::string::npos);
 }
 
 TEST(Cli, ExportHasTheDocumentedShape) {

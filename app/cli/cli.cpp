@@ -1,241 +1,258 @@
 #include "app/cli/cli.h"
 
-#include <cstdlib>
+#include <optional>
 #include <ostream>
 #include <sstream>
-#include <string_view>
 #include <vector>
 
+#include "app/cli/commands.h"
+#include "app/cli/text.h"
+#include "catalogue/edition.h"
 #include "catalogue/gbk.h"
-#include "catalogue/layout.h"
-#include "catalogue/panel_state.h"
+#include "catalogue/snippet.h"
+
+#ifndef TAVRELO_VERSION
+#define TAVRELO_VERSION "1.0"
+#endif
 
 namespace tavrelo::cli {
 namespace {
 
-constexpr const char* usage =
-    "usage: tavrelo-cli list | show ENTRY | snippet ENTRY [--gbk] [SETTING...] | export\n"
-    "  ENTRY    MODULE:N (for example CLK:10) or a library function name\n"
-    "  SETTING  ID (check radio button ID), ID=N (select item N of choice box ID, from 0)\n"
-    "           or ID=TEXT (text field ID holds TEXT)\n";
+constexpr std::string_view common_options =
+    "      --library=EDITION  the library edition to write for: classic (the default) or 2.3\n"
+    "      --casts            cast enum arguments to their parameter's type\n"
+    "  -h, --help             show this help and exit\n"
+    "      --version          show the version and exit\n"
+    "      --                 end of options: what follows is an argument\n";
 
-constexpr const char* try_help = "; try 'tavrelo-cli --help'";
+constexpr std::string_view main_help =
+    "Usage: tavrelo-cli [OPTION]... COMMAND [ARGUMENT]...\n"
+    "The STM8S standard peripheral library's functions: their panels and C snippets.\n"
+    "\n"
+    "Commands:\n"
+    "  list                        the tree: modules, and entries as MODULE:N\n"
+    "  show ENTRY                  one panel: prototype, description, parameters, snippet\n"
+    "  snippet ENTRY [SETTING]...  the snippet after the settings (UTF-8, CR LF)\n"
+    "  export                      the whole catalogue as JSON, or as VS Code snippets\n"
+    "  help [COMMAND]              this help, or a command's\n"
+    "\n"
+    "ENTRY is MODULE:N (GPIO:2) or a function name (GPIO_Init), in any case.\n"
+    "\n"
+    "Options:\n";
 
-struct Failure {
-    std::string message;
+constexpr std::string_view main_help_end =
+    "\n"
+    "'tavrelo-cli COMMAND --help' tells more of a command. Bad input gets one line\n"
+    "on standard error and exit status 2, with nothing on standard output.\n";
+
+struct Command {
+    std::string_view name;
+    std::string_view usage;     // after "Usage: tavrelo-cli "
+    std::string_view text;      // what it does, then its own options
+    std::size_t least, most;    // arguments
+    std::string_view needs;     // what the arguments are, for a usage error
 };
 
-bool is_control(char32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
+constexpr Command commands[] = {
+    {"list", "list",
+     "Writes the tree: the About entry, then each module and its entries as\n"
+     "MODULE:N, label and function name.\n"
+     "\n"
+     "Options:\n",
+     0, 0, "no arguments"},
+    {"show", "show [--layout] ENTRY",
+     "Writes one panel as text: the prototype, what the function does, each\n"
+     "parameter with its choices (token and display text, the default marked\n"
+     "with *), the return line and the default snippet.\n"
+     "\n"
+     "Options:\n"
+     "      --layout           also the control ids, item numbers, template, clipboard\n"
+     "                         block and the panel's layout in dialog units\n",
+     1, 1, "one entry, for example GPIO:2 or GPIO_Init"},
+    {"snippet", "snippet [--gbk] [--lf] ENTRY [SETTING]...",
+     "Writes the snippet the entry's panel gives after the settings, in UTF-8,\n"
+     "every line ending with CR LF.\n"
+     "\n"
+     "A SETTING sets one control of the panel:\n"
+     "  NAME=VALUE   the control of parameter NAME of the prototype\n"
+     "               (GPIO_Mode=GPIO_MODE_OUT_PP_LOW_FAST)\n"
+     "  N=VALUE      the control of parameter N, or the control with id N\n"
+     "  TOKEN        the control whose list holds TOKEN (GPIO_PIN_5)\n"
+     "  ID           check radio button ID\n"
+     "  KEY:=TEXT    TEXT typed into a choice box, written as typed\n"
+     "VALUE is a token of the control's list, an item number (from 0) or a\n"
+     "display text; several tokens joined by | where the parameter takes a\n"
+     "combination; for radio buttons ENABLE, DISABLE (or the pair's words) or a\n"
+     "button's caption; for a text field its text.\n"
+     "\n"
+     "Options:\n"
+     "      --gbk              write GBK (code page 936), as the Windows clipboard holds it\n"
+     "      --lf               end lines with LF instead of CR LF\n",
+     1, static_cast<std::size_t>(-1), "an entry, for example GPIO:2 or GPIO_Init"},
+    {"export", "export [--format=FORMAT]",
+     "Writes the whole catalogue.\n"
+     "\n"
+     "Options:\n"
+     "      --format=json      every module, entry, panel and default snippet (the default)\n"
+     "      --format=vscode    a VS Code snippet file: one snippet per entry, prefix the\n"
+     "                         function name, each control a placeholder\n",
+     0, 0, "no arguments"},
+    {"help", "help [COMMAND]", "Writes the help of tavrelo-cli, or of COMMAND.\n\nOptions:\n", 0, 1,
+     "at most a command"},
+};
 
-// An argument as an error message echoes it: in quotes, on one line. Line
-// breaks, other control characters, bytes that are no UTF-8, the backslash
-// and the quote are written as C escapes; other characters stay as they are.
-std::string quoted(std::string_view text) {
-    static constexpr char hex[] = "0123456789ABCDEF";
-    std::string out = "'";
-    while (!text.empty()) {
-        const Utf8Char c = next_utf8(text);
-        if (!c.valid || is_control(c.code)) {
-            for (std::size_t i = 0; i < c.length; ++i) {
-                const auto byte = static_cast<unsigned char>(text[i]);
-                switch (byte) {
-                case '\n': out += "\\n"; break;
-                case '\r': out += "\\r"; break;
-                case '\t': out += "\\t"; break;
-                default: out += {'\\', 'x', hex[byte >> 4], hex[byte & 0xF]}; break;
-                }
-            }
-        } else if (c.code == '\\' || c.code == '\'') {
-            out += {'\\', static_cast<char>(c.code)};
-        } else {
-            out += text.substr(0, c.length);
+const Command* command_named(std::string_view name) {
+    for (const Command& command : commands)
+        if (command.name == name) return &command;
+    return nullptr;
+}
+
+std::string help_text(const Command* command) {
+    if (command == nullptr) return std::string(main_help) + std::string(common_options) + std::string(main_help_end);
+    return "Usage: tavrelo-cli " + std::string(command->usage) + "\n" + std::string(command->text) +
+           std::string(common_options);
+}
+
+struct Options {
+    bool help = false, version = false;
+    bool gbk = false, lf = false, layout = false;
+    std::optional<std::string> format;
+    Settings settings;
+    std::vector<std::string_view> given;  // the command-specific ones, as written
+};
+
+struct Parsed {
+    Options options;
+    std::vector<std::string_view> words;  // the command, then its arguments
+};
+
+Parsed parse(std::span<const std::string> args) {
+    Parsed parsed;
+    Options& o = parsed.options;
+    bool options_ended = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (options_ended || arg.size() < 2 || arg[0] != '-') {
+            parsed.words.push_back(arg);
+            continue;
         }
-        text.remove_prefix(c.length);
+        if (arg == "--") {
+            options_ended = true;
+            continue;
+        }
+        const auto equals = arg.find('=');
+        const std::string_view name = arg.substr(0, equals);
+        const std::string command(parsed.words.empty() ? std::string_view() : parsed.words.front());
+        const auto value = [&]() -> std::string_view {
+            if (equals != std::string_view::npos) return arg.substr(equals + 1);
+            if (i + 1 < args.size()) return args[++i];
+            throw Failure{std::string(name) + " needs a value" + try_help(command)};
+        };
+        const auto flag = [&](bool& set) {
+            if (equals != std::string_view::npos)
+                throw Failure{std::string(name) + " takes no value: " + quoted(arg) + try_help(command)};
+            set = true;
+        };
+        if (name == "--help" || name == "-h") flag(o.help);
+        else if (name == "--version") flag(o.version);
+        else if (name == "--casts") flag(o.settings.casts);
+        else if (name == "--gbk") flag(o.gbk), o.given.push_back(name);
+        else if (name == "--lf") flag(o.lf), o.given.push_back(name);
+        else if (name == "--layout") flag(o.layout), o.given.push_back(name);
+        else if (name == "--format") o.format = value(), o.given.push_back(name);
+        else if (name == "--library") {
+            const std::string_view edition = value();
+            const auto found = edition_named(edition);
+            if (!found)
+                throw Failure{"unknown library edition " + quoted(edition) + " (classic or 2.3)" + try_help(command)};
+            o.settings.edition = *found;
+        } else {
+            throw Failure{"unknown option " + quoted(arg) + try_help(command)};
+        }
     }
-    return out + "'";
+    return parsed;
 }
 
-// A text for a field must be what the panel's field could hold: valid UTF-8
-// without control characters (a line break would also break the snippet's
-// CR LF line ends).
-void check_field_text(int id, std::string_view text) {
-    for (std::string_view rest = text; !rest.empty();) {
-        const Utf8Char c = next_utf8(rest);
-        if (!c.valid)
-            throw Failure{"text for field " + std::to_string(id) + " is not valid UTF-8: " + quoted(text)};
-        if (is_control(c.code))
-            throw Failure{"text for field " + std::to_string(id) + " holds a control character, which a field cannot hold: " +
-                          quoted(text)};
-        rest.remove_prefix(c.length);
-    }
+// Which command takes each command-specific option.
+std::string_view owner_of(std::string_view option) {
+    if (option == "--gbk" || option == "--lf") return "snippet";
+    if (option == "--layout") return "show";
+    return "export";
 }
 
-Entry find_entry(std::string_view reference) {
-    if (auto entry = catalogue().find(reference)) return *entry;
-    throw Failure{"unknown entry " + quoted(reference) + " (use MODULE:N, for example CLK:10, or a unique function name)"};
+std::string snippet(const std::vector<std::string_view>& arguments, const Options& options) {
+    const Entry entry = find_entry(arguments.front(), options.settings.edition);
+    const PanelView view = panel_view(entry, options.settings);
+    PanelState state(entry, options.settings.edition);
+    for (std::size_t i = 1; i < arguments.size(); ++i) apply_setting(state, entry, view, arguments[i]);
+    std::string text = build_snippet(entry, state, options.settings);
+    if (options.lf) std::erase(text, '\r');
+    return options.gbk ? to_gbk(text) : text;
 }
 
-void apply(PanelState& state, const Entry& entry, std::string_view setting) {
-    using R = PanelState::Result;
-    if (const auto equals = setting.find('='); equals != std::string_view::npos) {
-        const Record* target = entry.control(std::atoi(std::string(setting.substr(0, equals)).c_str()));
-        if (target != nullptr && target->kind == RecordKind::text_field)
-            check_field_text(target->number[0], setting.substr(equals + 1));
-    }
-    const R result = state.apply(setting);
-    if (result == R::ok) return;
-    const std::string quoted = tavrelo::cli::quoted(setting);
-    const std::string where =
-        " on the panel of " + std::string(entry.module().name) + ":" + std::to_string(entry.position());
-    const std::string id = std::to_string(std::atoi(std::string(setting.substr(0, setting.find('='))).c_str()));
-    const Record* control = entry.control(std::atoi(id.c_str()));
-    switch (result) {
-    case R::bad_setting: throw Failure{"bad setting " + quoted + ": expected ID, ID=N or ID=TEXT"};
-    case R::unknown_id: throw Failure{"no control " + id + where};
-    case R::wrong_kind:
-        throw Failure{"setting " + quoted + " does not fit control " + id + ", which is a " +
-                      (control->kind == RecordKind::radio ? "radio button (set it as '" + id + "')"
-                       : control->kind == RecordKind::choice ? "choice box (set it as '" + id + "=N')"
-                                                             : "text field (set it as '" + id + "=TEXT')")};
-    case R::not_a_number: throw Failure{"choice box " + id + " needs an item number: " + quoted};
-    case R::out_of_range:
-        throw Failure{"item " + std::string(setting.substr(setting.find('=') + 1)) + " is outside choice box " + id +
-                      " (0 to " + std::to_string(control->list->size() - 1) + ")"};
-    case R::too_long:
-        throw Failure{"text for field " + id + " is longer than " + std::to_string(text_field_limit) + " characters"};
-    case R::ok: break;
-    }
-}
-
-void list(std::ostream& out) {
+void list(std::ostream& out, Edition edition) {
     const Catalogue& c = catalogue();
     out << "About  " << c.about.label << '\n';
     for (const Module* module : c.modules) {
         out << module->name << "  " << module->label << '\n';
-        for (Entry e : *module)
-            out << module->name << ':' << e.position() << "  " << e.label() << "  " << e.function() << '\n';
+        for (const Entry& e : entries(*module, edition))
+            out << reference_of(e) << "  " << e.label() << "  " << e.function() << '\n';
     }
 }
 
-void print_lines(std::ostream& out, std::string_view heading, std::string_view text) {
-    out << heading << '\n';
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const auto end = std::min(text.find('\n', start), text.size());
-        out << "  " << text.substr(start, end - start) << '\n';
-        start = end + 1;
+// The command's output, or a Failure; nothing is written before it is whole.
+std::string output_of(const Parsed& parsed) {
+    const Options& o = parsed.options;
+    if (o.version) return "tavrelo-cli " TAVRELO_VERSION "\n";
+    if (parsed.words.empty()) {
+        if (o.help) return help_text(nullptr);
+        throw Failure{"no command given" + try_help()};
     }
-}
+    const std::string_view name = parsed.words.front();
+    const Command* command = command_named(name);
+    if (command == nullptr) {
+        std::vector<std::string_view> names;
+        for (const Command& c : commands) names.push_back(c.name);
+        throw Failure{"unknown command " + quoted(name) + did_you_mean(name, names) + try_help()};
+    }
+    if (o.help) return help_text(command);
+    const std::vector<std::string_view> arguments(parsed.words.begin() + 1, parsed.words.end());
+    for (std::string_view option : o.given)
+        if (owner_of(option) != name)
+            throw Failure{std::string(option) + " is an option of " + std::string(owner_of(option)) + ", not of " +
+                          std::string(name) + try_help(name)};
+    if (arguments.size() < command->least)
+        throw Failure{std::string(name) + " needs " + std::string(command->needs) + try_help(name)};
+    if (arguments.size() > command->most)
+        throw Failure{"unexpected argument " + quoted(arguments[command->most]) + " (" + std::string(name) +
+                      " takes " + std::string(command->needs) + ")" + try_help(name)};
 
-const char* kind_name(LayoutItem::Kind kind) {
-    switch (kind) {
-    case LayoutItem::Kind::text: return "text";
-    case LayoutItem::Kind::group_box: return "group";
-    case LayoutItem::Kind::radio: return "radio";
-    case LayoutItem::Kind::choice: return "choice";
-    case LayoutItem::Kind::text_field: return "edit";
-    case LayoutItem::Kind::button: return "button";
+    std::ostringstream out;
+    if (name == "list") {
+        list(out, o.settings.edition);
+    } else if (name == "show") {
+        show(out, find_entry(arguments[0], o.settings.edition), o.settings, o.layout);
+    } else if (name == "snippet") {
+        out << snippet(arguments, o);
+    } else if (name == "export") {
+        const std::string format = o.format.value_or("json");
+        if (format == "json") out << export_json(catalogue());
+        else if (format == "vscode") out << export_vscode(catalogue(), o.settings);
+        else throw Failure{"unknown export format " + quoted(format) + " (json or vscode)" + try_help(name)};
+    } else if (name == "help") {
+        if (arguments.empty()) return help_text(nullptr);
+        const Command* asked = command_named(arguments[0]);
+        if (asked == nullptr) throw Failure{"no command " + quoted(arguments[0]) + try_help()};
+        return help_text(asked);
     }
-    return "";
-}
-
-void show(std::ostream& out, const Entry& e) {
-    out << e.module().name << ':' << e.position() << "  " << e.label() << "  " << e.function() << '\n';
-    out << "template: ";
-    if (e.template_id() == no_template) out << "none"; else out << e.template_id();
-    out << "\nreserved: " << e.reserved() << " bytes\n";
-    print_lines(out, "prototype:", e.prototype());
-    print_lines(out, "description:", e.description());
-    out << "panel:\n";
-    for (const Record& r : e.panel()) {
-        switch (r.kind) {
-        case RecordKind::group: out << "  group \"" << r.text[0] << "\"\n"; break;
-        case RecordKind::label: out << "    label \"" << r.text[0] << "\"\n"; break;
-        case RecordKind::no_params:
-        case RecordKind::note: out << "  text \"" << r.text[0] << "\"\n"; break;
-        case RecordKind::returns: out << "  returns \"" << r.text[0] << "\"\n"; break;
-        case RecordKind::radio: {
-            const RadioPair pair = radio_pair_of(r);
-            out << "    radio";
-            for (int i = 0; i < 2; ++i) {
-                out << ' ' << pair.ids[i] << " \"" << pair.captions[i] << '"';
-                if (pair.ids[i] == pair.checked) out << " (checked)";
-            }
-            out << "; on: " << pair.on << '\n';
-            break;
-        }
-        case RecordKind::choice:
-            out << "    choice " << r.number[0] << " (" << r.list->size() << " items, first selected)\n";
-            for (std::size_t i = 0; i < r.list->size(); ++i)
-                out << "      " << i << "  " << r.list->display(i) << "  ->  " << r.list->token(i) << '\n';
-            break;
-        case RecordKind::text_field: out << "    text " << r.number[0] << " \"" << r.text[0] << "\"\n"; break;
-        default: break;
-        }
-    }
-    print_lines(out, "snippet:", build_snippet(e, PanelState(e)));
-    out << "layout (dialog units, panel " << PanelLayout::width << " x " << PanelLayout::height << "):\n";
-    for (const LayoutItem& item : layout_panel(e).items) {
-        out << "  " << kind_name(item.kind) << ' ';
-        if (item.id != 0) out << item.id << ' ';
-        out << '(' << item.rect.x << ", " << item.rect.y << ") " << item.rect.width << " x " << item.rect.height;
-        if (!item.text.empty()) {
-            const auto line_end = item.text.find('\n');
-            out << "  \"" << item.text.substr(0, line_end) << (line_end == std::string_view::npos ? "\"" : "...\"");
-        }
-        out << '\n';
-    }
-}
-
-std::string snippet(std::span<const std::string> args) {
-    bool gbk = false;
-    std::vector<std::string_view> words;  // the entry, then its settings
-    for (const std::string& arg : args) {
-        if (arg == "--gbk") gbk = true;
-        else words.push_back(arg);
-    }
-    if (words.empty()) throw Failure{std::string("snippet needs an entry, for example CLK:10") + try_help};
-    const Entry entry = find_entry(words.front());
-    PanelState state(entry);
-    for (std::string_view setting : std::span(words).subspan(1)) apply(state, entry, setting);
-    const std::string text = build_snippet(entry, state);
-    return gbk ? to_gbk(text) : text;
+    return out.str();
 }
 
 }  // namespace
 
 int run(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
     try {
-        if (args.empty()) throw Failure{std::string("no command given") + try_help};
-        const std::string_view command = args[0];
-        const auto arguments = args.subspan(1);
-        // `what` names the arguments the command takes, for the messages.
-        const auto takes = [&](std::size_t least, std::size_t most, const char* what) {
-            if (arguments.size() < least) throw Failure{std::string(command) + " needs " + what + try_help};
-            if (arguments.size() > most)
-                throw Failure{"unexpected argument " + quoted(arguments[most]) + " (" + std::string(command) +
-                              " takes " + what + ")" + try_help};
-        };
-        std::ostringstream result;  // written only when the whole command succeeded
-        if (command == "list") {
-            takes(0, 0, "no arguments");
-            list(result);
-        } else if (command == "show") {
-            takes(1, 1, "one entry, for example CLK:10");
-            show(result, find_entry(arguments[0]));
-        } else if (command == "snippet") {
-            takes(1, arguments.size(), "an entry, for example CLK:10");
-            result << snippet(arguments);
-        } else if (command == "export") {
-            takes(0, 0, "no arguments");
-            result << export_json(catalogue());
-        } else if (command == "--help" || command == "-h" || command == "help") {
-            out << usage;
-            return 0;
-        } else {
-            throw Failure{"unknown command " + quoted(command) + try_help};
-        }
-        out << result.str();
+        out << output_of(parse(args));
         out.flush();
         return 0;
     } catch (const Failure& failure) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/settings.h"
 
 namespace tavrelo::cli {
 
@@ -15,5 +16,8 @@ int run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
 
 // The whole catalogue as JSON (UTF-8).
 std::string export_json(const Catalogue& catalogue);
+
+// The whole catalogue as a VS Code snippet file (JSON, UTF-8).
+std::string export_vscode(const Catalogue& catalogue, const Settings& settings = {});
 
 }  // namespace tavrelo::cli

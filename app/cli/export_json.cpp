@@ -2,55 +2,50 @@
 
 #include "app/cli/cli.h"
 #include "catalogue/panel_state.h"
+#include "catalogue/panel_view.h"
+#include "catalogue/snippet.h"
 
 namespace tavrelo::cli {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json control_json(const Record& r) {
-    switch (r.kind) {
-    case RecordKind::radio:
-        return {{"kind", "radio"}, {"ids", {r.number[0], r.number[1]}}, {"labels", {r.text[0], r.text[1]}},
-                {"checked", r.number[2]}, {"on", r.number[3]}};
-    case RecordKind::choice: {
+Json control_json(const Control& control) {
+    if (const auto* pair = std::get_if<RadioPair>(&control))
+        return {{"kind", "radio"}, {"ids", {pair->ids[0], pair->ids[1]}},
+                {"labels", {pair->captions[0], pair->captions[1]}}, {"checked", pair->checked}, {"on", pair->on}};
+    if (const auto* box = std::get_if<ChoiceBox>(&control)) {
         Json items = Json::array();
-        for (std::size_t i = 0; i < r.list->size(); ++i) items.push_back({r.list->display(i), r.list->token(i)});
-        return {{"kind", "choice"}, {"id", r.number[0]}, {"items", std::move(items)}};
+        for (std::size_t i = 0; i < box->list->size(); ++i) items.push_back({box->list->display(i), box->list->token(i)});
+        return {{"kind", "choice"}, {"id", box->id}, {"items", std::move(items)}};
     }
-    case RecordKind::text_field:
-        return {{"kind", "text"}, {"id", r.number[0]}, {"initial", r.text[0]}};
-    default:
-        return {{"kind", "label"}, {"text", r.text[0]}};
-    }
+    if (const auto* field = std::get_if<TextField>(&control))
+        return {{"kind", "text"}, {"id", field->id}, {"initial", field->initial}};
+    return {{"kind", "label"}, {"text", std::get<Label>(control).text}};
 }
 
 Json entry_json(const Entry& entry) {
+    const PanelView view = panel_view(entry);
     Json groups = Json::array(), notes = Json::array();
-    for (const Record& r : entry.panel()) {
-        if (r.kind == RecordKind::group)
-            groups.push_back({{"caption", r.text[0]}, {"controls", Json::array()}});
-        else if (r.kind == RecordKind::radio || r.kind == RecordKind::choice || r.kind == RecordKind::text_field ||
-                 r.kind == RecordKind::label) {
-            if (groups.empty()) groups.push_back({{"caption", ""}, {"controls", Json::array()}});
-            groups.back()["controls"].push_back(control_json(r));
-        } else if (r.kind == RecordKind::note) {
-            notes.push_back(r.text[0]);
-        }
+    for (const Group& group : view.groups) {
+        Json controls = Json::array();
+        for (const Control& control : group.controls) controls.push_back(control_json(control));
+        groups.push_back({{"caption", group.caption}, {"controls", std::move(controls)}});
     }
+    for (std::string_view note : view.notes) notes.push_back(note);
     return {{"module", entry.module().name},
             {"position", entry.position()},
             {"label", entry.label()},
             {"function", entry.function()},
             {"template", entry.template_id() == no_template ? Json(nullptr) : Json(entry.template_id())},
-            {"description", entry.description()},
-            {"prototype", entry.prototype()},
-            {"returns", entry.returns()},
+            {"description", view.description},
+            {"prototype", view.prototype},
+            {"returns", view.returns},
             {"no_params", entry.no_params()},
-            {"params_line", entry.params_line().empty() ? Json(nullptr) : Json(entry.params_line())},
+            {"params_line", view.params_line.empty() ? Json(nullptr) : Json(view.params_line)},
             {"groups", std::move(groups)},
             {"notes", std::move(notes)},
-            {"reserved", entry.reserved()},
+            {"reserved", entry.clipboard_block()},
             {"snippet", build_snippet(entry, PanelState(entry))}};
 }
 

@@ -1,0 +1,35 @@
+// The parts of the command line, one file each.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "catalogue/catalogue.h"
+#include "catalogue/panel_state.h"
+#include "catalogue/panel_view.h"
+#include "catalogue/settings.h"
+
+namespace tavrelo::cli {
+
+// entries.cpp: MODULE:N or a function name in the edition's tree, forgiving
+// case; a Failure naming the nearest names or the valid range when nothing fits.
+Entry find_entry(std::string_view reference, Edition edition);
+std::string reference_of(const Entry& entry);  // "GPIO:2"
+
+// setting.cpp: one setting of the snippet command, or a Failure.
+void apply_setting(PanelState& state, const Entry& entry, const PanelView& view, std::string_view setting);
+// "GPIO_Pin (choice box 1005)", "radio buttons 1002 and 1003"
+std::string describe(const Control& control);
+std::string control_kind(const Control& control);  // "choice box 1005"
+
+// show.cpp: one panel as a person reads it; with `layout`, also the ids,
+// item numbers and the panel's layout in dialog units.
+void show(std::ostream& out, const Entry& entry, const Settings& settings, bool layout);
+
+// export_vscode.cpp: text as a VS Code snippet body holds it, outside and
+// inside a choice placeholder.
+std::string escaped_text(std::string_view text);
+std::string escaped_choice(std::string_view text);
+
+}  // namespace tavrelo::cli

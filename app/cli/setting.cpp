@@ -1,0 +1,267 @@
+// Settings as the command line takes them: a control named by its
+// parameter's name, its parameter's position or its id, set to a token, an
+// item number, a display text or a text; or a bare token, which sets the one
+// control whose list holds it.
+#include <charconv>
+#include <vector>
+
+#include "app/cli/commands.h"
+#include "app/cli/text.h"
+
+namespace tavrelo::cli {
+namespace {
+
+bool parse_number(std::string_view text, int& value) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && ec == std::errc() && end == text.data() + text.size();
+}
+
+std::vector<std::string_view> views_of(const std::vector<std::string>& words) {
+    return {words.begin(), words.end()};
+}
+
+const Parameter& parameter_of(const Control& control) {
+    static const Parameter none;
+    if (const auto* pair = std::get_if<RadioPair>(&control)) return pair->parameter;
+    if (const auto* box = std::get_if<ChoiceBox>(&control)) return box->parameter;
+    if (const auto* field = std::get_if<TextField>(&control)) return field->parameter;
+    return none;
+}
+
+std::vector<const Control*> settable_controls(const PanelView& view) {
+    std::vector<const Control*> controls;
+    for (const Group& group : view.groups)
+        for (const Control& control : group.controls)
+            if (!std::holds_alternative<Label>(control)) controls.push_back(&control);
+    return controls;
+}
+
+// What a setting's left-hand side may say for the control: its parameter's
+// name, or its id.
+std::string key_of(const Control& control) {
+    const Parameter& parameter = parameter_of(control);
+    return parameter.name.empty() ? std::to_string(control_id(control)) : std::string(parameter.name);
+}
+
+// The words of a radio pair, each with the button it checks.
+std::vector<std::pair<std::string_view, int>> pair_words(const RadioPair& pair) {
+    return {{pair.on_word, pair.on},
+            {pair.off_word, pair.partner(pair.on)},
+            {pair.captions[0], pair.ids[0]},
+            {pair.captions[1], pair.ids[1]}};
+}
+
+int button_for(const RadioPair& pair, std::string_view word) {
+    for (auto [text, id] : pair_words(pair))
+        if (text == word) return id;
+    for (auto [text, id] : pair_words(pair))
+        if (equal_ignoring_case(text, word)) return id;
+    int id = 0;
+    if (parse_number(word, id) && (id == pair.ids[0] || id == pair.ids[1])) return id;
+    return 0;
+}
+
+// The item numbers of "A|B|..." (tokens, display texts or numbers), or false.
+bool all_items(const ChoiceList& list, std::string_view value) {
+    while (true) {
+        const auto bar = value.find('|');
+        const auto item = value.substr(0, bar);
+        int index = 0;
+        if (find_item(list, item) < 0 && !(parse_number(item, index) && index >= 0 &&
+                                           static_cast<std::size_t>(index) < list.size()))
+            return false;
+        if (bar == std::string_view::npos) return true;
+        value.remove_prefix(bar + 1);
+    }
+}
+
+bool holds_word(const Control& control, std::string_view word) {
+    if (const auto* box = std::get_if<ChoiceBox>(&control)) return find_item(*box->list, word) >= 0 ||
+                                                                   (word.find('|') != std::string_view::npos &&
+                                                                    all_items(*box->list, word));
+    if (const auto* pair = std::get_if<RadioPair>(&control)) return button_for(*pair, word) != 0 && !word.empty() &&
+                                                                    (word[0] < '0' || word[0] > '9');
+    return false;
+}
+
+class Setter {
+public:
+    Setter(PanelState& state, const Entry& entry, const PanelView& view)
+        : state_(state), entry_(entry), view_(view), controls_(settable_controls(view)) {}
+
+    void apply(std::string_view setting) {
+        const auto equals = setting.find('=');
+        if (equals == std::string_view::npos) return apply_bare(setting);
+        const bool typed = equals > 0 && setting[equals - 1] == ':';
+        const std::string_view key = setting.substr(0, typed ? equals - 1 : equals);
+        if (key.empty())
+            throw Failure{"bad setting " + quoted(setting) + ": expected NAME=VALUE, with the parameter's name, "
+                          "its position or the control's id"};
+        set(control_for(key), setting.substr(equals + 1), typed);
+    }
+
+private:
+    std::string panel() const { return "the panel of " + reference_of(entry_); }
+
+    std::string parameter_list() const {
+        std::vector<std::string> names;
+        for (const Control* control : controls_) {
+            const Parameter& parameter = parameter_of(*control);
+            if (parameter.position > 0 && !parameter.name.empty())
+                names.push_back(std::to_string(parameter.position) + " " + std::string(parameter.name));
+        }
+        if (names.empty()) return "";
+        return " (its parameters: " + joined(names) + ")";
+    }
+
+    const Control& control_for(std::string_view key) const {
+        int number = 0;
+        if (parse_number(key, number)) {
+            if (const Control* control = view_.control(number)) return *control;
+            for (const Control* control : controls_)
+                if (parameter_of(*control).position == number) return *control;
+            throw Failure{"no parameter or control " + std::string(key) + " on " + panel() + parameter_list()};
+        }
+        for (const Control* control : controls_)
+            if (parameter_of(*control).name == key) return *control;
+        for (const Control* control : controls_)
+            if (equal_ignoring_case(parameter_of(*control).name, key)) return *control;
+        for (const Parameter& parameter : prototype_parameters(view_.prototype))
+            if (equal_ignoring_case(parameter.name, key))
+                throw Failure{"parameter " + std::string(parameter.name) + " has no control on " + panel() +
+                              "; its value is fixed"};
+        std::vector<std::string_view> names;
+        for (const Control* control : controls_)
+            if (!parameter_of(*control).name.empty()) names.push_back(parameter_of(*control).name);
+        std::string hint = did_you_mean(key, names);
+        if (hint.empty()) hint = parameter_list();
+        throw Failure{"unknown parameter " + quoted(key) + " of " + std::string(entry_.function()) + hint};
+    }
+
+    void set(const Control& control, std::string_view value, bool typed) {
+        const std::string name = describe(control);
+        if (const auto* pair = std::get_if<RadioPair>(&control)) {
+            const int button = typed ? 0 : button_for(*pair, value);
+            if (button == 0)
+                throw Failure{name + " takes " + std::string(pair->on_word) + " or " + std::string(pair->off_word) +
+                              ", not " + quoted(value)};
+            state_.check(button);
+        } else if (const auto* field = std::get_if<TextField>(&control)) {
+            check_typed_text(name, value);
+            if (state_.set_text(field->id, value) == PanelState::Result::too_long)
+                throw Failure{"text for " + name + " is longer than " + std::to_string(text_field_limit) +
+                              " characters"};
+        } else if (const auto* box = std::get_if<ChoiceBox>(&control)) {
+            if (typed) {
+                check_typed_text(name, value);
+                if (state_.type(box->id, value) == PanelState::Result::too_long)
+                    throw Failure{"text typed into " + name + " is longer than " + std::to_string(typed_value_limit) +
+                                  " characters"};
+                return;
+            }
+            pick(*box, name, value);
+        }
+    }
+
+    void pick(const ChoiceBox& box, const std::string& name, std::string_view value) {
+        using R = PanelState::Result;
+        const R result = state_.apply(std::to_string(box.id) + "=" + std::string(value));
+        if (result == R::ok) return;
+        if (result == R::not_combinable)
+            throw Failure{name + " takes one item, not several: " + quoted(value)};
+        // Name the first item that does not fit.
+        for (std::string_view rest = value;;) {
+            const auto bar = rest.find('|');
+            const std::string_view item = rest.substr(0, bar);
+            int index = 0;
+            if (find_item(*box.list, item) < 0) {
+                if (parse_number(item, index)) {
+                    if (index < 0 || static_cast<std::size_t>(index) >= box.list->size())
+                        throw Failure{"item " + std::string(item) + " is outside " + name + ", which has items 0 to " +
+                                      std::to_string(box.list->size() - 1)};
+                } else {
+                    throw Failure{no_such_item(box, name, item)};
+                }
+            }
+            if (bar == std::string_view::npos) break;
+            rest.remove_prefix(bar + 1);
+        }
+        throw Failure{"bad setting " + quoted(value) + " for " + name};
+    }
+
+    std::string no_such_item(const ChoiceBox& box, const std::string& name, std::string_view item) const {
+        for (const Control* other : controls_)
+            if (other != view_.control(box.id) && holds_word(*other, item))
+                throw Failure{quoted(item) + " is not in the list of " + name + "; it is in the list of " +
+                              describe(*other)};
+        std::vector<std::string> tokens;
+        for (std::size_t i = 0; i < box.list->size(); ++i) tokens.push_back(box.list->token(i));
+        return name + " has no item " + quoted(item) + did_you_mean(item, views_of(tokens));
+    }
+
+    void apply_bare(std::string_view word) {
+        int id = 0;
+        if (parse_number(word, id)) {
+            const Control* control = view_.control(id);
+            if (control == nullptr) throw Failure{"no control " + std::string(word) + " on " + panel()};
+            if (!std::holds_alternative<RadioPair>(*control))
+                throw Failure{"setting " + quoted(word) + " does not fit " + describe(*control) + " (set it as '" +
+                              std::string(word) + "=" +
+                              (std::holds_alternative<ChoiceBox>(*control) ? "ITEM" : "TEXT") + "')"};
+            state_.check(id);
+            return;
+        }
+        std::vector<const Control*> holders;
+        for (const Control* control : controls_)
+            if (holds_word(*control, word)) holders.push_back(control);
+        if (holders.size() == 1) return set(*holders.front(), word, false);
+        if (holders.size() > 1) {
+            std::vector<std::string> names, settings;
+            for (const Control* control : holders) {
+                names.push_back(describe(*control));
+                settings.push_back(key_of(*control) + "=" + std::string(word));
+            }
+            throw Failure{quoted(word) + " is in the lists of " + (holders.size() == 2 ? "both " : "") +
+                          joined(names) + "; write " + joined(settings, " or ")};
+        }
+        for (const Control* control : controls_)
+            if (equal_ignoring_case(parameter_of(*control).name, word))
+                throw Failure{std::string(parameter_of(*control).name) + " needs a value: " +
+                              std::string(parameter_of(*control).name) + "=VALUE"};
+        std::vector<std::string> words;
+        for (const Control* control : controls_) {
+            if (const auto* box = std::get_if<ChoiceBox>(control))
+                for (std::size_t i = 0; i < box->list->size(); ++i) words.push_back(box->list->token(i));
+            if (const auto* pair = std::get_if<RadioPair>(control))
+                words.insert(words.end(), {std::string(pair->on_word), std::string(pair->off_word)});
+        }
+        throw Failure{"no list on " + panel() + " holds " + quoted(word) + did_you_mean(word, views_of(words))};
+    }
+
+    PanelState& state_;
+    const Entry& entry_;
+    const PanelView& view_;
+    std::vector<const Control*> controls_;
+};
+
+}  // namespace
+
+std::string control_kind(const Control& control) {
+    if (const auto* pair = std::get_if<RadioPair>(&control))
+        return "radio buttons " + std::to_string(pair->ids[0]) + " and " + std::to_string(pair->ids[1]);
+    if (std::holds_alternative<ChoiceBox>(control)) return "choice box " + std::to_string(control_id(control));
+    if (std::holds_alternative<TextField>(control)) return "text field " + std::to_string(control_id(control));
+    return "label";
+}
+
+std::string describe(const Control& control) {
+    const Parameter& parameter = parameter_of(control);
+    return parameter.name.empty() ? control_kind(control)
+                                  : std::string(parameter.name) + " (" + control_kind(control) + ")";
+}
+
+void apply_setting(PanelState& state, const Entry& entry, const PanelView& view, std::string_view setting) {
+    Setter(state, entry, view).apply(setting);
+}
+
+}  // namespace tavrelo::cli
