@@ -183,11 +183,11 @@ std::string v23_prototype(std::string_view prototype, std::string_view function,
     if (text.find(call) == std::string::npos) {
         for (auto at = text.find(function); at != std::string::npos; at = text.find(function, at + 1))
             if (at == 0 || !is_word_char(text[at - 1])) {
-                text.insert(at + function.size(), "(");
+                text.insert(at + function.size(), 1, '(');
                 break;
             }
     }
-    if (text.starts_with(call)) text.insert(0, "void ");
+    if (text.starts_with(call)) text = "void " + text;
     return text;
 }
 
@@ -286,15 +286,6 @@ const std::vector<std::vector<Record>>& v23_tree(const Module& module) {
 }
 
 }  // namespace
-
-std::string v23_types(std::string_view text, const EditionChanges* changes) {
-    return replace_words(text, [&](std::string_view word) -> std::string_view {
-        if (const auto* r = find_rename(std::span<const TypeRename>(legacy_integers), word)) return r->v23;
-        if (changes != nullptr)
-            if (const auto* r = find_rename(changes->types, word)) return r->v23;
-        return {};
-    });
-}
 
 std::vector<Entry> entries(const Module& module, Edition edition) {
     std::vector<Entry> out;

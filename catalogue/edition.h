@@ -22,25 +22,29 @@
 //   - entries only V2.3 has (`EditionChanges::added`, records as in a module
 //     table) follow the module's own entries.
 //
-// For front ends:
+// For front ends: hold the entries of the edition the user chose and pass
+// them to everything else.
 //
-//   for (Entry e : entries(module, edition)) ...       the module's tree
-//   find_entry(catalogue(), "I2C:12", edition)          by MODULE:N or function
-//   in_edition(entry, edition)                          the same entry in another
-//                                                       edition (none: V2.3-only)
-//   entry.edition(), entry.writes_snippet()             false: show it disabled
+//   for (const Entry& e : entries(module, edition)) ...  the module's tree
+//   find_entry(catalogue(), "I2C:12", edition)            by MODULE:N or function name
+//   as_edition(entry, edition)                            a kept classic entry moved over
+//                                                         (on an edition switch)
+//   in_edition(entry, edition)                            the same, none for an entry
+//                                                         the other tree lacks
+//   entry.edition()
+//   entry.writes_snippet()                                false: draw the panel with its
+//                                                         controls and Copy disabled
 //   entry_count(catalogue(), edition)
 //
-// `panel_view(entry, settings)`, `build_snippet(entry, controls, settings)`,
-// `layout_panel(entry)` and `PanelState(entry, edition)` take an entry of
-// either edition; panel_view, build_snippet and PanelState read a classic
-// entry in the edition they are given (`as_edition`), layout_panel draws the
-// entry it gets. `for (Entry e : *module)` walks the classic tree.
+// `panel_view(entry, settings)`, `build_snippet(entry, controls, settings)`
+// and `PanelState(entry, settings.edition)` read a classic entry in the
+// settings' edition themselves; `layout_panel(entry)` lays out the entry it is
+// given, so give it the edition's entry. `for (Entry e : *module)` and
+// `Catalogue::find` walk the classic tree, as before.
 #pragma once
 
 #include <optional>
 #include <span>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -103,9 +107,5 @@ std::optional<Entry> in_edition(const Entry& entry, Edition edition);
 // is. What panel_view, build_snippet and PanelState do with their entry.
 Entry as_edition(const Entry& entry, Edition edition);
 int entry_count(const Catalogue& catalogue, Edition edition);
-
-// A prototype, declaration or other C text with V2.3's type names: the
-// legacy integer names and the module's own renames, whole words only.
-std::string v23_types(std::string_view text, const EditionChanges* changes);
 
 }  // namespace tavrelo

@@ -241,8 +241,9 @@ TEST(Edition, EveryV23PanelFitsItsFrame) {
             if (item.kind == LayoutItem::Kind::choice) r.height = 14;  // the closed box
             EXPECT_LE(r.right(), PanelLayout::width) << item.text;
             EXPECT_LE(r.bottom(), PanelLayout::height) << item.text;
-            if (item.kind != LayoutItem::Kind::button && item.kind != LayoutItem::Kind::text)
+            if (item.kind != LayoutItem::Kind::button && item.kind != LayoutItem::Kind::text) {
                 EXPECT_FALSE(overlaps(r, copy_button_rect)) << "covers the Copy button: " << item.text;
+            }
             if (item.kind == LayoutItem::Kind::radio || item.kind == LayoutItem::Kind::choice ||
                 item.kind == LayoutItem::Kind::text_field) {
                 for (const Rect& other : controls) EXPECT_FALSE(overlaps(r, other)) << "control " << item.id;
@@ -268,8 +269,9 @@ TEST(Edition, EveryListOffersWhatItsParameterAcceptsInV23) {
         for (const std::string& token : box.refused) EXPECT_FALSE(tokens.contains(token)) << token;
         for (const std::string& token : box.added) EXPECT_TRUE(tokens.contains(token)) << token;
         for (const std::string& token : list_tokens(*classic_box->list))
-            if (!box.refused.contains(token) && !box.other_type.contains(token))
+            if (!box.refused.contains(token) && !box.other_type.contains(token)) {
                 EXPECT_TRUE(tokens.contains(token)) << "V2.3 accepts " << token;
+            }
         for (const std::string& combination : box.combinations) {
             if (tokens.contains(combination)) continue;
             EXPECT_TRUE(v23_box->combinable) << combination;
@@ -288,9 +290,10 @@ TEST(Edition, EveryListOffersWhatItsParameterAcceptsInV23) {
             const bool renamed = kept < offered.size() && box.added.contains(offered[kept]);
             if (box.refused.contains(token) && !renamed) continue;
             ASSERT_LT(kept, offered.size());
-            if (offered[kept] != token)
+            if (offered[kept] != token) {
                 EXPECT_TRUE(box.added.contains(offered[kept]) || box.other_type.contains(token))
                     << token << " became " << offered[kept];
+            }
             ++kept;
         }
     }
@@ -387,10 +390,14 @@ TEST(Edition, Snippets) {
                 casts = true;
                 continue;
             }
-            if (c.classic) EXPECT_EQ(classic_state.apply(setting), PanelState::Result::ok) << c.entry << " " << setting;
+            if (c.classic) {
+                EXPECT_EQ(classic_state.apply(setting), PanelState::Result::ok) << c.entry << " " << setting;
+            }
             EXPECT_EQ(v23_state.apply(setting), PanelState::Result::ok) << c.entry << " " << setting;
         }
-        if (c.classic) EXPECT_EQ(build_snippet(*classic, classic_state, {.casts = casts}), c.classic);
+        if (c.classic) {
+            EXPECT_EQ(build_snippet(*classic, classic_state, {.casts = casts}), c.classic);
+        }
         EXPECT_EQ(build_snippet(*classic, v23_state, {.edition = Edition::v23, .casts = casts}), c.v23);
     }
 }
