@@ -1,6 +1,7 @@
 #include "app/qt/main_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -161,10 +162,25 @@ void MainWindow::build_menus() {
     to_tree->setShortcut(QKeySequence(Qt::Key_F6));
     to_tree->setShortcutContext(Qt::WindowShortcut);
 
-    // What the snippets write. The library edition goes first in this menu
-    // once the core knows the other edition's tree.
+    // What the snippets write: the library edition, then the casts.
     settings_menu_ = menuBar()->addMenu(QStringLiteral("设置(&S)"));
     settings_menu_->setObjectName(QStringLiteral("settings_menu"));
+    QMenu* editions = settings_menu_->addMenu(QStringLiteral("库版本(&E)"));
+    auto* edition_group = new QActionGroup(this);
+    const std::pair<Edition, QString> edition_names[] = {{Edition::classic, QStringLiteral("经典")},
+                                                         {Edition::v23, QStringLiteral("V2.3")}};
+    for (const auto& [edition, name] : edition_names) {
+        QAction* action = editions->addAction(name);
+        action->setCheckable(true);
+        action->setChecked(edition == settings_.edition);
+        edition_group->addAction(action);
+        edition_actions_[edition == Edition::v23] = action;
+        connect(action, &QAction::triggered, this, [this, edition = edition] {
+            Settings changed = settings_;
+            changed.edition = edition;
+            set_settings(changed);
+        });
+    }
     casts_action_ = settings_menu_->addAction(QStringLiteral("参数加类型转换(&C)"));
     casts_action_->setCheckable(true);
     casts_action_->setToolTip(QStringLiteral("枚举参数写成 (GPIO_Pin_TypeDef)GPIO_PIN_3 的形式"));
@@ -190,9 +206,14 @@ void MainWindow::fill_tree() {
     for (const Module* module : catalogue.modules) {
         auto* node = new QTreeWidgetItem(tree_, {qstring(module->label)});
         node->setToolTip(0, qstring(module->name));
-        for (Entry entry : *module) {
+        for (const Entry& entry : entries(*module, settings_.edition)) {
             auto* item = new QTreeWidgetItem(node, {qstring(entry.label())});
             item->setToolTip(0, qstring(entry.function()));
+            // A function the edition lacks stays at its place, greyed; its panel says why.
+            if (!entry.writes_snippet()) {
+                item->setForeground(0, tree_->palette().brush(QPalette::Disabled, QPalette::Text));
+                item->setToolTip(0, QStringLiteral("%1（%2）").arg(qstring(entry.function()), qstring(absent_function_note)));
+            }
             bindings_.emplace(item, entry);
         }
     }
@@ -200,7 +221,7 @@ void MainWindow::fill_tree() {
 
 QTreeWidgetItem* MainWindow::item_for(std::string_view reference) const {
     if (reference.empty()) return tree_->topLevelItem(0);
-    const auto entry = catalogue().find(reference);
+    const auto entry = find_entry(catalogue(), reference, settings_.edition);
     if (!entry) return nullptr;
     const auto& modules = catalogue().modules;
     for (std::size_t i = 0; i < modules.size(); ++i)
@@ -242,10 +263,30 @@ void MainWindow::chain_focus() {
 
 void MainWindow::set_settings(const Settings& settings) {
     if (settings == settings_) return;
+    const bool new_tree = settings.edition != settings_.edition;
     settings_ = settings;
-    const QSignalBlocker quiet(casts_action_);
-    casts_action_->setChecked(settings_.casts);
-    switch_panel(tree_->currentItem());
+    {
+        const QSignalBlocker quiet(casts_action_);
+        casts_action_->setChecked(settings_.casts);
+        edition_actions_[settings_.edition == Edition::v23]->setChecked(true);
+    }
+    if (!new_tree) {
+        switch_panel(tree_->currentItem());
+        return;
+    }
+    // The other edition's tree, with the same entry open where it has one.
+    const auto open = bindings_.find(tree_->currentItem());
+    std::optional<Entry> same;
+    if (open != bindings_.end() && open->second) same = in_edition(*open->second, settings_.edition);
+    {
+        const QSignalBlocker quiet(tree_);
+        fill_tree();
+    }
+    QTreeWidgetItem* item = same ? item_for(reference_of(*same).toStdString()) : nullptr;
+    if (item == nullptr) item = tree_->topLevelItem(0);
+    if (item->parent() != nullptr) item->parent()->setExpanded(true);
+    tree_->setCurrentItem(item);  // the tree was emptied: this opens the panel
+    tree_->scrollToItem(item);
 }
 
 void MainWindow::on_snippet_copied(const QString& function, const QString& snippet) {

@@ -11,6 +11,7 @@
 
 #include "app/qt/saved_state.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/edition.h"
 #include "catalogue/settings.h"
 
 class QAction;
@@ -44,8 +45,9 @@ public:
     void set_settings(const Settings& settings);
     QAction* undo_action() const { return undo_action_; }
 
-    // Empties the tree and fills it from the catalogue: the About item, then
-    // each module node with its entries; all collapsed, nothing selected.
+    // Empties the tree and fills it from the catalogue in the settings'
+    // library edition: the About item, then each module node with its
+    // entries; all collapsed, nothing selected.
     void fill_tree();
 
     // Replaces the current panel with a fresh one for the entry bound to
@@ -87,6 +89,7 @@ private:
     QMenu* settings_menu_ = nullptr;
     QAction* undo_action_ = nullptr;
     QAction* casts_action_ = nullptr;
+    QAction* edition_actions_[2] = {nullptr, nullptr};  // classic, V2.3
     Settings settings_;
     QTimer* pane_saver_;
     QPointer<QWidget> panel_;

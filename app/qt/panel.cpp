@@ -324,6 +324,7 @@ private:
         // Return belongs to the main window's Copy, wherever the focus is.
         copy->setAutoDefault(false);
         copy->setToolTip(QStringLiteral("把这个调用放到剪贴板上，并加到代码窗格末尾"));
+        copy->setEnabled(panel_.entry_.writes_snippet());  // a function the edition lacks writes nothing
         Panel* panel = &panel_;
         QObject::connect(copy, &QPushButton::clicked, panel, [panel] { emit panel->copied(panel->snippet()); });
         name_control(copy, 1, copy->text());

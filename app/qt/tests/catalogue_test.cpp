@@ -16,6 +16,7 @@
 
 #include "app/qt/tests/qt_test_support.h"
 #include "catalogue/layout.h"
+#include "catalogue/edition.h"
 #include "catalogue/panel_state.h"
 #include "catalogue/panel_view.h"
 
@@ -177,16 +178,28 @@ private slots:
         }
     }
 
+    void every_panel_matches_the_core_and_copies_its_snippet_data() {
+        QTest::addColumn<Edition>("edition");
+        QTest::newRow("classic") << Edition::classic;
+        QTest::newRow("V2.3") << Edition::v23;
+    }
     void every_panel_matches_the_core_and_copies_its_snippet() {
+        QFETCH(Edition, edition);
         QTemporaryDir state;
         const auto owned = make_window(state);
         MainWindow& window = *owned;
+        window.set_settings({.edition = edition});
         int panels = 0;
         for (const Module* module : catalogue().modules) {
-            for (Entry entry : *module) {
+            for (const Entry& entry : entries(*module, edition)) {
                 Panel* panel = open(window, entry);
                 QVERIFY2(panel != nullptr && panel->isVisible(), qPrintable(where(entry)));
+                QCOMPARE(panel->entry().edition(), edition);
                 ++panels;
+                if (!entry.writes_snippet()) {  // shown, but writes nothing
+                    QVERIFY2(!panel->control(1)->isEnabled(), qPrintable(where(entry)));
+                    continue;
+                }
                 const PanelView view = panel_view(entry);
                 const QString controls = compare_controls(*panel, view);
                 QVERIFY2(controls.isEmpty(), qPrintable(where(entry) + u' ' + controls));
@@ -209,7 +222,7 @@ private slots:
                 QCOMPARE(window.code_pane()->toPlainText(), defaults + changed);
             }
         }
-        QCOMPARE(panels, catalogue().entry_count());
+        QCOMPARE(panels, entry_count(catalogue(), edition));
     }
 };
 

@@ -1,7 +1,8 @@
 // Nothing is ever cut short: every one of the 505 panels, opened in the main
 // window at a small, the old fixed and a large window size, with the desktop
 // font at its default, 9 and 14 points, shows each text whole and no control
-// on top of another. ctest runs it once more at QT_SCALE_FACTOR=2.
+// on top of another; V2.3's panels too, at the smallest size and largest font.
+// ctest runs the old size once more at QT_SCALE_FACTOR=2.
 #include <QApplication>
 #include <QPushButton>
 #include <QScrollArea>
@@ -10,6 +11,7 @@
 #include <QtTest>
 
 #include "app/qt/tests/qt_test_support.h"
+#include "catalogue/edition.h"
 
 using namespace tavrelo;
 using namespace tavrelo::qt;
@@ -22,15 +24,19 @@ private slots:
     void every_panel_shows_every_text_whole_data() {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("points");  // 0: the desktop's default
+        QTest::addColumn<Edition>("edition");
         for (const QSize size : {QSize(640, 480), QSize(801, 666), QSize(1600, 1000)})
             for (const int points : {0, 9, 14})
                 QTest::addRow("%dx%d %s", size.width(), size.height(),
                               points == 0 ? "default font" : qPrintable(QStringLiteral("%1 pt").arg(points)))
-                    << size << points;
+                    << size << points << Edition::classic;
+        // V2.3's panels differ in their prototypes and lists: the tightest case.
+        QTest::addRow("640x480 14 pt V2.3") << QSize(640, 480) << 14 << Edition::v23;
     }
     void every_panel_shows_every_text_whole() {
         QFETCH(QSize, size);
         QFETCH(int, points);
+        QFETCH(Edition, edition);
         const QFont desktop = QApplication::font();
         const auto restore = qScopeGuard([&] { QApplication::setFont(desktop); });
         QFont font = desktop;
@@ -38,6 +44,7 @@ private slots:
         QApplication::setFont(font);
         QTemporaryDir state;
         const auto window = make_window(state);
+        window->set_settings({.edition = edition});
         window->resize(size);
         QTest::qWait(0);
         QCOMPARE(window->size(), size);
@@ -48,7 +55,7 @@ private slots:
 
         int panels = 0, scrolled = 0;
         for (const Module* module : catalogue().modules) {
-            for (Entry entry : *module) {
+            for (const Entry& entry : entries(*module, edition)) {
                 Panel* panel = open(*window, entry);
                 QVERIFY2(panel != nullptr, qPrintable(where(entry)));
                 QCoreApplication::sendPostedEvents();  // the layouts settle as the event loop would let them
@@ -66,7 +73,7 @@ private slots:
                 ++panels;
             }
         }
-        QCOMPARE(panels, catalogue().entry_count());
+        QCOMPARE(panels, entry_count(catalogue(), edition));
         qInfo("%d panels scroll sideways", scrolled);
     }
 };

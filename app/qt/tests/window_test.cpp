@@ -437,6 +437,46 @@ private slots:
         QVERIFY(clipboard_text().contains(QStringLiteral("(GPIO_Pin_TypeDef)GPIO_PIN_0")));
     }
 
+    void the_library_edition_changes_the_tree_and_keeps_the_open_entry() {
+        QAction* classic = action_named(window_->menuBar(), QStringLiteral("设置"), QStringLiteral("库版本"));
+        QVERIFY(classic != nullptr && classic->menu() != nullptr);
+        const QList<QAction*> editions = classic->menu()->actions();
+        QCOMPARE(editions.size(), 2);
+        QCOMPARE(editions[0]->text(), QStringLiteral("经典"));
+        QCOMPARE(editions[1]->text(), QStringLiteral("V2.3"));
+        QVERIFY(editions[0]->isChecked());
+
+        open(*window_, "GPIO_Init");
+        editions[1]->trigger();
+        QCOMPARE(window_->settings().edition, Edition::v23);
+        auto* panel = qobject_cast<Panel*>(window_->panel());
+        QVERIFY(panel != nullptr);
+        QCOMPARE(panel->entry().function(), "GPIO_Init");  // the same entry, in V2.3
+        QCOMPARE(panel->entry().edition(), Edition::v23);
+        QCOMPARE(window_->tree()->currentItem(), item_of(*window_, panel->entry()));
+        // The tree holds V2.3's entries, each bound to its V2.3 panel.
+        for (const Module* module : catalogue().modules) {
+            const std::vector<Entry> tree = entries(*module, Edition::v23);
+            QCOMPARE(item_of(*window_, tree.front())->parent()->childCount(), static_cast<int>(tree.size()));
+        }
+        // A function V2.3 lacks stays in the tree; its panel cannot copy.
+        for (const Module* module : catalogue().modules) {
+            for (const Entry& entry : entries(*module, Edition::v23)) {
+                if (entry.writes_snippet()) continue;
+                Panel* absent = open(*window_, entry);
+                QVERIFY(!absent->control(1)->isEnabled());
+                QVERIFY(item_of(*window_, entry)->toolTip(0).contains(qstring(absent_function_note)));
+                editions[0]->trigger();  // back to the classic tree, where it writes again
+                QVERIFY(qobject_cast<Panel*>(window_->panel())->control(1)->isEnabled());
+                QCOMPARE(qobject_cast<Panel*>(window_->panel())->entry().function(), entry.function());
+                editions[1]->trigger();
+                break;
+            }
+        }
+        restart();  // kept between runs
+        QCOMPARE(window_->settings().edition, Edition::v23);
+    }
+
     void what_the_user_left_is_there_after_a_restart() {
         window_->resize(1000, 720);
         window_->side_splitter()->setSizes({300, 700});
