@@ -412,6 +412,15 @@ TEST(Edition, PanelsInV23) {
     ASSERT_TRUE(stop_bits);
     EXPECT_EQ(list_tokens(*stop_bits->list), (std::vector<std::string>{"UART3_STOPBITS_1", "UART3_STOPBITS_2"}));
 
+    // CAN_Init's clock source goes with its control; the prescaler is parameter 6.
+    const auto can_init = find_entry(catalogue(), "CAN_Init", Edition::v23);
+    ASSERT_TRUE(can_init);
+    const PanelView can_view = panel_view(*can_init);
+    EXPECT_EQ(can_view.control(1009), nullptr);
+    EXPECT_EQ(can_view.groups.back().caption, "参数6: 分频值");
+    const std::string can_snippet = build_snippet(*can_init, PanelState(*can_init));
+    EXPECT_NE(can_snippet.find("CAN_BitSeg2_1TimeQuantum, 0x??);"), std::string::npos) << can_snippet;
+
     const auto receive = find_entry(catalogue(), "I2C:13", Edition::v23);
     ASSERT_TRUE(receive);
     EXPECT_EQ(receive->prototype(), "uint8_t I2C_ReceiveData(void);");
