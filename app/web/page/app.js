@@ -408,18 +408,37 @@ function copySnippet() {
   const answer = core.snippet(shown, currentSettings(), page);
   if (answer.error !== undefined) { say('参数有误'); return undefined; }
   const pane = $('pane');
+  forgetEmptied();
   pane.value += toPane(answer.snippet);
   pane.scrollTop = pane.scrollHeight;
   savePane();
   return deliver(answer.snippet);
 }
 
+// Copy-all empties the pane; 撤销 (or Ctrl+Z in the empty pane) puts the text
+// back until the pane is written again.
+let emptied = null;
+
 function copyAll() {
   const pane = $('pane');
   const text = pane.value;
   pane.value = '';
   savePane();
+  emptied = text || null;
+  $('undo').hidden = emptied === null;
   return deliver(text);
+}
+
+function undoCopyAll() {
+  if (emptied === null) return;
+  $('pane').value = emptied + $('pane').value;
+  savePane();
+  forgetEmptied();
+}
+
+function forgetEmptied() {
+  emptied = null;
+  $('undo').hidden = true;
 }
 
 // ---- drawer and settings toggles -------------------------------------------------
@@ -452,8 +471,15 @@ async function start() {
   $('settings-toggle').hidden = false;
   $('settings-toggle').addEventListener('click', toggleSettings);
   $('pane').value = localStorage.getItem(paneKey) ?? '';
-  $('pane').addEventListener('input', savePane);
+  $('pane').addEventListener('input', () => { forgetEmptied(); savePane(); });
+  $('pane').addEventListener('keydown', (event) => {
+    if (event.key === 'z' && (event.ctrlKey || event.metaKey) && emptied !== null && $('pane').value === '') {
+      event.preventDefault();
+      undoCopyAll();
+    }
+  });
   $('copy-all').addEventListener('click', copyAll);
+  $('undo').addEventListener('click', undoCopyAll);
   $('drawer-toggle').addEventListener('click', () => setDrawer(!$('tree').classList.contains('open')));
   $('scrim').addEventListener('click', closeDrawer);
   $('search').addEventListener('input', () => {

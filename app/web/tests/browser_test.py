@@ -199,8 +199,15 @@ try:
     check("Copy-all empties the pane", pane() == "")
     wait.until(lambda d: clipboard() == before)
     check("Copy-all puts the whole pane on the clipboard", clipboard() == before)
+    press("undo")
+    check("Undo puts the emptied pane back", pane() == before and not driver.find_element(By.ID, "undo").is_displayed())
+    press("copy-all")
+    driver.find_element(By.ID, "pane").send_keys(Keys.CONTROL, "z")
+    check("Ctrl+Z in the emptied pane puts it back", pane() == before)
+    press("copy-all")
     press("copy-all")
     check("Copy-all on an empty pane", pane() == "" and clipboard() == "")
+    check("nothing to undo after an empty Copy-all", not driver.find_element(By.ID, "undo").is_displayed())
 
     # ---- settings per control kind ------------------------------------------------------
     def click_radio(i):
