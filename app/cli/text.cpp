@@ -18,14 +18,14 @@ std::string try_help(std::string_view command) {
     return "; try 'tavrelo-cli " + (command.empty() ? std::string() : std::string(command) + " ") + "--help'";
 }
 
-std::string quoted(std::string_view text) {
+std::string quoted(std::string_view argument) {
     static constexpr char hex[] = "0123456789ABCDEF";
     std::string out = "'";
-    while (!text.empty()) {
-        const Utf8Char c = next_utf8(text);
+    while (!argument.empty()) {
+        const Utf8Char c = next_utf8(argument);
         if (!c.valid || is_control(c.code)) {
             for (std::size_t i = 0; i < c.length; ++i) {
-                const auto byte = static_cast<unsigned char>(text[i]);
+                const auto byte = static_cast<unsigned char>(argument[i]);
                 switch (byte) {
                 case '\n': out += "\\n"; break;
                 case '\r': out += "\\r"; break;
@@ -36,9 +36,9 @@ std::string quoted(std::string_view text) {
         } else if (c.code == '\\' || c.code == '\'') {
             out += {'\\', static_cast<char>(c.code)};
         } else {
-            out += text.substr(0, c.length);
+            out += argument.substr(0, c.length);
         }
-        text.remove_prefix(c.length);
+        argument.remove_prefix(c.length);
     }
     return out + "'";
 }
