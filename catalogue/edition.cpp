@@ -191,6 +191,30 @@ std::string v23_prototype(std::string_view prototype, std::string_view function,
     return text;
 }
 
+// The prototype with its parameters named `names` ("A, B"), in order.
+std::string rename_parameters(std::string text, std::string_view names) {
+    std::size_t start = text.find('(');
+    if (start == std::string::npos) return text;
+    ++start;
+    while (!names.empty()) {
+        const auto comma = names.find(',');
+        std::string_view name = names.substr(0, comma);
+        names = comma == std::string_view::npos ? std::string_view{} : names.substr(comma + 1);
+        while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+        while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+        const std::size_t close = text.rfind(')');
+        std::size_t end = text.find(',', start);
+        if (end == std::string::npos || end > close) end = close;
+        std::size_t last = end;
+        while (last > start && std::isspace(static_cast<unsigned char>(text[last - 1]))) --last;
+        std::size_t first = last;
+        while (first > start && is_word_char(text[first - 1])) --first;
+        text.replace(first, last - first, name);
+        start = end + name.size() - (last - first) + 1;
+    }
+    return text;
+}
+
 std::vector<Record> v23_records(Store& s, const Entry& entry, const EditionChanges* changes) {
     const EntryChange* change = entry_change(changes, entry.function());
     const std::span<const int> dropped = change ? change->dropped : std::span<const int>{};
@@ -225,9 +249,13 @@ std::vector<Record> v23_records(Store& s, const Entry& entry, const EditionChang
         if (skip[i]) continue;
         switch (r.kind) {
         case RecordKind::prototype:
-            r.text[0] = change && !change->prototype.empty()
-                            ? s.keep(std::string(change->prototype))
-                            : s.keep(v23_prototype(r.text[0], entry.function(), changes));
+            if (change && !change->prototype.empty())
+                r.text[0] = s.keep(std::string(change->prototype));
+            else if (change && !change->parameter_names.empty())
+                r.text[0] = s.keep(rename_parameters(v23_prototype(r.text[0], entry.function(), changes),
+                                                     change->parameter_names));
+            else
+                r.text[0] = s.keep(v23_prototype(r.text[0], entry.function(), changes));
             break;
         case RecordKind::description:
             out.push_back(r);

@@ -14,8 +14,9 @@
 //     (`EntryChange::dropped`);
 //   - prototypes: `u8`/`u16`/`u32` (and `s8`…) become `uint8_t`…, the
 //     module's `TypeRename`s apply, a missing return type becomes `void`, all
-//     computed; only the prototypes that cannot be computed (elided parameter
-//     lists, dropped parameters) are typed (`EntryChange::prototype`);
+//     computed; parameters take V2.3's names (`EntryChange::parameter_names`);
+//     only the prototypes that cannot be computed (elided parameter lists,
+//     dropped parameters) are typed (`EntryChange::prototype`);
 //   - an entry whose function V2.3 lacks (`EntryChange::absent`) stays in the
 //     tree at its place, so MODULE:N names the same entry in both editions; its
 //     panel says "V2.3 库中无此函数" and it writes no snippet;
@@ -82,6 +83,9 @@ struct BoxChange {
 struct EntryChange {
     std::string_view function;
     std::string_view prototype = {};  // the whole V2.3 prototype, where the core cannot compute it
+    // V2.3's parameter names in order, "A, B", where they differ from the
+    // classic prototype's; the prototype keeps its lines.
+    std::string_view parameter_names = {};
     std::span<const int> dropped = {};  // controls whose argument V2.3 no longer takes
     bool absent = false;              // V2.3 has no such function
 };

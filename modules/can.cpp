@@ -519,6 +519,7 @@ constexpr EntryChange v23_entries[] = {
                   "       uint8_t CAN_Prescaler);",
      .dropped = v23_clock_source},
     {.function = "CAN_SelectClock", .absent = true},
+    {.function = "CAN_ClearFlag", .parameter_names = "CAN_Flag"},
 };
 constexpr EditionChanges v23{.types = v23_types, .entries = v23_entries};
 

@@ -1,5 +1,6 @@
 // FLASH: program memory, data EEPROM and option bytes; unlocking, byte,
 // word and block programming, low-power behaviour and flags.
+#include "catalogue/edition.h"
 #include "modules/modules.h"
 #include "modules/shared_texts.h"
 
@@ -213,8 +214,22 @@ constexpr Record records[] = {
                    "//FLASH_STATUS_WRITE_PROTECTION_ERROR 试图写保护页"),
 };
 
+// ---- library V2.3 (catalogue/edition.h) -------------------------------------
+
+// Parameters V2.3 names otherwise.
+constexpr EntryChange v23_entries[] = {
+    {.function = "FLASH_Unlock", .parameter_names = "FLASH_MemType"},
+    {.function = "FLASH_Lock", .parameter_names = "FLASH_MemType"},
+    {.function = "FLASH_SetLowPowerMode", .parameter_names = "FLASH_LPMode"},
+    {.function = "FLASH_SetProgrammingTime", .parameter_names = "FLASH_ProgTime"},
+    {.function = "FLASH_EraseBlock", .parameter_names = "BlockNum, FLASH_MemType"},
+    {.function = "FLASH_ProgramBlock", .parameter_names = "BlockNum, FLASH_MemType, FLASH_ProgMode, Buffer"},
+    {.function = "FLASH_WaitForLastOperation", .parameter_names = "FLASH_MemType"},
+};
+constexpr EditionChanges v23{.entries = v23_entries};
+
 }  // namespace
 
-const Module flash{"FLASH与EEPROM", "FLASH", records};
+const Module flash{"FLASH与EEPROM", "FLASH", records, &v23};
 
 }  // namespace tavrelo::modules

@@ -297,7 +297,19 @@ constexpr Record v23_records[] = {
         returns("返回值：最近一次事件"),
         assigned_call("I2C_Event_TypeDef event", "I2C_GetLastEvent"),
 };
-constexpr EditionChanges v23{.renames = v23_renames, .boxes = v23_boxes, .added = v23_records};
+// Parameters V2.3 names otherwise.
+constexpr EntryChange v23_entries[] = {
+    {.function = "I2C_Init",
+     .parameter_names = "OutputClockFrequencyHz, OwnAddress, I2C_DutyCycle, Ack, AddMode, InputClockFrequencyMHz"},
+    {.function = "I2C_FastModeDutyCycleConfig", .parameter_names = "I2C_DutyCycle"},
+    {.function = "I2C_ITConfig", .parameter_names = "I2C_IT, NewState"},
+    {.function = "I2C_GetFlagStatus", .parameter_names = "I2C_Flag"},
+    {.function = "I2C_ClearFlag", .parameter_names = "I2C_FLAG"},
+    {.function = "I2C_GetITStatus", .parameter_names = "I2C_ITPendingBit"},
+    {.function = "I2C_ClearITPendingBit", .parameter_names = "I2C_ITPendingBit"},
+};
+constexpr EditionChanges v23{.renames = v23_renames, .boxes = v23_boxes, .entries = v23_entries,
+                            .added = v23_records};
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 // IWDG: write access, prescaler and reload of the independent watchdog.
+#include "catalogue/edition.h"
 #include "modules/modules.h"
 #include "modules/shared_texts.h"
 
@@ -65,8 +66,16 @@ constexpr Record records[] = {
         call("IWDG_Enable"),
 };
 
+// ---- library V2.3 (catalogue/edition.h) -------------------------------------
+
+// Parameters V2.3 names otherwise.
+constexpr EntryChange v23_entries[] = {
+    {.function = "IWDG_SetReload", .parameter_names = "IWDG_Reload"},
+};
+constexpr EditionChanges v23{.entries = v23_entries};
+
 }  // namespace
 
-const Module iwdg{"独立看门狗(IWDG)", "IWDG", records};
+const Module iwdg{"独立看门狗(IWDG)", "IWDG", records, &v23};
 
 }  // namespace tavrelo::modules

@@ -264,7 +264,11 @@ constexpr std::string_view v23_status_only[] = {"SPI_IT_OVR", "SPI_IT_MODF", "SP
 constexpr BoxChange v23_boxes[] = {
     {.function = "SPI_ITConfig", .control = 1004, .withdrawn = v23_status_only},
 };
-constexpr EditionChanges v23{.boxes = v23_boxes};
+// Parameters V2.3 names otherwise.
+constexpr EntryChange v23_entries[] = {
+    {.function = "SPI_NSSInternalSoftwareCmd", .parameter_names = "NewState"},
+};
+constexpr EditionChanges v23{.boxes = v23_boxes, .entries = v23_entries};
 
 }  // namespace
 

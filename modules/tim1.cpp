@@ -716,6 +716,22 @@ constexpr EntryChange v23_entries[] = {
                   "     TIM1_EncoderMode_TypeDef TIM1_EncoderMode,\n"
                   "     TIM1_ICPolarity_TypeDef TIM1_IC1Polarity,\n"
                   "     TIM1_ICPolarity_TypeDef TIM1_IC2Polarity);"},
+    {.function = "TIM1_CtrlPWMOutputs", .parameter_names = "NewState"},
+    {.function = "TIM1_UpdateDisableConfig", .parameter_names = "NewState"},
+    {.function = "TIM1_SelectHallSensor", .parameter_names = "NewState"},
+    {.function = "TIM1_ARRPreloadConfig", .parameter_names = "NewState"},
+    {.function = "TIM1_SelectCOM", .parameter_names = "NewState"},
+    {.function = "TIM1_CCPreloadControl", .parameter_names = "NewState"},
+    {.function = "TIM1_OC1PreloadConfig", .parameter_names = "NewState"},
+    {.function = "TIM1_OC2PreloadConfig", .parameter_names = "NewState"},
+    {.function = "TIM1_OC3PreloadConfig", .parameter_names = "NewState"},
+    {.function = "TIM1_OC4PreloadConfig", .parameter_names = "NewState"},
+    {.function = "TIM1_OC1FastConfig", .parameter_names = "NewState"},
+    {.function = "TIM1_OC2FastConfig", .parameter_names = "NewState"},
+    {.function = "TIM1_OC3FastConfig", .parameter_names = "NewState"},
+    {.function = "TIM1_OC4FastConfig", .parameter_names = "NewState"},
+    {.function = "TIM1_CCxCmd", .parameter_names = "TIM1_Channel, NewState"},
+    {.function = "TIM1_CCxNCmd", .parameter_names = "TIM1_Channel, NewState"},
 };
 constexpr EditionChanges v23{.renames = v23_renames, .boxes = v23_boxes, .entries = v23_entries};
 

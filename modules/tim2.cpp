@@ -150,6 +150,13 @@ constexpr EntryChange v23_entries[] = {
                   "     TIM2_ICPolarity_TypeDef TIM2_ICPolarity,\n"
                   "     TIM2_ICSelection_TypeDef TIM2_ICSelection,\n"
                   "     TIM2_ICPSC_TypeDef TIM2_ICPrescaler, uint8_t TIM2_ICFilter);"},
+    {.function = "TIM2_UpdateDisableConfig", .parameter_names = "NewState"},
+    {.function = "TIM2_ARRPreloadConfig", .parameter_names = "NewState"},
+    {.function = "TIM2_CCPreloadControl", .parameter_names = "NewState"},
+    {.function = "TIM2_OC1PreloadConfig", .parameter_names = "NewState"},
+    {.function = "TIM2_OC2PreloadConfig", .parameter_names = "NewState"},
+    {.function = "TIM2_OC3PreloadConfig", .parameter_names = "NewState"},
+    {.function = "TIM2_CCxCmd", .parameter_names = "TIM2_Channel, NewState"},
 };
 constexpr EditionChanges v23{.boxes = v23_boxes, .entries = v23_entries};
 

@@ -80,6 +80,12 @@ constexpr EntryChange v23_entries[] = {
                   "     TIM3_ICPolarity_TypeDef TIM3_ICPolarity,\n"
                   "     TIM3_ICSelection_TypeDef TIM3_ICSelection,\n"
                   "     TIM3_ICPSC_TypeDef TIM3_ICPrescaler, uint8_t TIM3_ICFilter);"},
+    {.function = "TIM3_UpdateDisableConfig", .parameter_names = "NewState"},
+    {.function = "TIM3_ARRPreloadConfig", .parameter_names = "NewState"},
+    {.function = "TIM3_CCPreloadControl", .parameter_names = "NewState"},
+    {.function = "TIM3_OC1PreloadConfig", .parameter_names = "NewState"},
+    {.function = "TIM3_OC2PreloadConfig", .parameter_names = "NewState"},
+    {.function = "TIM3_CCxCmd", .parameter_names = "TIM3_Channel, NewState"},
 };
 constexpr EditionChanges v23{.boxes = v23_boxes, .entries = v23_entries};
 

@@ -1,6 +1,7 @@
 // TIM4: the 8-bit basic timer, with its time base, prescaler, counter and
 // auto-reload registers, one update interrupt, flag and event. Its entries are
 // declared in timer_entries.h, shared with TIM6 and the other timers.
+#include "catalogue/edition.h"
 #include "modules/modules.h"
 #include "modules/timer_entries.h"
 #include "modules/timer_lists.h"
@@ -32,8 +33,17 @@ constexpr auto records = module_table(
     tim::get_it_status<470>,            // TIM4_GetITStatus
     tim::clear_it_pending_bit<471>);    // TIM4_ClearITPendingBit
 
+// ---- library V2.3 (catalogue/edition.h) -------------------------------------
+
+// Parameters V2.3 names otherwise.
+constexpr EntryChange v23_entries[] = {
+    {.function = "TIM4_UpdateDisableConfig", .parameter_names = "NewState"},
+    {.function = "TIM4_ARRPreloadConfig", .parameter_names = "NewState"},
+};
+constexpr EditionChanges v23{.entries = v23_entries};
+
 }  // namespace
 
-const Module tim4{"定时器4(TIM4)", "TIM4", records};
+const Module tim4{"定时器4(TIM4)", "TIM4", records, &v23};
 
 }  // namespace tavrelo::modules

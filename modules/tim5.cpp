@@ -231,6 +231,13 @@ constexpr EntryChange v23_entries[] = {
                   "     TIM5_EncoderMode_TypeDef TIM5_EncoderMode,\n"
                   "     TIM5_ICPolarity_TypeDef TIM5_IC1Polarity,\n"
                   "     TIM5_ICPolarity_TypeDef TIM5_IC2Polarity);"},
+    {.function = "TIM5_UpdateDisableConfig", .parameter_names = "NewState"},
+    {.function = "TIM5_ARRPreloadConfig", .parameter_names = "NewState"},
+    {.function = "TIM5_CCPreloadControl", .parameter_names = "NewState"},
+    {.function = "TIM5_OC1PreloadConfig", .parameter_names = "NewState"},
+    {.function = "TIM5_OC2PreloadConfig", .parameter_names = "NewState"},
+    {.function = "TIM5_OC3PreloadConfig", .parameter_names = "NewState"},
+    {.function = "TIM5_CCxCmd", .parameter_names = "TIM5_Channel, NewState"},
 };
 constexpr EditionChanges v23{.renames = v23_renames, .boxes = v23_boxes, .entries = v23_entries};
 

@@ -3,6 +3,7 @@
 // trigger input from TIM5 or TIM1, and the slave modes. Its entries are
 // declared in timer_entries.h, shared with TIM4 and TIM1, except its input
 // trigger panel.
+#include "catalogue/edition.h"
 #include "modules/modules.h"
 #include "modules/shared_texts.h"
 #include "modules/timer_entries.h"
@@ -81,8 +82,17 @@ constexpr auto records = module_table(
     tim::select_master_slave_mode<584>,  // TIM6_SelectMasterSlaveMode
     tim::internal_clock_config<585>);    // TIM6_InternalClockConfig
 
+// ---- library V2.3 (catalogue/edition.h) -------------------------------------
+
+// Parameters V2.3 names otherwise.
+constexpr EntryChange v23_entries[] = {
+    {.function = "TIM6_UpdateDisableConfig", .parameter_names = "NewState"},
+    {.function = "TIM6_ARRPreloadConfig", .parameter_names = "NewState"},
+};
+constexpr EditionChanges v23{.entries = v23_entries};
+
 }  // namespace
 
-const Module tim6{"定时器6(TIM6)", "TIM6", records};
+const Module tim6{"定时器6(TIM6)", "TIM6", records, &v23};
 
 }  // namespace tavrelo::modules

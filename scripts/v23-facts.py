@@ -2,9 +2,9 @@
 """Writes tests/v23_facts.txt, the facts about library V2.3 that the edition
 test checks the V2.3 tree against, from the facts file (library-v23.json):
 
-    F NAME COUNT RETURNS TYPE...
+    F NAME COUNT RETURNS TYPE:PARAMETER...
                      a V2.3 function: its parameter count, return type and
-                     parameter types (spaces dropped)
+                     parameters (types without spaces)
     I NAME           an identifier V2.3 defines (enum member or type)
     B FUNCTION ID    a choice box V2.3 changes; the lines after it say how:
       - TOKEN        an item V2.3 does not accept there (refused, undefined,
@@ -29,7 +29,7 @@ facts = json.load(open(source, encoding="utf-8"))
 
 out = ["# Facts about library V2.3 for tests/edition_test.cpp; made by scripts/v23-facts.py."]
 for name, f in sorted(facts["functions"].items()):
-    types = " ".join(p[1].replace(" ", "") for p in f["params"])
+    types = " ".join(p[1].replace(" ", "") + ":" + p[0] for p in f["params"])
     out.append(f"F {name} {len(f['params'])} {f['returns'].replace(' ', '')} {types}".rstrip())
 names = set()
 for enum, members in facts["enums"].items():

@@ -24,7 +24,7 @@ namespace {
 struct Function {
     int count = 0;
     std::string returns;
-    std::vector<std::string> types;
+    std::vector<std::string> types, names;
 };
 
 struct BoxFacts {
@@ -53,7 +53,11 @@ const Facts& facts() {
             if (kind == "F") {
                 Function& function = f.functions[name];
                 words >> function.count >> function.returns;
-                for (std::string type; words >> type;) function.types.push_back(type);
+                for (std::string parameter; words >> parameter;) {
+                    const auto colon = parameter.rfind(':');
+                    function.types.push_back(parameter.substr(0, colon));
+                    function.names.push_back(parameter.substr(colon + 1));
+                }
             } else if (kind == "I") {
                 f.identifiers.insert(name);
             } else if (kind == "B" || kind == "D") {
@@ -211,16 +215,20 @@ std::string without_spaces(std::string_view text) {
     return out;
 }
 
-TEST(Edition, PrototypesShowV23sParameterList) {
+TEST(Edition, PrototypesShowV23sParameters) {
     for (const Entry& entry : v23_tree()) {
         const auto function = facts().functions.find(std::string(entry.function()));
         if (function == facts().functions.end()) continue;  // V2.3 lacks it
         const std::string prototype(entry.prototype());
         EXPECT_EQ(prototype.find(".."), std::string::npos) << prototype;
         const auto parameters = prototype_parameters(prototype);
-        std::vector<std::string> types;
-        for (const Parameter& p : parameters) types.push_back(without_spaces(p.type));
+        std::vector<std::string> types, names;
+        for (const Parameter& p : parameters) {
+            types.push_back(without_spaces(p.type));
+            names.emplace_back(p.name);
+        }
         EXPECT_EQ(types, function->second.types) << prototype;
+        EXPECT_EQ(names, function->second.names) << prototype;
         const auto name = prototype.find(std::string(entry.function()) + "(");
         ASSERT_NE(name, std::string::npos) << prototype;
         EXPECT_EQ(without_spaces(prototype.substr(0, name)), function->second.returns) << prototype;
@@ -448,7 +456,7 @@ constexpr ChoiceList demo_mode_list{demo_modes};
 
 constexpr Record demo_records[] = {
     entry("选择", "DEMO_Select", {.clipboard_block = 100}),
-        prototype("u8 DEMO_Select(DEMO_Item_TypeDef Item, u16 Count);"),
+        prototype("u8 DEMO_Select(DEMO_Item_TypeDef Item,\n     u16 Count);"),
         description("选择"),
         group("参数1: 项"), choice(1004, demo_list),
         group("参数2: 计数"), text_field(1005, "(u16)1"),
@@ -480,6 +488,7 @@ constexpr EntryChange demo_entries[] = {
     {.function = "DEMO_Init", .prototype = "void DEMO_Init(DEMO_Item_TypeDef Item, DEMO_Mode_TypeDef Mode);",
      .dropped = demo_clock},
     {.function = "DEMO_Old", .absent = true},
+    {.function = "DEMO_Select", .parameter_names = "DEMO_Item, DEMO_Count"},
 };
 constexpr Record demo_new[] = {
     entry("新函数", "DEMO_New", {.clipboard_block = 100}),
@@ -519,7 +528,7 @@ TEST(EditionMachinery, ListsKeepTheirItemsInPlaceRenamedAndAddLast) {
 
 TEST(EditionMachinery, TypesDeclarationsAndFieldsTakeV23Names) {
     const Entry select = entries(demo, Edition::v23)[0];
-    EXPECT_EQ(select.prototype(), "uint8_t DEMO_Select(DEMO_Item_TypeDef Item, uint16_t Count);");
+    EXPECT_EQ(select.prototype(), "uint8_t DEMO_Select(DEMO_Item_TypeDef DEMO_Item,\n     uint16_t DEMO_Count);");
     PanelState state(select);
     EXPECT_EQ(build_snippet(select, state), "uint8_t result;\r\nresult = DEMO_Select(DEMO_RENAMED, (uint16_t)1);\r\n");
     EXPECT_EQ(state.apply("1004=3"), PanelState::Result::ok);
