@@ -105,9 +105,9 @@ void write_boxes(JsonWriter& json, const PanelView& view) {
 }
 
 // The pieces below the description in the order the panel shows them: the
-// layout's order, its texts told apart by which of the view's texts they are.
+// layout's order, its texts told apart by which of the view's texts they are
+// (the layout draws the entry in the edition it was found in, as the view reads it).
 void write_items(JsonWriter& json, const Entry& entry, const PanelView& view) {
-    const PanelView drawn = panel_view(entry, {.edition = entry.edition()});  // the texts the layout draws
     json.key("items").begin_array();
     auto item = [&](const char* kind, std::string_view text) {
         json.begin_object().key("kind").value(kind).key("text").value(text).end_object();
@@ -120,10 +120,10 @@ void write_items(JsonWriter& json, const Entry& entry, const PanelView& view) {
                 json.begin_object().key("kind").value("group").key("group").value(li.group).end_object();
             last_group = li.group;
         } else if (li.kind == LayoutItem::Kind::text) {
-            if (li.text == drawn.prototype || li.text == drawn.description) continue;  // shown on top
-            if (!drawn.params_line.empty() && li.text == drawn.params_line) item("params", view.params_line);
-            else if (li.text == drawn.returns) item("returns", view.returns);
-            else if (note < drawn.notes.size() && li.text == drawn.notes[note] && note < view.notes.size())
+            if (li.text == view.prototype || li.text == view.description) continue;  // shown on top
+            if (!view.params_line.empty() && li.text == view.params_line) item("params", view.params_line);
+            else if (li.text == view.returns) item("returns", view.returns);
+            else if (note < view.notes.size() && li.text == view.notes[note])
                 item("note", view.notes[note++]);
         }
     }

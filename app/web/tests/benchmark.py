@@ -99,21 +99,26 @@ try:
     print(f"size: tavrelo-core.wasm {wasm / 1024:.1f} KB + {len(scripts)} scripts {script_bytes / 1024:.1f} KB"
           f" = {(wasm + script_bytes) / 1024:.1f} KB (limit 1024 KB); whole folder {everything / 1024:.1f} KB")
 
-    # ---- load, alternating ----
-    mark_time(base + "site/", "tree-filled")
-    mark_time(base + "trivial/", "list-filled")
-    page, trivial, parsed, ready = [], [], [], []
-    for _ in range(runs):
-        page.append(mark_time(base + "site/", "tree-filled"))
-        parsed.append(driver.execute_script(
-            "return performance.getEntriesByType('navigation')[0].domContentLoadedEventStart"))
-        ready.append(driver.execute_script("return performance.getEntriesByName('core-ready')[0].startTime"))
-        trivial.append(mark_time(base + "trivial/", "list-filled"))
-    p, t = statistics.median(page), statistics.median(trivial)
-    print(f"load to a filled tree (median of {runs}): page {p:.1f} ms, trivial page {t:.1f} ms,"
-          f" ratio {p / t:.2f} (limit 1.5)")
-    print(f"  the page's parts (medians): scripts loaded {statistics.median(parsed):.1f} ms,"
-          f" core compiled and started {statistics.median(ready):.1f} ms, tree filled {p:.1f} ms")
+    # ---- load, alternating; first from the network, then from the browser's cache ----
+    def load(label):
+        mark_time(base + "site/", "tree-filled")
+        mark_time(base + "trivial/", "list-filled")
+        page, trivial, parsed, ready = [], [], [], []
+        for _ in range(runs):
+            page.append(mark_time(base + "site/", "tree-filled"))
+            parsed.append(driver.execute_script(
+                "return performance.getEntriesByType('navigation')[0].domContentLoadedEventStart"))
+            ready.append(driver.execute_script("return performance.getEntriesByName('core-ready')[0].startTime"))
+            trivial.append(mark_time(base + "trivial/", "list-filled"))
+        p, t = statistics.median(page), statistics.median(trivial)
+        print(f"load to a filled tree, {label} (median of {runs}): page {p:.1f} ms, trivial page {t:.1f} ms,"
+              f" ratio {p / t:.2f} (limit 1.5)")
+        print(f"  the page's steps (medians): scripts run {statistics.median(parsed):.1f} ms,"
+              f" core compiled and started {statistics.median(ready):.1f} ms, tree filled {p:.1f} ms")
+
+    load("cache off")
+    driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": False})
+    load("from the cache")
 
     # ---- entry switch ----
     driver.get(base + "site/")
