@@ -3,7 +3,8 @@
 # the WebAssembly interface under node against `tavrelo-cli export`, then the
 # page in headless Chromium (every entry against `tavrelo-cli snippet`).
 # TAVRELO_CLI names a tavrelo-cli already built; without it one is built in
-# build-web/native. With --measure, also the size and speed benchmark; with
+# build-web/native. TAVRELO_WEB_BUILD=build/app/web reuses the page that the
+# main build made (there it lives in build/app/web/wasm/site). With --measure, also the size and speed benchmark; with
 # --screenshots, also the pictures of the page in docs/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
