@@ -163,9 +163,11 @@ void append_choice(std::string& out, const ChoiceBox& box, const ControlQueries&
         if (i > 0) tokens += " | ";
         list.append_token(tokens, picks[i]);
     }
-    // An item may itself be an OR-value the library lists ("A | B").
+    // An item may itself be an OR-value the library lists ("A | B"). Casts
+    // name the type where an argument may be an OR of values, which is where
+    // strict compilers want one: a single enum value needs none.
     const bool combined = tokens.find(" | ") != std::string::npos;
-    if (settings.casts && box.parameter.is_enum()) {
+    if (settings.casts && box.parameter.is_enum() && (box.combinable || combined)) {
         out += '(';
         out += box.parameter.type;
         out += combined ? ")(" : ")";

@@ -56,8 +56,9 @@ std::string snippet_template(const Entry& entry);
 // " | "; with nothing picked, the value typed in its edit field (an item's
 // display text or token selects that item; anything else is written as typed,
 // trimmed, at most `typed_value_limit` characters); with nothing typed, its
-// default item. With casts on, an enum argument is written (Type)TOKEN or
-// (Type)(A | B).
+// default item. With casts on, an enum argument that may be an OR of values
+// (a combinable box, or an item that is an OR itself) is written (Type)TOKEN
+// or (Type)(A | B).
 std::string build_snippet(const Entry& entry, const ControlQueries& controls, const Settings& settings = {});
 
 // The item whose display text or token is `text`, or -1.

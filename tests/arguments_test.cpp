@@ -74,6 +74,31 @@ TEST(Arguments, PicksTypedValuesAndCasts) {
     for (const Case& c : cases) EXPECT_EQ(snippet(c.position, c.settings, c.with), c.expected);
 }
 
+TEST(Arguments, TheLibraryCallsUsersWrite) {
+    const Entry gpio_init = *catalogue().find("GPIO_Init");
+    const Entry reload = *catalogue().find("IWDG_SetReload");
+    struct Case {
+        const Entry& entry;
+        std::initializer_list<std::string_view> settings;
+        Settings with;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {gpio_init, {"1005=GPIO_PIN_4|GPIO_PIN_5"}, {}, "GPIO_Init(GPIOA, GPIO_PIN_4 | GPIO_PIN_5, GPIO_MODE_IN_FL_NO_IT);\r\n"},
+        {gpio_init, {"1005:=LED_PIN"}, {}, "GPIO_Init(GPIOA, LED_PIN, GPIO_MODE_IN_FL_NO_IT);\r\n"},
+        // The mode is an enum too, but takes one value: no cast.
+        {gpio_init, {"1005=4|5"}, {.casts = true},
+         "GPIO_Init(GPIOA, (GPIO_Pin_TypeDef)(GPIO_PIN_4 | GPIO_PIN_5), GPIO_MODE_IN_FL_NO_IT);\r\n"},
+        {reload, {"1004=0xFF"}, {}, "IWDG_SetReload(0xFF);\r\n"},
+        {reload, {}, {}, "IWDG_SetReload(0x00);\r\n"},
+    };
+    for (const Case& c : cases) {
+        PanelState state(c.entry);
+        for (auto setting : c.settings) ASSERT_EQ(state.apply(setting), PanelState::Result::ok) << setting;
+        EXPECT_EQ(build_snippet(c.entry, state, c.with), c.expected);
+    }
+}
+
 TEST(Arguments, SettingsThatDoNotFitAreRefused) {
     using R = PanelState::Result;
     PanelState state(*demo.entry(2));

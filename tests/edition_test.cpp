@@ -382,8 +382,8 @@ TEST(Edition, Snippets) {
          "UART3_Init((uint32_t)9600, UART3_WORDLENGTH_8D, UART3_STOPBITS_1, UART3_PARITY_NO, UART3_MODE_RX_ENABLE);\r\n"},
         {"TIM1_ITConfig", {"1004=5"}, "TIM1_ITConfig(TIM1_IT_CCUpdate, ENABLE);\r\n",
          "TIM1_ITConfig(TIM1_IT_COM, ENABLE);\r\n"},
-        {"CAN_ClearFlag", {"--casts"}, "CAN_ClearFlag((CAN_Flag_TypeDef)CAN_FLAG_RQCP0);\r\n",
-         "CAN_ClearFlag((CAN_FLAG_TypeDef)CAN_FLAG_RQCP0);\r\n"},
+        // One value of a box that takes one needs no cast, in either edition.
+        {"CAN_ClearFlag", {"--casts"}, "CAN_ClearFlag(CAN_FLAG_RQCP0);\r\n", "CAN_ClearFlag(CAN_FLAG_RQCP0);\r\n"},
         {"I2C_CheckEvent", {"1004=14", "--casts"}, nullptr,
          "ErrorStatus status;\r\nstatus = I2C_CheckEvent((I2C_Event_TypeDef)(I2C_EVENT_SLAVE_BYTE_RECEIVED | "
          "I2C_FLAG_GENERALCALL));\r\n//ERROR 错误\r\n//SUCCESS 完成\r\n"},
@@ -458,7 +458,7 @@ constexpr Record demo_records[] = {
     entry("选择", "DEMO_Select", {.clipboard_block = 100}),
         prototype("u8 DEMO_Select(DEMO_Item_TypeDef Item,\n     u16 Count);"),
         description("选择"),
-        group("参数1: 项"), choice(1004, demo_list),
+        group("参数1: 项"), choice(1004, demo_list, combinable),
         group("参数2: 计数"), text_field(1005, "(u16)1"),
         returns("返回值：无"),
         assigned_call("u8 result", "DEMO_Select"),
