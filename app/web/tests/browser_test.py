@@ -209,6 +209,17 @@ try:
     check("Copy-all on an empty pane", pane() == "" and clipboard() == "")
     check("nothing to undo after an empty Copy-all", not driver.find_element(By.ID, "undo").is_displayed())
 
+    # Without the asynchronous clipboard (an old browser, a page not served
+    # securely) Copy falls back to the older copy command.
+    open_page("#CLK:6")
+    js("Object.defineProperty(navigator, 'clipboard', { value: undefined, configurable: true });"
+       "document.getElementById('status').textContent = '';")
+    press("copy")
+    status_says_copied()
+    check("Copy without the clipboard API still copies", pane().endswith(cli_snippet("CLK:6")))
+    driver.refresh()
+    wait.until(lambda d: js("return document.documentElement.dataset.ready === 'true'"))
+
     # ---- settings per control kind ------------------------------------------------------
     def click_radio(i):
         return lambda: control(i).click()
