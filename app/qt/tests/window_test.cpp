@@ -554,6 +554,21 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), window_->tree());
     }
 
+    void a_control_reached_with_tab_is_scrolled_into_view() {
+        window_->resize(640, 480);
+        Panel* panel = open(*window_, "CAN_FilterInit");  // far taller than its area at this size
+        QScrollArea* area = window_->panel_area();
+        QVERIFY(panel->height() > area->viewport()->height());
+        QWidget* copy = panel->control(1);
+        window_->tree()->setFocus();
+        while (QApplication::focusWidget() != copy) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY(QApplication::focusWidget() != &pane());  // Copy comes before the pane
+        }
+        const QRect shown(copy->mapTo(area->viewport(), QPoint()), copy->size());
+        QVERIFY2(area->viewport()->rect().contains(shown), "the panel's Copy is out of sight");
+    }
+
     void arrow_keys_in_the_tree_open_panels_and_keep_the_focus_there() {
         QTreeWidget* tree = window_->tree();
         tree->setFocus();
