@@ -5,7 +5,6 @@
 #include <charconv>
 #include <deque>
 #include <map>
-#include <memory>
 #include <string>
 
 namespace tavrelo {
@@ -96,29 +95,32 @@ bool contains(std::span<const int> ids, int id) { return std::find(ids.begin(), 
 // them otherwise, then the items V2.3 adds. The classic list itself where
 // nothing changes.
 const ChoiceList* v23_list(Store& s, const ChoiceList& list, const BoxChange* box, const EditionChanges* changes) {
-    std::vector<Choice> items;
-    bool changed = false;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const std::string token = list.token(i);
-        if (box != nullptr && std::find(box->withdrawn.begin(), box->withdrawn.end(), token) != box->withdrawn.end()) {
-            changed = true;
-            continue;
-        }
+    auto withdrawn = [&](const std::string& token) {
+        return box != nullptr && std::find(box->withdrawn.begin(), box->withdrawn.end(), token) != box->withdrawn.end();
+    };
+    auto rename_of = [&](const std::string& token) {
         const TokenRename* rename = box ? find_rename(box->renamed, token) : nullptr;
         if (rename == nullptr && changes != nullptr) rename = find_rename(changes->renames, token);
-        if (rename != nullptr) {
-            changed = true;
-            items.push_back({rename->display.empty() ? std::string_view(s.keep(list.display(i))) : rename->display,
-                             rename->v23});
-        } else {
-            items.push_back({s.keep(list.display(i)), s.keep(token)});
-        }
-    }
-    if (box != nullptr && !box->added.empty()) {
-        changed = true;
-        items.insert(items.end(), box->added.begin(), box->added.end());
+        return rename;
+    };
+    bool changed = box != nullptr && !box->added.empty();
+    for (std::size_t i = 0; i < list.size() && !changed; ++i) {
+        const std::string token = list.token(i);
+        changed = withdrawn(token) || rename_of(token) != nullptr;
     }
     if (!changed) return &list;
+
+    std::vector<Choice> items;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string token = list.token(i);
+        if (withdrawn(token)) continue;
+        if (const TokenRename* rename = rename_of(token))
+            items.push_back({rename->display.empty() ? std::string_view(s.keep(list.display(i))) : rename->display,
+                             rename->v23});
+        else
+            items.push_back({s.keep(list.display(i)), s.keep(token)});
+    }
+    if (box != nullptr) items.insert(items.end(), box->added.begin(), box->added.end());
     const auto& kept = s.choices.emplace_back(std::move(items));
     return &s.lists.emplace_back(std::span<const Choice>(kept));
 }
@@ -132,8 +134,9 @@ std::string drop_arguments(std::string_view args, std::span<const int> dropped) 
         for (int id : dropped) {
             const std::string piece = "${" + std::to_string(id);
             const auto at = argument.find(piece);
-            if (at != std::string_view::npos &&
-                (argument[at + piece.size()] == '}' || argument[at + piece.size()] == '?'))
+            const auto after = at + piece.size();
+            if (at != std::string_view::npos && after < argument.size() &&
+                (argument[after] == '}' || argument[after] == '?'))
                 return;
         }
         while (!argument.empty() && argument.front() == ' ') argument.remove_prefix(1);
