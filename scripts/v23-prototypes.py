@@ -4,6 +4,8 @@ classic one (elided parameter lists, dropped parameters), wrapped the way the
 module tables wrap long prototypes: the first parameters after the opening
 parenthesis, the rest on lines indented by five spaces, none wider than what a
 panel line shows. Paste the lines into the module's `EntryChange` table.
+(CLK_SYSCLKEmergencyClear is listed only because its classic prototype lacks
+the opening parenthesis; the core mends that one by itself.)
 
 Usage: scripts/v23-prototypes.py [path/to/library-v23.json]
 """
