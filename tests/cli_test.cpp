@@ -250,6 +250,16 @@ TEST(Cli, SettingsByNamePositionIdOrToken) {
         {{"FLASH:5", "1=0x4000"}, "FLASH_EraseByte(0x4000);"},
         {{"FLASH:5", "1005=0x4000"}, "FLASH_EraseByte(0x4000);"},
         {{"FLASH:5", "Address=a=b"}, "FLASH_EraseByte(a=b);"},
+        // combinations, typed values, casts and editable fixed arguments
+        {{"GPIO:2", "1005=GPIO_PIN_4|GPIO_PIN_5"}, "GPIO_Init(GPIOA, GPIO_PIN_4 | GPIO_PIN_5, GPIO_MODE_IN_FL_NO_IT);"},
+        {{"GPIO:2", "GPIO_Pin=4|GPIO_PIN_5|GPIO_PIN_4"}, "GPIO_Init(GPIOA, GPIO_PIN_4 | GPIO_PIN_5, GPIO_MODE_IN_FL_NO_IT);"},
+        {{"GPIO:2", "GPIO_PIN_5|GPIO_PIN_4"}, "GPIO_Init(GPIOA, GPIO_PIN_4 | GPIO_PIN_5, GPIO_MODE_IN_FL_NO_IT);"},
+        {{"GPIO:2", "1005:=LED_PIN"}, "GPIO_Init(GPIOA, LED_PIN, GPIO_MODE_IN_FL_NO_IT);"},
+        {{"GPIO:2", "1005=GPIO_PIN_4|GPIO_PIN_5", "--casts"},
+         "GPIO_Init(GPIOA, (GPIO_Pin_TypeDef)(GPIO_PIN_4 | GPIO_PIN_5), GPIO_MODE_IN_FL_NO_IT);"},
+        {{"IWDG_SetReload", "Reload=0xFF"}, "IWDG_SetReload(0xFF);"},
+        {{"--library=2.3", "I2C_CheckEvent", "I2C_EVENT_MASTER_MODE_SELECT"},
+         "ErrorStatus status;\r\nstatus = I2C_CheckEvent(I2C_EVENT_MASTER_MODE_SELECT);\r\n//ERROR 错误\r\n//SUCCESS 完成"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args{"snippet"};
@@ -381,6 +391,10 @@ TEST(Cli, FollowsGnuConventions) {
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     }
     EXPECT_EQ(run_cli({"export", "--format", "json"}).out, run_cli({"export"}).out);
+    EXPECT_EQ(run_cli({"export", "--library=classic"}).out, run_cli({"export"}).out);
+    const auto v23 = nlohmann::json::parse(run_cli({"export", "--library=2.3"}).out);
+    EXPECT_EQ(v23["library"], "2.3");
+    EXPECT_EQ(v23["modules"][0]["entries"][19]["prototype"], "uint32_t CLK_GetClockFreq(void);");
 }
 
 // A VS Code snippet body line as the editor inserts it when every placeholder

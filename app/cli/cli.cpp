@@ -236,7 +236,7 @@ std::string output_of(const Parsed& parsed) {
         out << snippet(arguments, o);
     } else if (name == "export") {
         const std::string format = o.format.value_or("json");
-        if (format == "json") out << export_json(catalogue());
+        if (format == "json") out << export_json(catalogue(), o.settings);
         else if (format == "vscode") out << export_vscode(catalogue(), o.settings);
         else throw Failure{"unknown export format " + quoted(format) + " (json or vscode)" + try_help(name)};
     } else if (name == "help") {

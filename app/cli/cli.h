@@ -14,8 +14,8 @@ namespace tavrelo::cli {
 // on `err` and status 2, with nothing written to `out`.
 int run(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 
-// The whole catalogue as JSON (UTF-8).
-std::string export_json(const Catalogue& catalogue);
+// The whole catalogue as JSON (UTF-8), in the settings' edition.
+std::string export_json(const Catalogue& catalogue, const Settings& settings = {});
 
 // The whole catalogue as a VS Code snippet file (JSON, UTF-8).
 std::string export_vscode(const Catalogue& catalogue, const Settings& settings = {});

@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/cli/cli.h"
+#include "catalogue/edition.h"
 #include "catalogue/panel_state.h"
 #include "catalogue/panel_view.h"
 #include "catalogue/snippet.h"
@@ -24,8 +25,9 @@ Json control_json(const Control& control) {
     return {{"kind", "label"}, {"text", std::get<Label>(control).text}};
 }
 
-Json entry_json(const Entry& entry) {
-    const PanelView view = panel_view(entry);
+Json entry_json(const Entry& given, const Settings& settings) {
+    const Entry entry = as_edition(given, settings.edition);
+    const PanelView view = panel_view(entry, settings);
     Json groups = Json::array(), notes = Json::array();
     for (const Group& group : view.groups) {
         Json controls = Json::array();
@@ -46,21 +48,23 @@ Json entry_json(const Entry& entry) {
             {"groups", std::move(groups)},
             {"notes", std::move(notes)},
             {"reserved", entry.clipboard_block()},
-            {"snippet", build_snippet(entry, PanelState(entry))}};
+            {"snippet", build_snippet(entry, PanelState(entry, settings.edition), settings)}};
 }
 
 }  // namespace
 
-std::string export_json(const Catalogue& catalogue) {
+std::string export_json(const Catalogue& catalogue, const Settings& settings) {
     Json modules = Json::array();
     for (const Module* module : catalogue.modules) {
-        Json entries = Json::array();
-        for (Entry entry : *module) entries.push_back(entry_json(entry));
-        modules.push_back({{"label", module->label}, {"module", module->name}, {"entries", std::move(entries)}});
+        Json list = Json::array();
+        for (const Entry& entry : entries(*module, settings.edition)) list.push_back(entry_json(entry, settings));
+        modules.push_back({{"label", module->label}, {"module", module->name}, {"entries", std::move(list)}});
     }
-    const Json root = {{"title", catalogue.title},
-                       {"about", {{"label", catalogue.about.label}, {"template", catalogue.about.template_id}}},
-                       {"modules", std::move(modules)}};
+    Json root = {{"title", catalogue.title}};
+    // The classic export stays as it always was; another edition says which it is.
+    if (settings.edition != Edition::classic) root["library"] = edition_name(settings.edition);
+    root["about"] = {{"label", catalogue.about.label}, {"template", catalogue.about.template_id}};
+    root["modules"] = std::move(modules);
     return root.dump(1) + "\n";
 }
 

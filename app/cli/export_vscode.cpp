@@ -41,6 +41,26 @@ std::string escaped_choice(std::string_view text) {
 
 namespace {
 
+// A fresh panel whose one choice box has item `pick` picked alone, or, for
+// pick -1, `typed` typed into it.
+class Probe final : public ControlQueries {
+public:
+    Probe(const PanelState& fresh, int box, int pick, std::string_view typed)
+        : fresh_(fresh), box_(box), pick_(pick), typed_(typed) {}
+    int selected_index(int id) const override { return id == box_ ? pick_ : fresh_.selected_index(id); }
+    bool is_checked(int id) const override { return fresh_.is_checked(id); }
+    std::string text(int id) const override { return id == box_ ? std::string(typed_) : fresh_.text(id); }
+    std::vector<int> picks(int id) const override {
+        if (id != box_) return fresh_.picks(id);
+        return pick_ < 0 ? std::vector<int>{} : std::vector<int>{pick_};
+    }
+
+private:
+    const PanelState& fresh_;
+    int box_, pick_;
+    std::string_view typed_;
+};
+
 class Body {
 public:
     Body(const Entry& entry, const Settings& settings)
@@ -90,11 +110,18 @@ private:
         }
     }
 
-    // What the box writes with item `index` picked alone.
+    // What the box writes with item `index` picked alone, as the snippet
+    // builder writes it (casts and all): the snippet with that pick, less the
+    // text around the box's value, which a typed marker shows.
     std::string item_text(const ChoiceBox& box, std::size_t index) const {
-        const std::string token = box.list->token(index);
-        if (settings_.casts && box.parameter.is_enum()) return "(" + std::string(box.parameter.type) + ")" + token;
-        return token;
+        static constexpr std::string_view marker = "\u27E6value\u27E7";
+        const std::string around = build_snippet(entry_, Probe(fresh_, box.id, -1, marker), settings_);
+        const std::size_t at = around.find(marker);
+        std::size_t times = 0;
+        for (auto found = at; found != std::string::npos; found = around.find(marker, found + marker.size())) ++times;
+        const std::string with = build_snippet(entry_, Probe(fresh_, box.id, static_cast<int>(index), {}), settings_);
+        if (times == 0) return {};
+        return with.substr(at, (with.size() - (around.size() - times * marker.size())) / times);
     }
 
     void choice(int id, std::vector<std::string> options) {
