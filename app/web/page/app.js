@@ -368,9 +368,10 @@ function showFromHash() {
 // ---- code pane and clipboard -------------------------------------------------
 
 let statusTimer = 0;
-function say(text) {
+function say(text, failed = false) {
   const status = $('status');
   status.textContent = text;
+  status.classList.toggle('failed', failed);
   clearTimeout(statusTimer);
   statusTimer = setTimeout(() => { status.textContent = ''; }, 2000);
 }
@@ -396,17 +397,18 @@ async function writeClipboard(text) {
 }
 
 function savePane() {
-  try { localStorage.setItem(paneKey, $('pane').value); } catch (_) { say('代码区无法保存'); }
+  try { localStorage.setItem(paneKey, $('pane').value); } catch (_) { say('代码区无法保存', true); }
 }
 
 async function deliver(text) {
   const copied = await writeClipboard(toClipboard(text));
-  say(copied ? '已复制' : '复制失败，请手动复制');
+  if (copied) say('已复制');
+  else say('复制失败，请手动复制', true);
 }
 
 function copySnippet() {
   const answer = core.snippet(shown, currentSettings(), page);
-  if (answer.error !== undefined) { say('参数有误'); return undefined; }
+  if (answer.error !== undefined) { say('参数有误', true); return undefined; }
   const pane = $('pane');
   forgetEmptied();
   pane.value += toPane(answer.snippet);
