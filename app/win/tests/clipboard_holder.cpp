@@ -3,15 +3,15 @@
 // busy. It opens the clipboard, signals HELD, keeps it until RELEASE is
 // signalled (or for MS milliseconds when given), then closes it and exits.
 //
-//   clipboard_holder HELD RELEASE [MS]    (names of events the test made)
+//   clipboard_holder HELD RELEASE [MS]    (names of events; made when missing)
 #include <windows.h>
 
 #include <cwchar>
 
 int wmain(int argc, wchar_t** argv) {
     if (argc < 3) return 2;
-    HANDLE held = OpenEventW(EVENT_MODIFY_STATE, FALSE, argv[1]);
-    HANDLE release = OpenEventW(SYNCHRONIZE, FALSE, argv[2]);
+    HANDLE held = CreateEventW(nullptr, TRUE, FALSE, argv[1]);
+    HANDLE release = CreateEventW(nullptr, TRUE, FALSE, argv[2]);
     if (held == nullptr || release == nullptr) return 2;
     bool open = false;
     for (int attempt = 0; attempt < 500 && !open; ++attempt) {
