@@ -68,6 +68,7 @@ options.binary_location = "/usr/bin/chromium"
 for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=1280,800",
              "--disable-ipc-flooding-protection"):
     options.add_argument(flag)
+options.set_capability("goog:loggingPrefs", {"browser": "SEVERE"})
 driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 driver.execute_cdp_cmd("Browser.grantPermissions", {
     "origin": base.rstrip("/"), "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
@@ -79,9 +80,14 @@ def js(script, *args):
     return driver.execute_script(script, *args)
 
 
-def open_page(fragment=""):
+def open_page(fragment="", showing=None):
+    """Loads the page at `fragment`, or moves to it (a new fragment alone does
+    not reload), and waits until the panel of `showing` (by default the
+    fragment's entry) is up."""
     driver.get(base + fragment)
     wait.until(lambda d: js("return document.documentElement.dataset.ready === 'true'"))
+    if fragment:
+        wait_shown(showing or fragment[1:].split("?")[0])
 
 
 def shown():
@@ -321,7 +327,7 @@ try:
     press("copy")
     check("deep link: several items and a typed value",
           pane() == cli_snippet("GPIO:2", "1005=4|5", "1004:=LED_PORT"), pane())
-    open_page("#NOPE:1")
+    open_page("#NOPE:1", showing="about")
     check("unknown entry shows the About panel", shown() == "about" and
           len(driver.find_elements(By.CSS_SELECTOR, "#panel img")) == 1)
     check("the About panel has no Copy", len(driver.find_elements(By.ID, "copy")) == 0)
@@ -418,6 +424,9 @@ try:
     overflow = js("return document.documentElement.scrollWidth - document.documentElement.clientWidth")
     check("narrow: nothing wider than the screen", overflow <= 0, str(overflow))
     driver.set_window_size(1280, 800)
+
+    errors = [e["message"] for e in driver.get_log("browser")]
+    check("no errors in the browser's console", not errors, "; ".join(errors[:3]))
 
     # ---- offline once loaded -------------------------------------------------------------
     open_page("#CLK:3")
