@@ -6,8 +6,16 @@ function pageLines(settings) {
   return settings ? `edition=${settings.edition}\ncasts=${settings.casts ? 1 : 0}` : '';
 }
 
+// Instantiates the module that index.html began compiling.
+function instantiateWasm(imports, receive) {
+  globalThis.tavreloCompiled
+    .then((compiled) => WebAssembly.instantiate(compiled, imports))
+    .then((instance) => receive(instance));
+  return {};  // the exports come later, through receive
+}
+
 export async function loadCore() {
-  const module = await globalThis.createTavreloCore();
+  const module = await globalThis.createTavreloCore(globalThis.tavreloCompiled ? { instantiateWasm } : {});
   const call = (name, ...args) => module.ccall(name, 'string', args.map(() => 'string'), args);
   return {
     // {edition: {value, values}, casts: {value}}: the settings and their defaults.
