@@ -57,7 +57,6 @@ public:
     // given) and the size of the CF_TEXT block the snippet is copied in.
     int template_id() const { return records_.front().number[0]; }
     int clipboard_block() const { return records_.front().number[1]; }
-    int reserved() const { return clipboard_block(); }  // old name, until the front ends move over
 
     // Where the entry is declared, for a reader looking for it.
     std::string_view declared_in() const { return records_.front().text[2]; }
@@ -71,7 +70,6 @@ public:
     // The panel answers the dialog's start-up message with 1: it has a
     // control, or says so.
     bool answers_start_up() const;
-    bool has_initialiser() const { return answers_start_up(); }  // old name, until the front ends move over
 
     // The panel's records after the entry line, top to bottom.
     std::span<const Record> panel() const { return records_.subspan(1); }

@@ -70,13 +70,6 @@ public:
     constexpr ChoiceList(ListPart a, ListPart b, ListPart c, std::string_view token_prefix = {})
         : parts_{a, b, c}, count_(3), token_prefix_(token_prefix) {}
 
-    // The same rows with another token prefix.
-    constexpr ChoiceList with_prefix(std::string_view token_prefix) const {
-        ChoiceList copy = *this;
-        copy.token_prefix_ = token_prefix;
-        return copy;
-    }
-
     constexpr std::size_t size() const {
         std::size_t n = 0;
         for (std::size_t i = 0; i < count_; ++i) n += parts_[i].size();

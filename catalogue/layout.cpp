@@ -74,25 +74,25 @@ GroupBlock layout_group(const Record* caption, std::span<const Record> controls,
     for (const Record& r : controls) {
         switch (r.kind) {
         case RecordKind::label:
-            place({LayoutItem::Kind::text, 0, r.text[0], {}, false, false, &r}, 3, text_width(r.text[0]), 8, 12);
+            place({LayoutItem::Kind::text, 0, r.text[0], {}, false, false}, 3, text_width(r.text[0]), 8, 12);
             break;
         case RecordKind::radio:
             for (int i = 0; i < 2; ++i) {
                 const int w = std::max(spacing.radio_width, text_width(r.text[i]) + 14);
-                place({LayoutItem::Kind::radio, r.number[i], r.text[i], {}, i == 0, r.number[2] == r.number[i], &r},
+                place({LayoutItem::Kind::radio, r.number[i], r.text[i], {}, i == 0, r.number[2] == r.number[i]},
                       0, w, radio_height, radio_height);
             }
             break;
         case RecordKind::choice: {
             const int w = std::clamp(widest_display(*r.list) + 24, box_min_width, right - left);
-            LayoutItem box{LayoutItem::Kind::choice, r.number[0], {}, {}, false, false, &r};
+            LayoutItem box{LayoutItem::Kind::choice, r.number[0], {}, {}, false, false};
             box.list = r.list;
             box.combinable = r.number[1] == static_cast<int>(Picks::combinable);
             place(box, spacing.box_lead, w, box_list_height, spacing.box_row, 40);
             break;
         }
         case RecordKind::text_field:
-            place({LayoutItem::Kind::text_field, r.number[0], r.text[0], {}, false, false, &r}, spacing.box_lead,
+            place({LayoutItem::Kind::text_field, r.number[0], r.text[0], {}, false, false}, spacing.box_lead,
                   box_min_width, spacing.edit_height, spacing.box_row, 40);
             break;
         default:
@@ -184,7 +184,7 @@ std::vector<LayoutItem> arrange(const Entry& entry, Arrangement arrangement) {
                 width = copy_button_rect.x - margin - 4;
                 height = count_lines(r.text[0], width) * line_height + 2;
             }
-            items.push_back({LayoutItem::Kind::text, 0, r.text[0], {margin, y, width, height}, false, false, &r});
+            items.push_back({LayoutItem::Kind::text, 0, r.text[0], {margin, y, width, height}, false, false});
             y += height + (r.kind == RecordKind::returns || r.kind == RecordKind::note ? 2 : arrangement.spacing.text_gap);
             break;
         }
@@ -214,7 +214,7 @@ int faults(const std::vector<LayoutItem>& items) {
         if (item.kind == LayoutItem::Kind::group_box) needed = text_width(item.text) + 8;
         if (item.kind == LayoutItem::Kind::radio) needed = text_width(item.text) + 12;
         if (item.kind == LayoutItem::Kind::choice) needed = widest_display(*item.list) + 12;
-        if (item.kind == LayoutItem::Kind::text && item.record != nullptr && item.record->kind == RecordKind::label)
+        if (item.kind == LayoutItem::Kind::text && item.group >= 0)  // a label inside its group
             needed = text_width(item.text);
         count += std::max(0, needed - r.width);
     }

@@ -23,7 +23,6 @@ struct LayoutItem {
     Rect rect;
     bool starts_group = false; // first radio button of a pair
     bool checked = false;      // radio button checked when the panel opens
-    const Record* record = nullptr;  // old: the record the item comes from, until the front ends move over
     const ChoiceList* list = nullptr;  // a choice box's list
     int default_index = 0;     // a choice box's item selected when the panel opens
     bool combinable = false;   // a choice box whose items may be OR-ed together

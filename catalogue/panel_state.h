@@ -21,7 +21,6 @@ public:
         no_such_item,    // neither an item number nor a token of the list
         out_of_range, too_long,
         not_combinable,  // several items for a box that takes one
-        not_a_number = no_such_item,  // old name, until the command line moves over
     };
     // One setting as the command line writes it: "ID" checks radio button ID;
     // "ID=N" or "ID=TOKEN" selects an item (N from 0) of choice box ID, and

@@ -40,7 +40,6 @@ enum class RecordKind : std::uint8_t {
     returns,      // text[0] the return line
     snippet,      // family; text[0] function, text[1] arguments, text[2] declaration, text[3] follow-up lines
     answers_start_up,  // a panel without controls that still answers the start-up message with 1
-    no_params = params_line,  // old name, until the front ends move over
 };
 
 enum class Family : std::uint8_t {

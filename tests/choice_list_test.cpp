@@ -30,7 +30,6 @@ TEST(ChoiceList, RowsRulesAndPrefixes) {
                            after, "CLK_"};
     expect_rows(mixed, 9, {{0, "I2C", "CLK_PERIPHERAL_I2C"}, {2, "TIMER1", "CLK_PERIPHERAL_TIMER1"},
                            {7, "TIMER6", "CLK_PERIPHERAL_TIMER6"}, {8, "所有通道", "CLK_SCHMITTTRIG_ALL"}});
-    expect_rows(mixed.with_prefix("ADC2_"), 9, {{1, "SPI", "ADC2_PERIPHERAL_SPI"}});
 
     // Hexadecimal bytes written as they are shown.
     const ChoiceList bytes{NumberRule{.count = 256, .radix = Radix::hex, .width = 2, .display_prefix = "0x",

@@ -122,7 +122,7 @@ TEST(Families, PanelStateRefusesSettingsThatDoNotFit) {
     EXPECT_EQ(state.apply("1004"), R::wrong_kind);
     EXPECT_EQ(state.apply("1004=4"), R::out_of_range);
     EXPECT_EQ(state.apply("1004=-1"), R::out_of_range);
-    EXPECT_EQ(state.apply("1004=two"), R::not_a_number);
+    EXPECT_EQ(state.apply("1004=two"), R::no_such_item);
     EXPECT_EQ(state.apply("1005=" + std::string(25, 'x')), R::too_long);
     EXPECT_EQ(state.apply("1005=" + std::string(24, 'x')), R::ok);
     EXPECT_EQ(state.apply("1005=x=y"), R::ok);
