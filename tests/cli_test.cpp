@@ -326,6 +326,7 @@ TEST(Cli, UnknownEntriesGetAHint) {
         {"GPIO_DeInt", "did you mean GPIO_DeInit?"},
         {"GPIO", "'GPIO' is a module; its entries are GPIO:1 to GPIO:10"},
         {"frobnicate", "unknown entry 'frobnicate' (use MODULE:N, for example CLK:10, or a function name)"},
+        {"I2C_GetLastEvent", "'I2C_GetLastEvent' is an entry of library 2.3 only; add --library=2.3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reference);
@@ -392,6 +393,10 @@ TEST(Cli, FollowsGnuConventions) {
     }
     EXPECT_EQ(run_cli({"export", "--format", "json"}).out, run_cli({"export"}).out);
     EXPECT_EQ(run_cli({"export", "--library=classic"}).out, run_cli({"export"}).out);
+    const Outcome absent = run_cli({"--library=2.3", "snippet", "CLK_CANConfig"});
+    EXPECT_EQ(absent.status, 2);
+    EXPECT_EQ(absent.out, "");
+    EXPECT_EQ(absent.err, "tavrelo-cli: CLK:16 CLK_CANConfig writes no snippet: library 2.3 has no such function\n");
     const auto v23 = nlohmann::json::parse(run_cli({"export", "--library=2.3"}).out);
     EXPECT_EQ(v23["library"], "2.3");
     EXPECT_EQ(v23["modules"][0]["entries"][19]["prototype"], "uint32_t CLK_GetClockFreq(void);");

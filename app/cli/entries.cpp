@@ -64,6 +64,10 @@ Entry find_entry(std::string_view reference, Edition edition) {
     if (const Module* module = module_named(reference))
         throw Failure{quoted(reference) + " is a module; its entries are " + std::string(module->name) + ":1 to " +
                       std::string(module->name) + ":" + std::to_string(entries(*module, edition).size())};
+    const Edition other = edition == Edition::classic ? Edition::v23 : Edition::classic;
+    if (auto entry = tavrelo::find_entry(catalogue(), reference, other))
+        throw Failure{quoted(reference) + " is an entry of library " + std::string(edition_name(other)) +
+                      " only; add --library=" + std::string(edition_name(other))};
     std::string hint = did_you_mean(reference, functions);
     if (hint.empty()) hint = " (use MODULE:N, for example CLK:10, or a function name)";
     throw Failure{"unknown entry " + quoted(reference) + hint};
