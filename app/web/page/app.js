@@ -24,11 +24,16 @@ const toClipboard = (text) => text.replace(/\r?\n/g, windowsLineEnds ? '\r\n' : 
 
 // ---- deep links: #CLK:10 or #CLK:10?1004=2&1008 -------------------------------
 
+// A mangled escape ("%E0") reads as it stands rather than stopping the page.
+function decode(text) {
+  try { return decodeURIComponent(text); } catch (_) { return text; }
+}
+
 function parseHash() {
   const hash = location.hash.slice(1);
   const mark = hash.indexOf('?');
-  const reference = decodeURIComponent(mark < 0 ? hash : hash.slice(0, mark));
-  const settings = mark < 0 ? [] : hash.slice(mark + 1).split('&').filter(Boolean).map(decodeURIComponent);
+  const reference = decode(mark < 0 ? hash : hash.slice(0, mark));
+  const settings = mark < 0 ? [] : hash.slice(mark + 1).split('&').filter(Boolean).map(decode);
   return { reference, settings };
 }
 
@@ -63,7 +68,7 @@ function renderSettings(defaults) {
   const editionLabel = element('label', '', '库版本 ');
   editionLabel.append(edition);
   const castsLabel = element('label');
-  castsLabel.append(casts, ' 枚举参数加类型转换');
+  castsLabel.append(casts, ' 参数加类型转换');
   $('settings').replaceChildren(editionLabel, castsLabel);
   $('settings').addEventListener('change', () => {
     const editionChanged = edition.value !== page.edition;
@@ -472,7 +477,7 @@ async function start() {
   renderSettings(defaults);
   $('settings-toggle').hidden = false;
   $('settings-toggle').addEventListener('click', toggleSettings);
-  $('pane').value = localStorage.getItem(paneKey) ?? '';
+  try { $('pane').value = localStorage.getItem(paneKey) ?? ''; } catch (_) { /* storage off: an empty pane */ }
   $('pane').addEventListener('input', () => { forgetEmptied(); savePane(); });
   $('pane').addEventListener('keydown', (event) => {
     if (event.key === 'z' && (event.ctrlKey || event.metaKey) && emptied !== null && $('pane').value === '') {

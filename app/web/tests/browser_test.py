@@ -327,6 +327,9 @@ try:
     press("copy")
     check("deep link: several items and a typed value",
           pane() == cli_snippet("GPIO:2", "1005=4|5", "1004:=LED_PORT"), pane())
+    open_page("#GPIO:2?1005=%E0&1006=2")
+    check("deep link: a mangled setting does not stop the others", Select(control(1006)).first_selected_option.text ==
+          Select(control(1006)).options[2].text)
     open_page("#NOPE:1", showing="about")
     check("unknown entry shows the About panel", shown() == "about" and
           len(driver.find_elements(By.CSS_SELECTOR, "#panel img")) == 1)
