@@ -21,6 +21,7 @@
 
 #include "app/qt/application.h"
 #include "app/qt/code_pane.h"
+#include "app/qt/pick_box.h"
 #include "app/qt/text.h"
 #include "catalogue/layout.h"
 #include "catalogue/panel_view.h"
@@ -282,7 +283,8 @@ private:
 
     void add_choice(const ChoiceBox& choice) {
         const ChoiceList& list = *choice.list;
-        auto* box = new QComboBox(group_);
+        // A parameter that takes several values OR-ed gets a list with check boxes.
+        QComboBox* box = choice.combinable ? new PickBox(group_) : new QComboBox(group_);
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);  // typed text never joins the list
         for (std::size_t i = 0; i < list.size(); ++i) {
@@ -294,16 +296,27 @@ private:
         box->view()->setMinimumWidth(box->view()->sizeHintForColumn(0) +
                                      box->view()->verticalScrollBar()->sizeHint().width());
         box->setCurrentIndex(choice.default_index);
+        if (auto* picks = qobject_cast<PickBox*>(box)) picks->set_picks({choice.default_index});
         // The box's tooltip names the item and the token it writes.
         auto show_item = [box] {
-            box->lineEdit()->setCursorPosition(0);  // show an item from its start
-            const QString token = box->currentData(Qt::ToolTipRole).toString();
+            QStringList tokens;
+            if (auto* picks = qobject_cast<PickBox*>(box)) {
+                for (int i : picks->picks()) tokens << box->itemData(i, Qt::ToolTipRole).toString();
+            } else {
+                tokens << box->currentData(Qt::ToolTipRole).toString();
+            }
+            const QString token = tokens.join(QStringLiteral(" | "));
             box->setToolTip(token.isEmpty() || token == box->currentText()
                                 ? box->currentText()
                                 : QStringLiteral("%1\n%2").arg(box->currentText(), token));
         };
-        QObject::connect(box, &QComboBox::currentIndexChanged, box, show_item);
+        QObject::connect(box, &QComboBox::currentTextChanged, box, show_item);
+        // Show an item from its start, as a drop-down's edit field does.
+        QObject::connect(box, &QComboBox::currentIndexChanged, box, [box] { box->lineEdit()->setCursorPosition(0); });
+        box->lineEdit()->setCursorPosition(0);
         show_item();
+        if (choice.combinable)
+            box->setWhatsThis(QStringLiteral("可多选：在下拉列表中单击或按空格键勾选，回车关闭列表"));
         place_box(box, choice.id);
     }
 
@@ -357,6 +370,11 @@ int Panel::selected_index(int choice_id) const {
     if (box->currentIndex() >= 0 && box->currentText() == box->itemText(box->currentIndex()))
         return box->currentIndex();
     return box->findText(box->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+std::vector<int> Panel::picks(int choice_id) const {
+    if (const auto* box = qobject_cast<const PickBox*>(control(choice_id))) return box->picks();
+    return ControlQueries::picks(choice_id);
 }
 
 bool Panel::is_checked(int button_id) const {

@@ -32,6 +32,8 @@ public:
 
     int selected_index(int choice_id) const override;
     bool is_checked(int button_id) const override;
+    // The items ticked in a box that takes several, else its selection.
+    std::vector<int> picks(int choice_id) const override;
     // A text field's text, or what a choice box's edit field holds.
     std::string text(int control_id) const override;
 

@@ -1,6 +1,7 @@
 // The main window's behaviour as a user meets it: tree, panel switch, code
 // pane and clipboard, menus, keys and focus, the status bar, what is kept
 // between runs, the dark palette, and what screen readers see.
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -629,6 +630,75 @@ private slots:
         QVERIFY(luminance(pane().palette().color(QPalette::Base)) < 0.1);
         QVERIFY(luminance(pane().palette().color(QPalette::Text)) > 0.5);
         QApplication::setPalette(light);
+    }
+
+    void several_pins_are_picked_in_the_open_list_typed_or_cast() {
+        Panel* panel = open(*window_, "GPIO_Init");
+        auto* box = qobject_cast<QComboBox*>(panel->control(1005));
+        QVERIFY(box != nullptr && box->inherits("tavrelo::qt::PickBox"));
+        press_copy(panel);
+        QCOMPARE(clipboard_text(), QStringLiteral("GPIO_Init(GPIOA, GPIO_PIN_0, GPIO_MODE_IN_FL_NO_IT);\n"));
+
+        // Open the list and click GPIO_PIN_4, GPIO_PIN_5, then GPIO_PIN_0 off.
+        auto click_item = [&box](const QString& text) {
+            const int row = box->findText(text);
+            QAbstractItemView* list = box->view();
+            const QRect rect = list->visualRect(list->model()->index(row, 0));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+        };
+        box->showPopup();
+        QVERIFY(box->view()->isVisible());
+        for (const char* pin : {"GPIO_PIN_4", "GPIO_PIN_5", "GPIO_PIN_0"}) click_item(QString::fromLatin1(pin));
+        QVERIFY(box->view()->isVisible());  // ticking leaves the list open
+        QTest::keyClick(box->view(), Qt::Key_Return);
+        QVERIFY(!box->view()->isVisible());
+        QCOMPARE(box->currentText(), QStringLiteral("GPIO_PIN_4 | GPIO_PIN_5"));
+        press_copy(panel);
+        QCOMPARE(clipboard_text(), QStringLiteral("GPIO_Init(GPIOA, GPIO_PIN_4 | GPIO_PIN_5, GPIO_MODE_IN_FL_NO_IT);\n"));
+
+        // Space ticks from the keyboard; the last tick cannot be taken away.
+        box->showPopup();
+        box->view()->setCurrentIndex(box->view()->model()->index(box->findText(QStringLiteral("GPIO_PIN_4")), 0));
+        QTest::keyClick(box->view(), Qt::Key_Space);  // 4 off: 5 is left
+        click_item(QStringLiteral("GPIO_PIN_5"));     // refused: nothing would be left
+        QTest::keyClick(box->view(), Qt::Key_Return);
+        QCOMPARE(box->currentText(), QStringLiteral("GPIO_PIN_5"));
+
+        // A value typed in the edit field is written as typed.
+        box->lineEdit()->selectAll();
+        type_text(box->lineEdit(), QStringLiteral("LED_PIN"));
+        press_copy(panel);
+        QCOMPARE(clipboard_text(), QStringLiteral("GPIO_Init(GPIOA, LED_PIN, GPIO_MODE_IN_FL_NO_IT);\n"));
+
+        // With casts on, the picks are cast as a whole.
+        window_->set_settings({.casts = true});
+        panel = qobject_cast<Panel*>(window_->panel());
+        box = qobject_cast<QComboBox*>(panel->control(1005));
+        box->showPopup();
+        for (const char* pin : {"GPIO_PIN_4", "GPIO_PIN_5", "GPIO_PIN_0"}) click_item(QString::fromLatin1(pin));
+        QTest::keyClick(box->view(), Qt::Key_Return);
+        press_copy(panel);
+        // (the core casts every enum argument, the mode too)
+        QCOMPARE(clipboard_text(), QStringLiteral("GPIO_Init(GPIOA, (GPIO_Pin_TypeDef)(GPIO_PIN_4 | GPIO_PIN_5), "
+                                                  "(GPIO_Mode_TypeDef)GPIO_MODE_IN_FL_NO_IT);\n"));
+        QVERIFY(box->toolTip().contains(QStringLiteral("GPIO_PIN_4 | GPIO_PIN_5")));
+
+        // The arrow keys on the closed box choose one item, as in any choice box.
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(qobject_cast<Panel*>(window_->panel())->picks(1005).size(), std::size_t{1});
+    }
+
+    void a_fixed_argument_takes_a_typed_value() {
+        Panel* panel = open(*window_, "IWDG_SetReload");
+        auto* field = qobject_cast<QLineEdit*>(panel->control(1004));
+        QVERIFY(field != nullptr);
+        press_copy(panel);
+        QCOMPARE(clipboard_text(), QStringLiteral("IWDG_SetReload(0x00);\n"));
+        field->selectAll();
+        type_text(field, QStringLiteral("0xFF"));
+        press_copy(panel);
+        QCOMPARE(clipboard_text(), QStringLiteral("IWDG_SetReload(0xFF);\n"));
     }
 
     void text_fields_take_at_most_24_characters_as_the_user_types() {

@@ -1,10 +1,13 @@
 // Pictures of the Linux program for the documentation:
-//     tavrelo-qt-screenshot ENTRY OUT.png [--size WxH] [--dark] [--copy]
+//     tavrelo-qt-screenshot ENTRY OUT.png [--size WxH] [--dark] [--copy] [--pick ID=N,N...]
 // opens ENTRY ("CLK:10", a function name, or "about") in a fresh main window
 // (no kept state), with its module expanded and the item selected as a click
-// leaves it, presses the panel's Copy once with --copy, and saves the window
-// as PNG. Runs offscreen as well as on a display.
+// leaves it; --pick ticks those items of a box that takes several and shows
+// its list open; --copy presses the panel's Copy once. Saves the window as
+// PNG. Runs offscreen as well as on a display.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -15,6 +18,7 @@
 #include "app/qt/application.h"
 #include "app/qt/main_window.h"
 #include "app/qt/panel.h"
+#include "app/qt/pick_box.h"
 
 using namespace tavrelo;
 
@@ -51,12 +55,33 @@ int main(int argc, char** argv) {
     }
     window.tree()->setCurrentItem(item);
     window.tree()->scrollToItem(item, QAbstractItemView::PositionAtCenter);
+    qt::PickBox* open_box = nullptr;
+    if (const qsizetype i = args.indexOf(QStringLiteral("--pick")); i > 0 && i + 1 < args.size()) {
+        const QStringList id_items = args[i + 1].split(u'=');
+        auto* panel = qobject_cast<qt::Panel*>(window.panel());
+        open_box = panel != nullptr ? qobject_cast<qt::PickBox*>(panel->control(id_items.value(0).toInt())) : nullptr;
+        if (open_box == nullptr) {
+            std::fprintf(stderr, "tavrelo-qt-screenshot: no box taking several items: %s\n", qPrintable(args[i + 1]));
+            return 2;
+        }
+        std::vector<int> picks;
+        for (const QString& n : id_items.value(1).split(u',')) picks.push_back(n.toInt());
+        open_box->set_picks(picks);
+    }
     if (args.contains(QStringLiteral("--copy")))
         if (auto* panel = qobject_cast<qt::Panel*>(window.panel()))
             qobject_cast<QPushButton*>(panel->control(1))->click();
     while (window.windowHandle() == nullptr || !window.windowHandle()->isExposed()) QApplication::processEvents();
     QApplication::processEvents();
-    if (!window.grab().save(args[2], "PNG")) {
+    QPixmap picture = window.grab();
+    if (open_box != nullptr) {  // the open list is a window of its own: drawn onto the picture
+        open_box->showPopup();
+        QApplication::processEvents();
+        QWidget* list = open_box->view()->window();
+        QPainter painter(&picture);
+        painter.drawPixmap(open_box->mapTo(&window, QPoint(0, open_box->height())), list->grab());
+    }
+    if (!picture.save(args[2], "PNG")) {
         std::fprintf(stderr, "tavrelo-qt-screenshot: cannot write %s\n", qPrintable(args[2]));
         return 1;
     }

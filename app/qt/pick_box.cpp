@@ -1,0 +1,106 @@
+#include "app/qt/pick_box.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStandardItemModel>
+
+namespace tavrelo::qt {
+
+PickBox::PickBox(QWidget* parent) : QComboBox(parent) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!quiet_ && index >= 0) set_picks({index});
+    });
+    connect(model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+        auto* items = qobject_cast<QStandardItemModel*>(model());
+        for (int row = first; row <= last; ++row) {
+            items->item(row)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+            items->item(row)->setData(Qt::Unchecked, Qt::CheckStateRole);
+        }
+    });
+}
+
+void PickBox::showPopup() {
+    QComboBox::showPopup();
+    // Ours run before the list's own, which would close it on a click or
+    // Return and choose the item under the mouse.
+    for (QObject* watched : {static_cast<QObject*>(view()), static_cast<QObject*>(view()->viewport())}) {
+        watched->removeEventFilter(this);
+        watched->installEventFilter(this);
+    }
+}
+
+std::vector<int> PickBox::ticked() const {
+    std::vector<int> indices;
+    for (int row = 0; row < count(); ++row)
+        if (itemData(row, Qt::CheckStateRole).toInt() == Qt::Checked) indices.push_back(row);
+    return indices;
+}
+
+void PickBox::set_picks(const std::vector<int>& indices) {
+    for (int row = 0; row < count(); ++row) setItemData(row, Qt::Unchecked, Qt::CheckStateRole);
+    for (int row : indices) setItemData(row, Qt::Checked, Qt::CheckStateRole);
+    show_picks();
+}
+
+void PickBox::toggle(int index) {
+    if (index < 0 || index >= count()) return;
+    const bool on = itemData(index, Qt::CheckStateRole).toInt() == Qt::Checked;
+    if (on && ticked().size() == 1) return;  // something stays picked
+    setItemData(index, on ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    show_picks();
+}
+
+QString PickBox::picks_text() const {
+    QStringList texts;
+    for (int row : ticked()) texts << itemText(row);
+    return texts.join(QStringLiteral(" | "));
+}
+
+std::vector<int> PickBox::picks() const {
+    return currentText() == picks_text() ? ticked() : std::vector<int>{};
+}
+
+void PickBox::show_picks() {
+    const std::vector<int> indices = ticked();
+    quiet_ = true;
+    if (!indices.empty()) setCurrentIndex(indices.front());
+    quiet_ = false;
+    setEditText(picks_text());
+    lineEdit()->setCursorPosition(0);
+}
+
+bool PickBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view()->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QModelIndex index = view()->indexAt(mouse->position().toPoint());
+        if (index.isValid()) toggle(index.row());
+        return true;  // the list stays open
+    }
+    // The list's own handling would choose the current item on Return even
+    // before the key arrives (as a shortcut override): the key is ours.
+    if (watched == view() && event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space) {
+            key->accept();
+            return true;
+        }
+    }
+    if (watched == view() && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Space) {
+            toggle(view()->currentIndex().row());
+            return true;
+        }
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            hidePopup();  // closes without choosing: the ticks stand
+            return true;
+        }
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
+}  // namespace tavrelo::qt
