@@ -23,4 +23,4 @@ echo "== Windows program"
 scripts/test-windows.sh
 
 echo "== web page"
-TAVRELO_CLI=build/app/cli/tavrelo-cli scripts/test-web.sh
+TAVRELO_CLI=build/app/cli/tavrelo-cli TAVRELO_WEB_BUILD=build/app/web scripts/test-web.sh
