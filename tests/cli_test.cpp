@@ -334,6 +334,7 @@ TEST(Cli, UnknownEntriesGetAHint) {
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
     }
 }
 
@@ -375,6 +376,7 @@ TEST(Cli, FollowsGnuConventions) {
     const Case cases[] = {
         {{"snippet", "--fast", "CLK:1"}, "unknown option '--fast'; try 'tavrelo-cli snippet --help'"},
         {{"--fast"}, "unknown option '--fast'; try 'tavrelo-cli --help'"},
+        {{"frob\nnicate", "--fast"}, "unknown option '--fast'; try 'tavrelo-cli --help'"},
         {{"show", "--gbk", "CLK:1"}, "--gbk is an option of snippet, not of show; try 'tavrelo-cli show --help'"},
         {{"snippet", "--layout", "CLK:1"}, "--layout is an option of show, not of snippet"},
         {{"list", "--format=json"}, "--format is an option of export, not of list"},
@@ -390,6 +392,7 @@ TEST(Cli, FollowsGnuConventions) {
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
     }
     EXPECT_EQ(run_cli({"export", "--format", "json"}).out, run_cli({"export"}).out);
     EXPECT_EQ(run_cli({"export", "--library=classic"}).out, run_cli({"export"}).out);

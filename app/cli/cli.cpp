@@ -142,7 +142,10 @@ Parsed parse(std::span<const std::string> args) {
         }
         const auto equals = arg.find('=');
         const std::string_view name = arg.substr(0, equals);
-        const std::string command(parsed.words.empty() ? std::string_view() : parsed.words.front());
+        // The help to point to: the command's, once a known command is given.
+        const std::string command(parsed.words.empty() || command_named(parsed.words.front()) == nullptr
+                                      ? std::string_view()
+                                      : parsed.words.front());
         const auto value = [&]() -> std::string_view {
             if (equals != std::string_view::npos) return arg.substr(equals + 1);
             if (i + 1 < args.size()) return args[++i];
