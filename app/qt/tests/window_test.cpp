@@ -25,6 +25,7 @@
 #include <QtTest>
 
 #include "app/qt/application.h"
+#include "app/qt/code_pane.h"
 #include "app/qt/tests/qt_test_support.h"
 #include "catalogue/panel_state.h"
 
@@ -678,9 +679,12 @@ private slots:
         for (const char* pin : {"GPIO_PIN_4", "GPIO_PIN_5", "GPIO_PIN_0"}) click_item(QString::fromLatin1(pin));
         QTest::keyClick(box->view(), Qt::Key_Return);
         press_copy(panel);
-        // (the core casts every enum argument, the mode too)
-        QCOMPARE(clipboard_text(), QStringLiteral("GPIO_Init(GPIOA, (GPIO_Pin_TypeDef)(GPIO_PIN_4 | GPIO_PIN_5), "
-                                                  "(GPIO_Mode_TypeDef)GPIO_MODE_IN_FL_NO_IT);\n"));
+        // The picks cast as a whole; the other arguments as the core casts them.
+        QVERIFY2(clipboard_text().startsWith(QStringLiteral("GPIO_Init(GPIOA, (GPIO_Pin_TypeDef)(GPIO_PIN_4 | GPIO_PIN_5), ")),
+                 qPrintable(clipboard_text()));
+        PanelState picked(panel->entry());
+        picked.pick(1005, {4, 5});
+        QCOMPARE(clipboard_text(), with_lf(build_snippet(panel->entry(), picked, {.casts = true})));
         QVERIFY(box->toolTip().contains(QStringLiteral("GPIO_PIN_4 | GPIO_PIN_5")));
 
         // The arrow keys on the closed box choose one item, as in any choice box.
