@@ -32,7 +32,7 @@ if [ -z "$cli" ]; then
 fi
 
 echo "== interface under node against tavrelo-cli export"
-node app/web/tests/export_check.js "$build/wasm/site" "$cli"
+node app/web/tests/export_check.js "$build/wasm" "$cli"
 
 echo "== the page in headless Chromium"
 /usr/bin/python3 app/web/tests/browser_test.py "$build/wasm/site" "$cli"

@@ -467,13 +467,34 @@ function toggleSettings() {
 
 // ---- start ----------------------------------------------------------------------
 
+// What the core answered at build time for the default settings (index.html
+// carries it): {settings, tree}, or null.
+function firstAnswers() {
+  try { return JSON.parse($('first-answers').textContent); } catch (_) { return null; }
+}
+
 async function start() {
+  // The tree fills at once from the first answers when the settings are the
+  // defaults; the core compiles meanwhile.
+  const first = firstAnswers();
+  let filled = false;
+  if (first) {
+    const chosen = loadSettings(first.settings);
+    if (chosen.edition === first.settings.edition.value && chosen.casts === first.settings.casts.value) {
+      page = chosen;
+      fillTree(first.tree);
+      filled = true;
+      performance.mark('tree-filled');  // the benchmark reads these two marks
+    }
+  }
   core = await loadCore();
-  performance.mark('core-ready');  // the benchmark reads these two marks
+  performance.mark('core-ready');
   const defaults = core.settings();
   page = loadSettings(defaults);
-  fillTree(core.tree(page));
-  performance.mark('tree-filled');
+  if (!filled) {
+    fillTree(core.tree(page));
+    performance.mark('tree-filled');
+  }
   renderSettings(defaults);
   $('settings-toggle').hidden = false;
   $('settings-toggle').addEventListener('click', toggleSettings);
@@ -502,8 +523,11 @@ async function start() {
   window.addEventListener('hashchange', showFromHash);
   showFromHash();
   document.documentElement.dataset.ready = 'true';
+  // The offline copy is made once the page has settled.
   if ('serviceWorker' in navigator && location.protocol.startsWith('http')) {
-    navigator.serviceWorker.register('sw.js').catch(() => {});
+    const register = () => navigator.serviceWorker.register('sw.js').catch(() => {});
+    if (document.readyState === 'complete') setTimeout(register);
+    else window.addEventListener('load', register, { once: true });
   }
 }
 

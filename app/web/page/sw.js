@@ -1,8 +1,8 @@
 // Keeps the page usable offline once it has loaded: answers from the network
 // when it can (so a new build shows at once), else from the copy kept here.
-const cacheName = 'tavrelo-web-1';
-const files = ['./', 'index.html', 'style.css', 'app.js', 'core.js', 'tavrelo-core.js', 'tavrelo-core.wasm',
-               'about.png', 'tavrelo.png'];
+// index.html holds the style sheet and the scripts; the core is the .wasm.
+const cacheName = 'tavrelo-web-2';
+const files = ['./', 'index.html', 'tavrelo-core.wasm', 'about.png', 'tavrelo.png'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));

@@ -4,7 +4,8 @@ same headless Chromium. A benchmark, not a test: it prints figures.
 
     /usr/bin/python3 benchmark.py SITE_DIR [RUNS]      (default 15 runs)
 
-- size: the .wasm plus every script the page loads, uncompressed;
+- size: the .wasm plus every script the page loads (index.html, which holds
+  them, counted whole), uncompressed;
 - load: from navigation to the filled tree, against a page that loads a
   trivial WebAssembly module and fills a 530-item list (alternating runs,
   cache and service worker bypassed, medians);
@@ -79,8 +80,10 @@ driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
 
 
 def mark_time(url, mark):
-    driver.get("about:blank")
-    driver.get(url)
+    """Loads url (None: stays on the page) and waits for the mark."""
+    if url:
+        driver.get("about:blank")
+        driver.get(url)
     for _ in range(500):
         t = driver.execute_script(
             "const m = performance.getEntriesByName(arguments[0]); return m.length ? m[0].startTime : null", mark)
@@ -92,28 +95,33 @@ def mark_time(url, mark):
 
 try:
     # ---- size ----
-    scripts = [n for n in os.listdir(site) if n.endswith(".js")]
+    # index.html holds the scripts (with the style sheet and the first answers): counted whole.
+    scripts = [n for n in os.listdir(site) if n.endswith(".js") or n == "index.html"]
     wasm = os.path.getsize(os.path.join(site, "tavrelo-core.wasm"))
     script_bytes = sum(os.path.getsize(os.path.join(site, n)) for n in scripts)
     everything = sum(os.path.getsize(os.path.join(site, n)) for n in os.listdir(site))
-    print(f"size: tavrelo-core.wasm {wasm / 1024:.1f} KB + {len(scripts)} scripts {script_bytes / 1024:.1f} KB"
-          f" = {(wasm + script_bytes) / 1024:.1f} KB (limit 1024 KB); whole folder {everything / 1024:.1f} KB")
+    print(f"size: tavrelo-core.wasm {wasm / 1024:.1f} KB + scripts ({', '.join(sorted(scripts))})"
+          f" {script_bytes / 1024:.1f} KB = {(wasm + script_bytes) / 1024:.1f} KB (limit 1024 KB);"
+          f" whole folder {everything / 1024:.1f} KB")
 
     # ---- load, alternating; first from the network, then from the browser's cache ----
     def load(label):
         mark_time(base + "site/", "tree-filled")
         mark_time(base + "trivial/", "list-filled")
-        page, trivial, parsed, ready = [], [], [], []
+        page, trivial, parsed, ready, fetched = [], [], [], [], []
         for _ in range(runs):
             page.append(mark_time(base + "site/", "tree-filled"))
             parsed.append(driver.execute_script(
                 "return performance.getEntriesByType('navigation')[0].domContentLoadedEventStart"))
-            ready.append(driver.execute_script("return performance.getEntriesByName('core-ready')[0].startTime"))
+            fetched.append(driver.execute_script(
+                "return performance.getEntriesByType('resource').find(r => r.name.endsWith('.wasm')).responseEnd"))
+            ready.append(mark_time(None, "core-ready"))  # after the tree when the tree needs no core
             trivial.append(mark_time(base + "trivial/", "list-filled"))
         p, t = statistics.median(page), statistics.median(trivial)
         print(f"load to a filled tree, {label} (median of {runs}): page {p:.1f} ms, trivial page {t:.1f} ms,"
               f" ratio {p / t:.2f} (limit 1.5)")
-        print(f"  the page's steps (medians): scripts run {statistics.median(parsed):.1f} ms,"
+        print(f"  the page's steps (medians): .wasm fetched {statistics.median(fetched):.1f} ms,"
+              f" scripts run {statistics.median(parsed):.1f} ms,"
               f" core compiled and started {statistics.median(ready):.1f} ms, tree filled {p:.1f} ms")
 
     load("cache off")

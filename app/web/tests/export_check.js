@@ -4,18 +4,18 @@
 // panel's "items" (its display order) must name each of its groups, notes,
 // parameter line and return line exactly once, or the page would drop some.
 //
-//     node export_check.js SITE_DIR TAVRELO_CLI
+//     node export_check.js CORE_DIR TAVRELO_CLI   (the folder of tavrelo-core.js and .wasm)
 'use strict';
 const fs = require('fs');
 const path = require('path');
 const { execFileSync } = require('child_process');
 
-const [site, cli] = process.argv.slice(2);
-const create = require(path.resolve(site, 'tavrelo-core.js'));
+const [dir, cli] = process.argv.slice(2);
+const create = require(path.resolve(dir, 'tavrelo-core.js'));
 const exportKeys = ['module', 'position', 'label', 'function', 'template', 'description', 'prototype', 'returns',
                     'no_params', 'params_line', 'groups', 'notes', 'reserved', 'snippet'];
 
-create({ wasmBinary: fs.readFileSync(path.resolve(site, 'tavrelo-core.wasm')) }).then((core) => {
+create({ wasmBinary: fs.readFileSync(path.resolve(dir, 'tavrelo-core.wasm')) }).then((core) => {
   const call = (name, ...args) => core.ccall(name, 'string', args.map(() => 'string'), args);
   const tree = JSON.parse(call('tavrelo_tree'));
   const modules = tree.modules.map((module) => ({

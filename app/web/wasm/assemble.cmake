@@ -1,0 +1,51 @@
+# Writes the page's index.html with its style sheet and scripts inside it, so
+# that a visit asks the server for two files only: the page and the core's
+# .wasm (which the page's first script starts fetching and compiling at once).
+# It also carries the core's first answers (first_answers.js), so the tree is
+# filled before the core is ready.
+#
+#     cmake -DPAGE=<app/web/page> -DLOADER=<tavrelo-core.js> -DANSWERS=<first-answers.json>
+#           -DOUT=<site/index.html> -P assemble.cmake
+foreach(name PAGE LOADER ANSWERS OUT)
+  if(NOT DEFINED ${name})
+    message(FATAL_ERROR "assemble.cmake needs -D${name}=...")
+  endif()
+endforeach()
+
+file(READ ${PAGE}/index.html html)
+file(READ ${PAGE}/style.css css)
+file(READ ${PAGE}/core.js core)
+file(READ ${PAGE}/app.js app)
+file(READ ${LOADER} loader)
+file(READ ${ANSWERS} answers)
+
+# core.js and app.js become one module: core.js's export and app.js's import of it go.
+string(REGEX REPLACE "(^|\n)export " "\\1" core "${core}")
+string(REGEX REPLACE "(^|\n)import [^\n]* from './core.js';\n" "\\1" app "${app}")
+if(core MATCHES "(^|\n)(export|import) " OR app MATCHES "(^|\n)(export|import) ")
+  message(FATAL_ERROR "core.js and app.js may only share loadCore (one export, one import)")
+endif()
+foreach(part css core app loader answers)
+  if("${${part}}" MATCHES "</(script|style)")
+    message(FATAL_ERROR "the ${part} text holds a closing tag and cannot go inside index.html")
+  endif()
+endforeach()
+
+# Each linked file gives way to its text; a tag that is not there stops the build.
+function(put tag text)
+  string(FIND "${html}" "${tag}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "index.html no longer holds ${tag}")
+  endif()
+  string(REPLACE "${tag}" "${text}" html "${html}")
+  set(html "${html}" PARENT_SCOPE)
+endfunction()
+put("<link rel=\"stylesheet\" href=\"style.css\">" "<style>\n${css}</style>")
+put("<link rel=\"modulepreload\" href=\"core.js\">\n" "")
+put("<script src=\"tavrelo-core.js\" defer></script>\n" "")
+put("<script type=\"module\" src=\"app.js\"></script>\n" "")
+# The loader and the page run once the body is parsed, the loader first.
+put("</body>" "<script type=\"application/json\" id=\"first-answers\">${answers}</script>\n<script>\n${loader}</script>\n<script type=\"module\">\n${core}\n${app}</script>\n</body>")
+
+file(WRITE ${OUT}.part "${html}")
+file(RENAME ${OUT}.part ${OUT})
