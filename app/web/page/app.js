@@ -158,6 +158,41 @@ function resultKeys(event) {
   else if (event.key === 'Escape') { $('search').focus(); }
 }
 
+// Keys in the tree: Up and Down move through what is visible, Right opens a
+// module (or steps into an open one), Left closes the module (from its name or
+// any of its entries), Home and End go to the ends. Return is the link's own:
+// it opens the entry (on a module's name it opens or closes the module).
+function treeKeys(event) {
+  if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
+  const item = event.target.closest('#tree-items a, #tree-items summary');
+  if (!item) return;
+  const visible = [...$('tree-items').querySelectorAll(':scope > a, summary, details[open] > a')];
+  const node = item.closest('details');
+  let target = null;
+  switch (event.key) {
+  case 'ArrowDown': target = visible[visible.indexOf(item) + 1]; break;
+  case 'ArrowUp': target = visible[visible.indexOf(item) - 1]; break;
+  case 'Home': target = visible[0]; break;
+  case 'End': target = visible[visible.length - 1]; break;
+  case 'ArrowRight':
+    if (item.tagName !== 'SUMMARY') return;
+    if (node.open) target = node.querySelector(':scope > a');
+    else { node.open = true; target = item; }
+    break;
+  case 'ArrowLeft':
+    if (!node) return;
+    node.open = false;
+    target = node.querySelector('summary');
+    break;
+  default: return;
+  }
+  event.preventDefault();
+  if (target) {
+    target.focus();
+    target.scrollIntoView({ block: 'nearest' });
+  }
+}
+
 function markInTree(reference) {
   for (const link of $('tree').querySelectorAll('a[aria-current]')) link.removeAttribute('aria-current');
   for (const link of $('results').querySelectorAll(`a[href="#${reference}"]`)) link.setAttribute('aria-current', 'page');
@@ -474,6 +509,7 @@ function firstAnswers() {
 }
 
 async function start() {
+  $('tree-items').addEventListener('keydown', treeKeys);
   // The tree fills at once from the first answers when the settings are the
   // defaults; the core compiles meanwhile.
   const first = firstAnswers();

@@ -157,6 +157,39 @@ try:
           next((f"{a!r} != {b!r}" for a, b in zip(ours, expected) if a != b), f"{len(ours)} != {len(expected)}"))
     references = [row[0] for row in listed if ":" in row[0]]
 
+    # ---- the tree by keys ------------------------------------------------------------
+    focus = lambda: js("""const e = document.activeElement;
+        return e.tagName === 'SUMMARY' ? e.parentElement.dataset.module : (e.hash || '').slice(1)""")
+    opened = lambda: js("return [...document.querySelectorAll('#tree details[open]')].map(d => d.dataset.module)")
+    modules = js("return [...document.querySelectorAll('#tree details')].map(d => d.dataset.module)")
+    first = [r for r in references if r.startswith(modules[0] + ":")]
+    js("document.querySelector('#tree-items > a').focus()")
+    # keys pressed, then: the item with the focus, the open modules, the entry shown
+    steps = [
+        ("", "about", [], "about"),
+        (Keys.ARROW_UP, "about", [], "about"),  # nothing above the first
+        (Keys.ARROW_DOWN, modules[0], [], "about"),
+        (Keys.ARROW_RIGHT, modules[0], modules[:1], "about"),  # opens
+        (Keys.ARROW_RIGHT, first[0], modules[:1], "about"),  # steps in
+        (Keys.ARROW_DOWN, first[1], modules[:1], "about"),
+        (Keys.ARROW_UP * 2, modules[0], modules[:1], "about"),
+        (Keys.ARROW_DOWN * 2 + Keys.ENTER, first[1], modules[:1], first[1]),  # Return opens the entry
+        (Keys.ARROW_LEFT, modules[0], [], first[1]),  # closes from an entry
+        (Keys.ARROW_DOWN, modules[1], [], first[1]),  # past the closed module's entries
+        (Keys.ARROW_LEFT, modules[1], [], first[1]),  # a closed module stays closed
+        (Keys.END, modules[-1], [], first[1]),
+        (Keys.HOME, "about", [], first[1]),
+    ]
+    for keys, to, open_now, showing in steps:
+        if keys:
+            driver.switch_to.active_element.send_keys(keys)
+        if showing != "about":
+            wait_shown(showing)
+        names = {Keys.ARROW_UP: "Up", Keys.ARROW_DOWN: "Down", Keys.ARROW_LEFT: "Left", Keys.ARROW_RIGHT: "Right",
+                 Keys.ENTER: "Return", Keys.HOME: "Home", Keys.END: "End"}
+        check(f"tree keys {' '.join(names[k] for k in keys) or '(none)'}: focus on {to}, open {open_now}, showing {showing}",
+              (focus(), opened(), shown()) == (to, open_now, showing), str((focus(), opened(), shown())))
+
     # ---- every entry: open it, press Copy, compare the pane --------------------------
     # A few by WebDriver's own clicks, then all of them by clicks sent from the
     # page (a WebDriver click costs about 0.1 s).
