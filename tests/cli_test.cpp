@@ -138,6 +138,9 @@ TEST(Cli, BadInputIsRefusedWithNothingOnStdout) {
         {{"snippet", "FLASH:5", "1005=a\tb"}, "control character"},
         {{"snippet", "FLASH:5", "1005=\x7f"}, "control character"},
         {{"snippet", "FLASH:5", "1005=\xC2\x85"}, "control character"},  // NEL
+        // text typed into a choice box: the same rules
+        {{"snippet", "GPIO:2", "1005:=a\nb"}, "text for GPIO_Pin (choice box 1005) holds a control character"},
+        {{"snippet", "GPIO:2", "GPIO_Pin:=\xE6\x97"}, "text for GPIO_Pin (choice box 1005) is not valid UTF-8: '\\xE6\\x97'"},
     };
     for (const Case& c : cases) {
         std::string joined;
