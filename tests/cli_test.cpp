@@ -586,6 +586,9 @@ TEST(Cli, ExportHasTheDocumentedShape) {
     ASSERT_EQ(r.status, 0) << r.err;
     const auto json = nlohmann::json::parse(r.out);
     EXPECT_EQ(json["title"], "Tavrelo v1.0 By Korvane");
+    EXPECT_EQ(json["library"], "classic");
+    EXPECT_TRUE(r.out.starts_with("{\n \"title\": \"Tavrelo v1.0 By Korvane\",\n \"library\": \"classic\",\n \"about\""))
+        << r.out.substr(0, 120);
     EXPECT_EQ(json["about"], nlohmann::json({{"label", "关于Tavrelo"}, {"template", 128}}));
     ASSERT_EQ(json["modules"].size(), 24u);
     const auto& clk = json["modules"][0];
@@ -604,11 +607,50 @@ TEST(Cli, ExportHasTheDocumentedShape) {
     const auto& peripheral = clk["entries"][8];
     EXPECT_EQ(peripheral["prototype"],
               "void CLK_PeripheralClockConfig(\n     CLK_Peripheral_TypeDef CLK_Peripheral,\n     FunctionalState NewState);");
-    const auto& items = peripheral["groups"][0]["controls"][0]["items"];
+    const auto& box = peripheral["groups"][0]["controls"][0];
+    EXPECT_EQ(box["combinable"], false);
+    EXPECT_EQ(box["type"], "CLK_Peripheral_TypeDef");
+    const auto& items = box["items"];
     EXPECT_EQ(items.size(), 14u);
     EXPECT_EQ(items[5], nlohmann::json::array({"TIMER1", "CLK_PERIPHERAL_TIMER1"}));
     EXPECT_EQ(clk["entries"][0]["no_params"], true);
     EXPECT_EQ(clk["entries"][20]["notes"].size(), 3u);
+}
+
+// Every choice box says whether it takes several items and which parameter
+// type it feeds, as the panel view tells; null where the prototype names none.
+TEST(Cli, ExportNamesEachChoiceBoxsTypeAndWhetherItCombines) {
+    for (const char* library : {"classic", "2.3"}) {
+        SCOPED_TRACE(library);
+        const auto json = nlohmann::json::parse(run_cli({"export", std::string("--library=") + library}).out);
+        EXPECT_EQ(json["library"], library);
+        std::map<std::string, nlohmann::json> boxes;  // "GPIO_Init 1005" -> the control
+        std::size_t count = 0, combinable = 0, untyped = 0;
+        for (const auto& module : json["modules"])
+            for (const auto& entry : module["entries"])
+                for (const auto& group : entry["groups"])
+                    for (const auto& control : group["controls"]) {
+                        if (control["kind"] != "choice") {
+                            EXPECT_FALSE(control.contains("combinable"));
+                            continue;
+                        }
+                        ++count;
+                        ASSERT_TRUE(control["combinable"].is_boolean());
+                        ASSERT_TRUE(control["type"].is_string() || control["type"].is_null());
+                        if (control["type"].is_string()) EXPECT_NE(control["type"], "");
+                        combinable += control["combinable"].get<bool>();
+                        untyped += control["type"].is_null();
+                        boxes[entry["function"].get<std::string>() + " " + control["id"].dump()] = control;
+                    }
+        EXPECT_GT(count, 400u);
+        EXPECT_GT(combinable, 10u);
+        EXPECT_LT(untyped, count);
+        EXPECT_EQ(boxes["GPIO_Init 1004"]["type"], "GPIO_TypeDef*");
+        EXPECT_EQ(boxes["GPIO_Init 1004"]["combinable"], false);
+        EXPECT_EQ(boxes["GPIO_Init 1005"]["type"], "GPIO_Pin_TypeDef");
+        EXPECT_EQ(boxes["GPIO_Init 1005"]["combinable"], true);
+        EXPECT_EQ(boxes["GPIO_Init 1006"]["combinable"], false);
+    }
 }
 
 }  // namespace

@@ -18,7 +18,11 @@ Json control_json(const Control& control) {
     if (const auto* box = std::get_if<ChoiceBox>(&control)) {
         Json items = Json::array();
         for (std::size_t i = 0; i < box->list->size(); ++i) items.push_back({box->list->display(i), box->list->token(i)});
-        return {{"kind", "choice"}, {"id", box->id}, {"items", std::move(items)}};
+        return {{"kind", "choice"},
+                {"id", box->id},
+                {"combinable", box->combinable},
+                {"type", box->parameter.type.empty() ? Json(nullptr) : Json(box->parameter.type)},
+                {"items", std::move(items)}};
     }
     if (const auto* field = std::get_if<TextField>(&control))
         return {{"kind", "text"}, {"id", field->id}, {"initial", field->initial}};
@@ -60,9 +64,7 @@ std::string export_json(const Catalogue& catalogue, const Settings& settings) {
         for (const Entry& entry : entries(*module, settings.edition)) list.push_back(entry_json(entry, settings));
         modules.push_back({{"label", module->label}, {"module", module->name}, {"entries", std::move(list)}});
     }
-    Json root = {{"title", catalogue.title}};
-    // The classic export stays as it always was; another edition says which it is.
-    if (settings.edition != Edition::classic) root["library"] = edition_name(settings.edition);
+    Json root = {{"title", catalogue.title}, {"library", edition_name(settings.edition)}};
     root["about"] = {{"label", catalogue.about.label}, {"template", catalogue.about.template_id}};
     root["modules"] = std::move(modules);
     return root.dump(1) + "\n";

@@ -77,7 +77,10 @@ void write_control(JsonWriter& json, const Control& control) {
         json.key("labels").begin_array().value(pair->captions[0]).value(pair->captions[1]).end_array();
         json.key("checked").value(pair->checked).key("on").value(pair->on);
     } else if (const auto* box = std::get_if<ChoiceBox>(&control)) {
-        json.key("kind").value("choice").key("id").value(box->id).key("items").begin_array();
+        json.key("kind").value("choice").key("id").value(box->id).key("combinable").value(box->combinable);
+        json.key("type");
+        if (box->parameter.type.empty()) json.null(); else json.value(box->parameter.type);
+        json.key("items").begin_array();
         for (std::size_t i = 0; i < box->list->size(); ++i)
             json.begin_array().value(box->list->display(i)).value(box->list->token(i)).end_array();
         json.end_array();
@@ -165,7 +168,7 @@ std::string tree_json(std::string_view page_settings) {
     const Catalogue& c = catalogue();
     const Edition edition = page_settings_of(page_settings).edition;
     JsonWriter json;
-    json.begin_object().key("title").value(c.title);
+    json.begin_object().key("title").value(c.title).key("library").value(edition_name(edition));
     json.key("about").begin_object().key("label").value(c.about.label).key("template").value(c.about.template_id);
     json.end_object();
     json.key("modules").begin_array();

@@ -26,7 +26,7 @@ create({ wasmBinary: fs.readFileSync(path.resolve(dir, 'tavrelo-core.wasm')) }).
       return Object.fromEntries(exportKeys.map((key) => [key, panel[key]]));
     }),
   }));
-  const ours = JSON.stringify({ title: tree.title, about: tree.about, modules }, null, 1) + '\n';
+  const ours = JSON.stringify({ title: tree.title, library: tree.library, about: tree.about, modules }, null, 1) + '\n';
   const theirs = execFileSync(cli, ['export'], { encoding: 'utf8', maxBuffer: 64 << 20 });
   const unordered = [];
   for (const edition of ['classic', '2.3']) {
