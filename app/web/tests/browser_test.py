@@ -445,6 +445,17 @@ try:
           pane() == cli_snippet("GPIO:2", options=("--casts",)), pane())
     show_settings()
     press("setting-casts")
+    # The page carries the tree of the default settings; another edition's comes from the core.
+    tree_labels = lambda: js("""return [...document.querySelectorAll('#tree-items > a, #tree summary, #tree details > a')]
+                                .map(e => e.textContent)""")
+    for edition, options in (("2.3", ("--library=2.3",)), ("classic", ())):
+        Select(driver.find_element(By.ID, "setting-edition")).select_by_value(edition)
+        driver.refresh()
+        wait.until(lambda d: js("return document.documentElement.dataset.ready === 'true'"))
+        listed = [line.split("  ")[1] for line in cli_out(*options, "list").splitlines()]
+        check(f"reload in edition {edition}: the edition's tree", tree_labels() == listed,
+              f"{len(tree_labels())} items, {len(listed)} listed")
+        show_settings()
 
     # ---- narrow screen: the tree is a drawer -------------------------------------------------
     driver.set_window_size(400, 800)
