@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -26,6 +27,7 @@
 #include "app/qt/code_pane.h"
 #include "app/qt/panel.h"
 #include "app/qt/text.h"
+#include "catalogue/search.h"
 
 #ifndef TAVRELO_VERSION
 #define TAVRELO_VERSION "1.0"
@@ -64,6 +66,23 @@ MainWindow::MainWindow(const StatePaths& paths, QWidget* parent) : QMainWindow(p
     tree_->setAccessibleName(QStringLiteral("Tree1"));
     tree_->setAccessibleDescription(control_description(tree_id));
 
+    // Reached with Ctrl+F, F3 or by typing in the tree; Tab keeps to the
+    // tree, the panel and the code pane.
+    search_field_ = new QLineEdit;
+    search_field_->setObjectName(QStringLiteral("search_field"));
+    search_field_->setPlaceholderText(QStringLiteral("搜索函数名、说明或参数…"));
+    search_field_->setToolTip(QStringLiteral("输入函数名的任意部分、中文说明或参数值（Ctrl+F 或 F3）；"
+                                             "↓ 进入结果，Return 打开，Esc 返回完整目录"));
+    search_field_->setAccessibleName(QStringLiteral("搜索函数"));
+    search_field_->setClearButtonEnabled(true);
+    search_field_->setFocusPolicy(Qt::ClickFocus);
+    connect(search_field_, &QLineEdit::textChanged, this, &MainWindow::on_search_changed);
+    auto* tree_side = new QWidget;
+    auto* tree_layout = new QVBoxLayout(tree_side);
+    tree_layout->setContentsMargins(0, 0, 0, 0);
+    tree_layout->addWidget(search_field_);
+    tree_layout->addWidget(tree_, 1);
+
     // The panel grows with the window; when the window is smaller than the
     // panel, the panel scrolls rather than squeezing its texts.
     panel_area_ = new QScrollArea;
@@ -73,7 +92,7 @@ MainWindow::MainWindow(const StatePaths& paths, QWidget* parent) : QMainWindow(p
 
     side_splitter_ = new QSplitter(Qt::Horizontal);
     side_splitter_->setObjectName(QStringLiteral("side_splitter"));
-    side_splitter_->addWidget(tree_);
+    side_splitter_->addWidget(tree_side);
     side_splitter_->addWidget(panel_area_);
     side_splitter_->setStretchFactor(0, 0);
     side_splitter_->setStretchFactor(1, 1);
@@ -156,6 +175,10 @@ void MainWindow::build_menus() {
     undo_action_->setEnabled(false);
     connect(code_pane_->document(), &QTextDocument::undoAvailable, undo_action_, &QAction::setEnabled);
     edit->addAction(QStringLiteral("清空(&L)"), this, [this] { clear_pane(*code_pane_); });
+    edit->addSeparator();
+    QAction* find = edit->addAction(QStringLiteral("查找函数(&F)…"), this, &MainWindow::focus_search);
+    find->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F), QKeySequence(Qt::Key_F3)});
+    find->setShortcutContext(Qt::WindowShortcut);
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("视图(&V)"));
     QAction* to_tree = view->addAction(QStringLiteral("转到函数目录(&T)"), this, [this] { tree_->setFocus(); });
@@ -234,16 +257,19 @@ void MainWindow::on_current_changed(QTreeWidgetItem* item) { switch_panel(item);
 
 void MainWindow::switch_panel(const QTreeWidgetItem* item) {
     const auto binding = bindings_.find(item);
-    if (binding == bindings_.end()) return;
+    if (binding != bindings_.end()) show_entry(binding->second);
+}
+
+void MainWindow::show_entry(const std::optional<Entry>& entry) {
     // The old panel goes at once, so that nothing of it lives on.
     delete panel_area_->takeWidget();
-    if (binding->second) {
-        auto* panel = new Panel(*binding->second, settings_);
-        const QString function = qstring(binding->second->function());
+    if (entry) {
+        auto* panel = new Panel(*entry, settings_);
+        const QString function = qstring(entry->function());
         connect(panel, &Panel::copied, this,
                 [this, function](const QString& snippet) { on_snippet_copied(function, snippet); });
         panel_ = panel;
-        last_entry_ = reference_of(*binding->second);
+        last_entry_ = reference_of(*entry);
     } else {
         panel_ = new AboutPanel;
         last_entry_.clear();
@@ -255,6 +281,7 @@ void MainWindow::switch_panel(const QTreeWidgetItem* item) {
 
 // Tab walks tree, the panel's controls, its Copy, the code pane, the main Copy.
 void MainWindow::chain_focus() {
+    setTabOrder(search_field_, tree_);
     QList<QWidget*> chain{tree_};
     if (auto* panel = qobject_cast<Panel*>(panel_.data())) chain += panel->focus_chain();
     chain << code_pane_ << copy_button_;
@@ -270,23 +297,173 @@ void MainWindow::set_settings(const Settings& settings) {
         casts_action_->setChecked(settings_.casts);
         edition_actions_[settings_.edition == Edition::v23]->setChecked(true);
     }
+    // The open panel afresh, in the new edition where it has the entry.
+    const auto* panel = qobject_cast<const Panel*>(panel_.data());
+    std::optional<Entry> open;
+    if (panel != nullptr) open = new_tree ? in_edition(panel->entry(), settings_.edition) : panel->entry();
     if (!new_tree) {
-        switch_panel(tree_->currentItem());
+        show_entry(open);
         return;
     }
-    // The other edition's tree, with the same entry open where it has one.
-    const auto open = bindings_.find(tree_->currentItem());
-    std::optional<Entry> same;
-    if (open != bindings_.end() && open->second) same = in_edition(*open->second, settings_.edition);
     {
         const QSignalBlocker quiet(tree_);
         fill_tree();
     }
-    QTreeWidgetItem* item = same ? item_for(reference_of(*same).toStdString()) : nullptr;
+    QTreeWidgetItem* item = open ? item_for(reference_of(*open).toStdString()) : nullptr;
     if (item == nullptr) item = tree_->topLevelItem(0);
     if (item->parent() != nullptr) item->parent()->setExpanded(true);
     tree_->setCurrentItem(item);  // the tree was emptied: this opens the panel
     tree_->scrollToItem(item);
+    // A search under way goes on in the new edition's catalogue.
+    if (searching_) fill_results(search_field_->text());
+}
+
+void MainWindow::focus_search() {
+    search_field_->setFocus(Qt::ShortcutFocusReason);
+    search_field_->selectAll();
+}
+
+void MainWindow::on_search_changed(const QString& text) {
+    if (text.trimmed().isEmpty()) {
+        if (searching_) clear_search(false);  // emptied by hand: typing goes on in the field
+        return;
+    }
+    if (!searching_) {
+        expanded_before_search_.clear();
+        for (int i = 1; i < tree_->topLevelItemCount(); ++i)
+            if (tree_->topLevelItem(i)->isExpanded()) expanded_before_search_ << tree_->topLevelItem(i)->text(0);
+    }
+    searching_ = true;
+    fill_results(text);
+}
+
+// The hits grouped under their modules, each shown as "label  function".
+// Modules come in the order of their best hit, and within a module the hits
+// keep the core's order: by rank, then tree order. Nothing is current, so
+// typing opens nothing; the open panel stays until a hit is opened.
+void MainWindow::fill_results(const QString& query) {
+    const QSignalBlocker quiet(tree_);
+    tree_->setUpdatesEnabled(false);
+    tree_->clear();
+    bindings_.clear();
+    std::unordered_map<const Module*, QTreeWidgetItem*> nodes;
+    for (const SearchHit& hit : search(query.toStdString(), settings_)) {
+        // The hit as the chosen edition's tree holds it, bound as the tree binds it.
+        const std::optional<Entry> in_tree = in_edition(hit.entry, settings_.edition);
+        if (!in_tree) continue;
+        const Entry& entry = *in_tree;
+        QTreeWidgetItem*& node = nodes[&entry.module()];
+        if (node == nullptr) {
+            node = new QTreeWidgetItem(tree_, {qstring(entry.module().label)});
+            node->setToolTip(0, qstring(entry.module().name));
+        }
+        const QString function = qstring(entry.function());
+        auto* item = new QTreeWidgetItem(node, {QStringLiteral("%1  %2").arg(qstring(entry.label()), function)});
+        item->setToolTip(0, function);
+        if (!entry.writes_snippet()) {
+            item->setForeground(0, tree_->palette().brush(QPalette::Disabled, QPalette::Text));
+            item->setToolTip(0, QStringLiteral("%1（%2）").arg(function, qstring(absent_function_note)));
+        }
+        bindings_.emplace(item, entry);
+    }
+    if (nodes.empty()) {
+        auto* none = new QTreeWidgetItem(tree_, {QStringLiteral("没有找到“%1”").arg(query.trimmed())});
+        none->setFlags(Qt::NoItemFlags);
+    }
+    tree_->expandAll();
+    tree_->setCurrentItem(nullptr);
+    tree_->scrollToTop();
+    tree_->setUpdatesEnabled(true);
+}
+
+QTreeWidgetItem* MainWindow::first_result() const {
+    const QTreeWidgetItem* node = tree_->topLevelItem(0);
+    return node != nullptr ? node->child(0) : nullptr;
+}
+
+// Opens a hit and hands the focus to its panel, to be filled in; the hits
+// stay for another try (F3), Escape brings the whole tree back.
+void MainWindow::open_result(QTreeWidgetItem* item) {
+    if (item == nullptr || bindings_.find(item) == bindings_.end()) return;
+    if (tree_->currentItem() != item)
+        tree_->setCurrentItem(item);  // opens the panel
+    else if (panel_ == nullptr || qobject_cast<Panel*>(panel_.data()) == nullptr ||
+             reference_of(qobject_cast<Panel*>(panel_.data())->entry()) != reference_of(*bindings_.at(item)))
+        switch_panel(item);
+    if (auto* panel = qobject_cast<Panel*>(panel_.data()); panel != nullptr && !panel->focus_chain().isEmpty())
+        panel->focus_chain().first()->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::clear_search(bool to_tree) {
+    const bool had_focus = to_tree && (search_field_->hasFocus() || tree_->hasFocus());
+    searching_ = false;
+    {
+        const QSignalBlocker quiet_field(search_field_);
+        search_field_->clear();
+    }
+    const QSignalBlocker quiet(tree_);  // the open panel stays as the user left it
+    fill_tree();
+    for (int i = 1; i < tree_->topLevelItemCount(); ++i)
+        if (expanded_before_search_.contains(tree_->topLevelItem(i)->text(0))) tree_->topLevelItem(i)->setExpanded(true);
+    QTreeWidgetItem* item = item_for(last_entry_.toStdString());
+    if (item == nullptr) item = tree_->topLevelItem(0);
+    if (item->parent() != nullptr) item->parent()->setExpanded(true);
+    tree_->setCurrentItem(item);
+    tree_->scrollToItem(item);
+    if (had_focus) tree_->setFocus(Qt::OtherFocusReason);
+}
+
+// Keys of the search: in the field, Down goes into the hits, Return opens
+// the highlighted hit (the first when none is), Escape clears; in the tree,
+// a typed character goes on in the field, and while searching Return opens
+// the hit, Up from the first hit goes back to the field, Escape clears.
+bool MainWindow::search_key(QObject* watched, QKeyEvent* key) {
+    const bool plain = (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0;
+    if (watched == search_field_) {
+        if (!searching_) return is_return(key);  // an empty search: Return does nothing here
+        if (is_return(key)) {
+            QTreeWidgetItem* current = tree_->currentItem();
+            open_result(bindings_.count(current) != 0 ? current : first_result());
+            return true;
+        }
+        if (key->key() == Qt::Key_Down && plain) {
+            QTreeWidgetItem* current = tree_->currentItem();
+            QTreeWidgetItem* target = bindings_.count(current) != 0 ? current : first_result();
+            if (target == nullptr) return true;
+            tree_->setCurrentItem(target);  // arrows in the hits open panels, as in the tree
+            tree_->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape) {
+            clear_search();
+            return true;
+        }
+        return false;
+    }
+    // watched is the tree
+    const QString text = key->text();
+    if (plain && !text.isEmpty() && text.at(0).isPrint() && !text.at(0).isSpace()) {
+        search_field_->setFocus(Qt::OtherFocusReason);
+        search_field_->deselect();
+        search_field_->end(false);
+        search_field_->insert(text);
+        return true;
+    }
+    if (!searching_) return false;
+    if (is_return(key)) {
+        open_result(tree_->currentItem() != nullptr && bindings_.count(tree_->currentItem()) != 0 ? tree_->currentItem()
+                                                                                                 : first_result());
+        return true;
+    }
+    if (key->key() == Qt::Key_Escape) {
+        clear_search();
+        return true;
+    }
+    if (key->key() == Qt::Key_Up && plain && tree_->currentItem() == first_result()) {
+        focus_search();
+        return true;
+    }
+    return false;
 }
 
 void MainWindow::on_snippet_copied(const QString& function, const QString& snippet) {
@@ -402,6 +579,9 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == search_field_ || watched == tree_) && event->type() == QEvent::KeyPress &&
+        search_key(watched, static_cast<QKeyEvent*>(event)))
+        return true;
     // The code pane does not take Return: it goes to Copy-all.
     if (watched == code_pane_ && event->type() == QEvent::KeyPress && is_return(static_cast<QKeyEvent*>(event))) {
         copy_all();

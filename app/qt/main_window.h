@@ -15,6 +15,7 @@
 #include "catalogue/settings.h"
 
 class QAction;
+class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
@@ -33,6 +34,9 @@ public:
     ~MainWindow() override;
 
     QTreeWidget* tree() const { return tree_; }
+    // Above the tree: what is typed filters the tree to the core's search hits.
+    QLineEdit* search_field() const { return search_field_; }
+    bool searching() const { return searching_; }
     QPlainTextEdit* code_pane() const { return code_pane_; }
     QPushButton* copy_button() const { return copy_button_; }
     QScrollArea* panel_area() const { return panel_area_; }
@@ -54,6 +58,12 @@ public:
     // `item`; module nodes (bound to nothing) change nothing.
     void switch_panel(const QTreeWidgetItem* item);
 
+    // Focuses the search field with its text selected (Ctrl+F, F3).
+    void focus_search();
+    // Empties the search field: the whole tree again, the open entry selected,
+    // and the focus in the tree when it was in the field or the tree.
+    void clear_search(bool to_tree = true);
+
     // Copy-all: the pane to the clipboard, then emptied (undoable); a pane
     // that could not reach the clipboard stays as it is.
     void copy_all();
@@ -71,6 +81,12 @@ protected:
 private:
     void build_menus();
     void on_current_changed(QTreeWidgetItem* item);
+    void show_entry(const std::optional<Entry>& entry);  // null: the About panel
+    void on_search_changed(const QString& text);
+    void fill_results(const QString& query);
+    void open_result(QTreeWidgetItem* item);
+    QTreeWidgetItem* first_result() const;
+    bool search_key(QObject* watched, QKeyEvent* key);
     void on_snippet_copied(const QString& function, const QString& snippet);
     void restore_state();
     void save_pane_now();
@@ -80,6 +96,7 @@ private:
     QTreeWidgetItem* item_for(std::string_view reference) const;
 
     StatePaths paths_;
+    QLineEdit* search_field_;
     QTreeWidget* tree_;
     QScrollArea* panel_area_;
     QPlainTextEdit* code_pane_;
@@ -96,6 +113,8 @@ private:
     QString last_entry_;        // "CLK:10", or empty for the About panel
     bool copy_all_undoable_ = false;  // Ctrl+Z anywhere restores the emptied pane
     bool save_failure_told_ = false;
+    bool searching_ = false;           // the tree shows search hits, not the catalogue
+    QStringList expanded_before_search_;  // module nodes open when the search began
     // What each tree item opens: an entry, or the About panel (no entry).
     std::unordered_map<const QTreeWidgetItem*, std::optional<Entry>> bindings_;
 };

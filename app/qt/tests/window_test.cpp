@@ -28,6 +28,7 @@
 #include "app/qt/code_pane.h"
 #include "app/qt/tests/qt_test_support.h"
 #include "catalogue/panel_state.h"
+#include "catalogue/search.h"
 
 using namespace tavrelo;
 using namespace tavrelo::qt;
@@ -87,6 +88,14 @@ QAction* action_named(const QMenuBar* bar, const QString& menu, const QString& t
             if (action->text().startsWith(text)) return action;
     }
     return nullptr;
+}
+
+// The functions the tree shows, top to bottom, as their tooltips name them.
+QStringList shown_functions(const QTreeWidget& tree) {
+    QStringList functions;
+    for (int i = 0; i < tree.topLevelItemCount(); ++i)
+        for (int j = 0; j < tree.topLevelItem(i)->childCount(); ++j) functions << tree.topLevelItem(i)->child(j)->toolTip(0);
+    return functions;
 }
 
 }  // namespace
@@ -343,6 +352,7 @@ private slots:
             {"编辑", "复制全部", QKeySequence()},                     {"编辑", "撤销", QKeySequence(Qt::CTRL | Qt::Key_Z)},
             {"编辑", "清空", QKeySequence()},                         {"视图", "转到函数目录", QKeySequence(Qt::Key_F6)},
             {"帮助", "关于", QKeySequence(Qt::Key_F1)},
+            {"编辑", "查找函数", QKeySequence(Qt::CTRL | Qt::Key_F)},
         };
         for (const Case& c : cases) {
             QAction* action = action_named(window_->menuBar(), QString::fromUtf8(c.menu), QString::fromUtf8(c.action));
@@ -351,6 +361,185 @@ private slots:
         }
         QVERIFY(window_->settings_menu() != nullptr);
         QVERIFY(window_->settings_menu()->title().startsWith(QStringLiteral("设置")));
+    }
+
+    void typing_a_name_lists_its_entries_and_return_opens_the_first() {
+        pane().setPlainText(QStringLiteral("kept"));
+        QTreeWidget* tree = window_->tree();
+        QLineEdit* field = window_->search_field();
+        QVERIFY(!field->placeholderText().isEmpty());
+        tree->setFocus();
+        QTest::keyClick(tree, Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), field);
+        type_text(field, QStringLiteral("timebase"));
+        const QStringList found = shown_functions(*tree);
+        for (const char* function : {"TIM1_TimeBaseInit", "TIM2_TimeBaseInit", "TIM3_TimeBaseInit", "TIM4_TimeBaseInit",
+                                     "TIM5_TimeBaseInit", "TIM6_TimeBaseInit"})
+            QVERIFY2(found.contains(QString::fromLatin1(function)), qPrintable(found.join(u',')));
+        QCOMPARE(found.first(), QStringLiteral("TIM1_TimeBaseInit"));
+        // Under their modules, expanded, each hit readable by its function name.
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* node = tree->topLevelItem(i);
+            QVERIFY(node->isExpanded() && node->childCount() > 0);
+            for (int j = 0; j < node->childCount(); ++j)
+                QVERIFY2(node->child(j)->text(0).endsWith(QStringLiteral("  ") + node->child(j)->toolTip(0)),
+                         qPrintable(node->child(j)->text(0)));
+        }
+        QCOMPARE(tree->topLevelItem(0)->child(0)->text(0),
+                 QStringLiteral("%1  TIM1_TimeBaseInit").arg(qstring(catalogue().find("TIM1_TimeBaseInit")->label())));
+        QCOMPARE(window_->panel()->objectName(), QStringLiteral("about_panel"));  // typing opens nothing
+
+        // Return opens the first hit and hands its panel the focus; it copies nothing.
+        QTest::keyClick(field, Qt::Key_Return);
+        auto* panel = qobject_cast<Panel*>(window_->panel());
+        QVERIFY(panel != nullptr);
+        QCOMPARE(panel->entry().function(), "TIM1_TimeBaseInit");
+        QVERIFY(panel->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(pane().toPlainText(), QStringLiteral("kept"));
+        QCOMPARE(clipboard_text(), QStringLiteral("before"));
+
+        // F3 goes back to the search with its text selected, to type anew.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+        QCOMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(field->selectedText(), QStringLiteral("timebase"));
+        type_text(field, QStringLiteral("GPIO_MODE_OUT_PP_LOW_FAST"));  // a token the panel writes
+        QVERIFY2(shown_functions(*tree).contains(QStringLiteral("GPIO_Init")), qPrintable(shown_functions(*tree).join(u',')));
+        field->selectAll();
+        type_text(field, QStringLiteral("tim4_time"));  // any case, any part of the name
+        QCOMPARE(shown_functions(*tree), QStringList{QStringLiteral("TIM4_TimeBaseInit")});
+        field->selectAll();
+        type_text(field, QStringLiteral("zzqx"));
+        QCOMPARE(shown_functions(*tree), QStringList());
+        QCOMPARE(tree->topLevelItemCount(), 1);  // says nothing was found
+        QTest::keyClick(field, Qt::Key_Return);
+        QTest::keyClick(field, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(qobject_cast<Panel*>(window_->panel())->entry().function(), "TIM1_TimeBaseInit");
+    }
+
+    void hits_come_grouped_under_modules_in_the_core_s_order() {
+        // Modules in the order of their best hit; within one, by rank then tree order.
+        for (const char* query : {"init", "GPIO_Init", "时钟", "ENABLE", "tim"}) {
+            window_->search_field()->setText(QString::fromUtf8(query));
+            QStringList expected;
+            std::vector<const Module*> modules;
+            const std::vector<SearchHit> hits = search(query, window_->settings());
+            for (const SearchHit& hit : hits)
+                if (std::find(modules.begin(), modules.end(), &hit.entry.module()) == modules.end())
+                    modules.push_back(&hit.entry.module());
+            for (const Module* module : modules)
+                for (const SearchHit& hit : hits)
+                    if (&hit.entry.module() == module) expected << qstring(hit.entry.function());
+            QCOMPARE(shown_functions(*window_->tree()), expected);
+            QVERIFY(!hits.empty());
+            QCOMPARE(shown_functions(*window_->tree()).first(), qstring(hits.front().entry.function()));
+        }
+    }
+
+    void down_walks_the_hits_and_escape_brings_back_the_tree_with_the_open_entry() {
+        QTreeWidget* tree = window_->tree();
+        Panel* gpio = open(*window_, "GPIO_Init");
+        tree->topLevelItem(5)->setExpanded(true);  // a node the user opened stays open
+        qobject_cast<QComboBox*>(gpio->control(1004))->setCurrentIndex(2);
+        QLineEdit* field = window_->search_field();
+
+        // Escape straight from the field: the whole tree, the open panel as it was.
+        tree->setFocus();
+        QTest::keyClick(tree, Qt::Key_F3);
+        type_text(field, QStringLiteral("tim4"));
+        QVERIFY(window_->searching());
+        QTest::keyClick(field, Qt::Key_Escape);
+        QVERIFY(!window_->searching());
+        QCOMPARE(field->text(), QString());
+        QCOMPARE(tree->topLevelItemCount(), 25);
+        QCOMPARE(tree->currentItem(), item_of(*window_, gpio->entry()));
+        QVERIFY(tree->currentItem()->isSelected() && tree->currentItem()->parent()->isExpanded());
+        QVERIFY(tree->topLevelItem(5)->isExpanded());
+        QCOMPARE(window_->panel(), gpio);
+        QCOMPARE(qobject_cast<QComboBox*>(gpio->control(1004))->currentIndex(), 2);
+        QCOMPARE(QApplication::focusWidget(), tree);
+
+        // Down goes into the hits; the arrows open them as in the tree.
+        QTest::keyClick(tree, Qt::Key_F3);
+        type_text(field, QStringLiteral("timebase"));
+        QTest::keyClick(field, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), tree);
+        QCOMPARE(qobject_cast<Panel*>(window_->panel())->entry().function(), "TIM1_TimeBaseInit");
+        QTest::keyClick(tree, Qt::Key_Down);
+        QTest::keyClick(tree, Qt::Key_Down);  // past TIM2's module node
+        const QString second = tree->currentItem()->toolTip(0);
+        QCOMPARE(second, shown_functions(*tree).at(1));
+        QCOMPARE(qobject_cast<Panel*>(window_->panel())->entry().function(), second.toStdString());
+        QCOMPARE(QApplication::focusWidget(), tree);
+        // Return on a hit hands the panel the focus; Up from the first hit goes back to the field.
+        QTest::keyClick(tree, Qt::Key_Return);
+        QVERIFY(window_->panel()->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(pane().toPlainText(), QString());
+        tree->setFocus();
+        tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+        QTest::keyClick(tree, Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), field);
+        // Escape from the hits: the whole tree with the open entry selected.
+        QTest::keyClick(field, Qt::Key_Down);
+        QTest::keyClick(tree, Qt::Key_Escape);
+        QCOMPARE(tree->topLevelItemCount(), 25);
+        auto* panel = qobject_cast<Panel*>(window_->panel());
+        QCOMPARE(panel->entry().function(), "TIM1_TimeBaseInit");
+        QCOMPARE(tree->currentItem(), item_of(*window_, panel->entry()));
+        QCOMPARE(QApplication::focusWidget(), tree);
+        // With nothing searched, Escape changes nothing (and Return stays Copy-all).
+        QTest::keyClick(tree, Qt::Key_Escape);
+        QCOMPARE(window_->panel(), panel);
+    }
+
+    void a_character_typed_in_the_tree_lands_in_the_search_field() {
+        QTreeWidget* tree = window_->tree();
+        QLineEdit* field = window_->search_field();
+        tree->setFocus();
+        QTest::keyClick(tree, Qt::Key_G);
+        QCOMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(field->text(), QStringLiteral("g"));
+        type_text(field, QStringLiteral("pio_i"));
+        QVERIFY(shown_functions(*tree).contains(QStringLiteral("GPIO_Init")));
+        QTest::keyClick(field, Qt::Key_Down);
+        QTest::keyClick(tree, Qt::Key_N);  // from the hits too: the search goes on
+        QCOMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(field->text(), QStringLiteral("gpio_in"));
+        // Emptied by hand: the whole tree, the focus left in the field to type again.
+        for (int i = 0; i < 7; ++i) QTest::keyClick(field, Qt::Key_Backspace);
+        QVERIFY(!window_->searching());
+        QCOMPARE(tree->topLevelItemCount(), 25);
+        QCOMPARE(QApplication::focusWidget(), field);
+        // Keys with Ctrl stay shortcuts; Space and the arrows stay the tree's.
+        tree->setFocus();
+        QTest::keyClick(tree, Qt::Key_Space);
+        QTest::keyClick(tree, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), tree);
+        QCOMPARE(field->text(), QString());
+    }
+
+    void the_search_follows_the_library_edition() {
+        QAction* v23 = action_named(window_->menuBar(), QStringLiteral("设置"), QStringLiteral("库版本"))->menu()->actions()[1];
+        window_->search_field()->setText(QStringLiteral("GPIO_Init"));
+        v23->trigger();  // the search goes on in the other edition's catalogue
+        QVERIFY(window_->searching());
+        QCOMPARE(shown_functions(*window_->tree()).first(), QStringLiteral("GPIO_Init"));
+        QTest::keyClick(window_->search_field(), Qt::Key_Return);
+        auto* panel = qobject_cast<Panel*>(window_->panel());
+        QCOMPARE(panel->entry().function(), "GPIO_Init");
+        QCOMPARE(panel->entry().edition(), Edition::v23);
+        // Hits are the chosen edition's, functions it lacks greyed as in its tree.
+        int greyed = 0;
+        for (const Module* module : catalogue().modules)
+            for (const Entry& entry : entries(*module, Edition::v23)) {
+                if (entry.writes_snippet() || greyed++ > 0) continue;
+                window_->search_field()->setText(qstring(entry.function()));
+                QTreeWidgetItem* first = window_->tree()->topLevelItem(0)->child(0);
+                QCOMPARE(first->toolTip(0), QStringLiteral("%1（%2）").arg(qstring(entry.function()), qstring(absent_function_note)));
+            }
+        QVERIFY(greyed > 0);
+        window_->clear_search();
+        QCOMPARE(window_->tree()->currentItem(), item_of(*window_, panel->entry()));
     }
 
     void f1_tells_the_version_and_ctrl_q_ends_the_program() {
