@@ -342,6 +342,68 @@ TEST(Cli, UnknownEntriesGetAHint) {
 }
 
 // --version, --help for each command, "--" and the options of each command.
+// Search prints list's lines, best first; status 1 and an empty stdout when
+// nothing matches, 2 for a usage error.
+TEST(Cli, SearchFindsEntriesBestFirst) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string out;       // whole, or the start of it when `prefix`
+        bool prefix = false;
+        std::string err = "";  // a part of the one line on stderr
+    };
+    const std::vector<Case> cases = {
+        {{"search", "timebase"}, 0,
+         "TIM1:2  初始化TIM1时基单元  TIM1_TimeBaseInit\n"
+         "TIM2:2  初始化TIM2时基单元  TIM2_TimeBaseInit\n"
+         "TIM3:2  初始化TIM3时基单元  TIM3_TimeBaseInit\n"
+         "TIM4:2  初始化TIM4时基单元  TIM4_TimeBaseInit\n"
+         "TIM5:2  初始化TIM5时基单元  TIM5_TimeBaseInit\n"
+         "TIM6:2  初始化TIM6时基单元  TIM6_TimeBaseInit\n",
+         true},
+        // The exact name first, then the names that start with it.
+        {{"search", "gpio_init"}, 0, "GPIO:2  初始化端口位  GPIO_Init\n"},
+        {{"search", "  TIM4_TIME "}, 0, "TIM4:2  初始化TIM4时基单元  TIM4_TimeBaseInit\n"},
+        {{"search", "GPIO_MODE_OUT_PP_LOW_FAST"}, 0, "GPIO:2  初始化端口位  GPIO_Init\n"},
+        {{"search", "初始化端口位"}, 0, "GPIO:2  初始化端口位  GPIO_Init\n"},
+        {{"--library=2.3", "search", "I2C_CheckEvent"}, 0, "I2C:12  检测指定事件状态  I2C_CheckEvent\n"},
+        {{"search", "--", "--help"}, 1, "", false, "no entry matches '--help'"},
+        {{"search", "nosuchthing"}, 1, "", false, "no entry matches 'nosuchthing'"},
+        {{"search", "a\nb"}, 1, "", false, "no entry matches 'a\\nb'"},
+        {{"search", "\xff"}, 1, "", false, "no entry matches '\\xFF'"},
+        {{"search"}, 2, "", false, "search needs one text to search for"},
+        {{"search", " "}, 2, "", false, "search needs a text, not ' '; try 'tavrelo-cli search --help'"},
+        {{"search", "gpio", "init"}, 2, "", false, "unexpected argument 'init'"},
+        {{"search", "--lf", "gpio"}, 2, "", false, "--lf is an option of snippet, not of search"},
+        {{"search", "--help"}, 0, "Usage: tavrelo-cli search TEXT\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const Outcome r = run_cli(c.args);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        if (c.prefix) EXPECT_TRUE(r.out.starts_with(c.out)) << r.out;
+        else EXPECT_EQ(r.out, c.out);
+        if (c.status == 0) {
+            EXPECT_EQ(r.err, "");
+        } else {
+            EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+            EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+        }
+    }
+    // Each line is a line of list, in the same edition.
+    for (const char* library : {"classic", "2.3"}) {
+        const std::string edition = std::string("--library=") + library;
+        const std::string tree = run_cli({edition, "list"}).out;
+        const Outcome r = run_cli({edition, "search", "init"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        std::istringstream lines(r.out);
+        std::size_t count = 0;
+        for (std::string line; std::getline(lines, line); ++count)
+            EXPECT_NE(tree.find("\n" + line + "\n"), std::string::npos) << library << ": " << line;
+        EXPECT_GT(count, 20u);
+    }
+}
+
 TEST(Cli, FollowsGnuConventions) {
     const Outcome version = run_cli({"--version"});
     EXPECT_EQ(version.status, 0);
@@ -349,7 +411,7 @@ TEST(Cli, FollowsGnuConventions) {
     EXPECT_EQ(version.out.find('\n'), version.out.size() - 1);
 
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"--help"}, {"-h"}, {"help"}, {"list", "--help"}, {"show", "--help"}, {"snippet", "--help"},
+             {"--help"}, {"-h"}, {"help"}, {"list", "--help"}, {"search", "-h"}, {"show", "--help"}, {"snippet", "--help"},
              {"snippet", "-h", "GPIO:2"}, {"export", "--help"}, {"help", "snippet"}, {"--help", "show"}}) {
         const Outcome r = run_cli(args);
         EXPECT_EQ(r.status, 0) << args[0];

@@ -9,6 +9,7 @@
 #include "app/cli/text.h"
 #include "catalogue/edition.h"
 #include "catalogue/gbk.h"
+#include "catalogue/search.h"
 #include "catalogue/snippet.h"
 
 #ifndef TAVRELO_VERSION
@@ -31,6 +32,7 @@ constexpr std::string_view main_help =
     "\n"
     "Commands:\n"
     "  list                        the tree: modules, and entries as MODULE:N\n"
+    "  search TEXT                 the entries TEXT finds, best first, as list writes them\n"
     "  show ENTRY                  one panel: prototype, description, parameters, snippet\n"
     "  snippet ENTRY [SETTING]...  the snippet after the settings (UTF-8, CR LF)\n"
     "  export                      the whole catalogue as JSON, or as VS Code snippets\n"
@@ -60,6 +62,16 @@ constexpr Command commands[] = {
      "\n"
      "Options:\n",
      0, 0, "no arguments"},
+    {"search", "search TEXT",
+     "Writes the entries TEXT finds, best first, as list writes them (MODULE:N,\n"
+     "label and function name): the function name itself, then names starting\n"
+     "with TEXT, names holding it, labels and descriptions holding it, and the\n"
+     "entries that can write a token holding it (GPIO_MODE_OUT_PP_LOW_FAST\n"
+     "finds GPIO_Init). Letters match in any case. Exit status 1, with nothing\n"
+     "on standard output, when no entry matches.\n"
+     "\n"
+     "Options:\n",
+     1, 1, "one text to search for, for example timebase"},
     {"show", "show [--layout] ENTRY",
      "Writes one panel as text: the prototype, what the function does, each\n"
      "parameter with its choices (token and display text, the default marked\n"
@@ -196,13 +208,32 @@ std::string snippet(const std::vector<std::string_view>& arguments, const Option
     return options.gbk ? to_gbk(text) : text;
 }
 
+// One entry as list writes it.
+void write_entry(std::ostream& out, const Entry& e) {
+    out << reference_of(e) << "  " << e.label() << "  " << e.function() << '\n';
+}
+
+// Nothing found is no usage error: status 1, a note on stderr, stdout empty.
+struct NoMatch {
+    std::string message;
+};
+
+std::string search_output(std::string_view text, const Settings& settings) {
+    if (text.find_first_not_of(" \t") == std::string_view::npos)
+        throw Failure{"search needs a text, not " + quoted(text) + try_help("search")};
+    std::ostringstream out;
+    const std::vector<SearchHit> hits = search(text, settings);
+    if (hits.empty()) throw NoMatch{"no entry matches " + quoted(text)};
+    for (const SearchHit& hit : hits) write_entry(out, hit.entry);
+    return out.str();
+}
+
 void list(std::ostream& out, Edition edition) {
     const Catalogue& c = catalogue();
     out << "About  " << c.about.label << '\n';
     for (const Module* module : c.modules) {
         out << module->name << "  " << module->label << '\n';
-        for (const Entry& e : entries(*module, edition))
-            out << reference_of(e) << "  " << e.label() << "  " << e.function() << '\n';
+        for (const Entry& e : entries(*module, edition)) write_entry(out, e);
     }
 }
 
@@ -236,6 +267,8 @@ std::string output_of(const Parsed& parsed) {
     std::ostringstream out;
     if (name == "list") {
         list(out, o.settings.edition);
+    } else if (name == "search") {
+        return search_output(arguments[0], o.settings);
     } else if (name == "show") {
         show(out, find_entry(arguments[0], o.settings.edition), o.settings, o.layout);
     } else if (name == "snippet") {
@@ -264,6 +297,9 @@ int run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
     } catch (const Failure& failure) {
         err << "tavrelo-cli: " << failure.message << '\n';
         return 2;
+    } catch (const NoMatch& none) {
+        err << "tavrelo-cli: " << none.message << '\n';
+        return 1;
     }
 }
 

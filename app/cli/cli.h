@@ -1,4 +1,4 @@
-// The command-line front end: list, show, snippet and export.
+// The command-line front end: list, search, show, snippet and export.
 #pragma once
 
 #include <iosfwd>

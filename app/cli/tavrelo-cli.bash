@@ -28,7 +28,7 @@ _tavrelo_cli()
             :
         elif [[ -z $command ]]; then
             command=$word
-        elif [[ -z $entry && ($command == show || $command == snippet) ]]; then
+        elif [[ -z $entry && ($command == show || $command == snippet || $command == search) ]]; then
             entry=$word
         fi
     done
@@ -50,12 +50,12 @@ _tavrelo_cli()
     fi
 
     if [[ -z $command ]]; then
-        COMPREPLY=($(compgen -W "list show snippet export help" -- "$cur"))
+        COMPREPLY=($(compgen -W "list search show snippet export help" -- "$cur"))
         return
     fi
     case $command in
         help)
-            COMPREPLY=($(compgen -W "list show snippet export help" -- "$cur"))
+            COMPREPLY=($(compgen -W "list search show snippet export help" -- "$cur"))
             ;;
         show | snippet)
             if [[ -z $entry ]]; then
@@ -69,6 +69,13 @@ _tavrelo_cli()
                     awk '/^  parameter [0-9]+  / { print $3 "=" }
                          /^    [* ] [^ ]/ { print $1 == "*" ? $2 : $1 }')" -- "$cur"))
                 [[ ${#COMPREPLY[@]} -eq 1 && ${COMPREPLY[0]} == *= ]] && compopt -o nospace
+            fi
+            ;;
+        search)
+            # Any text finds entries; function names are the likeliest.
+            if [[ -z $entry ]]; then
+                COMPREPLY=($(compgen -W "$("$1" $library list 2>/dev/null |
+                    awk '$1 ~ /:/ { print $NF }')" -- "$cur"))
             fi
             ;;
     esac

@@ -32,6 +32,9 @@ expect() {
 
 expect snippet sn
 expect export ex
+expect search sea
+expect search help se
+expect TIM4_TimeBaseInit search TIM4_Ti
 expect --layout show --la
 expect --gbk snippet --g
 expect vscode export --format=vs
