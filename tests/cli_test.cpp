@@ -461,10 +461,23 @@ TEST(Cli, FollowsGnuConventions) {
     }
     EXPECT_EQ(run_cli({"export", "--format", "json"}).out, run_cli({"export"}).out);
     EXPECT_EQ(run_cli({"export", "--library=classic"}).out, run_cli({"export"}).out);
-    const Outcome absent = run_cli({"--library=2.3", "snippet", "CLK_CANConfig"});
-    EXPECT_EQ(absent.status, 2);
-    EXPECT_EQ(absent.out, "");
-    EXPECT_EQ(absent.err, "tavrelo-cli: CLK:16 CLK_CANConfig writes no snippet: library 2.3 has no such function\n");
+    // An entry whose function V2.3 lacks writes nothing in V2.3, and says so
+    // as its panel does; in the classic edition it writes as ever.
+    for (const auto& [entry, reference] : std::vector<std::pair<std::string, std::string>>{
+             {"CLK_CANConfig", "CLK:16"}, {"clk:16", "CLK:16"}, {"CAN_SelectClock", ""}, {"AWU_ReInitCounter", ""}}) {
+        SCOPED_TRACE(entry);
+        const Outcome absent = run_cli({"--library=2.3", "snippet", entry});
+        EXPECT_EQ(absent.status, 2);
+        EXPECT_EQ(absent.out, "");
+        EXPECT_TRUE(absent.err.ends_with(": V2.3 库中无此函数 (use --library=classic)\n")) << absent.err;
+        EXPECT_EQ(absent.err.find('\n'), absent.err.size() - 1);
+        if (!reference.empty())
+            EXPECT_EQ(absent.err, "tavrelo-cli: " + reference + " CLK_CANConfig: V2.3 库中无此函数 (use --library=classic)\n");
+        EXPECT_EQ(run_cli({"--library=2.3", "snippet", entry, "--lf"}).status, 2);
+        const Outcome classic = run_cli({"snippet", entry});
+        EXPECT_EQ(classic.status, 0) << classic.err;
+        EXPECT_TRUE(classic.out.ends_with(");\r\n")) << classic.out;
+    }
     const auto v23 = nlohmann::json::parse(run_cli({"export", "--library=2.3"}).out);
     EXPECT_EQ(v23["library"], "2.3");
     EXPECT_EQ(v23["modules"][0]["entries"][19]["prototype"], "uint32_t CLK_GetClockFreq(void);");

@@ -198,8 +198,9 @@ std::string_view owner_of(std::string_view option) {
 std::string snippet(const std::vector<std::string_view>& arguments, const Options& options) {
     const Entry entry = find_entry(arguments.front(), options.settings.edition);
     if (!as_edition(entry, options.settings.edition).writes_snippet())
-        throw Failure{reference_of(entry) + " " + std::string(entry.function()) + " writes no snippet: library " +
-                      std::string(edition_name(options.settings.edition)) + " has no such function"};
+        // The panel's own note, and where the function is.
+        throw Failure{reference_of(entry) + " " + std::string(entry.function()) + ": " +
+                      std::string(absent_function_note) + " (use --library=classic)"};
     const PanelView view = panel_view(entry, options.settings);
     PanelState state(entry, options.settings.edition);
     for (std::size_t i = 1; i < arguments.size(); ++i) apply_setting(state, entry, view, arguments[i]);
