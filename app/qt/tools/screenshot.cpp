@@ -1,14 +1,18 @@
 // Pictures of the Linux program for the documentation:
 //     tavrelo-qt-screenshot ENTRY OUT.png [--size WxH] [--dark] [--copy] [--pick ID=N,N...]
+//                           [--search TEXT]
 // opens ENTRY ("CLK:10", a function name, or "about") in a fresh main window
 // (no kept state), with its module expanded and the item selected as a click
 // leaves it; --pick ticks those items of a box that takes several and shows
-// its list open; --copy presses the panel's Copy once. Saves the window as
+// its list open; --copy presses the panel's Copy once; --search types TEXT in
+// the search field, widens the tree and opens ENTRY among the hits. Saves the window as
 // PNG. Runs offscreen as well as on a display.
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QSplitter>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -55,6 +59,17 @@ int main(int argc, char** argv) {
     }
     window.tree()->setCurrentItem(item);
     window.tree()->scrollToItem(item, QAbstractItemView::PositionAtCenter);
+    if (const qsizetype i = args.indexOf(QStringLiteral("--search")); i > 0 && i + 1 < args.size()) {
+        const QString function = item->toolTip(0);  // the tree's items go as the hits come
+        window.search_field()->setFocus();
+        window.search_field()->setText(args[i + 1]);
+        // The tree side drawn wider, as a user does to read the hits' function names whole.
+        window.side_splitter()->setSizes({380, window.width() - 380});
+        for (int m = 0; m < window.tree()->topLevelItemCount(); ++m)
+            for (int e = 0; e < window.tree()->topLevelItem(m)->childCount(); ++e)
+                if (window.tree()->topLevelItem(m)->child(e)->toolTip(0) == function)
+                    window.tree()->setCurrentItem(window.tree()->topLevelItem(m)->child(e));
+    }
     qt::PickBox* open_box = nullptr;
     if (const qsizetype i = args.indexOf(QStringLiteral("--pick")); i > 0 && i + 1 < args.size()) {
         const QStringList id_items = args[i + 1].split(u'=');
