@@ -144,8 +144,11 @@ MainWindow::MainWindow(const StatePaths& paths, QWidget* parent) : QMainWindow(p
     pane_saver_->setInterval(1000);
     connect(pane_saver_, &QTimer::timeout, this, &MainWindow::save_pane_now);
     connect(code_pane_->document(), &QTextDocument::contentsChanged, this, [this] {
-        copy_all_undoable_ = false;
         pane_saver_->start();
+        if (delivering_) return;  // a snippet added: Copy-all stays undoable
+        copy_all_undoable_ = false;
+        emptied_.clear();  // from here on the pane's own undo steps hold it
+        update_undo();
     });
     // A control reached with Tab from outside the scroll area is scrolled into view.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
@@ -173,7 +176,7 @@ void MainWindow::build_menus() {
     undo_action_ = edit->addAction(QStringLiteral("撤销(&U)"), this, &MainWindow::undo);
     undo_action_->setShortcut(QKeySequence::Undo);
     undo_action_->setEnabled(false);
-    connect(code_pane_->document(), &QTextDocument::undoAvailable, undo_action_, &QAction::setEnabled);
+    connect(code_pane_->document(), &QTextDocument::undoAvailable, this, &MainWindow::update_undo);
     edit->addAction(QStringLiteral("清空(&L)"), this, [this] { clear_pane(*code_pane_); });
     edit->addSeparator();
     QAction* find = edit->addAction(QStringLiteral("查找函数(&F)…"), this, &MainWindow::focus_search);
@@ -467,7 +470,10 @@ bool MainWindow::search_key(QObject* watched, QKeyEvent* key) {
 }
 
 void MainWindow::on_snippet_copied(const QString& function, const QString& snippet) {
-    if (deliver_snippet(*code_pane_, snippet))
+    delivering_ = true;
+    const bool copied = deliver_snippet(*code_pane_, snippet);
+    delivering_ = false;
+    if (copied)
         statusBar()->showMessage(QStringLiteral("已复制 %1(...)").arg(function), message_ms);
     else
         statusBar()->showMessage(
@@ -476,17 +482,38 @@ void MainWindow::on_snippet_copied(const QString& function, const QString& snipp
 
 void MainWindow::copy_all() {
     const int lines = code_pane_->document()->isEmpty() ? 0 : code_pane_->document()->blockCount();
+    const QString text = code_pane_->toPlainText();
     if (!tavrelo::qt::copy_all(*code_pane_)) {
         statusBar()->showMessage(QStringLiteral("剪贴板被其他程序占用，没有复制；代码窗格保持不变"), warning_ms);
         return;
     }
     copy_all_undoable_ = lines > 0;
+    emptied_ = lines > 0 ? text : QString();
+    update_undo();
     statusBar()->showMessage(lines > 0 ? QStringLiteral("已复制全部代码（%1 行），Ctrl+Z 可放回代码窗格").arg(lines)
                                        : QStringLiteral("已复制全部代码（代码窗格是空的）"),
                              message_ms);
 }
 
-void MainWindow::undo() { code_pane_->undo(); }
+// A snippet added after Copy-all empties the pane's undo steps (an added
+// snippet cannot be undone); the emptied text is then put back before what
+// was added since, as one undo step.
+void MainWindow::undo() {
+    if (code_pane_->document()->isUndoAvailable() || emptied_.isEmpty()) {
+        code_pane_->undo();
+        return;
+    }
+    QString back = emptied_;
+    if (!back.endsWith(u'\n') && !code_pane_->document()->isEmpty()) back += u'\n';
+    QTextCursor cursor(code_pane_->document());
+    cursor.movePosition(QTextCursor::Start);
+    cursor.insertText(back);  // drops emptied_ and Copy-all's Ctrl+Z
+    code_pane_->moveCursor(QTextCursor::End);
+}
+
+void MainWindow::update_undo() {
+    undo_action_->setEnabled(code_pane_->document()->isUndoAvailable() || !emptied_.isEmpty());
+}
 
 void MainWindow::show_about() {
     auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("关于 Tavrelo"),

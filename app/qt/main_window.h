@@ -90,6 +90,7 @@ private:
     void on_snippet_copied(const QString& function, const QString& snippet);
     void restore_state();
     void save_pane_now();
+    void update_undo();
     void chain_focus();
     void show_about();
     void ask_save_code();
@@ -112,6 +113,8 @@ private:
     QPointer<QWidget> panel_;
     QString last_entry_;        // "CLK:10", or empty for the About panel
     bool copy_all_undoable_ = false;  // Ctrl+Z anywhere restores the emptied pane
+    bool delivering_ = false;         // a panel's snippet is being added to the pane
+    QString emptied_;                 // what the last Copy-all took out, until the pane is edited
     bool save_failure_told_ = false;
     bool searching_ = false;           // the tree shows search hits, not the catalogue
     QStringList expanded_before_search_;  // module nodes open when the search began

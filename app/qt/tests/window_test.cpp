@@ -250,6 +250,28 @@ private slots:
         if (radios == nullptr) QCOMPARE(qobject_cast<QComboBox*>(panel->control(1004))->count(), 2);
     }
 
+    void copy_all_stays_undoable_after_a_panel_copy() {
+        Panel* panel = open(*window_, "CLK_HSECmd");
+        pane().setPlainText(QStringLiteral("CLK_DeInit();\n"));
+        window_->copy_button()->click();
+        press_copy(panel);  // adds a snippet, which empties the pane's own undo steps
+        QCOMPARE(pane().toPlainText(), QStringLiteral("CLK_HSECmd(DISABLE);\n"));
+        QVERIFY(window_->undo_action()->isEnabled());
+        window_->tree()->setFocus();
+        QTest::keyClick(window_->tree(), Qt::Key_Z, Qt::ControlModifier);
+        // The emptied text back, before what was added since.
+        QCOMPARE(pane().toPlainText(), QStringLiteral("CLK_DeInit();\nCLK_HSECmd(DISABLE);\n"));
+        QCOMPARE(clipboard_text(), QStringLiteral("CLK_HSECmd(DISABLE);\n"));
+
+        // Once the pane is edited by hand, its own undo steps are what Ctrl+Z walks.
+        window_->copy_button()->click();
+        type_text(&pane(), QStringLiteral("x"));
+        window_->undo_action()->trigger();
+        QCOMPARE(pane().toPlainText(), QString());
+        window_->undo_action()->trigger();
+        QCOMPARE(pane().toPlainText(), QStringLiteral("CLK_DeInit();\nCLK_HSECmd(DISABLE);\n"));
+    }
+
     void escape_does_nothing_and_only_closing_ends_the_window() {
         Panel* panel = open(*window_, "I2C_Init");
         pane().setPlainText(QStringLiteral("kept"));
