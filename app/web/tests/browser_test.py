@@ -297,7 +297,7 @@ try:
     def setting(element_id):
         return lambda: press(element_id)
 
-    long_text = "0123456789abcdefghijKLMNOPQRSTUVWXYZ"
+    long_field = "0123456789abcdefghijKLMNOPQRSTUVWXYZ"
     cases = [
         # entry, what the user does, the same as settings of the tool, and its options
         ("CLK:4", [click_radio(1002)], ["1002"], ()),                                 # radio, on
@@ -313,7 +313,7 @@ try:
         ("GPIO:2", [pick(1005, 4, 5), setting("setting-casts")], ["1005=4|5"], ("--casts",)),  # casts
         ("FLASH:5", [type_text(1005, "0x12345678")], ["1005=0x12345678"], ()),        # text field
         ("FLASH:6", [type_text(1005, "addr"), type_text(1014, "数据")], ["1005=addr", "1014=数据"], ()),
-        ("FLASH:5", [type_text(1005, long_text)], ["1005=" + long_text[:24]], ()),    # clipped at 24
+        ("FLASH:5", [type_text(1005, long_field)], ["1005=" + long_field[:24]], ()),    # clipped at 24
         ("FLASH:5", [type_text(1005, "")], ["1005="], ()),                             # emptied
         ("FLASH:18", [type_text(1005, "0x4000"), choose(1004, 1)], ["1005=0x4000", "1004=1"], ()),
     ]
