@@ -349,7 +349,10 @@ void MainWindow::fill_results(const QString& query) {
     tree_->setUpdatesEnabled(false);
     tree_->clear();
     bindings_.clear();
+    // Built apart from the tree and handed over at once: far quicker than
+    // adding hundreds of items one by one to a shown tree.
     std::unordered_map<const Module*, QTreeWidgetItem*> nodes;
+    QList<QTreeWidgetItem*> shown;
     for (const SearchHit& hit : search(query.toStdString(), settings_)) {
         // The hit as the chosen edition's tree holds it, bound as the tree binds it.
         const std::optional<Entry> in_tree = in_edition(hit.entry, settings_.edition);
@@ -357,8 +360,9 @@ void MainWindow::fill_results(const QString& query) {
         const Entry& entry = *in_tree;
         QTreeWidgetItem*& node = nodes[&entry.module()];
         if (node == nullptr) {
-            node = new QTreeWidgetItem(tree_, {qstring(entry.module().label)});
+            node = new QTreeWidgetItem(QStringList{qstring(entry.module().label)});
             node->setToolTip(0, qstring(entry.module().name));
+            shown << node;
         }
         const QString function = qstring(entry.function());
         auto* item = new QTreeWidgetItem(node, {QStringLiteral("%1  %2").arg(qstring(entry.label()), function)});
@@ -370,9 +374,11 @@ void MainWindow::fill_results(const QString& query) {
         bindings_.emplace(item, entry);
     }
     if (nodes.empty()) {
-        auto* none = new QTreeWidgetItem(tree_, {QStringLiteral("没有找到“%1”").arg(query.trimmed())});
+        auto* none = new QTreeWidgetItem(QStringList{QStringLiteral("没有找到“%1”").arg(query.trimmed())});
         none->setFlags(Qt::NoItemFlags);
+        shown << none;
     }
+    tree_->addTopLevelItems(shown);
     tree_->expandAll();
     tree_->setCurrentItem(nullptr);
     tree_->scrollToTop();
