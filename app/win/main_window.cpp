@@ -1,5 +1,7 @@
 #include "app/win/main_window.h"
 
+#include <algorithm>
+
 #include "app/win/code_pane.h"
 #include "app/win/notice.h"
 #include "app/win/panel.h"
@@ -147,10 +149,23 @@ void on_destroy(HWND window) {
     shortcut_state = nullptr;
 }
 
-void on_notify(HWND window, const NMHDR* header) {
+// An entry's tip is its library function; the About item and module nodes have none.
+void put_info_tip(const AppState& state, NMTVGETINFOTIPW& tip) {
+    if (tip.pszText == nullptr || tip.cchTextMax <= 0) return;
+    const TreeBinding* binding = find_binding(state, tip.hItem);
+    const std::wstring text = binding != nullptr && binding->entry ? widen(binding->entry->function()) : L"";
+    const std::size_t length = std::min(text.size(), static_cast<std::size_t>(tip.cchTextMax - 1));
+    text.copy(tip.pszText, length);
+    tip.pszText[length] = L'\0';
+}
+
+void on_notify(HWND window, NMHDR* header) {
     AppState* state = state_of(window);
-    if (state != nullptr && header->code == TVN_SELCHANGEDW)
+    if (state == nullptr || header->hwndFrom != state->tree) return;
+    if (header->code == TVN_SELCHANGEDW)
         switch_panel(*state, reinterpret_cast<const NMTREEVIEWW*>(header)->itemNew.hItem);
+    else if (header->code == TVN_GETINFOTIPW)
+        put_info_tip(*state, *reinterpret_cast<NMTVGETINFOTIPW*>(header));
 }
 
 // Command 1 is the Copy button, or Return; Escape (2) and the rest do nothing.
@@ -179,7 +194,7 @@ INT_PTR CALLBACK MainDialogProc(HWND window, UINT message, WPARAM wparam, LPARAM
     case WM_INITDIALOG:
         return open_main_window(window, reinterpret_cast<AppState*>(lparam));
     case WM_NOTIFY:
-        on_notify(window, reinterpret_cast<const NMHDR*>(lparam));
+        on_notify(window, reinterpret_cast<NMHDR*>(lparam));
         return 0;
     case WM_COMMAND:
         on_command(window, LOWORD(wparam), HIWORD(wparam));

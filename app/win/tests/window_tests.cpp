@@ -186,6 +186,34 @@ WINDOW_SUITE(main_window) {
         const TreeBinding* ninth = find_binding(w.state, w.leaf(1, 9));
         CHECK(ninth != nullptr && ninth->entry && ninth->entry->function() == "CLK_PeripheralClockConfig");
     });
+
+    runner.run("an entry's tooltip in the tree names its library function; About and module nodes have none",
+               [](Case& c) {
+        MainWindow w;
+        CHECK(GetWindowLongW(w.state.tree, GWL_STYLE) & TVS_INFOTIP);
+        // What the tree asks its parent before it shows an item's tip.
+        const auto tip = [&w](HTREEITEM item, int room = 256) {
+            std::wstring text(static_cast<std::size_t>(room), L'?');
+            NMTVGETINFOTIPW ask{};
+            ask.hdr = {w.state.tree, static_cast<UINT_PTR>(window_parts::tree_id), TVN_GETINFOTIPW};
+            ask.pszText = text.data();
+            ask.cchTextMax = room;
+            ask.hItem = item;
+            SendMessageW(w.window(), WM_NOTIFY, ask.hdr.idFrom, reinterpret_cast<LPARAM>(&ask));
+            return std::wstring(text.c_str());
+        };
+        CHECK_EQ(tip(w.top_item(0)), std::wstring());
+        CHECK_EQ(tip(w.top_item(3)), std::wstring());
+        CHECK_EQ(tip(w.leaf(1, 9)), std::wstring(L"CLK_PeripheralClockConfig"));
+        CHECK_EQ(tip(w.leaf(1, 9), 4), std::wstring(L"CLK"));  // cut to the room the tree gives
+        int entries = 0;
+        for (const Module* module : catalogue().modules)
+            for (Entry e : *module) {
+                ++entries;
+                if (tip(w.item_of(e)) != widen(e.function())) CHECK_EQ(tip(w.item_of(e)), widen(e.function()));
+            }
+        CHECK_EQ(entries, catalogue().entry_count());
+    });
 }
 
 WINDOW_SUITE(panel_switch) {
