@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "catalogue/edition.h"
 #include "catalogue/panel_view.h"
 
 namespace tavrelo {
@@ -61,7 +62,7 @@ Index build_index(const Settings& settings) {
     Index index;
     std::vector<const ChoiceList*> lists;  // each list once, however many panels show it
     for (const Module* module : catalogue().modules)
-        for (Entry entry : *module) {
+        for (const Entry& entry : entries(*module, settings.edition)) {
             const int n = static_cast<int>(index.entries.size());
             index.entries.push_back(entry);
             index.names.push_back(lowered(entry.function()));

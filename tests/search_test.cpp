@@ -54,6 +54,17 @@ TEST(Search, FindsByLabelDescriptionAndWrittenTokens) {
     EXPECT_EQ(functions("CLK_SWITCHMODE_AUTO"), std::vector<std::string>{"CLK_ClockSwitchConfig"});
 }
 
+TEST(Search, FindsInTheChosenEdition) {
+    const Settings v23{.edition = Edition::v23};
+    const auto last_event = search("I2C_GetLastEvent", v23);
+    ASSERT_EQ(last_event.size(), 1u) << "the entry only V2.3 has";
+    EXPECT_EQ(last_event[0].entry.edition(), Edition::v23);
+    EXPECT_TRUE(search("I2C_GetLastEvent").empty());
+    // V2.3 spells this event otherwise; each edition finds its own spelling.
+    EXPECT_FALSE(search("I2C_EVENT_MASTER_MODE_SELECT", v23).empty());
+    EXPECT_TRUE(search("I2C_EVENT_MASTER_MODE_SELECT").empty());
+}
+
 TEST(Search, BlankOrUnknownQueriesFindNothing) {
     for (std::string_view query : {"", "   ", "no_such_function_anywhere", "a\nb"})
         EXPECT_TRUE(search(query).empty()) << query;
