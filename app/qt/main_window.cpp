@@ -27,6 +27,7 @@
 #include "app/qt/code_pane.h"
 #include "app/qt/panel.h"
 #include "app/qt/text.h"
+#include "catalogue/main_window.h"
 #include "catalogue/search.h"
 
 #ifndef TAVRELO_VERSION
@@ -39,7 +40,8 @@ QString program_version() { return QStringLiteral(TAVRELO_VERSION); }
 
 namespace {
 
-constexpr int tree_id = 1000, pane_id = 1005, copy_id = 1;
+// The parts' ids, as the core describes the main window.
+constexpr int tree_id = main_window::tree_id, pane_id = main_window::code_pane_id, copy_id = main_window::copy_all_id;
 constexpr QSize default_size{960, 700};
 constexpr int message_ms = 5000, warning_ms = 10000;
 
