@@ -6,6 +6,7 @@
 #include "app/win/notice.h"
 #include "app/win/panel.h"
 #include "app/win/text.h"
+#include "catalogue/edition.h"
 #include "catalogue/main_window.h"
 #include "resources/resource.h"
 
@@ -54,6 +55,49 @@ std::string reference_of(const Entry& entry) {
     return std::string(entry.module().name) + ":" + std::to_string(entry.position());
 }
 
+// The edition box's items, in this order.
+constexpr struct { Edition edition; const wchar_t* text; } edition_items[] = {{Edition::classic, L"经典"},
+                                                                               {Edition::v23, L"V2.3"}};
+
+void show_settings(const AppState& state) {
+    for (std::size_t i = 0; i < std::size(edition_items); ++i)
+        if (edition_items[i].edition == state.settings.edition)
+            SendMessageW(state.edition_box, CB_SETCURSEL, i, 0);
+    CheckDlgButton(state.main, IDC_CASTS, state.settings.casts ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void prepare_settings(AppState& state) {
+    state.edition_box = GetDlgItem(state.main, IDC_EDITION);
+    state.casts_box = GetDlgItem(state.main, IDC_CASTS);
+    for (const auto& item : edition_items)
+        SendMessageW(state.edition_box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.text));
+    state.settings = load_settings(state.storage);
+    show_settings(state);
+}
+
+// What the boxes say now.
+Settings chosen_settings(const AppState& state) {
+    Settings settings = state.settings;
+    const auto index = SendMessageW(state.edition_box, CB_GETCURSEL, 0, 0);
+    if (index >= 0 && static_cast<std::size_t>(index) < std::size(edition_items))
+        settings.edition = edition_items[index].edition;
+    settings.casts = IsDlgButtonChecked(state.main, IDC_CASTS) == BST_CHECKED;
+    return settings;
+}
+
+// Selects the tree item bound to `reference` ("CLK:10"; empty: the About item),
+// which opens its panel; false when the tree has none.
+bool select_entry(const AppState& state, const std::string& reference) {
+    for (const TreeBinding& binding : state.bindings) {
+        if (binding.entry ? reference_of(*binding.entry) == reference : reference.empty()) {
+            SendMessageW(state.tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(binding.item));
+            SendMessageW(state.tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(binding.item));
+            return true;
+        }
+    }
+    return false;
+}
+
 // The program's icon on the window's frame and on the task bar, each in its system size.
 void set_icons(HWND window, HINSTANCE instance) {
     const struct { WPARAM which; int width, height; } sizes[] = {
@@ -93,14 +137,9 @@ void restore_session(AppState& state) {
         MonitorFromPoint({session.position->x + 20, session.position->y + 10}, MONITOR_DEFAULTTONULL) != nullptr)
         SetWindowPos(state.main, nullptr, session.position->x, session.position->y, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    const auto entry = session.last_entry.empty() ? std::nullopt : catalogue().find(session.last_entry);
-    if (!entry) return;
-    for (const TreeBinding& binding : state.bindings) {
-        if (binding.entry && reference_of(*binding.entry) == reference_of(*entry)) {
-            SendMessageW(state.tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(binding.item));
-            SendMessageW(state.tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(binding.item));
-        }
-    }
+    const auto entry = session.last_entry.empty() ? std::nullopt
+                                                  : find_entry(catalogue(), session.last_entry, state.settings.edition);
+    if (entry) select_entry(state, reference_of(*entry));
 }
 
 void keep_session(AppState& state) {
@@ -129,6 +168,7 @@ INT_PTR open_main_window(HWND window, AppState* state) {
     state->panel_origin = {origin.left, origin.top};
     set_icons(window, state->instance);
     state->tips = make_tree_tip(window, state->tree, state->instance);
+    prepare_settings(*state);
     fill_tree(*state);
     shortcut_state = state;
     shortcut_hook = SetWindowsHookExW(WH_MSGFILTER, shortcut_filter, nullptr, GetCurrentThreadId());
@@ -176,6 +216,8 @@ void on_command(HWND window, int command_id, int code) {
     if (command_id == IDOK) {
         std::wstring text = window_text(state->code_pane);
         if (copy_all(window, state->code_pane)) state->emptied = std::move(text);
+    } else if ((command_id == IDC_EDITION && code == CBN_SELCHANGE) || (command_id == IDC_CASTS && code == BN_CLICKED)) {
+        apply_settings(*state, chosen_settings(*state));
     } else if (command_id == IDC_CODE_PANE && code == EN_CHANGE) {
         if (GetWindowTextLengthW(state->code_pane) != 0) state->emptied.clear();
         if (state->storage.enabled()) SetTimer(window, pane_save_timer, pane_save_delay_ms, nullptr);
@@ -225,12 +267,34 @@ void fill_tree(AppState& state) {
     SendMessageW(state.tree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
     state.bindings.clear();
     const Catalogue& catalogue = tavrelo::catalogue();
-    state.bindings.reserve(1 + static_cast<std::size_t>(catalogue.entry_count()));
+    state.bindings.reserve(1 + static_cast<std::size_t>(entry_count(catalogue, state.settings.edition)));
     state.bindings.push_back({insert_item(state.tree, TVI_ROOT, catalogue.about.label), std::nullopt});
     for (const Module* module : catalogue.modules) {
         const HTREEITEM node = insert_item(state.tree, TVI_ROOT, module->label);
-        for (Entry entry : *module) state.bindings.push_back({insert_item(state.tree, node, entry.label()), entry});
+        for (const Entry& entry : entries(*module, state.settings.edition))
+            state.bindings.push_back({insert_item(state.tree, node, entry.label()), entry});
     }
+}
+
+void apply_settings(AppState& state, const Settings& settings) {
+    const Edition old_edition = state.settings.edition;
+    const bool new_tree = settings.edition != old_edition;
+    state.settings = settings;
+    show_settings(state);
+    save_settings(state.storage, settings);
+    if (!new_tree) return;  // the open panel reads the casts when its Copy is pressed
+    const bool opened = state.panel != nullptr;
+    std::string reference;
+    if (!state.current_entry.empty())
+        if (const auto entry = find_entry(catalogue(), state.current_entry, old_edition))
+            if (const auto moved = in_edition(*entry, settings.edition)) reference = reference_of(*moved);
+    const HWND focus = GetFocus();
+    fill_tree(state);
+    if (state.panel != nullptr) DestroyWindow(state.panel);
+    state.panel = nullptr;
+    state.current_entry.clear();
+    if (opened) select_entry(state, reference);
+    if (focus != nullptr && IsWindow(focus) && GetFocus() != focus) SetFocus(focus);
 }
 
 const TreeBinding* find_binding(const AppState& state, HTREEITEM item) {
@@ -245,7 +309,8 @@ void switch_panel(AppState& state, HTREEITEM item) {
     if (binding == nullptr) return;
     const HWND focus = GetFocus();
     if (state.panel != nullptr) DestroyWindow(state.panel);
-    state.panel = create_panel(state.instance, state.main, binding->entry ? &*binding->entry : nullptr);
+    state.panel = create_panel(state.instance, state.main, binding->entry ? &*binding->entry : nullptr,
+                               state.settings);
     state.current_entry = binding->entry ? reference_of(*binding->entry) : std::string();
     if (state.panel == nullptr) return;
     // Placed before it is shown, so it never flashes at (0, 0) over the tree;

@@ -11,6 +11,7 @@
 
 #include "app/win/storage.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/settings.h"
 
 namespace tavrelo::win {
 
@@ -28,6 +29,9 @@ struct AppState {
     HWND code_pane = nullptr;
     HWND tree = nullptr;
     HWND panel = nullptr;        // the current panel, or null
+    HWND edition_box = nullptr;  // 库版本: 经典, V2.3
+    HWND casts_box = nullptr;    // 参数加类型转换
+    Settings settings;           // what the boxes show; the tree holds settings.edition's entries
     POINT panel_origin{};        // client pixels
     std::vector<TreeBinding> bindings;
     HWND tips = nullptr;         // the tree's tooltip: how to get back to it
@@ -49,9 +53,16 @@ int run_main_window(AppState& state);
 // The main window's dialog procedure; WM_INITDIALOG's parameter is the AppState.
 INT_PTR CALLBACK MainDialogProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
-// Empties the tree and fills it from the catalogue: the About item, then each
-// module node with its entries as leaves; all collapsed, nothing selected.
+// Empties the tree and fills it from the catalogue in the chosen edition: the
+// About item, then each module node with its entries as leaves; all
+// collapsed, nothing selected.
 void fill_tree(AppState& state);
+
+// Takes `settings` as the user's choice: kept, shown in the boxes, and, for
+// another edition, the tree filled again and the open panel opened afresh in
+// that edition (the About item where the edition lacks its entry). The code
+// pane keeps its text.
+void apply_settings(AppState& state, const Settings& settings);
 
 // The binding of a tree item, or null for a module node.
 const TreeBinding* find_binding(const AppState& state, HTREEITEM item);

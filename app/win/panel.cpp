@@ -18,6 +18,14 @@ namespace {
 struct Opening {
     const Entry& entry;
     const PanelLayout& layout;
+    const Settings& settings;
+};
+
+// What a function panel keeps until it is destroyed: its entry and the
+// main window's settings.
+struct Bound {
+    Entry entry;
+    const Settings* settings;
 };
 
 // A choice list as the boxes show it: its texts in UTF-16, and the width of
@@ -43,8 +51,8 @@ ShownList& shown(const ChoiceList& list) {
     return s;
 }
 
-const Entry* entry_of(HWND panel) {
-    return reinterpret_cast<const Entry*>(GetWindowLongPtrW(panel, DWLP_USER));
+const Bound* bound_of(HWND panel) {
+    return reinterpret_cast<const Bound*>(GetWindowLongPtrW(panel, DWLP_USER));
 }
 
 // The widest text of the list in the box's font, plus the drop-down's margins.
@@ -83,7 +91,7 @@ void fill_box(HWND box, const ChoiceList& list, int default_index) {
 // start-up routine (every panel with a control, and a few without). The
 // panel keeps its own copy of the entry's view until it is destroyed.
 INT_PTR open_panel(HWND panel, const Opening& opening) {
-    SetWindowLongPtrW(panel, DWLP_USER, reinterpret_cast<LONG_PTR>(new Entry(opening.entry)));
+    SetWindowLongPtrW(panel, DWLP_USER, reinterpret_cast<LONG_PTR>(new Bound{opening.entry, &opening.settings}));
     for (const LayoutItem& item : opening.layout.items) {
         switch (item.kind) {
         case LayoutItem::Kind::radio:
@@ -100,18 +108,19 @@ INT_PTR open_panel(HWND panel, const Opening& opening) {
             break;
         }
     }
+    if (!opening.entry.writes_snippet()) EnableWindow(GetDlgItem(panel, IDOK), FALSE);
     return opening.entry.answers_start_up();
 }
 
 // The panel's Copy: the snippet of the controls' current state goes to the
 // clipboard and to the end of the main window's code pane.
 void copy_snippet(HWND panel, int command_id) {
-    const Entry* entry = entry_of(panel);
-    if (command_id != IDOK || entry == nullptr) return;
-    const std::string snippet = build_snippet(*entry, PanelControls(panel));
+    const Bound* bound = bound_of(panel);
+    if (command_id != IDOK || bound == nullptr || !bound->entry.writes_snippet()) return;
+    const std::string snippet = build_snippet(bound->entry, PanelControls(panel), *bound->settings);
     const std::string gbk = to_gbk(snippet);
     deliver_snippet(panel, GetDlgItem(GetParent(panel), IDC_CODE_PANE), widen(snippet), gbk,
-                    block_size(*entry, gbk.size()));
+                    block_size(bound->entry, gbk.size()));
 }
 
 INT_PTR CALLBACK PanelProc(HWND panel, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -122,7 +131,7 @@ INT_PTR CALLBACK PanelProc(HWND panel, UINT message, WPARAM wparam, LPARAM lpara
         copy_snippet(panel, LOWORD(wparam));
         return 0;
     case WM_NCDESTROY:
-        delete entry_of(panel);
+        delete bound_of(panel);
         return 0;
     }
     return 0;
@@ -145,11 +154,11 @@ std::string PanelControls::text(int field_id) const {
     return narrow(window_text(GetDlgItem(panel_, field_id)));
 }
 
-HWND create_panel(HINSTANCE instance, HWND parent, const Entry* entry) {
+HWND create_panel(HINSTANCE instance, HWND parent, const Entry* entry, const Settings& settings) {
     if (entry == nullptr) return CreateDialogParamW(instance, MAKEINTRESOURCEW(IDD_ABOUT), parent, AboutProc, 0);
     const PanelLayout layout = layout_panel(*entry);
     const std::vector<WORD> words = panel_template(layout);
-    const Opening opening{*entry, layout};
+    const Opening opening{*entry, layout, settings};
     return CreateDialogIndirectParamW(instance, reinterpret_cast<LPCDLGTEMPLATEW>(words.data()), parent, PanelProc,
                                       reinterpret_cast<LPARAM>(&opening));
 }

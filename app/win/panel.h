@@ -6,14 +6,17 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/settings.h"
 #include "catalogue/snippet.h"
 
 namespace tavrelo::win {
 
 // Creates the panel of `entry` (the About panel when `entry` is null) as a
-// hidden child of `parent`, its controls at their defaults. Null if the
-// panel cannot be made.
-HWND create_panel(HINSTANCE instance, HWND parent, const Entry* entry);
+// hidden child of `parent`, its controls at their defaults; its Copy writes
+// with `settings` as they are when it is pressed, so `settings` must outlive
+// the panel. An entry that writes no snippet in its edition has its Copy
+// disabled. Null if the panel cannot be made.
+HWND create_panel(HINSTANCE instance, HWND parent, const Entry* entry, const Settings& settings);
 
 // The three control queries, answered by a panel's real controls.
 class PanelControls final : public ControlQueries {

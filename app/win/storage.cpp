@@ -12,6 +12,39 @@ std::wstring pane_file(const Storage& storage) { return storage.folder + L"\\pan
 constexpr wchar_t last_entry_value[] = L"LastEntry";
 constexpr wchar_t left_value[] = L"WindowLeft";
 constexpr wchar_t top_value[] = L"WindowTop";
+constexpr wchar_t edition_value[] = L"Edition";  // "classic" or "2.3"
+constexpr wchar_t casts_value[] = L"Casts";      // 1: casts on
+
+std::optional<std::string> read_string(HKEY key, const wchar_t* name) {
+    wchar_t text[64] = {};
+    DWORD size = sizeof text - sizeof(wchar_t), type = 0;
+    if (RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(text), &size) != ERROR_SUCCESS ||
+        type != REG_SZ)
+        return std::nullopt;
+    return narrow(text);
+}
+
+bool write_string(HKEY key, const wchar_t* name, std::string_view value) {
+    const std::wstring text = widen(value);
+    return RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                          static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
+}
+
+HKEY open_for_reading(const Storage& storage) {
+    HKEY key = nullptr;
+    if (!storage.enabled() ||
+        RegOpenKeyExW(HKEY_CURRENT_USER, storage.registry_key.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return nullptr;
+    return key;
+}
+
+HKEY open_for_writing(const Storage& storage) {
+    HKEY key = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, storage.registry_key.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key,
+                        nullptr) != ERROR_SUCCESS)
+        return nullptr;
+    return key;
+}
 
 std::optional<DWORD> read_dword(HKEY key, const wchar_t* name) {
     DWORD value = 0, size = sizeof value, type = 0;
@@ -77,16 +110,9 @@ bool save_pane(const Storage& storage, std::wstring_view text) {
 
 Session load_session(const Storage& storage) {
     Session session;
-    HKEY key = nullptr;
-    if (!storage.enabled() ||
-        RegOpenKeyExW(HKEY_CURRENT_USER, storage.registry_key.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
-        return session;
-    wchar_t entry[64] = {};
-    DWORD size = sizeof entry - sizeof(wchar_t), type = 0;
-    if (RegQueryValueExW(key, last_entry_value, nullptr, &type, reinterpret_cast<BYTE*>(entry), &size) ==
-            ERROR_SUCCESS &&
-        type == REG_SZ)
-        session.last_entry = narrow(entry);
+    HKEY key = open_for_reading(storage);
+    if (key == nullptr) return session;
+    if (auto entry = read_string(key, last_entry_value)) session.last_entry = std::move(*entry);
     const auto left = read_dword(key, left_value), top = read_dword(key, top_value);
     if (left && top) session.position = POINT{static_cast<LONG>(*left), static_cast<LONG>(*top)};
     RegCloseKey(key);
@@ -95,17 +121,34 @@ Session load_session(const Storage& storage) {
 
 bool save_session(const Storage& storage, const Session& session) {
     if (!storage.enabled()) return true;
-    HKEY key = nullptr;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, storage.registry_key.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key,
-                        nullptr) != ERROR_SUCCESS)
-        return false;
-    const std::wstring entry = widen(session.last_entry);
-    bool saved = RegSetValueExW(key, last_entry_value, 0, REG_SZ, reinterpret_cast<const BYTE*>(entry.c_str()),
-                                static_cast<DWORD>((entry.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
+    HKEY key = open_for_writing(storage);
+    if (key == nullptr) return false;
+    bool saved = write_string(key, last_entry_value, session.last_entry);
     if (session.position) {
         saved = write_dword(key, left_value, static_cast<DWORD>(session.position->x)) && saved;
         saved = write_dword(key, top_value, static_cast<DWORD>(session.position->y)) && saved;
     }
+    RegCloseKey(key);
+    return saved;
+}
+
+Settings load_settings(const Storage& storage) {
+    Settings settings;
+    HKEY key = open_for_reading(storage);
+    if (key == nullptr) return settings;
+    if (const auto name = read_string(key, edition_value))
+        settings.edition = edition_named(*name).value_or(Edition::classic);
+    settings.casts = read_dword(key, casts_value).value_or(0) != 0;
+    RegCloseKey(key);
+    return settings;
+}
+
+bool save_settings(const Storage& storage, const Settings& settings) {
+    if (!storage.enabled()) return true;
+    HKEY key = open_for_writing(storage);
+    if (key == nullptr) return false;
+    const bool saved = write_string(key, edition_value, edition_name(settings.edition)) &&
+                       write_dword(key, casts_value, settings.casts ? 1 : 0);
     RegCloseKey(key);
     return saved;
 }

@@ -61,7 +61,7 @@ WINDOW_SUITE(keyboard) {
         CHECK_EQ(first_control(w, entry_at("GPIO:10")) != nullptr, true);
     });
 
-    runner.run("Tab walks tree, panel controls, panel Copy, code pane, main Copy and round; Shift+Tab back",
+    runner.run("Tab walks tree, panel controls, panel Copy, code pane, main Copy, settings and round; Shift+Tab back",
                [](Case& c) {
         for (const char* reference : {"CLK:10", "GPIO:2", "CLK:2"}) {
             MainWindow w;
@@ -79,8 +79,16 @@ WINDOW_SUITE(keyboard) {
             CHECK_EQ(GetFocus(), w.state.code_pane);
             w.press(VK_TAB);
             CHECK_EQ(GetFocus(), main_copy(w));
+            w.press(VK_TAB);  // the settings, then round to the tree
+            CHECK_EQ(GetFocus(), w.state.edition_box);
+            w.press(VK_TAB);
+            CHECK_EQ(GetFocus(), w.state.casts_box);
             w.press(VK_TAB);
             CHECK_EQ(GetFocus(), w.state.tree);
+            w.press(VK_TAB, true);
+            CHECK_EQ(GetFocus(), w.state.casts_box);
+            w.press(VK_TAB, true);
+            CHECK_EQ(GetFocus(), w.state.edition_box);
             w.press(VK_TAB, true);
             CHECK_EQ(GetFocus(), main_copy(w));
             w.press(VK_TAB, true);

@@ -1,0 +1,203 @@
+// The library edition and the casts, chosen on the main window: the tree and
+// the open panel follow the edition, snippets follow both, and both are kept
+// between runs.
+#include <windows.h>
+#include <commctrl.h>
+
+#include "app/win/code_pane.h"
+#include "app/win/storage.h"
+#include "app/win/tests/fixture.h"
+#include "app/win/tests/harness.h"
+#include "app/win/text.h"
+#include "catalogue/edition.h"
+#include "catalogue/layout.h"
+#include "catalogue/panel_state.h"
+#include "catalogue/snippet.h"
+#include "resources/resource.h"
+
+namespace tavrelo::win::test {
+namespace {
+
+Entry named(std::string_view function, Edition edition) { return *find_entry(catalogue(), function, edition); }
+
+// The edition chosen in the box, as a user does.
+void choose_edition(const MainWindow& w, Edition edition) {
+    SendMessageW(w.state.edition_box, CB_SETCURSEL, edition == Edition::v23 ? 1 : 0, 0);
+    SendMessageW(w.window(), WM_COMMAND, MAKEWPARAM(IDC_EDITION, CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(w.state.edition_box));
+    pump(w.window());
+}
+
+void click_casts(const MainWindow& w) {
+    SendMessageW(w.state.casts_box, BM_CLICK, 0, 0);
+    pump(w.window());
+}
+
+// The panel's controls a user sets: choice boxes, text fields and radio pairs (one each).
+int control_count(const PanelLayout& layout) {
+    int count = 0;
+    for (const LayoutItem& item : layout.items)
+        if (item.kind == LayoutItem::Kind::choice || item.kind == LayoutItem::Kind::text_field ||
+            (item.kind == LayoutItem::Kind::radio && item.starts_group))
+            ++count;
+    return count;
+}
+
+// The same count from the open panel's windows.
+int shown_control_count(HWND panel) {
+    int count = 0;
+    for (HWND child = GetWindow(panel, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        const std::wstring kind = class_name(child);
+        const LONG style = GetWindowLongW(child, GWL_STYLE);
+        if (kind == L"ComboBox" || kind == L"Edit" ||
+            (kind == L"Button" && (style & BS_TYPEMASK) == BS_AUTORADIOBUTTON && (style & WS_GROUP)))
+            ++count;
+    }
+    return count;
+}
+
+std::wstring default_snippet(const Entry& entry, const Settings& settings) {
+    return widen(build_snippet(entry, PanelState(entry, settings.edition), settings));
+}
+
+}  // namespace
+
+WINDOW_SUITE(settings) {
+    runner.run("the boxes show the defaults: 经典 and no casts; the tree holds the classic entries", [](Case& c) {
+        MainWindow w;
+        CHECK_EQ(window_text(GetDlgItem(w.window(), IDC_EDITION_LABEL)), std::wstring(L"库版本"));
+        CHECK_EQ(window_text(w.state.edition_box), std::wstring(L"经典"));
+        CHECK_EQ(SendMessageW(w.state.edition_box, CB_GETCOUNT, 0, 0), 2);
+        CHECK_EQ(window_text(w.state.casts_box), std::wstring(L"参数加类型转换"));
+        CHECK_EQ(IsDlgButtonChecked(w.window(), IDC_CASTS), BST_UNCHECKED);
+        CHECK(w.state.settings == Settings{});
+        CHECK_EQ(SendMessageW(w.state.tree, TVM_GETCOUNT, 0, 0), 1 + 24 + entry_count(catalogue(), Edition::classic));
+    });
+
+    runner.run("switching the edition refills the tree and opens the panel again in the new edition; the pane stays",
+               [](Case& c) {
+        MainWindow w;
+        const Entry classic = named("UART3_Init", Edition::classic);
+        const Entry v23 = named("UART3_Init", Edition::v23);
+        CHECK_EQ(control_count(layout_panel(classic)), 6);
+        CHECK_EQ(control_count(layout_panel(v23)), 5);
+        w.open(classic);
+        CHECK_EQ(shown_control_count(w.panel()), 6);
+        const std::wstring collected = L"// 我的代码\r\n";
+        w.set_pane(collected);
+        SetFocus(w.state.edition_box);
+        choose_edition(w, Edition::v23);
+        CHECK(w.state.settings.edition == Edition::v23);
+        CHECK_EQ(SendMessageW(w.state.tree, TVM_GETCOUNT, 0, 0), 1 + 24 + entry_count(catalogue(), Edition::v23));
+        CHECK(w.panel() != nullptr && IsWindowVisible(w.panel()));
+        CHECK_EQ(shown_control_count(w.panel()), 5);
+        CHECK_EQ(w.state.current_entry, std::string(v23.module().name) + ":" + std::to_string(v23.position()));
+        CHECK_EQ(SendMessageW(w.state.tree, TVM_GETNEXTITEM, TVGN_CARET, 0),
+                 reinterpret_cast<LRESULT>(w.item_of(v23)));
+        CHECK_EQ(GetFocus(), w.state.edition_box);  // the focus stays with the box
+        CHECK_EQ(w.pane(), collected);
+        w.press_copy();
+        CHECK_EQ(w.pane(), collected + default_snippet(v23, {Edition::v23, false}));
+
+        choose_edition(w, Edition::classic);
+        CHECK_EQ(shown_control_count(w.panel()), 6);
+        CHECK_EQ(SendMessageW(w.state.tree, TVM_GETCOUNT, 0, 0), 1 + 24 + entry_count(catalogue(), Edition::classic));
+    });
+
+    runner.run("a V2.3 panel writes V2.3's tokens: I2C_CheckEvent's master start event, at its classic place",
+               [](Case& c) {
+        // The item the classic panel writes as I2C_EVENT_MASTER_START_SENT.
+        int index = -1, box = 0;
+        {
+            MainWindow w;
+            const Entry entry = named("I2C_CheckEvent", Edition::classic);
+            w.open(entry);
+            for (const LayoutItem& item : layout_panel(entry).items)
+                if (item.kind == LayoutItem::Kind::choice && box == 0) box = item.id;
+            if (!CHECK(box != 0)) return;
+            const auto count = SendMessageW(w.control(box), CB_GETCOUNT, 0, 0);
+            for (int i = 0; i < count && index < 0; ++i) {
+                SendMessageW(w.control(box), CB_SETCURSEL, i, 0);
+                w.set_pane(L"");
+                w.press_copy();
+                if (w.pane().find(L"(I2C_EVENT_MASTER_START_SENT)") != std::wstring::npos) index = i;
+            }
+            if (!CHECK(index >= 0)) return;
+        }
+        MainWindow w;
+        choose_edition(w, Edition::v23);
+        const Entry entry = named("I2C_CheckEvent", Edition::v23);
+        w.open(entry);
+        w.press_copy();
+        CHECK_EQ(w.pane(), default_snippet(entry, {Edition::v23, false}));
+        SendMessageW(w.control(box), CB_SETCURSEL, index, 0);
+        w.set_pane(L"");
+        w.press_copy();
+        const std::wstring written = w.pane();
+        c.check(written.find(L"(I2C_EVENT_MASTER_MODE_SELECT)") != std::wstring::npos, "the V2.3 token", __FILE__,
+                __LINE__, printable(written));
+        CHECK_EQ(clipboard_unicode().value_or(L"-"), written);
+    });
+
+    runner.run("an entry V2.3 lacks shows its panel with Copy disabled, and writes nothing", [](Case& c) {
+        MainWindow w;
+        choose_edition(w, Edition::v23);
+        std::optional<Entry> absent;
+        for (const Module* module : catalogue().modules)
+            for (const Entry& e : entries(*module, Edition::v23))
+                if (!absent && !e.writes_snippet()) absent = e;
+        if (!CHECK(absent.has_value())) return;
+        w.open(*absent);
+        HWND copy = GetDlgItem(w.panel(), IDOK);
+        CHECK(copy != nullptr && !IsWindowEnabled(copy));
+        SendMessageW(w.panel(), WM_COMMAND, IDOK, 0);
+        CHECK(w.pane().empty());
+        choose_edition(w, Edition::classic);  // the classic panel of the same entry copies again
+        CHECK(IsWindowEnabled(GetDlgItem(w.panel(), IDOK)));
+    });
+
+    runner.run("casts: GPIO_Init with one pin casts the pin; unticking writes it bare again", [](Case& c) {
+        MainWindow w;
+        w.open(named("GPIO_Init", Edition::classic));
+        click_casts(w);
+        CHECK(w.state.settings.casts);
+        w.press_copy();
+        CHECK_EQ(w.pane(), std::wstring(L"GPIO_Init(GPIOA, (GPIO_Pin_TypeDef)GPIO_PIN_0, GPIO_MODE_IN_FL_NO_IT);\r\n"));
+        click_casts(w);
+        CHECK(!w.state.settings.casts);
+        w.set_pane(L"");
+        w.press_copy();
+        CHECK_EQ(w.pane(), std::wstring(L"GPIO_Init(GPIOA, GPIO_PIN_0, GPIO_MODE_IN_FL_NO_IT);\r\n"));
+    });
+
+    runner.run("both settings survive a restart, with the last entry opened in the kept edition", [](Case& c) {
+        TemporaryStorage place;
+        {
+            MainWindow w(place.storage());
+            choose_edition(w, Edition::v23);
+            click_casts(w);
+            w.open(named("I2C_CheckEvent", Edition::v23));
+            w.close();
+        }
+        CHECK((load_settings(place.storage()) == Settings{Edition::v23, true}));
+        {
+            MainWindow again(place.storage());
+            CHECK((again.state.settings == Settings{Edition::v23, true}));
+            CHECK_EQ(window_text(again.state.edition_box), std::wstring(L"V2.3"));
+            CHECK_EQ(IsDlgButtonChecked(again.window(), IDC_CASTS), BST_CHECKED);
+            CHECK_EQ(SendMessageW(again.state.tree, TVM_GETCOUNT, 0, 0),
+                     1 + 24 + entry_count(catalogue(), Edition::v23));
+            again.press_copy();
+            CHECK_EQ(again.pane(), default_snippet(named("I2C_CheckEvent", Edition::v23), {Edition::v23, true}));
+            choose_edition(again, Edition::classic);
+            click_casts(again);
+            again.close();
+        }
+        CHECK(load_settings(place.storage()) == Settings{});
+        MainWindow third(place.storage());
+        CHECK_EQ(window_text(third.state.edition_box), std::wstring(L"经典"));
+        CHECK_EQ(IsDlgButtonChecked(third.window(), IDC_CASTS), BST_UNCHECKED);
+    });
+}
+
+}  // namespace tavrelo::win::test
