@@ -16,12 +16,12 @@ constexpr wchar_t edition_value[] = L"Edition";  // "classic" or "2.3"
 constexpr wchar_t casts_value[] = L"Casts";      // 1: casts on
 
 std::optional<std::string> read_string(HKEY key, const wchar_t* name) {
-    wchar_t text[64] = {};
-    DWORD size = sizeof text - sizeof(wchar_t), type = 0;
-    if (RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(text), &size) != ERROR_SUCCESS ||
+    wchar_t value[64] = {};
+    DWORD size = sizeof value - sizeof(wchar_t), type = 0;
+    if (RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(value), &size) != ERROR_SUCCESS ||
         type != REG_SZ)
         return std::nullopt;
-    return narrow(text);
+    return narrow(value);
 }
 
 bool write_string(HKEY key, const wchar_t* name, std::string_view value) {

@@ -156,11 +156,11 @@ Program open_bare(std::vector<Target>& targets_out) {
     }
     program.panel = [] { return bare.child; };
     program.copy = [](HWND) {
-        const wchar_t text[] = L"BARE_Copy(ENABLE);\r\n";
+        const wchar_t snippet[] = L"BARE_Copy(ENABLE);\r\n";
         if (OpenClipboard(bare.main)) {
             EmptyClipboard();
-            HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, sizeof text);
-            std::memcpy(GlobalLock(block), text, sizeof text);
+            HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, sizeof snippet);
+            std::memcpy(GlobalLock(block), snippet, sizeof snippet);
             GlobalUnlock(block);
             if (SetClipboardData(CF_UNICODETEXT, block) == nullptr) GlobalFree(block);
             CloseClipboard();

@@ -79,10 +79,10 @@ void check_control(Case& c, HWND panel, HWND control, const LayoutItem& item) {
         const ChoiceList& list = *item.list;
         CHECK_EQ(SendMessageW(control, CB_GETCOUNT, 0, 0), static_cast<LRESULT>(list.size()));
         for (std::size_t i = 0; i < list.size(); ++i) {
-            wchar_t text[256] = {};
+            wchar_t shown[256] = {};
             if (SendMessageW(control, CB_GETLBTEXTLEN, i, 0) < 256)
-                SendMessageW(control, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
-            if (!CHECK_EQ(std::wstring(text), widen(list.display(i)))) break;
+                SendMessageW(control, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(shown));
+            if (!CHECK_EQ(std::wstring(shown), widen(list.display(i)))) break;
         }
         CHECK_EQ(SendMessageW(control, CB_GETCURSEL, 0, 0), item.default_index);
         // A box narrower than its longest text drops a wider list.

@@ -116,14 +116,14 @@ WINDOW_SUITE(keyboard) {
 
     runner.run("the tree's tooltip tells the way back to it", [](Case& c) {
         MainWindow w;
-        wchar_t text[80] = {};
+        wchar_t tip[80] = {};
         TTTOOLINFOW tool{};
         tool.cbSize = sizeof tool;
         tool.hwnd = w.window();
         tool.uId = reinterpret_cast<UINT_PTR>(w.state.tree);
-        tool.lpszText = text;
+        tool.lpszText = tip;
         SendMessageW(w.state.tips, TTM_GETTEXTW, 80, reinterpret_cast<LPARAM>(&tool));
-        CHECK_EQ(std::wstring(text), std::wstring(L"按F6键可从任何位置回到目录树"));
+        CHECK_EQ(std::wstring(tip), std::wstring(L"按F6键可从任何位置回到目录树"));
     });
 
     runner.run("Return in a text field empties the pane; Ctrl+Z there puts it back, until the pane is written to",
