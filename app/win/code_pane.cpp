@@ -112,9 +112,9 @@ bool copy_all(HWND main_window, HWND code_pane) {
     // The whole pane, however long: no fixed buffer cuts it.
     const std::wstring text = window_text(code_pane);
     const std::string gbk = to_gbk(narrow(text));
-    // The CF_TEXT block is the text's length plus 3 bytes, as Copy-all has
-    // always made it (an empty pane gives a 3-byte block of zeros), which
-    // editors that read the block's size rather than its text rely on.
+    // The CF_TEXT block is the text's length plus 3 bytes, the size Copy-all
+    // has always given it (an empty pane: a 3-byte block of zeros), so the
+    // block other programs read keeps its size.
     if (!put_on_clipboard(main_window, text, gbk, gbk.size() + 3)) {
         notify(main_window, pane_not_copied);  // the pane keeps its text
         return false;
