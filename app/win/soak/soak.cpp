@@ -167,7 +167,7 @@ Program open_bare(std::vector<Target>& targets_out) {
         }
         const int end = GetWindowTextLengthW(bare.pane);
         SendMessageW(bare.pane, EM_SETSEL, end, end);
-        SendMessageW(bare.pane, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text));
+        SendMessageW(bare.pane, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(snippet));
     };
     program.copy_all = [] { SetWindowTextW(bare.pane, L""); };
     return program;
