@@ -21,11 +21,16 @@ struct Opening {
     const Settings& settings;
 };
 
-// What a function panel keeps until it is destroyed: its entry and the
-// main window's settings.
+// What a function panel keeps until it is destroyed: its entry, the main
+// window's settings, and the items picked together in its combinable boxes
+// (a box picked one item at a time has no entry here: its selection is its pick).
 struct Bound {
     Entry entry;
     const Settings* settings;
+    std::unordered_map<int, std::vector<int>> several;
+    std::unordered_map<int, const ChoiceList*> lists;  // the boxes' lists
+    std::unordered_map<int, bool> combinable;
+    bool writing = false;  // the panel itself is writing a box's text
 };
 
 // A choice list as the boxes show it: its texts in UTF-16, and the width of
@@ -51,9 +56,7 @@ ShownList& shown(const ChoiceList& list) {
     return s;
 }
 
-const Bound* bound_of(HWND panel) {
-    return reinterpret_cast<const Bound*>(GetWindowLongPtrW(panel, DWLP_USER));
-}
+Bound* bound_of(HWND panel) { return reinterpret_cast<Bound*>(GetWindowLongPtrW(panel, DWLP_USER)); }
 
 // The widest text of the list in the box's font, plus the drop-down's margins.
 LONG drop_width(HWND box, const ShownList& list) {
@@ -91,7 +94,8 @@ void fill_box(HWND box, const ChoiceList& list, int default_index) {
 // start-up routine (every panel with a control, and a few without). The
 // panel keeps its own copy of the entry's view until it is destroyed.
 INT_PTR open_panel(HWND panel, const Opening& opening) {
-    SetWindowLongPtrW(panel, DWLP_USER, reinterpret_cast<LONG_PTR>(new Bound{opening.entry, &opening.settings}));
+    Bound* bound = new Bound{opening.entry, &opening.settings, {}, {}, {}};
+    SetWindowLongPtrW(panel, DWLP_USER, reinterpret_cast<LONG_PTR>(bound));
     for (const LayoutItem& item : opening.layout.items) {
         switch (item.kind) {
         case LayoutItem::Kind::radio:
@@ -99,6 +103,8 @@ INT_PTR open_panel(HWND panel, const Opening& opening) {
             break;
         case LayoutItem::Kind::choice:
             fill_box(GetDlgItem(panel, item.id), *item.list, item.default_index);
+            bound->lists[item.id] = item.list;
+            if (item.combinable) bound->combinable[item.id] = true;
             break;
         case LayoutItem::Kind::text_field:
             SendDlgItemMessageW(panel, item.id, EM_LIMITTEXT, text_field_limit, 0);
@@ -123,12 +129,124 @@ void copy_snippet(HWND panel, int command_id) {
                     block_size(bound->entry, gbk.size()));
 }
 
+// The list that picks several items of a combinable box: a pop-up list box
+// under the box, each item toggled with a click or the space bar. Return or
+// leaving it keeps what is picked; Escape drops it. Picking nothing keeps
+// the box's previous picks, so the last pick cannot be removed.
+struct Picker {
+    HWND panel;
+    int box_id;
+    WNDPROC list_proc;
+    bool closing = false;
+};
+
+void store_picks(HWND panel, int box_id, const std::vector<int>& picks) {
+    Bound* bound = bound_of(panel);
+    if (bound == nullptr || picks.empty()) return;
+    HWND box = GetDlgItem(panel, box_id);
+    bound->writing = true;
+    if (picks.size() == 1) {
+        bound->several.erase(box_id);
+        SendMessageW(box, CB_SETCURSEL, static_cast<WPARAM>(picks.front()), 0);
+    } else {
+        bound->several[box_id] = picks;
+        const ChoiceList& list = *bound->lists.at(box_id);
+        std::string joined;
+        for (int pick : picks) {
+            if (!joined.empty()) joined += " | ";
+            list.append_token(joined, static_cast<std::size_t>(pick));
+        }
+        SendMessageW(box, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+        SetWindowTextW(box, widen(joined).c_str());
+    }
+    bound->writing = false;
+}
+
+void close_picker(HWND list, bool keep, bool by_key) {
+    auto* picker = reinterpret_cast<Picker*>(GetWindowLongPtrW(list, GWLP_USERDATA));
+    if (picker == nullptr || picker->closing) return;
+    picker->closing = true;
+    if (keep) {
+        const LRESULT count = SendMessageW(list, LB_GETSELCOUNT, 0, 0);
+        std::vector<int> picks(count > 0 ? static_cast<std::size_t>(count) : 0);
+        if (count > 0) SendMessageW(list, LB_GETSELITEMS, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(picks.data()));
+        std::sort(picks.begin(), picks.end());
+        store_picks(picker->panel, picker->box_id, picks);
+    }
+    HWND box = GetDlgItem(picker->panel, picker->box_id);
+    DestroyWindow(list);
+    if (by_key) SetFocus(box);
+}
+
+LRESULT CALLBACK PickerProc(HWND list, UINT message, WPARAM wparam, LPARAM lparam) {
+    auto* picker = reinterpret_cast<Picker*>(GetWindowLongPtrW(list, GWLP_USERDATA));
+    const WNDPROC base = picker->list_proc;
+    switch (message) {
+    case WM_GETDLGCODE:
+        return DLGC_WANTALLKEYS;
+    case WM_KEYDOWN:
+        if (wparam == VK_RETURN || wparam == VK_ESCAPE) {
+            close_picker(list, wparam == VK_RETURN, true);
+            return 0;
+        }
+        break;
+    case WM_KILLFOCUS:
+        close_picker(list, true, false);
+        return 0;
+    case WM_NCDESTROY:
+        SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(base));
+        delete picker;
+        return CallWindowProcW(base, list, message, wparam, lparam);
+    }
+    return CallWindowProcW(base, list, message, wparam, lparam);
+}
+
+void open_picker(HWND panel, int box_id) {
+    Bound* bound = bound_of(panel);
+    if (bound == nullptr || !bound->combinable.contains(box_id)) return;
+    HWND box = GetDlgItem(panel, box_id);
+    RECT r;
+    GetWindowRect(box, &r);
+    const ShownList& texts = shown(*bound->lists.at(box_id));
+    const int width = std::max<int>(r.right - r.left, texts.drop_width);
+    const int rows = std::min<int>(static_cast<int>(texts.texts.size()), 12);
+    const int row_height = static_cast<int>(SendMessageW(box, CB_GETITEMHEIGHT, 0, 0));
+    HWND list = CreateWindowExW(WS_EX_TOOLWINDOW, L"ListBox", nullptr,
+                                WS_POPUP | WS_BORDER | WS_VSCROLL | LBS_MULTIPLESEL | LBS_NOINTEGRALHEIGHT,
+                                r.left, r.bottom, width, rows * row_height + 2 * GetSystemMetrics(SM_CYBORDER),
+                                panel, nullptr, reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(panel, GWLP_HINSTANCE)),
+                                nullptr);
+    if (list == nullptr) return;
+    SendMessageW(list, WM_SETFONT, SendMessageW(box, WM_GETFONT, 0, 0), FALSE);
+    for (const std::wstring& text : texts.texts) SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    const std::vector<int> picks = PanelControls(panel).picks(box_id);
+    for (int pick : picks) SendMessageW(list, LB_SETSEL, TRUE, pick);
+    if (!picks.empty()) SendMessageW(list, LB_SETCARETINDEX, static_cast<WPARAM>(picks.front()), FALSE);
+    auto* picker = new Picker{panel, box_id, nullptr};
+    SetWindowLongPtrW(list, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(picker));
+    picker->list_proc = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(PickerProc)));
+    ShowWindow(list, SW_SHOW);
+    SetFocus(list);
+}
+
+// A box picked one item, or typed into, by the user holds no several picks.
+void box_changed(HWND panel, int box_id, int code) {
+    Bound* bound = bound_of(panel);
+    if (bound == nullptr || bound->writing) return;
+    if (code == CBN_SELCHANGE || code == CBN_EDITCHANGE) bound->several.erase(box_id);
+}
+
 INT_PTR CALLBACK PanelProc(HWND panel, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
     case WM_INITDIALOG:
         return open_panel(panel, *reinterpret_cast<const Opening*>(lparam));
     case WM_COMMAND:
-        copy_snippet(panel, LOWORD(wparam));
+        if (is_picker(LOWORD(wparam)) && HIWORD(wparam) == BN_CLICKED)
+            open_picker(panel, LOWORD(wparam) - picker_id(0));
+        else if (HIWORD(wparam) == CBN_SELCHANGE || HIWORD(wparam) == CBN_EDITCHANGE)
+            box_changed(panel, LOWORD(wparam), HIWORD(wparam));
+        else
+            copy_snippet(panel, LOWORD(wparam));
         return 0;
     case WM_NCDESTROY:
         delete bound_of(panel);
@@ -152,6 +270,20 @@ bool PanelControls::is_checked(int button_id) const {
 
 std::string PanelControls::text(int field_id) const {
     return narrow(window_text(GetDlgItem(panel_, field_id)));
+}
+
+std::vector<int> PanelControls::picks(int choice_id) const {
+    if (const Bound* bound = bound_of(panel_); bound != nullptr) {
+        const auto found = bound->several.find(choice_id);
+        if (found != bound->several.end()) return found->second;
+        // Text typed over the selected item replaces it.
+        const int index = selected_index(choice_id);
+        const auto list = bound->lists.find(choice_id);
+        if (index >= 0 && list != bound->lists.end() &&
+            window_text(GetDlgItem(panel_, choice_id)) != shown(*list->second).texts[static_cast<std::size_t>(index)])
+            return {};
+    }
+    return ControlQueries::picks(choice_id);
 }
 
 HWND create_panel(HINSTANCE instance, HWND parent, const Entry* entry, const Settings& settings) {

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "catalogue/catalogue.h"
 #include "catalogue/settings.h"
@@ -25,6 +26,7 @@ public:
     int selected_index(int choice_id) const override;
     bool is_checked(int button_id) const override;
     std::string text(int field_id) const override;
+    std::vector<int> picks(int choice_id) const override;
 
 private:
     HWND panel_;

@@ -1,5 +1,6 @@
 #include "app/win/panel_template.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/win/text.h"
@@ -66,7 +67,9 @@ std::vector<WORD> panel_template(const PanelLayout& layout) {
     // takes no focus when it opens, so arrow keys keep browsing the tree.
     t.dword(DS_SETFONT | DS_CONTROL | WS_CHILD | WS_BORDER);
     t.dword(WS_EX_CONTROLPARENT);
-    t.word(static_cast<WORD>(layout.items.size()));
+    const auto pickers = std::count_if(layout.items.begin(), layout.items.end(),
+                                       [](const LayoutItem& item) { return item.combinable; });
+    t.word(static_cast<WORD>(layout.items.size() + static_cast<std::size_t>(pickers)));
     for (int v : {0, 0, PanelLayout::width, PanelLayout::height}) t.word(static_cast<WORD>(v));
     t.word(0);  // no menu
     t.word(0);  // the dialog class
@@ -79,12 +82,24 @@ std::vector<WORD> panel_template(const PanelLayout& layout) {
         t.align();
         t.dword(style.style);
         t.dword(0);
-        for (int v : {item.rect.x, item.rect.y, item.rect.width, item.rect.height}) t.word(static_cast<WORD>(v));
+        const int width = item.combinable ? item.rect.width - picker_width : item.rect.width;
+        for (int v : {item.rect.x, item.rect.y, width, item.rect.height}) t.word(static_cast<WORD>(v));
         t.word(item.id != 0 ? static_cast<WORD>(item.id) : no_id);
         t.word(0xFFFF);
         t.word(style.class_atom);
         t.text(captioned ? widen(item.text) : std::wstring());
         t.word(0);  // no creation data
+        if (!item.combinable) continue;
+        // The "…" button fills the rest of the box's rectangle, one line high.
+        t.align();
+        t.dword(WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON);
+        t.dword(0);
+        for (int v : {item.rect.x + width, item.rect.y, picker_width, 12}) t.word(static_cast<WORD>(v));
+        t.word(static_cast<WORD>(picker_id(item.id)));
+        t.word(0xFFFF);
+        t.word(button_class);
+        t.text(L"\u2026");
+        t.word(0);
     }
     return t.take();
 }

@@ -11,6 +11,13 @@
 
 namespace tavrelo::win {
 
+// A combinable choice box gives up this many dialog units on its right to
+// its "…" button, which opens the list for picking several items.
+inline constexpr int picker_width = 12;
+// The "…" button of combinable choice box `choice_id`.
+constexpr int picker_id(int choice_id) { return choice_id + 20000; }
+constexpr bool is_picker(int id) { return id > 20000 && id < 0xFFFF; }
+
 // The words of a DLGTEMPLATE for CreateDialogIndirectParamW. Controls come
 // without their defaults; the panel fills them when it opens.
 std::vector<WORD> panel_template(const PanelLayout& layout);

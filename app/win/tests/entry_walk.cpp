@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/win/code_pane.h"
+#include "app/win/panel_template.h"
 #include "app/win/tests/fixture.h"
 #include "app/win/tests/harness.h"
 #include "app/win/text.h"
@@ -21,10 +22,19 @@ namespace {
 // 24 characters, Chinese among them: the most a text field takes.
 const std::string full_text = "参数_abcdefghijklmnopqrstu";
 
+// The panel's controls, without the "…" buttons of combinable boxes.
 std::vector<HWND> children(HWND panel) {
     std::vector<HWND> out;
-    for (HWND w = GetWindow(panel, GW_CHILD); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) out.push_back(w);
+    for (HWND w = GetWindow(panel, GW_CHILD); w != nullptr; w = GetWindow(w, GW_HWNDNEXT))
+        if (!is_picker(GetDlgCtrlID(w) & 0xFFFF)) out.push_back(w);
     return out;
+}
+
+int picker_count(HWND panel) {
+    int n = 0;
+    for (HWND w = GetWindow(panel, GW_CHILD); w != nullptr; w = GetWindow(w, GW_HWNDNEXT))
+        n += is_picker(GetDlgCtrlID(w) & 0xFFFF);
+    return n;
 }
 
 const wchar_t* expected_class(LayoutItem::Kind kind) {
@@ -62,8 +72,10 @@ void check_control(Case& c, HWND panel, HWND control, const LayoutItem& item) {
         break;
     }
 
-    // The dialog manager maps position and size each on their own.
-    RECT expected{item.rect.x, item.rect.y, item.rect.width, item.rect.height};
+    // The dialog manager maps position and size each on their own. A
+    // combinable box leaves the right end of its rectangle to its "…" button.
+    const int width = item.combinable ? item.rect.width - picker_width : item.rect.width;
+    RECT expected{item.rect.x, item.rect.y, width, item.rect.height};
     MapDialogRect(panel, &expected);
     RECT actual;
     GetWindowRect(control, &actual);
@@ -73,6 +85,21 @@ void check_control(Case& c, HWND panel, HWND control, const LayoutItem& item) {
     CHECK_EQ(actual.right - actual.left, expected.right);
     if (item.kind != LayoutItem::Kind::choice)  // a closed box is shorter than its list
         CHECK_EQ(actual.bottom - actual.top, expected.bottom);
+
+    if (item.kind == LayoutItem::Kind::choice) {
+        HWND picker = GetDlgItem(panel, picker_id(item.id));
+        CHECK_EQ(picker != nullptr, item.combinable);
+        if (picker != nullptr) {
+            RECT place{item.rect.x + width, item.rect.y, picker_width, 0}, at;
+            MapDialogRect(panel, &place);
+            GetWindowRect(picker, &at);
+            MapWindowPoints(nullptr, panel, reinterpret_cast<POINT*>(&at), 2);
+            CHECK_EQ(at.left, place.left);
+            CHECK_EQ(at.top, place.top);
+            CHECK_EQ(at.right - at.left, place.right);
+            CHECK_EQ(class_name(picker), std::wstring(L"Button"));
+        }
+    }
 
     switch (item.kind) {
     case LayoutItem::Kind::choice: {
@@ -172,6 +199,8 @@ void walk_entry(Case& c, MainWindow& w, const Entry& entry) {
     const PanelLayout layout = layout_panel(entry);
     const std::vector<HWND> controls = children(panel);
     if (!CHECK_EQ(controls.size(), layout.items.size())) return;
+    CHECK_EQ(picker_count(panel), std::count_if(layout.items.begin(), layout.items.end(),
+                                                [](const LayoutItem& item) { return item.combinable; }));
     for (std::size_t i = 0; i < controls.size(); ++i) check_control(c, panel, controls[i], layout.items[i]);
 
     PanelState state(entry);

@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include "app/win/code_pane.h"
+#include "app/win/panel_template.h"
 #include "app/win/storage.h"
 #include "app/win/tests/fixture.h"
 #include "app/win/tests/harness.h"
@@ -168,6 +169,65 @@ WINDOW_SUITE(settings) {
         w.set_pane(L"");
         w.press_copy();
         CHECK_EQ(w.pane(), std::wstring(L"GPIO_Init(GPIOA, GPIO_PIN_0, GPIO_MODE_IN_FL_NO_IT);\r\n"));
+    });
+
+    runner.run("GPIO_Init: several pins picked with the keyboard, casts over them, a pin typed", [](Case& c) {
+        MainWindow w;
+        w.open(named("GPIO_Init", Edition::classic));
+        HWND box = w.control(1005);
+        const auto press = [](HWND window, UINT key) { SendMessageW(window, WM_KEYDOWN, key, 0); };
+        const auto open_list = [&]() {
+            SendMessageW(GetDlgItem(w.panel(), picker_id(1005)), BM_CLICK, 0, 0);
+            HWND list = GetFocus();
+            CHECK_EQ(class_name(list), std::wstring(L"ListBox"));
+            return list;
+        };
+        // Space drops GPIO_PIN_0, then picks GPIO_PIN_4 and GPIO_PIN_5.
+        HWND list = open_list();
+        CHECK_EQ(SendMessageW(list, LB_GETSEL, 0, 0), 1);  // the current pick comes checked
+        press(list, VK_SPACE);
+        for (int i = 0; i < 4; ++i) press(list, VK_DOWN);
+        press(list, VK_SPACE);
+        press(list, VK_DOWN);
+        press(list, VK_SPACE);
+        press(list, VK_RETURN);
+        CHECK(!IsWindow(list));
+        CHECK(GetFocus() == box || IsChild(box, GetFocus()));  // back in the box's edit field
+        CHECK_EQ(window_text(box), std::wstring(L"GPIO_PIN_4 | GPIO_PIN_5"));
+        w.press_copy();
+        CHECK_EQ(w.pane(), std::wstring(L"GPIO_Init(GPIOA, GPIO_PIN_4 | GPIO_PIN_5, GPIO_MODE_IN_FL_NO_IT);\r\n"));
+
+        // Unpicking everything keeps the picks; Escape drops what was changed.
+        list = open_list();
+        CHECK_EQ(SendMessageW(list, LB_GETSELCOUNT, 0, 0), 2);
+        SendMessageW(list, LB_SETSEL, FALSE, -1);
+        press(list, VK_RETURN);
+        list = open_list();
+        press(list, VK_SPACE);
+        press(list, VK_ESCAPE);
+        CHECK(!IsWindow(list));
+        click_casts(w);
+        w.set_pane(L"");
+        w.press_copy();
+        CHECK_EQ(w.pane(),
+                 std::wstring(L"GPIO_Init(GPIOA, (GPIO_Pin_TypeDef)(GPIO_PIN_4 | GPIO_PIN_5), GPIO_MODE_IN_FL_NO_IT);\r\n"));
+        click_casts(w);
+
+        // Typing over the picks writes the text typed.
+        HWND edit = GetWindow(box, GW_CHILD);
+        SetFocus(edit);
+        SendMessageW(edit, EM_SETSEL, 0, -1);
+        for (wchar_t ch : std::wstring(L"LED_PIN")) SendMessageW(edit, WM_CHAR, ch, 0);
+        w.set_pane(L"");
+        w.press_copy();
+        CHECK_EQ(w.pane(), std::wstring(L"GPIO_Init(GPIOA, LED_PIN, GPIO_MODE_IN_FL_NO_IT);\r\n"));
+
+        // One item picked in the box itself is one pin again.
+        SendMessageW(box, CB_SETCURSEL, 3, 0);
+        SendMessageW(w.panel(), WM_COMMAND, MAKEWPARAM(1005, CBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
+        w.set_pane(L"");
+        w.press_copy();
+        CHECK_EQ(w.pane(), std::wstring(L"GPIO_Init(GPIOA, GPIO_PIN_3, GPIO_MODE_IN_FL_NO_IT);\r\n"));
     });
 
     runner.run("both settings survive a restart, with the last entry opened in the kept edition", [](Case& c) {
