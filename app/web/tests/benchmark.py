@@ -11,16 +11,13 @@ same headless Chromium. A benchmark, not a test: it prints figures.
   cache and service worker bypassed, medians);
 - switch: showing each of the 505 entries in turn, up to the laid-out panel.
 """
-import functools
-import http.server
 import os
 import statistics
 import sys
 import tempfile
-import threading
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
+from page_server import chromium, serve
+
 
 site = os.path.abspath(sys.argv[1])
 runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
@@ -56,24 +53,8 @@ with open(os.path.join(root, "trivial", "index.html"), "w", encoding="utf-8") as
     f.write(trivial_html)
 
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    protocol_version = "HTTP/1.1"  # keep-alive, as any real server does
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      ".js": "text/javascript", ".wasm": "application/wasm"}
-
-    def log_message(self, *args):
-        pass
-
-
-server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(QuietHandler, directory=root))
-threading.Thread(target=server.serve_forever, daemon=True).start()
-base = f"http://127.0.0.1:{server.server_address[1]}/"
-
-options = webdriver.ChromeOptions()
-options.binary_location = "/usr/bin/chromium"
-for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=1280,800"):
-    options.add_argument(flag)
-driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+base, server = serve(root, keep_alive=True)
+driver = chromium()
 driver.execute_cdp_cmd("Network.enable", {})
 driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
 driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})

@@ -10,18 +10,16 @@ and the back button, Copy-all, the pane across a reload, the drawer on a
 narrow screen, and the page offline. Prints "N passed, N failed".
 """
 import functools
-import http.server
 import subprocess
 import sys
-import threading
 import time
 import urllib.parse
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select, WebDriverWait
+
+from page_server import chromium, serve
 
 site, cli = sys.argv[1], sys.argv[2]
 failures = []
@@ -49,27 +47,10 @@ def cli_snippet(reference, *settings, options=()):
 
 # ---- server and browser --------------------------------------------------------
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      ".js": "text/javascript", ".wasm": "application/wasm"}
-
-    def log_message(self, *args):
-        pass
-
-
-server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(QuietHandler, directory=site))
-threading.Thread(target=server.serve_forever, daemon=True).start()
-base = f"http://127.0.0.1:{server.server_address[1]}/"
-
-options = webdriver.ChromeOptions()
-options.binary_location = "/usr/bin/chromium"
+base, server = serve(site)
 # The walk through every entry navigates faster than Chromium lets a page
 # (200 address changes in 10 s) unless its flooding protection is off.
-for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=1280,800",
-             "--disable-ipc-flooding-protection"):
-    options.add_argument(flag)
-options.set_capability("goog:loggingPrefs", {"browser": "SEVERE"})
-driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+driver = chromium("--disable-ipc-flooding-protection", capabilities={"goog:loggingPrefs": {"browser": "SEVERE"}})
 driver.execute_cdp_cmd("Browser.grantPermissions", {
     "origin": base.rstrip("/"), "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
 wait = WebDriverWait(driver, 10, poll_frequency=0.01)

@@ -5,37 +5,18 @@ two snippets in the code pane, at 1280x800 and on a 400x800 phone screen
 
     /usr/bin/python3 screenshots.py SITE_DIR OUT_DIR
 """
-import functools
-import http.server
 import os
 import sys
-import threading
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
+
+from page_server import chromium, serve
 
 site, out = sys.argv[1], sys.argv[2]
 
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      ".js": "text/javascript", ".wasm": "application/wasm"}
-
-    def log_message(self, *args):
-        pass
-
-
-server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(QuietHandler, directory=site))
-threading.Thread(target=server.serve_forever, daemon=True).start()
-base = f"http://127.0.0.1:{server.server_address[1]}/"
-
-options = webdriver.ChromeOptions()
-options.binary_location = "/usr/bin/chromium"
-for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--hide-scrollbars", "--window-size=1280,800"):
-    options.add_argument(flag)
-driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-
+base, server = serve(site)
+driver = chromium("--hide-scrollbars")
 
 def shot(width, height, name, fragment, drawer=False):
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
