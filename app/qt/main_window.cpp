@@ -28,7 +28,7 @@
 #include "app/qt/panel.h"
 #include "app/qt/text.h"
 #include "catalogue/main_window.h"
-#include "catalogue/search.h"
+#include "catalogue/search_results.h"
 
 #ifndef TAVRELO_VERSION
 #define TAVRELO_VERSION "1.0"
@@ -72,9 +72,8 @@ MainWindow::MainWindow(const StatePaths& paths, QWidget* parent) : QMainWindow(p
     // tree, the panel and the code pane.
     search_field_ = new QLineEdit;
     search_field_->setObjectName(QStringLiteral("search_field"));
-    search_field_->setPlaceholderText(QStringLiteral("搜索函数名、说明或参数…"));
-    search_field_->setToolTip(QStringLiteral("输入函数名的任意部分、中文说明或参数值（Ctrl+F 或 F3）；"
-                                             "↓ 进入结果，Return 打开，Esc 返回完整目录"));
+    search_field_->setPlaceholderText(qstring(main_window::search_cue));
+    search_field_->setToolTip(qstring(main_window::search_tip));
     search_field_->setAccessibleName(QStringLiteral("搜索函数"));
     search_field_->setClearButtonEnabled(true);
     search_field_->setFocusPolicy(Qt::ClickFocus);
@@ -342,10 +341,9 @@ void MainWindow::on_search_changed(const QString& text) {
     fill_results(text);
 }
 
-// The hits grouped under their modules, each shown as "label  function".
-// Modules come in the order of their best hit, and within a module the hits
-// keep the core's order: by rank, then tree order. Nothing is current, so
-// typing opens nothing; the open panel stays until a hit is opened.
+// The hits grouped under their modules, as the core groups and names them.
+// Nothing is current, so typing opens nothing; the open panel stays until a
+// hit is opened.
 void MainWindow::fill_results(const QString& query) {
     const QSignalBlocker quiet(tree_);
     tree_->setUpdatesEnabled(false);
@@ -353,30 +351,24 @@ void MainWindow::fill_results(const QString& query) {
     bindings_.clear();
     // Built apart from the tree and handed over at once: far quicker than
     // adding hundreds of items one by one to a shown tree.
-    std::unordered_map<const Module*, QTreeWidgetItem*> nodes;
     QList<QTreeWidgetItem*> shown;
-    for (const SearchHit& hit : search(query.toStdString(), settings_)) {
-        // The hit as the chosen edition's tree holds it, bound as the tree binds it.
-        const std::optional<Entry> in_tree = in_edition(hit.entry, settings_.edition);
-        if (!in_tree) continue;
-        const Entry& entry = *in_tree;
-        QTreeWidgetItem*& node = nodes[&entry.module()];
-        if (node == nullptr) {
-            node = new QTreeWidgetItem(QStringList{qstring(entry.module().label)});
-            node->setToolTip(0, qstring(entry.module().name));
-            shown << node;
+    for (const ModuleHits& group : hits_by_module(search(query.toStdString(), settings_))) {
+        auto* node = new QTreeWidgetItem(QStringList{qstring(group.module->label)});
+        node->setToolTip(0, qstring(group.module->name));
+        shown << node;
+        for (const Entry& entry : group.entries) {
+            const QString function = qstring(entry.function());
+            auto* item = new QTreeWidgetItem(node, {qstring(hit_label(entry))});
+            item->setToolTip(0, function);
+            if (!entry.writes_snippet()) {
+                item->setForeground(0, tree_->palette().brush(QPalette::Disabled, QPalette::Text));
+                item->setToolTip(0, QStringLiteral("%1（%2）").arg(function, qstring(absent_function_note)));
+            }
+            bindings_.emplace(item, entry);
         }
-        const QString function = qstring(entry.function());
-        auto* item = new QTreeWidgetItem(node, {QStringLiteral("%1  %2").arg(qstring(entry.label()), function)});
-        item->setToolTip(0, function);
-        if (!entry.writes_snippet()) {
-            item->setForeground(0, tree_->palette().brush(QPalette::Disabled, QPalette::Text));
-            item->setToolTip(0, QStringLiteral("%1（%2）").arg(function, qstring(absent_function_note)));
-        }
-        bindings_.emplace(item, entry);
     }
-    if (nodes.empty()) {
-        auto* none = new QTreeWidgetItem(QStringList{QStringLiteral("没有找到“%1”").arg(query.trimmed())});
+    if (shown.isEmpty()) {
+        auto* none = new QTreeWidgetItem(QStringList{qstring(no_hits_text(query.toStdString()))});
         none->setFlags(Qt::NoItemFlags);
         shown << none;
     }

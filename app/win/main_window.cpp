@@ -8,6 +8,7 @@
 #include "app/win/text.h"
 #include "catalogue/edition.h"
 #include "catalogue/main_window.h"
+#include "catalogue/search_results.h"
 #include "resources/resource.h"
 
 namespace tavrelo::win {
@@ -23,6 +24,7 @@ constexpr UINT_PTR pane_save_timer = 1;
 constexpr UINT pane_save_delay_ms = 2000;
 
 constexpr wchar_t ctrl_z = 0x1A;  // the character Ctrl+Z types
+constexpr UINT em_setcuebanner = 0x1501;  // ECM_FIRST + 1: the grey hint of an empty field
 
 // The main window's shortcuts are seen in the dialog loop's message filter,
 // before the focused control: the dialog manager passes function keys and
@@ -50,6 +52,31 @@ HTREEITEM insert_item(HWND tree, HTREEITEM parent, std::string_view label) {
     insert.item.pszText = const_cast<wchar_t*>(text.c_str());
     return reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
 }
+
+HTREEITEM tree_item(HWND tree, UINT which, HTREEITEM from = nullptr) {
+    return reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, which, reinterpret_cast<LPARAM>(from)));
+}
+
+// While it lives, the tree is refilled out of sight and its selection
+// changes open no panel.
+class QuietTree {
+public:
+    explicit QuietTree(AppState& state) : state_(state), was_(state.quiet_tree) {
+        state_.quiet_tree = true;
+        SendMessageW(state_.tree, WM_SETREDRAW, FALSE, 0);
+    }
+    ~QuietTree() {
+        state_.quiet_tree = was_;
+        SendMessageW(state_.tree, WM_SETREDRAW, TRUE, 0);
+        InvalidateRect(state_.tree, nullptr, TRUE);
+    }
+    QuietTree(const QuietTree&) = delete;
+    QuietTree& operator=(const QuietTree&) = delete;
+
+private:
+    AppState& state_;
+    bool was_;
+};
 
 std::string reference_of(const Entry& entry) {
     return std::string(entry.module().name) + ":" + std::to_string(entry.position());
@@ -86,7 +113,7 @@ Settings chosen_settings(const AppState& state) {
 }
 
 // Selects the tree item bound to `reference` ("CLK:10"; empty: the About item),
-// which opens its panel; false when the tree has none.
+// which opens its panel unless the tree is quiet; false when the tree has none.
 bool select_entry(const AppState& state, const std::string& reference) {
     for (const TreeBinding& binding : state.bindings) {
         if (binding.entry ? reference_of(*binding.entry) == reference : reference.empty()) {
@@ -109,17 +136,29 @@ void set_icons(HWND window, HINSTANCE instance) {
     }
 }
 
-HWND make_tree_tip(HWND window, HWND tree, HINSTANCE instance) {
+// Tooltips of the tree (the way back to it) and of the search field (how to use it).
+HWND make_tips(HWND window, HWND tree, HWND search, HINSTANCE instance) {
     HWND tips = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
                                 CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr, instance, nullptr);
-    TTTOOLINFOW tool{};
-    tool.cbSize = sizeof tool;
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = window;
-    tool.uId = reinterpret_cast<UINT_PTR>(tree);
-    tool.lpszText = const_cast<wchar_t*>(tree_tip);
-    SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(tips, TTM_SETMAXTIPWIDTH, 0, 400);
+    static const std::wstring search_text = widen(main_window::search_tip);
+    const struct { HWND control; const wchar_t* text; } tools[] = {{tree, tree_tip}, {search, search_text.c_str()}};
+    for (const auto& part : tools) {
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = window;
+        tool.uId = reinterpret_cast<UINT_PTR>(part.control);
+        tool.lpszText = const_cast<wchar_t*>(part.text);
+        SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
     return tips;
+}
+
+void prepare_search(HWND search) {
+    const std::wstring cue = widen(main_window::search_cue);
+    SendMessageW(search, em_setcuebanner, FALSE, reinterpret_cast<LPARAM>(cue.c_str()));
+    SendMessageW(search, EM_LIMITTEXT, 200, 0);
 }
 
 void save_pane_once_told(AppState& state) {
@@ -162,12 +201,14 @@ INT_PTR open_main_window(HWND window, AppState* state) {
     state->panel = nullptr;
     state->code_pane = GetDlgItem(window, IDC_CODE_PANE);
     state->tree = GetDlgItem(window, IDC_TREE);
+    state->search = GetDlgItem(window, IDC_SEARCH);
     prepare_pane(state->code_pane);
+    prepare_search(state->search);
     RECT origin = panel_origin_units;
     MapDialogRect(window, &origin);
     state->panel_origin = {origin.left, origin.top};
     set_icons(window, state->instance);
-    state->tips = make_tree_tip(window, state->tree, state->instance);
+    state->tips = make_tips(window, state->tree, state->search, state->instance);
     prepare_settings(*state);
     fill_tree(*state);
     shortcut_state = state;
@@ -189,23 +230,128 @@ void on_destroy(HWND window) {
     shortcut_state = nullptr;
 }
 
-// An entry's tip is its library function; the About item and module nodes have none.
+// An entry's tip is its library function, with a word where the edition
+// lacks it; the About item and module nodes have none.
 void put_info_tip(const AppState& state, NMTVGETINFOTIPW& tip) {
     if (tip.pszText == nullptr || tip.cchTextMax <= 0) return;
     const TreeBinding* binding = find_binding(state, tip.hItem);
-    const std::wstring text = binding != nullptr && binding->entry ? widen(binding->entry->function()) : L"";
+    std::wstring text;
+    if (binding != nullptr && binding->entry) {
+        text = widen(binding->entry->function());
+        if (!binding->entry->writes_snippet()) text += L"（" + widen(absent_function_note) + L"）";
+    }
     const std::size_t length = std::min(text.size(), static_cast<std::size_t>(tip.cchTextMax - 1));
     text.copy(tip.pszText, length);
     tip.pszText[length] = L'\0';
 }
 
-void on_notify(HWND window, NMHDR* header) {
+// Entries the chosen edition lacks are drawn grey, as their panels are.
+LRESULT draw_item(const AppState& state, NMTVCUSTOMDRAW& draw) {
+    if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
+    if (draw.nmcd.dwDrawStage != CDDS_ITEMPREPAINT || (draw.nmcd.uItemState & CDIS_SELECTED) != 0) return CDRF_DODEFAULT;
+    const TreeBinding* binding = find_binding(state, reinterpret_cast<HTREEITEM>(draw.nmcd.dwItemSpec));
+    if (binding != nullptr && binding->entry && !binding->entry->writes_snippet()) draw.clrText = GetSysColor(COLOR_GRAYTEXT);
+    return CDRF_DODEFAULT;
+}
+
+// TRUE with the answer in DWLP_MSGRESULT, for the notices that need one.
+INT_PTR on_notify(HWND window, NMHDR* header) {
     AppState* state = state_of(window);
-    if (state == nullptr || header->hwndFrom != state->tree) return;
-    if (header->code == TVN_SELCHANGEDW)
-        switch_panel(*state, reinterpret_cast<const NMTREEVIEWW*>(header)->itemNew.hItem);
-    else if (header->code == TVN_GETINFOTIPW)
+    if (state == nullptr || header->hwndFrom != state->tree) return FALSE;
+    if (header->code == TVN_SELCHANGEDW) {
+        if (!state->quiet_tree) switch_panel(*state, reinterpret_cast<const NMTREEVIEWW*>(header)->itemNew.hItem);
+    } else if (header->code == TVN_GETINFOTIPW) {
         put_info_tip(*state, *reinterpret_cast<NMTVGETINFOTIPW*>(header));
+    } else if (header->code == NM_CUSTOMDRAW) {
+        SetWindowLongPtrW(window, DWLP_MSGRESULT, draw_item(*state, *reinterpret_cast<NMTVCUSTOMDRAW*>(header)));
+        return TRUE;
+    }
+    return FALSE;
+}
+
+bool blank(const std::wstring& text) {
+    return text.find_first_not_of(L" \t") == std::wstring::npos;
+}
+
+// What is typed in the search field filters the tree; emptied by hand, the
+// whole tree comes back and the typing goes on in the field.
+void on_search_changed(AppState& state) {
+    if (state.quiet_search) return;
+    const std::wstring text = window_text(state.search);
+    if (blank(text)) {
+        if (state.searching) clear_search(state, false);
+        return;
+    }
+    if (!state.searching) {
+        state.expanded_before_search.clear();
+        int index = 0;
+        for (HTREEITEM node = tree_item(state.tree, TVGN_ROOT); node != nullptr;
+             node = tree_item(state.tree, TVGN_NEXT, node), ++index)
+            if (SendMessageW(state.tree, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(node), TVIS_EXPANDED) & TVIS_EXPANDED)
+                state.expanded_before_search.push_back(index);
+    }
+    state.searching = true;
+    fill_results(state, text);
+}
+
+HTREEITEM first_result(const AppState& state) {
+    return tree_item(state.tree, TVGN_CHILD, tree_item(state.tree, TVGN_ROOT));
+}
+
+// The highlighted hit, or the first when none is.
+HTREEITEM chosen_result(const AppState& state) {
+    const HTREEITEM caret = tree_item(state.tree, TVGN_CARET);
+    const TreeBinding* binding = find_binding(state, caret);
+    return binding != nullptr && binding->entry ? caret : first_result(state);
+}
+
+void focus_on(const AppState& state, HWND control) {
+    SendMessageW(state.main, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
+}
+
+bool search_key(AppState& state, const MSG& msg) {
+    const bool plain = GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0;
+    if (msg.hwnd == state.search && msg.message == WM_KEYDOWN && plain) {
+        if (msg.wParam == VK_RETURN) {
+            if (state.searching) open_result(state, chosen_result(state));
+            return true;  // an empty search: Return does nothing here
+        }
+        if (!state.searching) return false;
+        if (msg.wParam == VK_DOWN) {
+            if (const HTREEITEM target = chosen_result(state)) {
+                SendMessageW(state.tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(target));
+                focus_on(state, state.tree);  // arrows in the hits open panels, as in the tree
+            }
+            return true;
+        }
+        if (msg.wParam == VK_ESCAPE) {
+            clear_search(state);
+            return true;
+        }
+        return false;
+    }
+    if (msg.hwnd != state.tree) return false;
+    if (msg.message == WM_CHAR && msg.wParam > L' ' && msg.wParam != 0x7F) {
+        focus_on(state, state.search);
+        const auto end = GetWindowTextLengthW(state.search);
+        SendMessageW(state.search, EM_SETSEL, end, end);
+        SendMessageW(state.search, WM_CHAR, msg.wParam, msg.lParam);
+        return true;
+    }
+    if (!state.searching || msg.message != WM_KEYDOWN || !plain) return false;
+    if (msg.wParam == VK_RETURN) {
+        open_result(state, chosen_result(state));
+        return true;
+    }
+    if (msg.wParam == VK_ESCAPE) {
+        clear_search(state);
+        return true;
+    }
+    if (msg.wParam == VK_UP && GetKeyState(VK_SHIFT) >= 0 && tree_item(state.tree, TVGN_CARET) == first_result(state)) {
+        focus_search(state);
+        return true;
+    }
+    return false;
 }
 
 // Command 1 is the Copy button, or Return; Escape (2) and the rest do nothing.
@@ -218,6 +364,8 @@ void on_command(HWND window, int command_id, int code) {
         if (copy_all(window, state->code_pane)) state->emptied = std::move(text);
     } else if ((command_id == IDC_EDITION && code == CBN_SELCHANGE) || (command_id == IDC_CASTS && code == BN_CLICKED)) {
         apply_settings(*state, chosen_settings(*state));
+    } else if (command_id == IDC_SEARCH && code == EN_CHANGE) {
+        on_search_changed(*state);
     } else if (command_id == IDC_CODE_PANE && code == EN_CHANGE) {
         if (GetWindowTextLengthW(state->code_pane) != 0) state->emptied.clear();
         if (state->storage.enabled()) SetTimer(window, pane_save_timer, pane_save_delay_ms, nullptr);
@@ -236,8 +384,7 @@ INT_PTR CALLBACK MainDialogProc(HWND window, UINT message, WPARAM wparam, LPARAM
     case WM_INITDIALOG:
         return open_main_window(window, reinterpret_cast<AppState*>(lparam));
     case WM_NOTIFY:
-        on_notify(window, reinterpret_cast<NMHDR*>(lparam));
-        return 0;
+        return on_notify(window, reinterpret_cast<NMHDR*>(lparam));
     case WM_COMMAND:
         on_command(window, LOWORD(wparam), HIWORD(wparam));
         return 0;
@@ -264,6 +411,7 @@ int run_main_window(AppState& state) {
 }
 
 void fill_tree(AppState& state) {
+    const QuietTree quiet(state);
     SendMessageW(state.tree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
     state.bindings.clear();
     const Catalogue& catalogue = tavrelo::catalogue();
@@ -274,6 +422,62 @@ void fill_tree(AppState& state) {
         for (const Entry& entry : entries(*module, state.settings.edition))
             state.bindings.push_back({insert_item(state.tree, node, entry.label()), entry});
     }
+}
+
+void fill_results(AppState& state, const std::wstring& query) {
+    const QuietTree quiet(state);
+    SendMessageW(state.tree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
+    state.bindings.clear();
+    const std::string wanted = narrow(query);
+    for (const ModuleHits& group : hits_by_module(search(wanted, state.settings))) {
+        const HTREEITEM node = insert_item(state.tree, TVI_ROOT, group.module->label);
+        for (const Entry& entry : group.entries)
+            state.bindings.push_back({insert_item(state.tree, node, hit_label(entry)), entry});
+        SendMessageW(state.tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(node));
+    }
+    if (state.bindings.empty()) insert_item(state.tree, TVI_ROOT, no_hits_text(wanted));
+    if (const HTREEITEM top = tree_item(state.tree, TVGN_ROOT))
+        SendMessageW(state.tree, TVM_SELECTITEM, TVGN_FIRSTVISIBLE, reinterpret_cast<LPARAM>(top));
+}
+
+void focus_search(AppState& state) {
+    focus_on(state, state.search);  // the dialog manager selects the field's text
+}
+
+void clear_search(AppState& state, bool to_tree) {
+    const HWND focused = GetFocus();
+    const bool had_focus = to_tree && (focused == state.search || focused == state.tree);
+    state.searching = false;
+    if (GetWindowTextLengthW(state.search) != 0) {
+        state.quiet_search = true;
+        SetWindowTextW(state.search, L"");
+        state.quiet_search = false;
+    }
+    {
+        const QuietTree quiet(state);  // the open panel stays as the user left it
+        fill_tree(state);
+        int index = 0;
+        for (HTREEITEM node = tree_item(state.tree, TVGN_ROOT); node != nullptr;
+             node = tree_item(state.tree, TVGN_NEXT, node), ++index)
+            if (std::find(state.expanded_before_search.begin(), state.expanded_before_search.end(), index) !=
+                state.expanded_before_search.end())
+                SendMessageW(state.tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(node));
+        if (state.panel != nullptr) select_entry(state, state.current_entry);
+    }
+    if (had_focus) focus_on(state, state.tree);
+}
+
+void open_result(AppState& state, HTREEITEM item) {
+    const TreeBinding* binding = find_binding(state, item);
+    if (binding == nullptr || !binding->entry) return;
+    if (tree_item(state.tree, TVGN_CARET) != item)
+        SendMessageW(state.tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));  // opens the panel
+    else if (state.panel == nullptr || state.current_entry != reference_of(*binding->entry))
+        switch_panel(state, item);
+    if (state.panel == nullptr) return;
+    // The control Tab reaches from the tree is the panel's first.
+    const HWND first = GetNextDlgTabItem(state.main, state.tree, FALSE);
+    if (first != nullptr && IsChild(state.panel, first)) focus_on(state, first);
 }
 
 void apply_settings(AppState& state, const Settings& settings) {
@@ -294,6 +498,8 @@ void apply_settings(AppState& state, const Settings& settings) {
     state.panel = nullptr;
     state.current_entry.clear();
     if (opened) select_entry(state, reference);
+    // A search under way goes on in the new edition's catalogue.
+    if (state.searching) fill_results(state, window_text(state.search));
     if (focus != nullptr && IsWindow(focus) && GetFocus() != focus) SetFocus(focus);
 }
 
@@ -324,9 +530,15 @@ void switch_panel(AppState& state, HTREEITEM item) {
 bool take_shortcut(AppState& state, const MSG& msg) {
     if (state.main == nullptr || (msg.hwnd != state.main && !IsChild(state.main, msg.hwnd))) return false;
     if (msg.message == WM_KEYDOWN && msg.wParam == VK_F6) {
-        SendMessageW(state.main, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(state.tree), TRUE);
+        focus_on(state, state.tree);
         return true;
     }
+    const bool ctrl_only = GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0;
+    if (msg.message == WM_KEYDOWN && (msg.wParam == VK_F3 || (msg.wParam == 'F' && ctrl_only))) {
+        focus_search(state);
+        return true;
+    }
+    if (search_key(state, msg)) return true;
     return msg.message == WM_CHAR && msg.wParam == ctrl_z && undo_copy_all(state);
 }
 

@@ -28,6 +28,7 @@ struct AppState {
     HWND main = nullptr;
     HWND code_pane = nullptr;
     HWND tree = nullptr;
+    HWND search = nullptr;       // above the tree: what is typed filters the tree to the hits
     HWND panel = nullptr;        // the current panel, or null
     HWND edition_box = nullptr;  // 库版本: 经典, V2.3
     HWND casts_box = nullptr;    // 参数加类型转换
@@ -39,6 +40,10 @@ struct AppState {
     std::string current_entry;   // the open panel's entry, "CLK:10"; empty for About or none
     std::wstring emptied;        // what the last Copy-all took away, until the pane is written to again
     bool told_unsaved = false;   // the user already knows the pane cannot be saved
+    bool searching = false;      // the tree shows search hits, not the catalogue
+    bool quiet_tree = false;     // the tree is being refilled: a selection opens nothing
+    bool quiet_search = false;   // the program itself is emptying the search field
+    std::vector<int> expanded_before_search;  // module nodes open when the search began, by tree index
 };
 
 // What the user is told when the pane cannot be kept, once a run.
@@ -64,6 +69,22 @@ void fill_tree(AppState& state);
 // pane keeps its text.
 void apply_settings(AppState& state, const Settings& settings);
 
+// Fills the tree with the hits of `query` under their modules, expanded,
+// nothing selected (typing opens nothing); a line saying so when none match.
+void fill_results(AppState& state, const std::wstring& query);
+
+// Focuses the search field with its text selected (Ctrl+F, F3).
+void focus_search(AppState& state);
+
+// Empties the search field and shows the whole tree again, the module nodes
+// open as they were, the open panel's entry selected and the panel left as
+// it is; with `to_tree`, a focus in the field or the tree goes to the tree.
+void clear_search(AppState& state, bool to_tree = true);
+
+// Opens a hit (or, for a hit already open, leaves its panel as it is) and
+// hands the focus to the panel's first control. The hits stay.
+void open_result(AppState& state, HTREEITEM item);
+
 // The binding of a tree item, or null for a module node.
 const TreeBinding* find_binding(const AppState& state, HTREEITEM item);
 
@@ -73,8 +94,12 @@ const TreeBinding* find_binding(const AppState& state, HTREEITEM item);
 void switch_panel(AppState& state, HTREEITEM item);
 
 // The keys the main window answers wherever the focus is (F6 back to the
-// tree; Ctrl+Z right after a Copy-all puts the emptied text back). True when
-// `msg` was one of them and has been handled.
+// tree; Ctrl+F and F3 to the search field; Ctrl+Z right after a Copy-all
+// puts the emptied text back), and the keys of the search (in the field:
+// Down into the hits, Return opens one, Escape clears; in the tree: a typed
+// character goes to the field, and while searching Return opens the hit, Up
+// from the first hit goes back to the field, Escape clears). True when `msg`
+// was one of them and has been handled.
 bool take_shortcut(AppState& state, const MSG& msg);
 
 // Puts the text the last Copy-all took away back into the pane, if nothing

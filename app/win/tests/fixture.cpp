@@ -79,23 +79,27 @@ void MainWindow::close() const {
     pump(state.main);
 }
 
-void MainWindow::press(UINT key, bool shift) const {
+void MainWindow::press_holding(UINT modifier, UINT key) const {
     BYTE keys[256] = {};
     GetKeyboardState(keys);
-    const BYTE shift_was = keys[VK_SHIFT];
-    keys[VK_SHIFT] = shift ? 0x80 : 0;
+    BYTE was[256];
+    std::memcpy(was, keys, sizeof keys);
+    for (UINT held : {VK_SHIFT, VK_CONTROL}) keys[held] = held == modifier ? 0x80 : 0;
     SetKeyboardState(keys);
     HWND focus = GetFocus();
     PostMessageW(focus, WM_KEYDOWN, key, 1);
     PostMessageW(focus, WM_KEYUP, key, 1 | (3u << 30));
     pump(state.main);
-    keys[VK_SHIFT] = shift_was;
-    SetKeyboardState(keys);
+    SetKeyboardState(was);
 }
 
 void MainWindow::type(wchar_t ch) const {
     PostMessageW(GetFocus(), WM_CHAR, ch, 1);
     pump(state.main);
+}
+
+void MainWindow::type(std::wstring_view text) const {
+    for (wchar_t ch : text) type(ch);  // each to wherever the focus is by then
 }
 
 TemporaryStorage::TemporaryStorage() {

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/win/main_window.h"
@@ -43,12 +44,15 @@ public:
     void close() const;  // the close box: the window keeps what it keeps, and hides
 
     // A key pressed where the focus is, through the dialog loop (with Shift when asked).
-    void press(UINT key, bool shift = false) const;
+    void press(UINT key, bool shift = false) const { press_holding(shift ? VK_SHIFT : 0, key); }
+    void press_ctrl(UINT key) const { press_holding(VK_CONTROL, key); }
     void type(wchar_t ch) const;  // a character typed where the focus is: '\x1A' is Ctrl+Z
+    void type(std::wstring_view text) const;
 
     AppState state;
 
 private:
+    void press_holding(UINT modifier, UINT key) const;  // modifier: VK_SHIFT, VK_CONTROL or 0
     Notifier shown_notices_;
 };
 

@@ -101,7 +101,8 @@ WINDOW_SUITE(main_window) {
         CHECK((style & (WS_MAXIMIZEBOX | WS_THICKFRAME)) == 0);
 
         // The resource draws the main window as the core describes it.
-        const struct { int id; Rect rect; } parts[] = {{window_parts::tree_id, window_parts::tree},
+        const struct { int id; Rect rect; } parts[] = {{window_parts::search_id, window_parts::search},
+                                                       {window_parts::tree_id, window_parts::tree},
                                                        {window_parts::code_pane_id, window_parts::code_pane},
                                                        {window_parts::copy_all_id, window_parts::copy_all}};
         for (const auto& part : parts) {
@@ -231,7 +232,7 @@ WINDOW_SUITE(panel_switch) {
         CHECK_EQ(w.panel(), panel);
         CHECK(IsWindowVisible(panel));
         CHECK_EQ(IsDlgButtonChecked(panel, 1002), BST_CHECKED);
-        CHECK_EQ(child_count(w.window()), 7);  // tree, pane, Copy, the two settings and a label, one panel
+        CHECK_EQ(child_count(w.window()), 8);  // search, tree, pane, Copy, the two settings and a label, one panel
     });
 
     runner.run("About panel: the picture at the panel origin, right of the tree", [](Case& c) {

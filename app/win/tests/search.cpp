@@ -1,0 +1,231 @@
+// The search field above the tree, driven from the keyboard as a user would:
+// typing filters the tree to the hits under their modules, Down goes into
+// them, Return opens one, Escape brings the whole tree back.
+#include <windows.h>
+#include <commctrl.h>
+
+#include "app/win/code_pane.h"
+#include "app/win/tests/fixture.h"
+#include "app/win/tests/harness.h"
+#include "app/win/text.h"
+#include "catalogue/edition.h"
+#include "catalogue/main_window.h"
+#include "catalogue/search_results.h"
+
+namespace tavrelo::win::test {
+namespace {
+
+HTREEITEM next(HWND tree, UINT which, HTREEITEM from = nullptr) {
+    return reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, which, reinterpret_cast<LPARAM>(from)));
+}
+
+HTREEITEM caret(const MainWindow& w) { return next(w.state.tree, TVGN_CARET); }
+
+int root_count(const MainWindow& w) {
+    int count = 0;
+    for (HTREEITEM node = next(w.state.tree, TVGN_ROOT); node != nullptr; node = next(w.state.tree, TVGN_NEXT, node))
+        ++count;
+    return count;
+}
+
+bool expanded(const MainWindow& w, HTREEITEM item) {
+    return (SendMessageW(w.state.tree, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(item), TVIS_EXPANDED) &
+            TVIS_EXPANDED) != 0;
+}
+
+// The hits as the tree shows them, in its order: their functions, each leaf
+// checked to read "label  function" under an expanded node of its module.
+std::vector<std::string> shown_hits(Case& c, const MainWindow& w) {
+    std::vector<std::string> functions;
+    for (HTREEITEM node = next(w.state.tree, TVGN_ROOT); node != nullptr; node = next(w.state.tree, TVGN_NEXT, node)) {
+        if (!CHECK(expanded(w, node))) continue;
+        for (HTREEITEM leaf = next(w.state.tree, TVGN_CHILD, node); leaf != nullptr;
+             leaf = next(w.state.tree, TVGN_NEXT, leaf)) {
+            const TreeBinding* binding = find_binding(w.state, leaf);
+            if (!CHECK(binding != nullptr && binding->entry)) continue;
+            CHECK_EQ(item_text(w.state.tree, leaf), widen(hit_label(*binding->entry)));
+            CHECK_EQ(item_text(w.state.tree, node), widen(binding->entry->module().label));
+            functions.emplace_back(binding->entry->function());
+        }
+    }
+    return functions;
+}
+
+// The functions the core finds for `query`, best first.
+std::vector<std::string> core_hits(std::string_view query, const Settings& settings = {}) {
+    std::vector<std::string> functions;
+    for (const ModuleHits& group : hits_by_module(search(query, settings)))
+        for (const Entry& entry : group.entries) functions.emplace_back(entry.function());
+    return functions;
+}
+
+std::string caret_function(const MainWindow& w) {
+    const TreeBinding* binding = find_binding(w.state, caret(w));
+    return binding != nullptr && binding->entry ? std::string(binding->entry->function()) : "(none)";
+}
+
+std::string reference_of_hit(const std::string& function) {
+    const auto entry = tavrelo::find_entry(catalogue(), function, Edition::classic);
+    return entry ? std::string(entry->module().name) + ":" + std::to_string(entry->position()) : "(none)";
+}
+
+bool focus_in(HWND control) {
+    const HWND focus = GetFocus();
+    return focus != nullptr && (focus == control || IsChild(control, focus));
+}
+
+}  // namespace
+
+WINDOW_SUITE(search) {
+    runner.run("the field sits above the tree, with its hint and tooltip, outside the Tab round", [](Case& c) {
+        MainWindow w;
+        if (!CHECK(w.state.search != nullptr)) return;
+        CHECK_EQ(GetDlgItem(w.window(), main_window::search_id), w.state.search);
+        CHECK_EQ(class_name(w.state.search), std::wstring(L"Edit"));
+        CHECK((GetWindowLongW(w.state.search, GWL_STYLE) & WS_TABSTOP) == 0);
+        RECT field{}, tree{};
+        GetWindowRect(w.state.search, &field);
+        GetWindowRect(w.state.tree, &tree);
+        CHECK(field.bottom <= tree.top && field.left == tree.left && field.right == tree.right);
+        wchar_t tip[200] = {};
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.hwnd = w.window();
+        tool.uId = reinterpret_cast<UINT_PTR>(w.state.search);
+        tool.lpszText = tip;
+        SendMessageW(w.state.tips, TTM_GETTEXTW, 200, reinterpret_cast<LPARAM>(&tool));
+        CHECK_EQ(std::wstring(tip), widen(main_window::search_tip));
+    });
+
+    runner.run("typing timebase in the tree lists TIM1 to TIM6_TimeBaseInit first; Return opens the first",
+               [](Case& c) {
+        MainWindow w;
+        SetFocus(w.state.tree);
+        const HWND before = w.panel();
+        w.type(L"timebase");
+        CHECK_EQ(GetFocus(), w.state.search);
+        CHECK_EQ(window_text(w.state.search), std::wstring(L"timebase"));
+        const std::vector<std::string> hits = shown_hits(c, w);
+        CHECK(hits == core_hits("timebase"));
+        if (!CHECK(hits.size() >= 6)) return;
+        for (int n = 1; n <= 6; ++n) CHECK_EQ(hits[n - 1], "TIM" + std::to_string(n) + "_TimeBaseInit");
+        CHECK(caret(w) == nullptr);  // typing opens nothing
+        CHECK_EQ(w.panel(), before);
+
+        w.press(VK_RETURN);
+        CHECK_EQ(w.state.current_entry, std::string("TIM1:2"));
+        CHECK(w.panel() != nullptr && focus_in(w.panel()));  // ready to be filled in
+        CHECK(w.pane().empty());                             // Return here opens, it does not Copy-all
+        CHECK(w.state.searching);                            // the hits stay for another try
+        CHECK(shown_hits(c, w) == hits);
+    });
+
+    runner.run("Ctrl+F and F3 reach the field from anywhere; a token finds the entry that writes it", [](Case& c) {
+        MainWindow w;
+        w.open(*catalogue().find("CLK:2"));
+        SetFocus(w.state.code_pane);
+        w.press_ctrl('F');
+        CHECK_EQ(GetFocus(), w.state.search);
+        w.type(L"GPIO_MODE_OUT_PP_LOW_FAST");
+        CHECK(shown_hits(c, w) == std::vector<std::string>{"GPIO_Init"});
+        SetFocus(GetDlgItem(w.panel(), IDOK));
+        w.press(VK_F3);
+        CHECK_EQ(GetFocus(), w.state.search);
+        const auto selection = SendMessageW(w.state.search, EM_GETSEL, 0, 0);
+        CHECK_EQ(HIWORD(selection) - LOWORD(selection), 25);  // all of it, to be typed over
+        w.press(VK_RETURN);
+        CHECK_EQ(w.state.current_entry, std::string("GPIO:2"));
+        CHECK(focus_in(w.panel()));
+    });
+
+    runner.run("Down goes into the hits and opens them; Up from the first goes back; Escape restores the tree",
+               [](Case& c) {
+        MainWindow w;
+        SendMessageW(w.state.tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(w.top_item(2)));  // GPIO open
+        w.open(*catalogue().find("CLK:2"));
+        SetFocus(w.state.tree);
+        w.type(L"gpio_");
+        const std::vector<std::string> hits = shown_hits(c, w);
+        if (!CHECK(hits.size() >= 3)) return;
+        w.press(VK_DOWN);
+        CHECK_EQ(GetFocus(), w.state.tree);
+        CHECK_EQ(caret_function(w), hits[0]);
+        CHECK_EQ(w.state.current_entry, reference_of_hit(hits[0]));
+        w.press(VK_DOWN);
+        CHECK_EQ(caret_function(w), hits[1]);
+        CHECK_EQ(GetFocus(), w.state.tree);
+        w.press(VK_UP);
+        w.press(VK_UP);
+        CHECK_EQ(GetFocus(), w.state.search);
+        const std::string opened = w.state.current_entry;
+        const HWND panel = w.panel();
+
+        w.press(VK_ESCAPE);
+        CHECK(!w.state.searching);
+        CHECK(window_text(w.state.search).empty());
+        CHECK_EQ(root_count(w), 1 + static_cast<int>(catalogue().modules.size()));
+        CHECK_EQ(GetFocus(), w.state.tree);
+        CHECK_EQ(caret(w), w.item_of(*catalogue().find(opened)));
+        CHECK_EQ(w.panel(), panel);  // the panel stays as the user left it
+        CHECK(expanded(w, w.top_item(2)));
+        CHECK(!expanded(w, w.top_item(3)));
+    });
+
+    runner.run("emptying the field by hand brings the tree back and the typing goes on in the field", [](Case& c) {
+        MainWindow w;
+        SetFocus(w.state.tree);
+        w.type(L"ad");
+        CHECK(w.state.searching);
+        w.press(VK_BACK);
+        w.press(VK_BACK);
+        CHECK(!w.state.searching);
+        CHECK_EQ(root_count(w), 1 + static_cast<int>(catalogue().modules.size()));
+        CHECK_EQ(GetFocus(), w.state.search);
+        w.type(L"  ");  // blank: still the whole tree
+        CHECK(!w.state.searching);
+    });
+
+    runner.run("nothing found says so and opens nothing; a search goes on across an edition switch", [](Case& c) {
+        MainWindow w;
+        SetFocus(w.state.tree);
+        const HWND before = w.panel();
+        w.type(L"zzqq");
+        CHECK_EQ(root_count(w), 1);
+        CHECK_EQ(item_text(w.state.tree, next(w.state.tree, TVGN_ROOT)), std::wstring(L"没有找到“zzqq”"));
+        w.press(VK_DOWN);
+        w.press(VK_RETURN);
+        CHECK_EQ(w.panel(), before);
+        CHECK_EQ(GetFocus(), w.state.search);
+
+        // A channel only V2.3's list has.
+        SendMessageW(w.state.search, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"ADC1_CHANNEL_12"));
+        CHECK_EQ(root_count(w), 1);
+        apply_settings(w.state, {.edition = Edition::v23});
+        CHECK(w.state.searching);
+        CHECK_EQ(window_text(w.state.search), std::wstring(L"ADC1_CHANNEL_12"));
+        CHECK(shown_hits(c, w) == core_hits("ADC1_CHANNEL_12", {.edition = Edition::v23}));
+        CHECK(!shown_hits(c, w).empty());
+    });
+
+    runner.run("entries the edition lacks are marked in their tooltip", [](Case& c) {
+        MainWindow w;
+        apply_settings(w.state, {.edition = Edition::v23});
+        int marked = 0;
+        for (const TreeBinding& binding : w.state.bindings) {
+            if (!binding.entry || binding.entry->writes_snippet()) continue;
+            std::wstring text(256, L'?');
+            NMTVGETINFOTIPW ask{};
+            ask.hdr = {w.state.tree, static_cast<UINT_PTR>(main_window::tree_id), TVN_GETINFOTIPW};
+            ask.pszText = text.data();
+            ask.cchTextMax = 256;
+            ask.hItem = binding.item;
+            SendMessageW(w.window(), WM_NOTIFY, ask.hdr.idFrom, reinterpret_cast<LPARAM>(&ask));
+            CHECK_EQ(std::wstring(text.c_str()),
+                     widen(binding.entry->function()) + L"（" + widen(absent_function_note) + L"）");
+            ++marked;
+        }
+        CHECK(marked > 0);
+    });
+}
+
+}  // namespace tavrelo::win::test
