@@ -54,17 +54,35 @@ BENCHMARK(BM_SnippetInGbk);
 
 // 1,000 searches as a user types them, one letter at a time, over the
 // whole catalogue (the index is built before the timing starts).
-void BM_ThousandSearches(benchmark::State& state) {
+std::vector<std::string_view> typed_queries() {
     const std::string_view words[] = {"timebase", "GPIO_MODE_OUT_PP_LOW_FAST", "tim4_time", "中断", "i2c_checkevent"};
     std::vector<std::string_view> queries;
     while (queries.size() < 1000)
         for (std::string_view word : words)
             for (std::size_t n = 1; n <= word.size() && queries.size() < 1000; ++n) queries.push_back(word.substr(0, n));
+    return queries;
+}
+
+void BM_ThousandSearches(benchmark::State& state) {
+    const auto queries = typed_queries();
     benchmark::DoNotOptimize(search("warm up"));
     for (auto _ : state)
         for (std::string_view query : queries) benchmark::DoNotOptimize(search(query));
 }
 BENCHMARK(BM_ThousandSearches)->Unit(benchmark::kMillisecond);
+
+// The same into one vector kept between searches, as a search field can.
+void BM_ThousandSearchesIntoOneVector(benchmark::State& state) {
+    const auto queries = typed_queries();
+    std::vector<SearchHit> hits;
+    search_into("warm up", {}, hits);
+    for (auto _ : state)
+        for (std::string_view query : queries) {
+            search_into(query, {}, hits);
+            benchmark::DoNotOptimize(hits.data());
+        }
+}
+BENCHMARK(BM_ThousandSearchesIntoOneVector)->Unit(benchmark::kMillisecond);
 
 #ifdef TAVRELO_HAVE_CLI
 void BM_Export(benchmark::State& state) {

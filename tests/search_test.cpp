@@ -1,6 +1,12 @@
 // Finding entries by name, label, description and the tokens they write.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "catalogue/edition.h"
+#include "catalogue/panel_view.h"
 #include "catalogue/search.h"
 
 namespace tavrelo {
@@ -68,6 +74,101 @@ TEST(Search, FindsInTheChosenEdition) {
 TEST(Search, BlankOrUnknownQueriesFindNothing) {
     for (std::string_view query : {"", "   ", "no_such_function_anywhere", "a\nb"})
         EXPECT_TRUE(search(query).empty()) << query;
+}
+
+TEST(Search, FillsTheCallersVector) {
+    std::vector<SearchHit> hits;
+    search_into("timebase", {}, hits);
+    ASSERT_EQ(hits.size(), search("timebase").size());
+    search_into("tim4_time", {}, hits);  // what the last search left goes
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].entry.function(), "TIM4_TimeBaseInit");
+    search_into(" ", {}, hits);
+    EXPECT_TRUE(hits.empty());
+}
+
+// The rules read plainly, entry by entry, against which the index must give
+// the same hits in the same order for every query a user types on the way
+// to a word.
+std::string folded(std::string_view text) {
+    std::string out;
+    for (char c : text) out += c == '\n' ? ' ' : c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    return out;
+}
+
+struct PlainEntry {
+    Entry entry;
+    std::string name;
+    std::vector<std::string> texts, tokens;
+};
+
+std::vector<PlainEntry> plain_entries(const Settings& settings) {
+    std::vector<PlainEntry> all;
+    for (const Module* module : catalogue().modules)
+        for (const Entry& entry : entries(*module, settings.edition)) {
+            PlainEntry plain{entry, folded(entry.function()), {folded(entry.label()), folded(entry.description())}, {}};
+            for (const Group& group : panel_view(entry, settings).groups)
+                for (const Control& control : group.controls)
+                    if (const auto* box = std::get_if<ChoiceBox>(&control)) {
+                        for (std::size_t i = 0; i < box->list->size(); ++i)
+                            if (const std::string token = box->list->token(i);
+                                !token.empty() &&
+                                (std::isalpha(static_cast<unsigned char>(token[0])) || token[0] == '_'))
+                                plain.tokens.push_back(folded(token));
+                    } else if (const auto* pair = std::get_if<RadioPair>(&control)) {
+                        if (pair->on_word != "ENABLE") plain.texts.push_back(folded(pair->on_word));
+                        if (pair->off_word != "DISABLE") plain.texts.push_back(folded(pair->off_word));
+                    }
+            all.push_back(std::move(plain));
+        }
+    return all;
+}
+
+using Hits = std::vector<std::pair<std::string, SearchHit::Rank>>;  // "MODULE:position", rank
+
+std::string id(const Entry& entry) { return std::string(entry.module().name) + ":" + std::to_string(entry.position()); }
+
+Hits plain_search(const std::vector<PlainEntry>& all, std::string_view query) {
+    using enum SearchHit::Rank;
+    const std::string wanted = folded(query);
+    auto holds = [&](const std::vector<std::string>& texts) {
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const std::string& text) { return text.find(wanted) != std::string::npos; });
+    };
+    Hits hits;
+    for (const PlainEntry& plain : all) {
+        if (plain.name == wanted) hits.emplace_back(id(plain.entry), exact_name);
+        else if (plain.name.starts_with(wanted)) hits.emplace_back(id(plain.entry), name_prefix);
+        else if (plain.name.find(wanted) != std::string::npos) hits.emplace_back(id(plain.entry), name);
+        else if (holds(plain.texts)) hits.emplace_back(id(plain.entry), text);
+        else if (wanted.size() >= 3 && holds(plain.tokens)) hits.emplace_back(id(plain.entry), token);
+    }
+    std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    return hits;
+}
+
+TEST(Search, GivesWhatThePlainRulesGiveForEveryTypedPrefix) {
+    // Bytes that start or continue a Chinese character, a tab inside, names
+    // and tokens with one character too many.
+    const std::vector<std::string> odd = {"a", "E", "_", "0", "1", "x", "\xe4", "\xb8", "\xad", "a\tb", "GPIO_Init",
+                                          "gpio_init_x", "GPIO_MODE_OUT_PP_LOW_FAST_", "CLK_SWITCHMODE_AUTO",
+                                          "I2C_EVENT_MASTER_MODE_SELECT"};
+    const std::string_view words[] = {"timebase",       "GPIO_MODE_OUT_PP_LOW_FAST", "tim4_time",
+                                      "中断",           "初始化端口位",              "i2c_checkevent",
+                                      "clk_hsecmd",     "UART1_WordLength_9D",       "adc1_clearflag",
+                                      "ADC1_FLAG_EOC",  "使能",                      "启用或关闭外部"};
+    std::vector<std::string> queries = odd;
+    for (std::string_view word : words)
+        for (std::size_t n = 1; n <= word.size(); ++n) queries.emplace_back(word.substr(0, n));
+    for (Edition edition : {Edition::classic, Edition::v23}) {
+        const Settings settings{.edition = edition};
+        const auto all = plain_entries(settings);
+        for (const std::string& query : queries) {
+            Hits got;
+            for (const SearchHit& hit : search(query, settings)) got.emplace_back(id(hit.entry), hit.rank);
+            EXPECT_EQ(got, plain_search(all, query)) << query << (edition == Edition::v23 ? " in V2.3" : "");
+        }
+    }
 }
 
 }  // namespace
