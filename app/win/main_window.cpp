@@ -36,10 +36,21 @@ AppState* state_of(HWND window) {
     return reinterpret_cast<AppState*>(GetWindowLongPtrW(window, DWLP_USER));
 }
 
+// The tooltips learn of the mouse here rather than by subclassing their
+// controls: under Wine a subclassed tree inserts items some fifteen times
+// slower, and the trees are filled at every key of a search.
+void relay_to_tips(const AppState& state, const MSG& msg) {
+    if (msg.message < WM_MOUSEFIRST || msg.message > WM_MOUSELAST || state.tips == nullptr) return;
+    if (msg.hwnd == state.tree || msg.hwnd == state.results || msg.hwnd == state.search)
+        SendMessageW(state.tips, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
+}
+
 LRESULT CALLBACK shortcut_filter(int code, WPARAM wparam, LPARAM lparam) {
-    if (code == MSGF_DIALOGBOX && shortcut_state != nullptr &&
-        take_shortcut(*shortcut_state, *reinterpret_cast<const MSG*>(lparam)))
-        return TRUE;
+    if (code == MSGF_DIALOGBOX && shortcut_state != nullptr) {
+        const MSG& msg = *reinterpret_cast<const MSG*>(lparam);
+        relay_to_tips(*shortcut_state, msg);
+        if (take_shortcut(*shortcut_state, msg)) return TRUE;
+    }
     return CallNextHookEx(shortcut_hook, code, wparam, lparam);
 }
 
@@ -57,24 +68,25 @@ HTREEITEM tree_item(HWND tree, UINT which, HTREEITEM from = nullptr) {
     return reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, which, reinterpret_cast<LPARAM>(from)));
 }
 
-// While it lives, the tree is refilled out of sight and its selection
+// While it lives, a tree is filled or set out of sight and selection
 // changes open no panel.
 class QuietTree {
 public:
-    explicit QuietTree(AppState& state) : state_(state), was_(state.quiet_tree) {
+    QuietTree(AppState& state, HWND tree) : state_(state), tree_(tree), was_(state.quiet_tree) {
         state_.quiet_tree = true;
-        SendMessageW(state_.tree, WM_SETREDRAW, FALSE, 0);
+        SendMessageW(tree_, WM_SETREDRAW, FALSE, 0);
     }
     ~QuietTree() {
         state_.quiet_tree = was_;
-        SendMessageW(state_.tree, WM_SETREDRAW, TRUE, 0);
-        InvalidateRect(state_.tree, nullptr, TRUE);
+        SendMessageW(tree_, WM_SETREDRAW, TRUE, 0);
+        InvalidateRect(tree_, nullptr, TRUE);
     }
     QuietTree(const QuietTree&) = delete;
     QuietTree& operator=(const QuietTree&) = delete;
 
 private:
     AppState& state_;
+    HWND tree_;
     bool was_;
 };
 
@@ -136,23 +148,41 @@ void set_icons(HWND window, HINSTANCE instance) {
     }
 }
 
-// Tooltips of the tree (the way back to it) and of the search field (how to use it).
-HWND make_tips(HWND window, HWND tree, HWND search, HINSTANCE instance) {
+// Tooltips of the trees (the way back to them) and of the search field (how to use it).
+HWND make_tips(HWND window, const AppState& state, HINSTANCE instance) {
     HWND tips = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
                                 CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr, instance, nullptr);
     SendMessageW(tips, TTM_SETMAXTIPWIDTH, 0, 400);
     static const std::wstring search_text = widen(main_window::search_tip);
-    const struct { HWND control; const wchar_t* text; } tools[] = {{tree, tree_tip}, {search, search_text.c_str()}};
+    const struct { HWND control; const wchar_t* text; } tools[] = {
+        {state.tree, tree_tip}, {state.results, tree_tip}, {state.search, search_text.c_str()}};
     for (const auto& part : tools) {
         TTTOOLINFOW tool{};
         tool.cbSize = sizeof tool;
-        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.uFlags = TTF_IDISHWND;
         tool.hwnd = window;
         tool.uId = reinterpret_cast<UINT_PTR>(part.control);
         tool.lpszText = const_cast<wchar_t*>(part.text);
         SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
     return tips;
+}
+
+// The results: a tree like the catalogue's, made at run time in its place
+// and next after it in the Tab order, hidden until a search. The catalogue
+// tree is never refilled while the user types, and Escape shows it again
+// exactly as it was left: open nodes, scroll position, selection.
+HWND make_results(HWND window, HWND tree, HINSTANCE instance) {
+    RECT place{};
+    GetWindowRect(tree, &place);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
+    const auto style = static_cast<DWORD>(GetWindowLongW(tree, GWL_STYLE)) & ~WS_VISIBLE;
+    HWND results = CreateWindowExW(static_cast<DWORD>(GetWindowLongW(tree, GWL_EXSTYLE)), WC_TREEVIEWW, L"", style,
+                                   place.left, place.top, place.right - place.left, place.bottom - place.top, window,
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_RESULTS)), instance, nullptr);
+    SendMessageW(results, WM_SETFONT, SendMessageW(tree, WM_GETFONT, 0, 0), FALSE);
+    SetWindowPos(results, tree, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return results;
 }
 
 void prepare_search(HWND search) {
@@ -208,7 +238,8 @@ INT_PTR open_main_window(HWND window, AppState* state) {
     MapDialogRect(window, &origin);
     state->panel_origin = {origin.left, origin.top};
     set_icons(window, state->instance);
-    state->tips = make_tips(window, state->tree, state->search, state->instance);
+    state->results = make_results(window, state->tree, state->instance);
+    state->tips = make_tips(window, *state, state->instance);
     prepare_settings(*state);
     fill_tree(*state);
     shortcut_state = state;
@@ -257,7 +288,7 @@ LRESULT draw_item(const AppState& state, NMTVCUSTOMDRAW& draw) {
 // TRUE with the answer in DWLP_MSGRESULT, for the notices that need one.
 INT_PTR on_notify(HWND window, NMHDR* header) {
     AppState* state = state_of(window);
-    if (state == nullptr || header->hwndFrom != state->tree) return FALSE;
+    if (state == nullptr || (header->hwndFrom != state->tree && header->hwndFrom != state->results)) return FALSE;
     if (header->code == TVN_SELCHANGEDW) {
         if (!state->quiet_tree) switch_panel(*state, reinterpret_cast<const NMTREEVIEWW*>(header)->itemNew.hItem);
     } else if (header->code == TVN_GETINFOTIPW) {
@@ -282,25 +313,16 @@ void on_search_changed(AppState& state) {
         if (state.searching) clear_search(state, false);
         return;
     }
-    if (!state.searching) {
-        state.expanded_before_search.clear();
-        int index = 0;
-        for (HTREEITEM node = tree_item(state.tree, TVGN_ROOT); node != nullptr;
-             node = tree_item(state.tree, TVGN_NEXT, node), ++index)
-            if (SendMessageW(state.tree, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(node), TVIS_EXPANDED) & TVIS_EXPANDED)
-                state.expanded_before_search.push_back(index);
-    }
-    state.searching = true;
     fill_results(state, text);
 }
 
 HTREEITEM first_result(const AppState& state) {
-    return tree_item(state.tree, TVGN_CHILD, tree_item(state.tree, TVGN_ROOT));
+    return tree_item(state.results, TVGN_CHILD, tree_item(state.results, TVGN_ROOT));
 }
 
 // The highlighted hit, or the first when none is.
 HTREEITEM chosen_result(const AppState& state) {
-    const HTREEITEM caret = tree_item(state.tree, TVGN_CARET);
+    const HTREEITEM caret = tree_item(state.results, TVGN_CARET);
     const TreeBinding* binding = find_binding(state, caret);
     return binding != nullptr && binding->entry ? caret : first_result(state);
 }
@@ -319,8 +341,8 @@ bool search_key(AppState& state, const MSG& msg) {
         if (!state.searching) return false;
         if (msg.wParam == VK_DOWN) {
             if (const HTREEITEM target = chosen_result(state)) {
-                SendMessageW(state.tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(target));
-                focus_on(state, state.tree);  // arrows in the hits open panels, as in the tree
+                SendMessageW(state.results, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(target));
+                focus_on(state, state.results);  // arrows in the hits open panels, as in the tree
             }
             return true;
         }
@@ -330,7 +352,7 @@ bool search_key(AppState& state, const MSG& msg) {
         }
         return false;
     }
-    if (msg.hwnd != state.tree) return false;
+    if (msg.hwnd != state.tree && msg.hwnd != state.results) return false;
     if (msg.message == WM_CHAR && msg.wParam > L' ' && msg.wParam != 0x7F) {
         focus_on(state, state.search);
         const auto end = GetWindowTextLengthW(state.search);
@@ -338,7 +360,7 @@ bool search_key(AppState& state, const MSG& msg) {
         SendMessageW(state.search, WM_CHAR, msg.wParam, msg.lParam);
         return true;
     }
-    if (!state.searching || msg.message != WM_KEYDOWN || !plain) return false;
+    if (msg.hwnd != state.results || !state.searching || msg.message != WM_KEYDOWN || !plain) return false;
     if (msg.wParam == VK_RETURN) {
         open_result(state, chosen_result(state));
         return true;
@@ -347,7 +369,7 @@ bool search_key(AppState& state, const MSG& msg) {
         clear_search(state);
         return true;
     }
-    if (msg.wParam == VK_UP && GetKeyState(VK_SHIFT) >= 0 && tree_item(state.tree, TVGN_CARET) == first_result(state)) {
+    if (msg.wParam == VK_UP && GetKeyState(VK_SHIFT) >= 0 && tree_item(state.results, TVGN_CARET) == first_result(state)) {
         focus_search(state);
         return true;
     }
@@ -411,7 +433,7 @@ int run_main_window(AppState& state) {
 }
 
 void fill_tree(AppState& state) {
-    const QuietTree quiet(state);
+    const QuietTree quiet(state, state.tree);
     SendMessageW(state.tree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
     state.bindings.clear();
     const Catalogue& catalogue = tavrelo::catalogue();
@@ -425,20 +447,30 @@ void fill_tree(AppState& state) {
 }
 
 void fill_results(AppState& state, const std::wstring& query) {
-    const QuietTree quiet(state);
-    SendMessageW(state.tree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
-    state.bindings.clear();
-    const std::string wanted = narrow(query);
-    for (const ModuleHits& group : hits_by_module(search(wanted, state.settings))) {
-        const HTREEITEM node = insert_item(state.tree, TVI_ROOT, group.module->label);
-        for (const Entry& entry : group.entries)
-            state.bindings.push_back({insert_item(state.tree, node, hit_label(entry)), entry});
-        SendMessageW(state.tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(node));
+    {
+        const QuietTree quiet(state, state.results);
+        state.hit_bindings.clear();
+        SendMessageW(state.results, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
+        const std::string wanted = narrow(query);
+        for (const ModuleHits& group : hits_by_module(search(wanted, state.settings))) {
+            const HTREEITEM node = insert_item(state.results, TVI_ROOT, group.module->label);
+            for (const Entry& entry : group.entries)
+                state.hit_bindings.push_back({insert_item(state.results, node, hit_label(entry)), entry});
+            SendMessageW(state.results, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(node));
+        }
+        if (state.hit_bindings.empty()) insert_item(state.results, TVI_ROOT, no_hits_text(wanted));
+        if (const HTREEITEM top = tree_item(state.results, TVGN_ROOT))
+            SendMessageW(state.results, TVM_SELECTITEM, TVGN_FIRSTVISIBLE, reinterpret_cast<LPARAM>(top));
     }
-    if (state.bindings.empty()) insert_item(state.tree, TVI_ROOT, no_hits_text(wanted));
-    if (const HTREEITEM top = tree_item(state.tree, TVGN_ROOT))
-        SendMessageW(state.tree, TVM_SELECTITEM, TVGN_FIRSTVISIBLE, reinterpret_cast<LPARAM>(top));
+    if (state.searching) return;
+    state.searching = true;
+    const bool tree_focused = GetFocus() == state.tree;
+    ShowWindow(state.results, SW_SHOW);
+    ShowWindow(state.tree, SW_HIDE);
+    if (tree_focused) focus_on(state, state.results);
 }
+
+HWND shown_tree(const AppState& state) { return state.searching ? state.results : state.tree; }
 
 void focus_search(AppState& state) {
     focus_on(state, state.search);  // the dialog manager selects the field's text
@@ -446,37 +478,39 @@ void focus_search(AppState& state) {
 
 void clear_search(AppState& state, bool to_tree) {
     const HWND focused = GetFocus();
-    const bool had_focus = to_tree && (focused == state.search || focused == state.tree);
-    state.searching = false;
+    const bool had_focus = to_tree && (focused == state.search || focused == state.results);
     if (GetWindowTextLengthW(state.search) != 0) {
         state.quiet_search = true;
         SetWindowTextW(state.search, L"");
         state.quiet_search = false;
     }
+    if (!state.searching) return;
+    state.searching = false;
     {
-        const QuietTree quiet(state);  // the open panel stays as the user left it
-        fill_tree(state);
-        int index = 0;
-        for (HTREEITEM node = tree_item(state.tree, TVGN_ROOT); node != nullptr;
-             node = tree_item(state.tree, TVGN_NEXT, node), ++index)
-            if (std::find(state.expanded_before_search.begin(), state.expanded_before_search.end(), index) !=
-                state.expanded_before_search.end())
-                SendMessageW(state.tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(node));
-        if (state.panel != nullptr) select_entry(state, state.current_entry);
+        const QuietTree quiet(state, state.tree);  // the open panel stays as the user left it
+        const TreeBinding* selected = find_binding(state, tree_item(state.tree, TVGN_CARET));
+        const std::string selected_reference = selected != nullptr && selected->entry ? reference_of(*selected->entry) : "";
+        if (state.panel != nullptr && (selected == nullptr || selected_reference != state.current_entry))
+            select_entry(state, state.current_entry);
     }
-    if (had_focus) focus_on(state, state.tree);
+    ShowWindow(state.tree, SW_SHOW);
+    ShowWindow(state.results, SW_HIDE);
+    if (had_focus || focused == state.results) focus_on(state, state.tree);
+    const QuietTree quiet(state, state.results);
+    state.hit_bindings.clear();
+    SendMessageW(state.results, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
 }
 
 void open_result(AppState& state, HTREEITEM item) {
     const TreeBinding* binding = find_binding(state, item);
     if (binding == nullptr || !binding->entry) return;
-    if (tree_item(state.tree, TVGN_CARET) != item)
-        SendMessageW(state.tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));  // opens the panel
+    if (tree_item(state.results, TVGN_CARET) != item)
+        SendMessageW(state.results, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));  // opens the panel
     else if (state.panel == nullptr || state.current_entry != reference_of(*binding->entry))
         switch_panel(state, item);
     if (state.panel == nullptr) return;
     // The control Tab reaches from the tree is the panel's first.
-    const HWND first = GetNextDlgTabItem(state.main, state.tree, FALSE);
+    const HWND first = GetNextDlgTabItem(state.main, state.results, FALSE);
     if (first != nullptr && IsChild(state.panel, first)) focus_on(state, first);
 }
 
@@ -505,8 +539,9 @@ void apply_settings(AppState& state, const Settings& settings) {
 
 const TreeBinding* find_binding(const AppState& state, HTREEITEM item) {
     if (item == nullptr) return nullptr;
-    for (const TreeBinding& binding : state.bindings)
-        if (binding.item == item) return &binding;
+    for (const auto* bindings : {&state.bindings, &state.hit_bindings})
+        for (const TreeBinding& binding : *bindings)
+            if (binding.item == item) return &binding;
     return nullptr;
 }
 
@@ -520,17 +555,17 @@ void switch_panel(AppState& state, HTREEITEM item) {
     state.current_entry = binding->entry ? reference_of(*binding->entry) : std::string();
     if (state.panel == nullptr) return;
     // Placed before it is shown, so it never flashes at (0, 0) over the tree;
-    // and next after the tree, so Tab walks from the tree into the panel.
-    SetWindowPos(state.panel, state.tree, state.panel_origin.x, state.panel_origin.y, 0, 0,
+    // and next after the trees, so Tab walks from either into the panel.
+    SetWindowPos(state.panel, state.results, state.panel_origin.x, state.panel_origin.y, 0, 0,
                  SWP_NOSIZE | SWP_NOACTIVATE);
     ShowWindow(state.panel, SW_SHOW);
-    if (focus == state.tree && GetFocus() != state.tree) SetFocus(state.tree);
+    if ((focus == state.tree || focus == state.results) && GetFocus() != focus) SetFocus(focus);
 }
 
 bool take_shortcut(AppState& state, const MSG& msg) {
     if (state.main == nullptr || (msg.hwnd != state.main && !IsChild(state.main, msg.hwnd))) return false;
     if (msg.message == WM_KEYDOWN && msg.wParam == VK_F6) {
-        focus_on(state, state.tree);
+        focus_on(state, shown_tree(state));
         return true;
     }
     const bool ctrl_only = GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0;

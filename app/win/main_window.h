@@ -28,22 +28,23 @@ struct AppState {
     HWND main = nullptr;
     HWND code_pane = nullptr;
     HWND tree = nullptr;
-    HWND search = nullptr;       // above the tree: what is typed filters the tree to the hits
+    HWND search = nullptr;       // above the tree: what is typed there shows its hits
+    HWND results = nullptr;      // the hits under their modules, in the tree's place while searching
     HWND panel = nullptr;        // the current panel, or null
     HWND edition_box = nullptr;  // 库版本: 经典, V2.3
     HWND casts_box = nullptr;    // 参数加类型转换
     Settings settings;           // what the boxes show; the tree holds settings.edition's entries
     POINT panel_origin{};        // client pixels
-    std::vector<TreeBinding> bindings;
+    std::vector<TreeBinding> bindings;      // the tree's items
+    std::vector<TreeBinding> hit_bindings;  // the results' items
     HWND tips = nullptr;         // the tree's tooltip: how to get back to it
     Storage storage;             // where the pane and settings are kept; none by default
     std::string current_entry;   // the open panel's entry, "CLK:10"; empty for About or none
     std::wstring emptied;        // what the last Copy-all took away, until the pane is written to again
     bool told_unsaved = false;   // the user already knows the pane cannot be saved
-    bool searching = false;      // the tree shows search hits, not the catalogue
-    bool quiet_tree = false;     // the tree is being refilled: a selection opens nothing
+    bool searching = false;      // the results stand in the tree's place
+    bool quiet_tree = false;     // a tree is being filled or set by the program: a selection opens nothing
     bool quiet_search = false;   // the program itself is emptying the search field
-    std::vector<int> expanded_before_search;  // module nodes open when the search began, by tree index
 };
 
 // What the user is told when the pane cannot be kept, once a run.
@@ -69,23 +70,27 @@ void fill_tree(AppState& state);
 // pane keeps its text.
 void apply_settings(AppState& state, const Settings& settings);
 
-// Fills the tree with the hits of `query` under their modules, expanded,
-// nothing selected (typing opens nothing); a line saying so when none match.
+// Fills the results with the hits of `query` under their modules, expanded,
+// nothing selected (typing opens nothing), or a line saying none match; and
+// shows them in the tree's place.
 void fill_results(AppState& state, const std::wstring& query);
+
+// The tree or, while searching, the results: what the user sees and browses.
+HWND shown_tree(const AppState& state);
 
 // Focuses the search field with its text selected (Ctrl+F, F3).
 void focus_search(AppState& state);
 
-// Empties the search field and shows the whole tree again, the module nodes
-// open as they were, the open panel's entry selected and the panel left as
-// it is; with `to_tree`, a focus in the field or the tree goes to the tree.
+// Empties the search field and shows the tree again as it was left, the
+// open panel's entry selected and the panel left as it is; with `to_tree`, a
+// focus in the field or the results goes to the tree.
 void clear_search(AppState& state, bool to_tree = true);
 
 // Opens a hit (or, for a hit already open, leaves its panel as it is) and
 // hands the focus to the panel's first control. The hits stay.
 void open_result(AppState& state, HTREEITEM item);
 
-// The binding of a tree item, or null for a module node.
+// The binding of an item of the tree or the results, or null for a module node.
 const TreeBinding* find_binding(const AppState& state, HTREEITEM item);
 
 // Replaces the current panel with the one bound to `item`; module nodes

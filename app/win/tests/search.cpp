@@ -19,32 +19,33 @@ HTREEITEM next(HWND tree, UINT which, HTREEITEM from = nullptr) {
     return reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, which, reinterpret_cast<LPARAM>(from)));
 }
 
-HTREEITEM caret(const MainWindow& w) { return next(w.state.tree, TVGN_CARET); }
+HTREEITEM caret(HWND tree) { return next(tree, TVGN_CARET); }
 
-int root_count(const MainWindow& w) {
+int root_count(HWND tree) {
     int count = 0;
-    for (HTREEITEM node = next(w.state.tree, TVGN_ROOT); node != nullptr; node = next(w.state.tree, TVGN_NEXT, node))
-        ++count;
+    for (HTREEITEM node = next(tree, TVGN_ROOT); node != nullptr; node = next(tree, TVGN_NEXT, node)) ++count;
     return count;
 }
 
-bool expanded(const MainWindow& w, HTREEITEM item) {
-    return (SendMessageW(w.state.tree, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(item), TVIS_EXPANDED) &
-            TVIS_EXPANDED) != 0;
+bool expanded(HWND tree, HTREEITEM item) {
+    return (SendMessageW(tree, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(item), TVIS_EXPANDED) & TVIS_EXPANDED) != 0;
 }
 
-// The hits as the tree shows them, in its order: their functions, each leaf
-// checked to read "label  function" under an expanded node of its module.
+// The hits as the results show them in the tree's place, in their order:
+// their functions, each leaf checked to read "label  function" under an
+// expanded node of its module.
 std::vector<std::string> shown_hits(Case& c, const MainWindow& w) {
     std::vector<std::string> functions;
-    for (HTREEITEM node = next(w.state.tree, TVGN_ROOT); node != nullptr; node = next(w.state.tree, TVGN_NEXT, node)) {
-        if (!CHECK(expanded(w, node))) continue;
-        for (HTREEITEM leaf = next(w.state.tree, TVGN_CHILD, node); leaf != nullptr;
-             leaf = next(w.state.tree, TVGN_NEXT, leaf)) {
+    const HWND results = w.state.results;
+    CHECK(IsWindowVisible(results) && !IsWindowVisible(w.state.tree));
+    CHECK_EQ(shown_tree(w.state), results);
+    for (HTREEITEM node = next(results, TVGN_ROOT); node != nullptr; node = next(results, TVGN_NEXT, node)) {
+        if (!CHECK(expanded(results, node))) continue;
+        for (HTREEITEM leaf = next(results, TVGN_CHILD, node); leaf != nullptr; leaf = next(results, TVGN_NEXT, leaf)) {
             const TreeBinding* binding = find_binding(w.state, leaf);
             if (!CHECK(binding != nullptr && binding->entry)) continue;
-            CHECK_EQ(item_text(w.state.tree, leaf), widen(hit_label(*binding->entry)));
-            CHECK_EQ(item_text(w.state.tree, node), widen(binding->entry->module().label));
+            CHECK_EQ(item_text(results, leaf), widen(hit_label(*binding->entry)));
+            CHECK_EQ(item_text(results, node), widen(binding->entry->module().label));
             functions.emplace_back(binding->entry->function());
         }
     }
@@ -60,7 +61,7 @@ std::vector<std::string> core_hits(std::string_view query, const Settings& setti
 }
 
 std::string caret_function(const MainWindow& w) {
-    const TreeBinding* binding = find_binding(w.state, caret(w));
+    const TreeBinding* binding = find_binding(w.state, caret(w.state.results));
     return binding != nullptr && binding->entry ? std::string(binding->entry->function()) : "(none)";
 }
 
@@ -109,7 +110,7 @@ WINDOW_SUITE(search) {
         CHECK(hits == core_hits("timebase"));
         if (!CHECK(hits.size() >= 6)) return;
         for (int n = 1; n <= 6; ++n) CHECK_EQ(hits[n - 1], "TIM" + std::to_string(n) + "_TimeBaseInit");
-        CHECK(caret(w) == nullptr);  // typing opens nothing
+        CHECK(caret(w.state.results) == nullptr);  // typing opens nothing
         CHECK_EQ(w.panel(), before);
 
         w.press(VK_RETURN);
@@ -141,19 +142,21 @@ WINDOW_SUITE(search) {
     runner.run("Down goes into the hits and opens them; Up from the first goes back; Escape restores the tree",
                [](Case& c) {
         MainWindow w;
-        SendMessageW(w.state.tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(w.top_item(2)));  // GPIO open
+        SendMessageW(w.state.tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(w.top_item(5)));  // open by hand
         w.open(*catalogue().find("CLK:2"));
         SetFocus(w.state.tree);
         w.type(L"gpio_");
         const std::vector<std::string> hits = shown_hits(c, w);
         if (!CHECK(hits.size() >= 3)) return;
         w.press(VK_DOWN);
-        CHECK_EQ(GetFocus(), w.state.tree);
+        CHECK_EQ(GetFocus(), w.state.results);
         CHECK_EQ(caret_function(w), hits[0]);
         CHECK_EQ(w.state.current_entry, reference_of_hit(hits[0]));
         w.press(VK_DOWN);
         CHECK_EQ(caret_function(w), hits[1]);
-        CHECK_EQ(GetFocus(), w.state.tree);
+        CHECK_EQ(GetFocus(), w.state.results);
+        w.press(VK_F6);  // back to the tree the user sees: the results
+        CHECK_EQ(GetFocus(), w.state.results);
         w.press(VK_UP);
         w.press(VK_UP);
         CHECK_EQ(GetFocus(), w.state.search);
@@ -163,12 +166,14 @@ WINDOW_SUITE(search) {
         w.press(VK_ESCAPE);
         CHECK(!w.state.searching);
         CHECK(window_text(w.state.search).empty());
-        CHECK_EQ(root_count(w), 1 + static_cast<int>(catalogue().modules.size()));
+        CHECK(IsWindowVisible(w.state.tree) && !IsWindowVisible(w.state.results));
+        CHECK_EQ(root_count(w.state.tree), 1 + static_cast<int>(catalogue().modules.size()));
         CHECK_EQ(GetFocus(), w.state.tree);
-        CHECK_EQ(caret(w), w.item_of(*catalogue().find(opened)));
+        CHECK_EQ(caret(w.state.tree), w.item_of(*catalogue().find(opened)));
         CHECK_EQ(w.panel(), panel);  // the panel stays as the user left it
-        CHECK(expanded(w, w.top_item(2)));
-        CHECK(!expanded(w, w.top_item(3)));
+        CHECK(expanded(w.state.tree, w.top_item(5)));  // the tree as it was left, and the hit's module
+        CHECK(expanded(w.state.tree, w.top_item(2)));
+        CHECK(!expanded(w.state.tree, w.top_item(3)));
     });
 
     runner.run("emptying the field by hand brings the tree back and the typing goes on in the field", [](Case& c) {
@@ -179,7 +184,7 @@ WINDOW_SUITE(search) {
         w.press(VK_BACK);
         w.press(VK_BACK);
         CHECK(!w.state.searching);
-        CHECK_EQ(root_count(w), 1 + static_cast<int>(catalogue().modules.size()));
+        CHECK(IsWindowVisible(w.state.tree) && !IsWindowVisible(w.state.results));
         CHECK_EQ(GetFocus(), w.state.search);
         w.type(L"  ");  // blank: still the whole tree
         CHECK(!w.state.searching);
@@ -190,8 +195,8 @@ WINDOW_SUITE(search) {
         SetFocus(w.state.tree);
         const HWND before = w.panel();
         w.type(L"zzqq");
-        CHECK_EQ(root_count(w), 1);
-        CHECK_EQ(item_text(w.state.tree, next(w.state.tree, TVGN_ROOT)), std::wstring(L"没有找到“zzqq”"));
+        CHECK_EQ(root_count(w.state.results), 1);
+        CHECK_EQ(item_text(w.state.results, next(w.state.results, TVGN_ROOT)), std::wstring(L"没有找到“zzqq”"));
         w.press(VK_DOWN);
         w.press(VK_RETURN);
         CHECK_EQ(w.panel(), before);
@@ -199,7 +204,7 @@ WINDOW_SUITE(search) {
 
         // A channel only V2.3's list has.
         SendMessageW(w.state.search, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"ADC1_CHANNEL_12"));
-        CHECK_EQ(root_count(w), 1);
+        CHECK_EQ(root_count(w.state.results), 1);
         apply_settings(w.state, {.edition = Edition::v23});
         CHECK(w.state.searching);
         CHECK_EQ(window_text(w.state.search), std::wstring(L"ADC1_CHANNEL_12"));

@@ -232,7 +232,7 @@ WINDOW_SUITE(panel_switch) {
         CHECK_EQ(w.panel(), panel);
         CHECK(IsWindowVisible(panel));
         CHECK_EQ(IsDlgButtonChecked(panel, 1002), BST_CHECKED);
-        CHECK_EQ(child_count(w.window()), 8);  // search, tree, pane, Copy, the two settings and a label, one panel
+        CHECK_EQ(child_count(w.window()), 9);  // search, tree, results, pane, Copy, two settings, a label, a panel
     });
 
     runner.run("About panel: the picture at the panel origin, right of the tree", [](Case& c) {
