@@ -304,8 +304,8 @@ bool blank(const std::wstring& text) {
     return text.find_first_not_of(L" \t") == std::wstring::npos;
 }
 
-// What is typed in the search field filters the tree; emptied by hand, the
-// whole tree comes back and the typing goes on in the field.
+// What is typed in the search field shows its hits in the tree's place;
+// emptied by hand, the tree comes back and the typing goes on in the field.
 void on_search_changed(AppState& state) {
     if (state.quiet_search) return;
     const std::wstring text = window_text(state.search);
@@ -331,6 +331,7 @@ void focus_on(const AppState& state, HWND control) {
     SendMessageW(state.main, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
 }
 
+// The search's keys, as take_shortcut tells them; true when `msg` was one.
 bool search_key(AppState& state, const MSG& msg) {
     const bool plain = GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0;
     if (msg.hwnd == state.search && msg.message == WM_KEYDOWN && plain) {
