@@ -329,6 +329,12 @@ std::vector<Entry> entries(const Module& module, Edition edition) {
     return out;
 }
 
+std::string function_tip(const Entry& entry) {
+    std::string tip(entry.function());
+    if (!entry.writes_snippet()) tip += "（" + std::string(absent_function_note) + "）";
+    return tip;
+}
+
 std::optional<Entry> in_edition(const Entry& entry, Edition edition) {
     if (entry.edition() == edition) return entry;
     if (edition == Edition::classic) {

@@ -46,6 +46,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -100,6 +101,9 @@ struct EditionChanges {
 
 // The note on the panel of an entry whose function the edition lacks.
 inline constexpr std::string_view absent_function_note = "V2.3 库中无此函数";
+// A tree item's tooltip: the function's name, and the note where the
+// entry's edition lacks the function.
+std::string function_tip(const Entry& entry);
 
 // The module's entries in `edition`, in tree order.
 std::vector<Entry> entries(const Module& module, Edition edition);

@@ -1,8 +1,9 @@
 // The main window, in dialog units, as the layout of every panel is: the
 // search field and under it the tree on the left, panels to their right,
-// the code pane below and the Copy-all button at the bottom right. The Windows program's resource draws exactly
-// this (a window test holds the two together); the other front ends take
-// the ids and the order of the parts from here.
+// the code pane below and the Copy-all button at the bottom right. The
+// Windows program's resource draws exactly this (a window test holds the two
+// together); the other front ends take the ids and the order of the parts
+// from here.
 #pragma once
 
 #include "catalogue/layout.h"

@@ -183,8 +183,7 @@ const Index& index_for(const Settings& settings) {
 
 void search_into(std::string_view query, const Settings& settings, std::vector<SearchHit>& hits) {
     hits.clear();
-    while (!query.empty() && (query.front() == ' ' || query.front() == '\t')) query.remove_prefix(1);
-    while (!query.empty() && (query.back() == ' ' || query.back() == '\t')) query.remove_suffix(1);
+    query = trimmed_query(query);
     if (query.empty() || query.find('\n') != std::string_view::npos) return;
     const Index& index = index_for(settings);
     std::string wanted(query);
@@ -235,6 +234,12 @@ void search_into(std::string_view query, const Settings& settings, std::vector<S
             const std::size_t e = i % words * 64 + static_cast<std::size_t>(std::countr_zero(word));
             hits.push_back({index.entries[e], static_cast<Rank>(i / words)});
         }
+}
+
+std::string_view trimmed_query(std::string_view query) {
+    while (!query.empty() && (query.front() == ' ' || query.front() == '\t')) query.remove_prefix(1);
+    while (!query.empty() && (query.back() == ' ' || query.back() == '\t')) query.remove_suffix(1);
+    return query;
 }
 
 std::vector<SearchHit> search(std::string_view query, const Settings& settings) {

@@ -27,6 +27,8 @@ struct SearchHit {
 // empty or blank query matches nothing. The index behind it is built once
 // per edition, on first use.
 std::vector<SearchHit> search(std::string_view query, const Settings& settings = {});
+// The query as search reads it: without the spaces and tabs around it.
+std::string_view trimmed_query(std::string_view query);
 // The same, into `hits` (emptied first), whose storage a caller searching
 // at every key press can keep.
 void search_into(std::string_view query, const Settings& settings, std::vector<SearchHit>& hits);

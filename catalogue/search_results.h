@@ -34,9 +34,7 @@ inline std::string hit_label(const Entry& entry) {
 
 // What the tree shows when nothing matches the query.
 inline std::string no_hits_text(std::string_view query) {
-    while (!query.empty() && (query.front() == ' ' || query.front() == '\t')) query.remove_prefix(1);
-    while (!query.empty() && (query.back() == ' ' || query.back() == '\t')) query.remove_suffix(1);
-    return "没有找到“" + std::string(query) + "”";
+    return "没有找到“" + std::string(trimmed_query(query)) + "”";
 }
 
 }  // namespace tavrelo

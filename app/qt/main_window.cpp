@@ -235,12 +235,10 @@ void MainWindow::fill_tree() {
         node->setToolTip(0, qstring(module->name));
         for (const Entry& entry : entries(*module, settings_.edition)) {
             auto* item = new QTreeWidgetItem(node, {qstring(entry.label())});
-            item->setToolTip(0, qstring(entry.function()));
+            item->setToolTip(0, qstring(function_tip(entry)));
             // A function the edition lacks stays at its place, greyed; its panel says why.
-            if (!entry.writes_snippet()) {
+            if (!entry.writes_snippet())
                 item->setForeground(0, tree_->palette().brush(QPalette::Disabled, QPalette::Text));
-                item->setToolTip(0, QStringLiteral("%1（%2）").arg(qstring(entry.function()), qstring(absent_function_note)));
-            }
             bindings_.emplace(item, entry);
         }
     }
@@ -357,13 +355,10 @@ void MainWindow::fill_results(const QString& query) {
         node->setToolTip(0, qstring(group.module->name));
         shown << node;
         for (const Entry& entry : group.entries) {
-            const QString function = qstring(entry.function());
             auto* item = new QTreeWidgetItem(node, {qstring(hit_label(entry))});
-            item->setToolTip(0, function);
-            if (!entry.writes_snippet()) {
+            item->setToolTip(0, qstring(function_tip(entry)));
+            if (!entry.writes_snippet())
                 item->setForeground(0, tree_->palette().brush(QPalette::Disabled, QPalette::Text));
-                item->setToolTip(0, QStringLiteral("%1（%2）").arg(function, qstring(absent_function_note)));
-            }
             bindings_.emplace(item, entry);
         }
     }

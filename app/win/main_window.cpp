@@ -266,11 +266,7 @@ void on_destroy(HWND window) {
 void put_info_tip(const AppState& state, NMTVGETINFOTIPW& tip) {
     if (tip.pszText == nullptr || tip.cchTextMax <= 0) return;
     const TreeBinding* binding = find_binding(state, tip.hItem);
-    std::wstring text;
-    if (binding != nullptr && binding->entry) {
-        text = widen(binding->entry->function());
-        if (!binding->entry->writes_snippet()) text += L"（" + widen(absent_function_note) + L"）";
-    }
+    const std::wstring text = binding != nullptr && binding->entry ? widen(function_tip(*binding->entry)) : L"";
     const std::size_t length = std::min(text.size(), static_cast<std::size_t>(tip.cchTextMax - 1));
     text.copy(tip.pszText, length);
     tip.pszText[length] = L'\0';
@@ -300,16 +296,12 @@ INT_PTR on_notify(HWND window, NMHDR* header) {
     return FALSE;
 }
 
-bool blank(const std::wstring& text) {
-    return text.find_first_not_of(L" \t") == std::wstring::npos;
-}
-
 // What is typed in the search field shows its hits in the tree's place;
 // emptied by hand, the tree comes back and the typing goes on in the field.
 void on_search_changed(AppState& state) {
     if (state.quiet_search) return;
     const std::wstring text = window_text(state.search);
-    if (blank(text)) {
+    if (trimmed_query(narrow(text)).empty()) {
         if (state.searching) clear_search(state, false);
         return;
     }
