@@ -52,9 +52,9 @@ struct GroupBlock {
     int height = 0;
 };
 
-GroupBlock layout_group(const Record* caption, std::span<const Record> controls, int width, const Spacing& spacing) {
+GroupBlock layout_group(const Group& group, int width, const Spacing& spacing) {
     GroupBlock block;
-    block.items.push_back({LayoutItem::Kind::group_box, 0, caption ? caption->text[0] : "", {0, 0, width, 0}});
+    block.items.push_back({LayoutItem::Kind::group_box, 0, group.caption, {0, 0, width, 0}});
     const int left = group_inset, right = width - group_inset;
     int x = left, row_top = spacing.group_top, row_height = 0;
     // Controls flow left to right and wrap; a box narrows to share a row
@@ -71,42 +71,31 @@ GroupBlock layout_group(const Record* caption, std::span<const Record> controls,
         x += w + spacing.control_gap;
         row_height = std::max(row_height, row_h);
     };
-    for (const Record& r : controls) {
-        switch (r.kind) {
-        case RecordKind::label:
-            place({LayoutItem::Kind::text, 0, r.text[0], {}, false, false}, 3, text_width(r.text[0]), 8, 12);
-            break;
-        case RecordKind::radio:
+    for (const Control& control : group.controls) {
+        if (const auto* text = std::get_if<Label>(&control)) {
+            place({LayoutItem::Kind::text, 0, text->text}, 3, text_width(text->text), 8, 12);
+        } else if (const auto* pair = std::get_if<RadioPair>(&control)) {
             for (int i = 0; i < 2; ++i) {
-                const int w = std::max(spacing.radio_width, text_width(r.text[i]) + 14);
-                place({LayoutItem::Kind::radio, r.number[i], r.text[i], {}, i == 0, r.number[2] == r.number[i]},
+                const int w = std::max(spacing.radio_width, text_width(pair->captions[i]) + 14);
+                place({LayoutItem::Kind::radio, pair->ids[i], pair->captions[i], {}, i == 0,
+                       pair->checked == pair->ids[i]},
                       0, w, radio_height, radio_height);
             }
-            break;
-        case RecordKind::choice: {
-            const int w = std::clamp(widest_display(*r.list) + 24, box_min_width, right - left);
-            LayoutItem box{LayoutItem::Kind::choice, r.number[0], {}, {}, false, false};
-            box.list = r.list;
-            box.combinable = r.number[1] == static_cast<int>(Picks::combinable);
-            place(box, spacing.box_lead, w, box_list_height, spacing.box_row, 40);
-            break;
-        }
-        case RecordKind::text_field:
-            place({LayoutItem::Kind::text_field, r.number[0], r.text[0], {}, false, false}, spacing.box_lead,
-                  box_min_width, spacing.edit_height, spacing.box_row, 40);
-            break;
-        default:
-            break;
+        } else if (const auto* box = std::get_if<ChoiceBox>(&control)) {
+            const int w = std::clamp(widest_display(*box->list) + 24, box_min_width, right - left);
+            LayoutItem item{LayoutItem::Kind::choice, box->id};
+            item.list = box->list;
+            item.default_index = box->default_index;
+            item.combinable = box->combinable;
+            place(item, spacing.box_lead, w, box_list_height, spacing.box_row, 40);
+        } else if (const auto* field = std::get_if<TextField>(&control)) {
+            place({LayoutItem::Kind::text_field, field->id, field->initial}, spacing.box_lead, box_min_width,
+                  spacing.edit_height, spacing.box_row, 40);
         }
     }
     block.height = row_top + row_height + spacing.group_bottom;
     block.items.front().rect.height = block.height;
     return block;
-}
-
-bool is_group_part(RecordKind kind) {
-    return kind == RecordKind::group || kind == RecordKind::radio || kind == RecordKind::choice ||
-           kind == RecordKind::text_field || kind == RecordKind::label;
 }
 
 // How the groups of a panel share its width: the first arrangement in which
@@ -123,27 +112,23 @@ constexpr Arrangement arrangements[] = {
 };
 constexpr int frame_limit = PanelLayout::height - margin;
 
-// Lays out a run of groups in columns, row by row; returns the bottom.
-int place_groups(std::span<const Record> run, Arrangement arrangement, int top, int& next_group,
+// Lays out a run of group pieces (`first` up to `end`) in columns, row by
+// row; returns the bottom.
+int place_groups(const PanelView& view, std::size_t first, std::size_t end, Arrangement arrangement, int top,
                  std::vector<LayoutItem>& out) {
     const int columns = arrangement.columns;
     const Spacing& spacing = arrangement.spacing;
     const int width = (arrangement.width - (columns - 1) * spacing.group_gap) / columns;
     int row_top = top, row_height = 0, column = 0;
-    std::size_t i = 0;
-    while (i < run.size()) {
-        const Record* caption = run[i].kind == RecordKind::group ? &run[i++] : nullptr;
-        std::size_t end = i;
-        while (end < run.size() && run[end].kind != RecordKind::group) ++end;
-        GroupBlock block = layout_group(caption, run.subspan(i, end - i), width, spacing);
-        for (LayoutItem& item : block.items) {
-            item.group = next_group;
-            item.caption = block.items.front().text;
-        }
-        ++next_group;
-        i = end;
+    for (std::size_t i = first; i < end; ++i) {
+        const PanelPiece& piece = view.pieces[i];
+        GroupBlock block = layout_group(view.groups[static_cast<std::size_t>(piece.group)], width, spacing);
         const int gx = margin + column * (width + spacing.group_gap);
         for (LayoutItem item : block.items) {
+            item.group = piece.group;
+            item.caption = piece.text;
+            item.piece = static_cast<int>(i);
+            item.role = PanelPiece::Role::group;
             item.rect.x += gx;
             item.rect.y += row_top;
             out.push_back(item);
@@ -158,39 +143,32 @@ int place_groups(std::span<const Record> run, Arrangement arrangement, int top, 
     return column == 0 ? row_top - spacing.group_gap : row_top + row_height;
 }
 
-std::vector<LayoutItem> arrange(const Entry& entry, Arrangement arrangement) {
+std::vector<LayoutItem> arrange(const PanelView& view, Arrangement arrangement) {
     std::vector<LayoutItem> items;
-    int y = margin, next_group = 0;
-    const auto panel = entry.panel();
-    for (std::size_t i = 0; i < panel.size();) {
-        const Record& r = panel[i];
-        if (is_group_part(r.kind)) {
+    int y = margin;
+    const auto& pieces = view.pieces;
+    for (std::size_t i = 0; i < pieces.size();) {
+        const PanelPiece& piece = pieces[i];
+        if (piece.role == PanelPiece::Role::group) {
             std::size_t end = i;
-            while (end < panel.size() && is_group_part(panel[end].kind)) ++end;
-            y = place_groups(panel.subspan(i, end - i), arrangement, y, next_group, items) + arrangement.spacing.text_gap;
+            while (end < pieces.size() && pieces[end].role == PanelPiece::Role::group) ++end;
+            y = place_groups(view, i, end, arrangement, y, items) + arrangement.spacing.text_gap;
             i = end;
             continue;
         }
-        switch (r.kind) {
-        case RecordKind::prototype:
-        case RecordKind::description:
-        case RecordKind::params_line:
-        case RecordKind::note:
-        case RecordKind::returns: {
-            // A text that reaches down to the Copy button stops short of it.
-            int width = full_width;
-            int height = count_lines(r.text[0], width) * line_height + 2;
-            if (y + height > copy_button_rect.y - 2) {
-                width = copy_button_rect.x - margin - 4;
-                height = count_lines(r.text[0], width) * line_height + 2;
-            }
-            items.push_back({LayoutItem::Kind::text, 0, r.text[0], {margin, y, width, height}, false, false});
-            y += height + (r.kind == RecordKind::returns || r.kind == RecordKind::note ? 2 : arrangement.spacing.text_gap);
-            break;
+        // A text that reaches down to the Copy button stops short of it.
+        int width = full_width;
+        int height = count_lines(piece.text, width) * line_height + 2;
+        if (y + height > copy_button_rect.y - 2) {
+            width = copy_button_rect.x - margin - 4;
+            height = count_lines(piece.text, width) * line_height + 2;
         }
-        default:
-            break;
-        }
+        LayoutItem item{LayoutItem::Kind::text, 0, piece.text, {margin, y, width, height}};
+        item.piece = static_cast<int>(i);
+        item.role = piece.role;
+        items.push_back(item);
+        const bool tight = piece.role == PanelPiece::Role::returns || piece.role == PanelPiece::Role::note;
+        y += height + (tight ? 2 : arrangement.spacing.text_gap);
         ++i;
     }
     return items;
@@ -233,11 +211,13 @@ int text_width(std::string_view line) {
     return width;
 }
 
-PanelLayout layout_panel(const Entry& entry) {
+PanelLayout layout_panel(const Entry& entry) { return layout_panel(panel_view(entry)); }
+
+PanelLayout layout_panel(const PanelView& view) {
     PanelLayout layout;
     int fewest = -1;
     for (const Arrangement& arrangement : arrangements) {
-        auto items = arrange(entry, arrangement);
+        auto items = arrange(view, arrangement);
         const int count = faults(items);
         if (fewest < 0 || count < fewest) {
             fewest = count;

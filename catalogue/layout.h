@@ -1,11 +1,11 @@
-// Placement of a panel's items in dialog units, computed from the entry's
-// declaration, so that every front end draws the same panel.
+// Placement of a panel's items in dialog units, computed from the panel's
+// view (panel_view.h), so that every front end draws the same panel.
 #pragma once
 
 #include <string_view>
 #include <vector>
 
-#include "catalogue/catalogue.h"
+#include "catalogue/panel_view.h"
 
 namespace tavrelo {
 
@@ -28,6 +28,8 @@ struct LayoutItem {
     bool combinable = false;   // a choice box whose items may be OR-ed together
     int group = -1;            // index of the item's group in the panel view; -1 outside the groups
     std::string_view caption;  // that group's caption
+    int piece = -1;            // index of the view's piece the item draws; -1 for the Copy button
+    PanelPiece::Role role = PanelPiece::Role::group;  // that piece's role, where there is one
 };
 
 struct PanelLayout {
@@ -39,6 +41,9 @@ struct PanelLayout {
 
 inline constexpr Rect copy_button_rect{231, 195, 51, 30};
 
+// The layout of `view`'s pieces, in their order.
+PanelLayout layout_panel(const PanelView& view);
+// The same for the entry as it is given (not moved to another edition).
 PanelLayout layout_panel(const Entry& entry);
 
 // Width in dialog units of one line of text in the panel font: half-width

@@ -96,14 +96,39 @@ PanelView panel_view(const Entry& given, const Settings& settings) {
             }
         return Parameter{};
     };
-    auto current_group = [&]() -> Group& {
-        if (view.groups.empty()) view.groups.push_back({});
-        return view.groups.back();
+    // A group record opens a group; controls after any other piece without
+    // one open a group without a caption, as the layout draws them.
+    bool in_group = false;
+    auto open_group = [&](std::string_view caption) -> Group& {
+        view.pieces.push_back({PanelPiece::Role::group, caption, static_cast<int>(view.groups.size())});
+        in_group = true;
+        return view.groups.emplace_back(Group{caption, {}});
+    };
+    auto current_group = [&]() -> Group& { return in_group ? view.groups.back() : open_group({}); };
+    auto text_piece = [&](PanelPiece::Role role, std::string_view text) {
+        view.pieces.push_back({role, text});
+        in_group = false;
     };
     for (const Record& r : entry.panel()) {
         switch (r.kind) {
+        case RecordKind::prototype:
+            text_piece(PanelPiece::Role::prototype, r.text[0]);
+            break;
+        case RecordKind::description:
+            text_piece(PanelPiece::Role::description, r.text[0]);
+            break;
+        case RecordKind::params_line:
+            text_piece(PanelPiece::Role::params_line, r.text[0]);
+            break;
+        case RecordKind::returns:
+            text_piece(PanelPiece::Role::returns, r.text[0]);
+            break;
+        case RecordKind::note:
+            text_piece(PanelPiece::Role::note, r.text[0]);
+            view.notes.push_back(r.text[0]);
+            break;
         case RecordKind::group:
-            view.groups.push_back({r.text[0], {}});
+            open_group(r.text[0]);
             break;
         case RecordKind::radio: {
             RadioPair pair = radio_pair_of(r);
@@ -122,10 +147,8 @@ PanelView panel_view(const Entry& given, const Settings& settings) {
         case RecordKind::label:
             current_group().controls.emplace_back(Label{r.text[0]});
             break;
-        case RecordKind::note:
-            view.notes.push_back(r.text[0]);
-            break;
         default:
+            in_group = false;
             break;
         }
     }

@@ -1,9 +1,12 @@
 // The typed view of one panel: what a front end draws and what a snippet is
-// built from, without the record tables' positional fields. Groups come in
-// panel order, each with its caption and controls in tab order.
+// built from, without the record tables' positional fields. `pieces` is the
+// panel top to bottom, each piece with its role, so a front end draws it by
+// role and never tells texts apart by comparing them; groups come in panel
+// order, each with its caption and controls in tab order.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -43,10 +46,23 @@ struct Group {
     std::vector<Control> controls;
 };
 
+// One piece of a panel, in display order: a fixed text, or a group (its
+// caption, and its controls in `PanelView::groups[group]`).
+struct PanelPiece {
+    enum class Role : std::uint8_t { prototype, description, params_line, group, note, returns };
+    Role role;
+    std::string_view text;  // the text; a group's caption
+    int group = -1;         // a group's index in `PanelView::groups`
+};
+
 struct PanelView {
+    std::vector<PanelPiece> pieces;  // the panel top to bottom
+    std::vector<Group> groups;  // the groups' captions and controls, in panel order
+
+    // The texts by role, read from `pieces`; a front end that draws `pieces`
+    // needs none of them.
     std::string_view prototype, description;
     std::string_view params_line;  // shown instead of groups ("参数：无"), or empty
-    std::vector<Group> groups;
     std::string_view returns;
     std::vector<std::string_view> notes;  // fixed texts outside the groups, top to bottom
     bool answers_start_up = false;        // the dialog's start-up message is answered with 1

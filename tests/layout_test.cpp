@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "catalogue/edition.h"
 #include "catalogue/layout.h"
 
 namespace tavrelo {
@@ -62,6 +63,62 @@ TEST(Layout, EveryPanelFitsItsFrame) {
                 }
             }
         }
+}
+
+// The view tells each piece's role, in display order, so a front end never
+// compares texts: notes stand where the panel shows them, among the groups
+// or after the return line, and the note of an absent function after the
+// description.
+TEST(PanelView, PiecesInDisplayOrderWithTheirRoles) {
+    using R = PanelPiece::Role;
+    const Settings v23{.edition = Edition::v23};
+    const struct {
+        const char* entry;
+        Settings settings;
+        std::vector<R> roles;
+    } cases[] = {
+        {"CLK:1", {}, {R::prototype, R::description, R::params_line, R::returns}},
+        {"CLK:12", {}, {R::prototype, R::description, R::group, R::note, R::returns}},
+        {"ADC1:18", {}, {R::prototype, R::description, R::group, R::returns, R::note, R::note}},
+        {"CLK:16", v23, {R::prototype, R::description, R::note, R::group, R::returns}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        const PanelView view = panel_view(*catalogue().find(c.entry), c.settings);
+        std::vector<R> roles;
+        for (const PanelPiece& piece : view.pieces) roles.push_back(piece.role);
+        EXPECT_EQ(roles, c.roles);
+    }
+    const PanelView absent = panel_view(*catalogue().find("CLK:16"), v23);
+    EXPECT_EQ(absent.pieces[2].text, absent_function_note);
+    const PanelView note = panel_view(*catalogue().find("CLK:12"));
+    EXPECT_EQ(note.pieces[2].group, 0);
+    EXPECT_EQ(note.pieces[2].text, note.groups[0].caption);
+}
+
+// Every laid-out item names the piece it draws, with that piece's role and
+// text, and the pieces come in the layout's order, in both editions.
+TEST(Layout, EveryItemDrawsItsPieceInOrder) {
+    for (const Edition edition : {Edition::classic, Edition::v23})
+        for (const Module* module : catalogue().modules)
+            for (const Entry& entry : entries(*module, edition)) {
+                SCOPED_TRACE(std::string(module->name) + ":" + std::to_string(entry.position()));
+                const PanelView view = panel_view(entry, {.edition = edition});
+                int last = -1;
+                for (const LayoutItem& item : layout_panel(view).items) {
+                    if (item.kind == LayoutItem::Kind::button) continue;
+                    ASSERT_GE(item.piece, last);
+                    ASSERT_LT(item.piece, static_cast<int>(view.pieces.size()));
+                    last = item.piece;
+                    const PanelPiece& piece = view.pieces[static_cast<std::size_t>(item.piece)];
+                    EXPECT_EQ(item.role, piece.role);
+                    EXPECT_EQ(item.group, piece.group);
+                    if (item.group < 0) {
+                        EXPECT_EQ(item.text, piece.text);
+                    }
+                }
+                EXPECT_EQ(last + 1, static_cast<int>(view.pieces.size())) << "every piece drawn";
+            }
 }
 
 TEST(Layout, TextWidthCountsFullWidthCharactersTwice) {
