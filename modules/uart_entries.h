@@ -109,9 +109,8 @@ inline constexpr Choice uart_clearable_flags[] = {
     {"LIN断开断开检测标志", "FLAG_LBDF"},
 };
 
-// The idle-line token carries a blank, so its call reads "(UART1_WAKEUP_IDLELINE );".
 inline constexpr Choice uart_wake_ups[] = {
-    {"被空闲总线唤醒", "WAKEUP_IDLELINE "},
+    {"被空闲总线唤醒", "WAKEUP_IDLELINE"},
     {"被地址标记唤醒", "WAKEUP_ADDRESSMARK"},
 };
 

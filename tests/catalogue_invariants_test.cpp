@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/edition.h"
 #include "catalogue/gbk.h"
 #include "catalogue/panel_state.h"
 
@@ -163,6 +164,24 @@ TEST(Catalogue, EveryEntryIsWellFormed) {
         });
         EXPECT_TRUE(parsed) << "malformed ${...} in the snippet";
     });
+}
+
+// A token is written as it can be typed back: `snippet UART1:12
+// UART1_WAKEUP_IDLELINE` finds what the default snippet writes.
+TEST(Catalogue, NoTokenHasLeadingOrTrailingBlanks) {
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    for (const Edition edition : {Edition::classic, Edition::v23})
+        for (const Module* module : catalogue().modules)
+            for (const Entry& entry : entries(*module, edition))
+                for (const Record& r : entry.panel()) {
+                    if (r.kind != RecordKind::choice) continue;
+                    for (std::size_t i = 0; i < r.list->size(); ++i) {
+                        const std::string token = r.list->token(i);
+                        EXPECT_FALSE(!token.empty() && (blank(token.front()) || blank(token.back())))
+                            << module->name << ":" << entry.position() << " box " << r.number[0] << " item " << i
+                            << " \"" << token << "\"";
+                    }
+                }
 }
 
 TEST(Catalogue, DefaultSnippetsEndWithCrLfAndFitTheirBlock) {

@@ -24,7 +24,7 @@ const SnippetCase uart1_cases[] = {
     {"UART1:9", {}, "UART1_LINCmd(DISABLE);\r\n"},
     {"UART1:10", {}, "UART1_SmartCardCmd(DISABLE);\r\n"},
     {"UART1:11", {}, "UART1_SmartCardNACKCmd(DISABLE);\r\n"},
-    {"UART1:12", {}, "UART1_WakeUpConfig(UART1_WAKEUP_IDLELINE );\r\n"},  // the token's own blank
+    {"UART1:12", {}, "UART1_WakeUpConfig(UART1_WAKEUP_IDLELINE);\r\n"},
     {"UART1:13", {}, "UART1_ReceiverWakeUpCmd(DISABLE);\r\n"},
     {"UART1:14", {}, "u8 u8_data;\r\nu8_data = UART1_ReceiveData8();\r\n"},
     {"UART1:15", {}, "u16 u16_data;\r\nu16_data = UART1_ReceiveData9();\r\n"},

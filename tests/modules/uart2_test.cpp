@@ -20,7 +20,7 @@ const SnippetCase uart2_cases[] = {
     {"UART2:9", {}, "UART2_LINCmd(DISABLE);\r\n"},
     {"UART2:10", {}, "UART2_SmartCardCmd(DISABLE);\r\n"},
     {"UART2:11", {}, "UART2_SmartCardNACKCmd(DISABLE);\r\n"},
-    {"UART2:12", {}, "UART2_WakeUpConfig(UART2_WAKEUP_IDLELINE );\r\n"},
+    {"UART2:12", {}, "UART2_WakeUpConfig(UART2_WAKEUP_IDLELINE);\r\n"},
     {"UART2:13", {}, "UART2_ReceiverWakeUpCmd(DISABLE);\r\n"},
     {"UART2:14", {}, "u8 u8_data;\r\nu8_data = UART2_ReceiveData8();\r\n"},
     {"UART2:15", {}, "u16 u16_data;\r\nu16_data = UART2_ReceiveData9();\r\n"},

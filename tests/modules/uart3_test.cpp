@@ -16,7 +16,7 @@ const SnippetCase uart3_cases[] = {
     {"UART3:4", {}, "UART3_ITConfig(UART3_IT_LBDF, ENABLE);\r\n"},
     {"UART3:5", {}, "UART3_LINBreakDetectionConfig(UART3_LINBREAKDETECTIONLENGTH_10BITS);\r\n"},
     {"UART3:6", {}, "UART3_LINCmd(DISABLE);\r\n"},
-    {"UART3:7", {}, "UART3_WakeUpConfig(UART3_WAKEUP_IDLELINE );\r\n"},
+    {"UART3:7", {}, "UART3_WakeUpConfig(UART3_WAKEUP_IDLELINE);\r\n"},
     {"UART3:8", {}, "UART3_ReceiverWakeUpCmd(DISABLE);\r\n"},
     {"UART3:9", {}, "u8 u8_data;\r\nu8_data = UART3_ReceiveData8();\r\n"},
     {"UART3:10", {}, "u16 u16_data;\r\nu16_data = UART3_ReceiveData9();\r\n"},
