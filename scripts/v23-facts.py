@@ -17,14 +17,29 @@ test checks the V2.3 tree against, from the facts file (library-v23.json):
     A FUNCTION       an entry whose function V2.3 lacks
     N FUNCTION       a V2.3 function no classic entry has
 
-Usage: scripts/v23-facts.py [path/to/library-v23.json] > tests/v23_facts.txt
+The facts file sits beside the repository, in ../shared/ from its root;
+a fresh clone rebuilds the facts with
+
+    scripts/v23-facts.py > tests/v23_facts.txt
+
+and `--check` compares them with tests/v23_facts.txt instead (the test
+suite runs it, skipped with exit status 77 where the facts file is missing):
+
+    scripts/v23-facts.py [--check] [path/to/library-v23.json]
 """
 import json
 import os
 import sys
 
 here = os.path.dirname(os.path.abspath(__file__))
-source = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "shared", "library-v23.json")
+root = os.path.normpath(os.path.join(here, ".."))
+args = sys.argv[1:]
+check = "--check" in args
+args = [a for a in args if a != "--check"]
+source = args[0] if args else os.path.normpath(os.path.join(root, "..", "shared", "library-v23.json"))
+if check and not os.path.exists(source):
+    print(f"skipped: no facts file at {source}")
+    sys.exit(77)
 facts = json.load(open(source, encoding="utf-8"))
 
 out = ["# Facts about library V2.3 for tests/edition_test.cpp; made by scripts/v23-facts.py."]
@@ -63,4 +78,12 @@ for module, m in facts["modules"].items():
     for missing in m["missing_from_catalogue"]:
         out.append(f"N {missing['function']}")
 
-sys.stdout.write("\n".join(out) + "\n")
+text = "\n".join(out) + "\n"
+if check:
+    kept = os.path.join(root, "tests", "v23_facts.txt")
+    with open(kept, encoding="utf-8", newline="") as f:
+        if f.read() != text:
+            print(f"{kept} differs from what {source} gives; rebuild it: scripts/v23-facts.py > tests/v23_facts.txt")
+            sys.exit(1)
+    sys.exit(0)
+sys.stdout.write(text)
