@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <sstream>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "app/cli/cli.h"
 #include "app/cli/commands.h"
+#include "app/cli/text.h"
 #include "catalogue/edition.h"
 #include "catalogue/gbk.h"
 #include "catalogue/panel_view.h"
@@ -226,7 +228,6 @@ TEST(Cli, SettingsByNamePositionIdOrToken) {
         {{"GPIO_Init", "GPIO_Pin:=LED_PIN"}, "GPIO_Init(GPIOA, LED_PIN, GPIO_MODE_IN_FL_NO_IT);"},
         {{"GPIO_Init", "1005:=GPIO_PIN_3"}, "GPIO_Init(GPIOA, GPIO_PIN_3, GPIO_MODE_IN_FL_NO_IT);"},  // a token typed
         {{"GPIO_Init", "1005:="}, "GPIO_Init(GPIOA, GPIO_PIN_0, GPIO_MODE_IN_FL_NO_IT);"},  // empty: the default
-        {{"GPIO_Init", "GPIO_PIN_5", "GPIO_Pin=GPIO_PIN_6"}, "GPIO_Init(GPIOA, GPIO_PIN_6, GPIO_MODE_IN_FL_NO_IT);"},
         // radio pairs: the words, a caption, a button id, a bare word
         {{"CLK_HSECmd", "NewState=ENABLE"}, "CLK_HSECmd(ENABLE);"},
         {{"CLK_HSECmd", "NewState=enable"}, "CLK_HSECmd(ENABLE);"},
@@ -234,7 +235,6 @@ TEST(Cli, SettingsByNamePositionIdOrToken) {
         {{"CLK_HSECmd", "NewState=1002"}, "CLK_HSECmd(ENABLE);"},
         {{"CLK_HSECmd", "1002"}, "CLK_HSECmd(ENABLE);"},
         {{"CLK_HSECmd", "ENABLE"}, "CLK_HSECmd(ENABLE);"},
-        {{"CLK_HSECmd", "ENABLE", "DISABLE"}, "CLK_HSECmd(DISABLE);"},
         // a pair with its own words, and the clock switch's settings of old
         {{"CLK:10", "CLK_SWITCHMODE_AUTO", "CLK_NewClock=CLK_SOURCE_HSE", "ITState=DISABLE", "4=CLK_CURRENTCLOCKSTATE_DISABLE"},
          "ErrorStatus clk_return_status;\r\n"
@@ -257,6 +257,10 @@ TEST(Cli, SettingsByNamePositionIdOrToken) {
         {{"GPIO:2", "1005=GPIO_PIN_4|GPIO_PIN_5"}, "GPIO_Init(GPIOA, GPIO_PIN_4 | GPIO_PIN_5, GPIO_MODE_IN_FL_NO_IT);"},
         {{"GPIO:2", "GPIO_Pin=4|GPIO_PIN_5|GPIO_PIN_4"}, "GPIO_Init(GPIOA, GPIO_PIN_4 | GPIO_PIN_5, GPIO_MODE_IN_FL_NO_IT);"},
         {{"GPIO:2", "GPIO_PIN_5|GPIO_PIN_4"}, "GPIO_Init(GPIOA, GPIO_PIN_4 | GPIO_PIN_5, GPIO_MODE_IN_FL_NO_IT);"},
+        // bare tokens of one combinable box add up; of different boxes each sets its own
+        {{"gpio_init", "GPIOD", "GPIO_PIN_4", "GPIO_PIN_5"}, "GPIO_Init(GPIOD, GPIO_PIN_4 | GPIO_PIN_5, GPIO_MODE_IN_FL_NO_IT);"},
+        {{"GPIO:2", "GPIO_PIN_6", "GPIO_PIN_4|GPIO_PIN_5", "GPIO_PIN_4"},
+         "GPIO_Init(GPIOA, GPIO_PIN_4 | GPIO_PIN_5 | GPIO_PIN_6, GPIO_MODE_IN_FL_NO_IT);"},
         {{"GPIO:2", "1005:=LED_PIN"}, "GPIO_Init(GPIOA, LED_PIN, GPIO_MODE_IN_FL_NO_IT);"},
         {{"GPIO:2", "1005=GPIO_PIN_4|GPIO_PIN_5", "--casts"},
          "GPIO_Init(GPIOA, (GPIO_Pin_TypeDef)(GPIO_PIN_4 | GPIO_PIN_5), GPIO_MODE_IN_FL_NO_IT);"},
@@ -294,6 +298,17 @@ TEST(Cli, SettingsThatDoNotFitAreExplained) {
         {{"GPIO_Init", "GPIOx=GPIOA|GPIOB"}, "GPIOx (choice box 1004) takes one item, not several: 'GPIOA|GPIOB'"},
         {{"CLK_HSECmd", "NewState=ON"}, "NewState (radio buttons 1002 and 1003) takes ENABLE or DISABLE, not 'ON'"},
         {{"CLK_HSECmd", "NewState:=ENABLE"}, "takes ENABLE or DISABLE"},
+        // two settings for one control: the later one would silently undo the earlier
+        {{"GPIO_Init", "1=GPIOD", "1=GPIOE"}, "two settings for GPIOx (choice box 1004): '1=GPIOD' and '1=GPIOE'"},
+        {{"GPIO_Init", "GPIOB", "GPIOD"}, "two settings for GPIOx (choice box 1004): 'GPIOB' and 'GPIOD'"},
+        {{"GPIO_Init", "GPIO_PIN_5", "GPIO_Pin=GPIO_PIN_6"},
+         "two settings for GPIO_Pin (choice box 1005): 'GPIO_PIN_5' and 'GPIO_Pin=GPIO_PIN_6'"},
+        {{"GPIO_Init", "GPIO_Pin=GPIO_PIN_4", "GPIO_PIN_5"}, "two settings for GPIO_Pin (choice box 1005)"},
+        {{"GPIO_Init", "GPIO_PIN_4", "GPIO_PIN_5", "1005:=LED_PIN"},
+         "two settings for GPIO_Pin (choice box 1005): 'GPIO_PIN_4' and '1005:=LED_PIN'"},
+        {{"CLK_HSECmd", "ENABLE", "DISABLE"}, "two settings for NewState (radio buttons 1002 and 1003): 'ENABLE' and 'DISABLE'"},
+        {{"CLK_HSECmd", "1002", "NewState=ENABLE"}, "two settings for NewState (radio buttons 1002 and 1003)"},
+        {{"FLASH:5", "Address=1", "1005=2"}, "two settings for Address (text field 1005): 'Address=1' and '1005=2'"},
         // a token in two lists of one entry
         {{"TIM1_EncoderInterfaceConfig", "TIM1_ICPOLARITY_FALLING"},
          "'TIM1_ICPOLARITY_FALLING' is in the lists of both choice box 1005 and choice box 1006; "
@@ -311,6 +326,102 @@ TEST(Cli, SettingsThatDoNotFitAreExplained) {
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
     }
+}
+
+// What the panel writes but a compiler would refuse or change is written all
+// the same, with one warning line; --strict refuses it instead.
+TEST(Cli, DoubtfulValuesWarnOrAreRefusedWithStrict) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* snippet;
+        const char* doubt;  // "" for none
+    };
+    const Case cases[] = {
+        {{"TIM4_TimeBaseInit", "TIM4_Period="}, "TIM4_TimeBaseInit(TIM4_PRESCALER_1, );",
+         "TIM4_Period (text field 1005) is empty"},
+        {{"TIM4_TimeBaseInit", "TIM4_Period=  "}, "TIM4_TimeBaseInit(TIM4_PRESCALER_1,   );",
+         "TIM4_Period (text field 1005) is empty"},
+        {{"TIM4_TimeBaseInit", "TIM4_Period=300"}, "TIM4_TimeBaseInit(TIM4_PRESCALER_1, 300);",
+         "TIM4_Period (text field 1005) holds 300, outside u8 (0 to 255)"},
+        {{"TIM4_TimeBaseInit", "TIM4_Period=0x100"}, "TIM4_TimeBaseInit(TIM4_PRESCALER_1, 0x100);", "holds 0x100, outside u8"},
+        {{"TIM4_TimeBaseInit", "TIM4_Period=0400"}, "TIM4_TimeBaseInit(TIM4_PRESCALER_1, 0400);", "holds 0400, outside"},
+        {{"TIM4_TimeBaseInit", "TIM4_Period=0b100000000"}, "TIM4_TimeBaseInit(TIM4_PRESCALER_1, 0b100000000);", "outside u8"},
+        {{"TIM4_TimeBaseInit", "TIM4_Period=-1"}, "TIM4_TimeBaseInit(TIM4_PRESCALER_1, -1);", "holds -1, outside u8 (0 to 255)"},
+        {{"TIM4_TimeBaseInit", "TIM4_Period=99999999999999999999999"},
+         "TIM4_TimeBaseInit(TIM4_PRESCALER_1, 99999999999999999999999);", "outside u8"},
+        {{"--library=2.3", "TIM4_TimeBaseInit", "TIM4_Period=256U"}, "TIM4_TimeBaseInit(TIM4_PRESCALER_1, 256U);",
+         "holds 256U, outside uint8_t (0 to 255)"},
+        {{"TIM1_SetCounter", "Counter=65536"}, "TIM1_SetCounter(65536);", "holds 65536, outside u16 (0 to 65535)"},
+        {{"GPIO:3", "PortVal:=0x1FF"}, "GPIO_Write(GPIOA, 0x1FF);", "PortVal (choice box 1005) holds 0x1FF, outside u8"},
+        // the panel's own empty fields, all on one line
+        {{"I2C:2"}, "I2C_Init(, , I2C_DUTYCYCLE_2, I2C_ACK_NONE, I2C_ADDMODE_7BIT, );",
+         "OutputClockFrequencyHz (text field 1005) is empty; OwnAddress (text field 1014) is empty; "
+         "InputClockFrequencyMHz (text field 1015) is empty"},
+        // what fits, and what is no plain number, passes without a word
+        {{"TIM4_TimeBaseInit", "TIM4_Period=255"}, "TIM4_TimeBaseInit(TIM4_PRESCALER_1, 255);", ""},
+        {{"TIM4_TimeBaseInit", "TIM4_Period=0xFFu"}, "TIM4_TimeBaseInit(TIM4_PRESCALER_1, 0xFFu);", ""},
+        {{"TIM4_TimeBaseInit", "TIM4_Period=(u8)300"}, "TIM4_TimeBaseInit(TIM4_PRESCALER_1, (u8)300);", ""},
+        {{"TIM4_TimeBaseInit", "TIM4_Period=PERIOD"}, "TIM4_TimeBaseInit(TIM4_PRESCALER_1, PERIOD);", ""},
+        {{"TIM1_SetCounter", "Counter=65535"}, "TIM1_SetCounter(65535);", ""},
+        {{"CAN:3"}, nullptr, ""},  // "0x??" is for the user to fill in
+        {{"GPIO:3", "PortVal:= "}, "GPIO_Write(GPIOA, 0x00);", ""},  // a blank typed value: the box's pick
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"snippet"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        SCOPED_TRACE(c.args.back());
+        const Outcome r = run_cli(args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        if (c.snippet != nullptr) EXPECT_EQ(r.out, std::string(c.snippet) + "\r\n");
+        if (*c.doubt == '\0') {
+            EXPECT_EQ(r.err, "");
+            EXPECT_EQ(run_cli([&] { auto a = args; a.push_back("--strict"); return a; }()).status, 0);
+            continue;
+        }
+        EXPECT_EQ(r.err.rfind("tavrelo-cli: warning: ", 0), 0u) << r.err;
+        EXPECT_NE(r.err.find(c.doubt), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+
+        args.insert(args.begin() + 1, "--strict");
+        const Outcome strict = run_cli(args);
+        EXPECT_EQ(strict.status, 2);
+        EXPECT_EQ(strict.out, "");
+        EXPECT_EQ(strict.err.rfind("tavrelo-cli: ", 0), 0u) << strict.err;
+        EXPECT_TRUE(strict.err.ends_with(" (refused by --strict)\n")) << strict.err;
+        EXPECT_NE(strict.err.find(c.doubt), std::string::npos) << strict.err;
+        EXPECT_EQ(strict.err.find("warning"), std::string::npos) << strict.err;
+    }
+    EXPECT_NE(run_cli({"show", "--strict", "GPIO:2"}).err.find("--strict is an option of snippet, not of show"),
+              std::string::npos);
+}
+
+// An argument of any length gets a short message at once: suggestions are
+// not sought for words longer than any name, and quotes stop after 64
+// characters.
+TEST(Cli, HugeArgumentsGetShortMessagesQuickly) {
+    const std::string huge(131000, 'x');
+    const std::vector<std::vector<std::string>> cases = {
+        {"show", huge}, {"snippet", "GPIO_Init", huge}, {"snippet", "GPIO_Init", "GPIO_Pin=" + huge},
+        {"snippet", "GPIO_Init", huge + "=1"}, {huge}, {"search", huge},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args.size());
+        const auto start = std::chrono::steady_clock::now();
+        const Outcome r = run_cli(args);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        EXPECT_NE(r.status, 0);
+        EXPECT_LT(r.err.size(), 300u) << r.err.substr(0, 300);
+        EXPECT_NE(r.err.find("'" + std::string(64, 'x') + "'... ("), std::string::npos) << r.err.substr(0, 300);
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1);
+    }
+    // 64 characters are quoted whole, whatever their bytes; a 65th is not,
+    // and no character is cut.
+    const std::string chinese64 = [] { std::string s; for (int i = 0; i < 64; ++i) s += "时"; return s; }();
+    EXPECT_EQ(cli::quoted(chinese64), "'" + chinese64 + "'");
+    EXPECT_EQ(cli::quoted(chinese64 + "x"), "'" + chinese64 + "'... (193 bytes)");
+    EXPECT_EQ(cli::quoted(std::string(63, 'a') + "\n\n"), "'" + std::string(63, 'a') + "\\n'... (65 bytes)");
+    // A near name of a usual length still gets its suggestion.
+    EXPECT_NE(run_cli({"show", "GPIO_Inti"}).err.find("did you mean GPIO_Init?"), std::string::npos);
 }
 
 // Entries that are not there: the nearest names, or the valid range.

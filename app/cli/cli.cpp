@@ -81,7 +81,7 @@ constexpr Command commands[] = {
      "      --layout           also the control ids, item numbers, template, clipboard\n"
      "                         block and the panel's layout in dialog units\n",
      1, 1, "one entry, for example GPIO:2 or GPIO_Init"},
-    {"snippet", "snippet [--gbk] [--lf] ENTRY [SETTING]...",
+    {"snippet", "snippet [--gbk] [--lf] [--strict] ENTRY [SETTING]...",
      "Writes the snippet the entry's panel gives after the settings, in UTF-8,\n"
      "every line ending with CR LF.\n"
      "\n"
@@ -89,17 +89,22 @@ constexpr Command commands[] = {
      "  NAME=VALUE   the control of parameter NAME of the prototype\n"
      "               (GPIO_Mode=GPIO_MODE_OUT_PP_LOW_FAST)\n"
      "  N=VALUE      the control of parameter N, or the control with id N\n"
-     "  TOKEN        the control whose list holds TOKEN (GPIO_PIN_5)\n"
+     "  TOKEN        the control whose list holds TOKEN (GPIO_PIN_5); tokens of\n"
+     "               one combinable list add up (GPIO_PIN_4 GPIO_PIN_5)\n"
      "  ID           check radio button ID\n"
      "  KEY:=TEXT    TEXT typed into a choice box, written as typed\n"
      "VALUE is a token of the control's list, an item number (from 0) or a\n"
      "display text; several tokens joined by | where the parameter takes a\n"
-     "combination; for radio buttons ENABLE, DISABLE (or the pair's words) or a\n"
-     "button's caption; for a text field its text.\n"
+     "combination ('GPIO_PIN_4 | GPIO_PIN_5'); for radio buttons ENABLE, DISABLE\n"
+     "(or the pair's words) or a button's caption; for a text field its text.\n"
+     "Two settings for one control are refused. An empty text field, or a\n"
+     "number its parameter's type cannot hold, is written as the panel writes\n"
+     "it, with a warning on standard error.\n"
      "\n"
      "Options:\n"
      "      --gbk              write GBK (code page 936), as the Windows clipboard holds it\n"
-     "      --lf               end lines with LF instead of CR LF\n",
+     "      --lf               end lines with LF instead of CR LF\n"
+     "      --strict           refuse what would be a warning (exit status 2)\n",
      1, static_cast<std::size_t>(-1), "an entry, for example GPIO:2 or GPIO_Init"},
     {"export", "export [--format=FORMAT]",
      "Writes the whole catalogue.\n"
@@ -127,7 +132,7 @@ std::string help_text(const Command* command) {
 
 struct Options {
     bool help = false, version = false;
-    bool gbk = false, lf = false, layout = false;
+    bool gbk = false, lf = false, layout = false, strict = false;
     std::optional<std::string> format;
     Settings settings;
     std::vector<std::string_view> given;  // the command-specific ones, as written
@@ -173,6 +178,7 @@ Parsed parse(std::span<const std::string> args) {
         else if (name == "--casts") flag(o.settings.casts);
         else if (name == "--gbk") flag(o.gbk), o.given.push_back(name);
         else if (name == "--lf") flag(o.lf), o.given.push_back(name);
+        else if (name == "--strict") flag(o.strict), o.given.push_back(name);
         else if (name == "--layout") flag(o.layout), o.given.push_back(name);
         else if (name == "--format") o.format = value(), o.given.push_back(name);
         else if (name == "--library") {
@@ -190,12 +196,14 @@ Parsed parse(std::span<const std::string> args) {
 
 // Which command takes each command-specific option.
 std::string_view owner_of(std::string_view option) {
-    if (option == "--gbk" || option == "--lf") return "snippet";
+    if (option == "--gbk" || option == "--lf" || option == "--strict") return "snippet";
     if (option == "--layout") return "show";
     return "export";
 }
 
-std::string snippet(const std::vector<std::string_view>& arguments, const Options& options) {
+// The snippet, and in `warning` what it writes that a compiler would refuse
+// or change (an error with --strict).
+std::string snippet(const std::vector<std::string_view>& arguments, const Options& options, std::string& warning) {
     const Entry entry = find_entry(arguments.front(), options.settings.edition);
     if (!as_edition(entry, options.settings.edition).writes_snippet())
         // The panel's own note, and where the function is.
@@ -203,7 +211,9 @@ std::string snippet(const std::vector<std::string_view>& arguments, const Option
                       std::string(absent_function_note) + " (use --library=classic)"};
     const PanelView view = panel_view(entry, options.settings);
     PanelState state(entry, options.settings.edition);
-    for (std::size_t i = 1; i < arguments.size(); ++i) apply_setting(state, entry, view, arguments[i]);
+    apply_settings(state, entry, view, std::span(arguments).subspan(1));
+    warning = doubtful_values(state, view);
+    if (options.strict && !warning.empty()) throw Failure{warning + " (refused by --strict)"};
     std::string text = build_snippet(entry, state, options.settings);
     if (options.lf) std::erase(text, '\r');
     return options.gbk ? to_gbk(text) : text;
@@ -239,7 +249,8 @@ void list(std::ostream& out, Edition edition) {
 }
 
 // The command's output, or a Failure; nothing is written before it is whole.
-std::string output_of(const Parsed& parsed) {
+// `warning` is a doubt about good input, for standard error.
+std::string output_of(const Parsed& parsed, std::string& warning) {
     const Options& o = parsed.options;
     if (o.version) return "tavrelo-cli " TAVRELO_VERSION "\n";
     if (parsed.words.empty()) {
@@ -273,7 +284,7 @@ std::string output_of(const Parsed& parsed) {
     } else if (name == "show") {
         show(out, find_entry(arguments[0], o.settings.edition), o.settings, o.layout);
     } else if (name == "snippet") {
-        out << snippet(arguments, o);
+        out << snippet(arguments, o, warning);
     } else if (name == "export") {
         const std::string format = o.format.value_or("json");
         if (format == "json") out << export_json(catalogue(), o.settings);
@@ -292,8 +303,10 @@ std::string output_of(const Parsed& parsed) {
 
 int run(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
     try {
-        out << output_of(parse(args));
+        std::string warning;
+        out << output_of(parse(args), warning);
         out.flush();
+        if (!warning.empty()) err << "tavrelo-cli: warning: " << warning << '\n';
         return 0;
     } catch (const Failure& failure) {
         err << "tavrelo-cli: " << failure.message << '\n';

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,8 +18,13 @@ namespace tavrelo::cli {
 Entry find_entry(std::string_view reference, Edition edition);
 std::string reference_of(const Entry& entry);  // "GPIO:2"
 
-// setting.cpp: one setting of the snippet command, or a Failure.
-void apply_setting(PanelState& state, const Entry& entry, const PanelView& view, std::string_view setting);
+// setting.cpp: the snippet command's settings, in order, or a Failure.
+void apply_settings(PanelState& state, const Entry& entry, const PanelView& view,
+                    std::span<const std::string_view> settings);
+// What the panel writes as it stands but a compiler would refuse or change:
+// empty text fields, numbers outside their parameter's type. One line of
+// each such control's doubt, or "" when there is none.
+std::string doubtful_values(const PanelState& state, const PanelView& view);
 // "GPIO_Pin (choice box 1005)", "radio buttons 1002 and 1003"
 std::string describe(const Control& control);
 std::string control_kind(const Control& control);  // "choice box 1005"

@@ -3,6 +3,8 @@
 // item number, a display text or a text; or a bare token, which sets the one
 // control whose list holds it.
 #include <charconv>
+#include <limits>
+#include <optional>
 #include <vector>
 
 #include "app/cli/commands.h"
@@ -61,27 +63,76 @@ int button_for(const RadioPair& pair, std::string_view word) {
     return 0;
 }
 
-// The item numbers of "A|B|..." (tokens, display texts or numbers), or false.
-bool all_items(const ChoiceList& list, std::string_view value) {
-    while (true) {
-        const auto bar = value.find('|');
-        const auto item = value.substr(0, bar);
-        int index = 0;
-        if (find_item(list, item) < 0 && !(parse_number(item, index) && index >= 0 &&
-                                           static_cast<std::size_t>(index) < list.size()))
-            return false;
-        if (bar == std::string_view::npos) return true;
-        value.remove_prefix(bar + 1);
+bool is_word(std::string_view word) { return !word.empty() && (word[0] < '0' || word[0] > '9'); }
+
+// A whole number as C writes it: decimal, 0x hexadecimal, 0b binary or 0
+// octal, a sign before it and U or L after it. Its size, capped where it
+// leaves 64 bits, or nothing for any other text.
+struct Number {
+    bool negative;
+    unsigned long long size;
+};
+
+std::optional<Number> c_number(std::string_view text) {
+    while (text.starts_with(' ')) text.remove_prefix(1);
+    while (text.ends_with(' ')) text.remove_suffix(1);
+    Number number{false, 0};
+    if (text.starts_with('-') || text.starts_with('+')) {
+        number.negative = text.front() == '-';
+        text.remove_prefix(1);
     }
+    while (!text.empty() && (text.back() == 'u' || text.back() == 'U' || text.back() == 'l' || text.back() == 'L'))
+        text.remove_suffix(1);
+    unsigned base = 10;
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) base = 16, text.remove_prefix(2);
+    else if (text.size() > 2 && text[0] == '0' && (text[1] == 'b' || text[1] == 'B')) base = 2, text.remove_prefix(2);
+    else if (text.size() > 1 && text[0] == '0') base = 8, text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    constexpr auto most = std::numeric_limits<unsigned long long>::max();
+    for (char c : text) {
+        const unsigned digit = c >= '0' && c <= '9'   ? c - '0'
+                               : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                               : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                      : base;
+        if (digit >= base) return std::nullopt;
+        number.size = number.size > (most - digit) / base ? most : number.size * base + digit;
+    }
+    return number;
 }
 
-bool holds_word(const Control& control, std::string_view word) {
-    if (const auto* box = std::get_if<ChoiceBox>(&control)) return find_item(*box->list, word) >= 0 ||
-                                                                   (word.find('|') != std::string_view::npos &&
-                                                                    all_items(*box->list, word));
-    if (const auto* pair = std::get_if<RadioPair>(&control)) return button_for(*pair, word) != 0 && !word.empty() &&
-                                                                    (word[0] < '0' || word[0] > '9');
-    return false;
+// The whole-number types a text field or typed value may feed, in both
+// editions' spellings.
+struct IntegerType {
+    std::string_view names[2];
+    long long least;
+    unsigned long long most;
+};
+
+constexpr IntegerType integer_types[] = {
+    {{"u8", "uint8_t"}, 0, 255},
+    {{"s8", "int8_t"}, -128, 127},
+    {{"u16", "uint16_t"}, 0, 65535},
+    {{"s16", "int16_t"}, -32768, 32767},
+    {{"u32", "uint32_t"}, 0, 4294967295},
+    {{"s32", "int32_t"}, -2147483648LL, 2147483647},
+};
+
+// "300, outside u8 (0 to 255)" for a number its type cannot hold.
+std::optional<std::string> outside_type(std::string_view text, std::string_view type) {
+    const auto number = c_number(text);
+    if (!number) return std::nullopt;
+    for (const IntegerType& integer : integer_types) {
+        if (type != integer.names[0] && type != integer.names[1]) continue;
+        const unsigned long long limit =
+            number->negative ? static_cast<unsigned long long>(-integer.least) : integer.most;
+        if (number->size <= limit) return std::nullopt;
+        std::string trimmed(text);
+        trimmed.erase(0, trimmed.find_first_not_of(' '));
+        trimmed.erase(trimmed.find_last_not_of(' ') + 1);
+        return trimmed + ", outside " + std::string(type) + " (" + std::to_string(integer.least) + " to " +
+               std::to_string(integer.most) + ")";
+    }
+    return std::nullopt;
 }
 
 class Setter {
@@ -97,11 +148,48 @@ public:
         if (key.empty())
             throw Failure{"bad setting " + quoted(setting) + ": expected NAME=VALUE, with the parameter's name, "
                           "its position or the control's id"};
-        set(control_for(key), setting.substr(equals + 1), typed);
+        const Control& control = control_for(key);
+        claim(control, setting, setting.substr(equals + 1), false);
+        set(control, setting.substr(equals + 1), typed);
     }
 
 private:
+    // What a control was given, for the next setting that names it.
+    struct Given {
+        const Control* control;
+        std::string setting, value;
+        bool bare;
+    };
+
+    // A control takes one setting, or a later one would silently undo an
+    // earlier one; bare tokens of one combinable box add up to their OR.
+    // Returns the value to set.
+    std::string claim(const Control& control, std::string_view setting, std::string_view value, bool bare) {
+        for (Given& given : given_) {
+            if (given.control != &control) continue;
+            const auto* box = std::get_if<ChoiceBox>(&control);
+            if (!(bare && given.bare && box != nullptr && box->combinable))
+                throw Failure{"two settings for " + describe(control) + ": " + quoted(given.setting) + " and " +
+                              quoted(setting)};
+            given.value += "|" + std::string(value);
+            return given.value;
+        }
+        given_.push_back({&control, std::string(setting), std::string(value), bare});
+        return std::string(value);
+    }
+
     std::string panel() const { return "the panel of " + reference_of(entry_); }
+
+    // Whether `word` would set the control: an item (or items) of a box as
+    // the panel state reads it, or a word of a radio pair.
+    bool holds_word(const Control& control, std::string_view word) const {
+        if (const auto* box = std::get_if<ChoiceBox>(&control)) {
+            PanelState trial = state_;
+            return trial.apply(std::to_string(box->id) + "=" + std::string(word)) == PanelState::Result::ok;
+        }
+        if (const auto* pair = std::get_if<RadioPair>(&control)) return is_word(word) && button_for(*pair, word) != 0;
+        return false;
+    }
 
     std::string parameter_list() const {
         std::vector<std::string> names;
@@ -172,7 +260,9 @@ private:
         // Name the first item that does not fit.
         for (std::string_view rest = value;;) {
             const auto bar = rest.find('|');
-            const std::string_view item = rest.substr(0, bar);
+            std::string_view item = rest.substr(0, bar);
+            while (item.starts_with(' ')) item.remove_prefix(1);
+            while (item.ends_with(' ')) item.remove_suffix(1);
             int index = 0;
             if (find_item(*box.list, item) < 0) {
                 if (parse_number(item, index)) {
@@ -208,13 +298,14 @@ private:
                 throw Failure{"setting " + quoted(word) + " does not fit " + describe(*control) + " (set it as '" +
                               std::string(word) + "=" +
                               (std::holds_alternative<ChoiceBox>(*control) ? "ITEM" : "TEXT") + "')"};
+            claim(*control, word, word, true);
             state_.check(id);
             return;
         }
         std::vector<const Control*> holders;
         for (const Control* control : controls_)
             if (holds_word(*control, word)) holders.push_back(control);
-        if (holders.size() == 1) return set(*holders.front(), word, false);
+        if (holders.size() == 1) return set(*holders.front(), claim(*holders.front(), word, word, true), false);
         if (holders.size() > 1) {
             std::vector<std::string> names, settings;
             for (const Control* control : holders) {
@@ -242,6 +333,7 @@ private:
     const Entry& entry_;
     const PanelView& view_;
     std::vector<const Control*> controls_;
+    std::vector<Given> given_;
 };
 
 }  // namespace
@@ -260,8 +352,31 @@ std::string describe(const Control& control) {
                                   : std::string(parameter.name) + " (" + control_kind(control) + ")";
 }
 
-void apply_setting(PanelState& state, const Entry& entry, const PanelView& view, std::string_view setting) {
-    Setter(state, entry, view).apply(setting);
+void apply_settings(PanelState& state, const Entry& entry, const PanelView& view,
+                    std::span<const std::string_view> settings) {
+    Setter setter(state, entry, view);
+    for (std::string_view setting : settings) setter.apply(setting);
+}
+
+std::string doubtful_values(const PanelState& state, const PanelView& view) {
+    std::vector<std::string> doubts;
+    for (const Control* control : settable_controls(view)) {
+        const auto* field = std::get_if<TextField>(control);
+        const auto* box = std::get_if<ChoiceBox>(control);
+        if (field == nullptr && box == nullptr) continue;
+        const std::string text = state.text(control_id(*control));
+        const bool blank = text.find_first_not_of(' ') == std::string::npos;
+        if (field != nullptr && blank) {
+            doubts.push_back(describe(*control) + " is empty");
+            continue;
+        }
+        if (box != nullptr && blank) continue;  // the box writes its pick
+        if (const auto doubt = outside_type(text, parameter_of(*control).type))
+            doubts.push_back(describe(*control) + " holds " + *doubt);
+    }
+    std::string line;
+    for (const std::string& doubt : doubts) line += (line.empty() ? "" : "; ") + doubt;
+    return line;
 }
 
 }  // namespace tavrelo::cli

@@ -20,8 +20,10 @@ std::string try_help(std::string_view command) {
 
 std::string quoted(std::string_view argument) {
     static constexpr char hex[] = "0123456789ABCDEF";
+    const std::size_t size = argument.size();
     std::string out = "'";
-    while (!argument.empty()) {
+    for (std::size_t characters = 0; !argument.empty(); ++characters) {
+        if (characters == quoted_length) return out + "'... (" + std::to_string(size) + " bytes)";
         const Utf8Char c = next_utf8(argument);
         if (!c.valid || is_control(c.code)) {
             for (std::size_t i = 0; i < c.length; ++i) {
@@ -79,6 +81,9 @@ std::size_t edit_distance(std::string_view a, std::string_view b) {
 }
 
 std::vector<std::string_view> nearest(std::string_view word, std::span<const std::string_view> candidates) {
+    // Longer than any name: no slip of the keyboard, and the distances would
+    // cost seconds.
+    if (word.size() > suggested_length) return {};
     const std::size_t limit = std::max<std::size_t>(1, word.size() / 3);
     std::size_t best = limit + 1;
     std::vector<std::string_view> found;

@@ -19,7 +19,10 @@ std::string try_help(std::string_view command = {});
 
 // An argument as a message echoes it: in quotes, on one line. Line breaks,
 // other control characters, bytes that are no UTF-8, the backslash and the
-// quote are written as C escapes; other characters stay as they are.
+// quote are written as C escapes; other characters stay as they are. Past
+// `quoted_length` characters the rest is left out and the size given:
+// 'GPIO_...'... (131071 bytes).
+constexpr std::size_t quoted_length = 64;
 std::string quoted(std::string_view text);
 
 // Text for a field or typed into a box must be what the panel could hold:
@@ -35,6 +38,8 @@ std::size_t edit_distance(std::string_view a, std::string_view b);
 
 // The candidates nearest to `word`, if near enough to be a slip of the
 // keyboard (at most a third of the word's length, at least 1); at most three.
+// None for a word longer than `suggested_length` bytes.
+constexpr std::size_t suggested_length = 64;
 std::vector<std::string_view> nearest(std::string_view word, std::span<const std::string_view> candidates);
 
 // "; did you mean A?", "; did you mean A or B?", or "" when none is near.
