@@ -36,6 +36,8 @@ node app/web/tests/export_check.js "$build/wasm" "$cli"
 
 echo "== the page in headless Chromium"
 /usr/bin/python3 app/web/tests/browser_test.py "$build/wasm/site" "$cli"
+echo "== kept code and settings against damage, in headless Chromium"
+/usr/bin/python3 app/web/tests/keeping_test.py "$build/wasm/site" "$cli"
 
 if [ "$measure" = yes ]; then
   echo "== size and speed against a trivial page"

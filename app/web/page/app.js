@@ -47,9 +47,12 @@ function hashOf(reference, settings) {
 
 const editionNames = { classic: '经典', '2.3': 'V2.3' };
 
+// Whatever is kept that is not an object of settings (null, a number, a
+// list, a broken text) means no settings: the defaults.
 function loadSettings(defaults) {
-  let saved = {};
-  try { saved = JSON.parse(localStorage.getItem(settingsKey) || '{}'); } catch (_) { saved = {}; }
+  let saved = null;
+  try { saved = JSON.parse(localStorage.getItem(settingsKey) || 'null'); } catch (_) { saved = null; }
+  if (typeof saved !== 'object' || saved === null || Array.isArray(saved)) saved = {};
   return {
     edition: defaults.edition.values.includes(saved.edition) ? saved.edition : defaults.edition.value,
     casts: typeof saved.casts === 'boolean' ? saved.casts : defaults.casts.value,
@@ -436,8 +439,24 @@ async function writeClipboard(text) {
   return done;
 }
 
+// Typing saves the pane after a pause, not on every key: a pane of some
+// megabytes costs a tenth of a second to store. Leaving the page saves at once.
+const typingPause = 1000;
+let saveTimer = 0;
+
 function savePane() {
+  clearTimeout(saveTimer);
+  saveTimer = 0;
   try { localStorage.setItem(paneKey, $('pane').value); } catch (_) { say('代码区无法保存', true); }
+}
+
+function savePaneSoon() {
+  clearTimeout(saveTimer);
+  saveTimer = setTimeout(savePane, typingPause);
+}
+
+function savePaneIfDue() {
+  if (saveTimer) savePane();
 }
 
 async function deliver(text) {
@@ -461,14 +480,19 @@ function copySnippet() {
 // back until the pane is written again.
 let emptied = null;
 
-function copyAll() {
+// The pane empties only once the clipboard has taken its text, and only if
+// nobody wrote in it meanwhile: a refused clipboard never costs the code.
+async function copyAll() {
   const pane = $('pane');
   const text = pane.value;
+  const copied = await writeClipboard(toClipboard(text));
+  if (!copied) { say('复制失败，请手动复制', true); return; }
+  say('已复制');
+  if (pane.value !== text) return;
   pane.value = '';
   savePane();
   emptied = text || null;
   $('undo').hidden = emptied === null;
-  return deliver(text);
 }
 
 function undoCopyAll() {
@@ -535,7 +559,9 @@ async function start() {
   $('settings-toggle').hidden = false;
   $('settings-toggle').addEventListener('click', toggleSettings);
   try { $('pane').value = localStorage.getItem(paneKey) ?? ''; } catch (_) { /* storage off: an empty pane */ }
-  $('pane').addEventListener('input', () => { forgetEmptied(); savePane(); });
+  $('pane').addEventListener('input', () => { forgetEmptied(); savePaneSoon(); });
+  window.addEventListener('pagehide', savePaneIfDue);
+  document.addEventListener('visibilitychange', () => { if (document.hidden) savePaneIfDue(); });
   $('pane').addEventListener('keydown', (event) => {
     if (event.key === 'z' && (event.ctrlKey || event.metaKey) && emptied !== null && $('pane').value === '') {
       event.preventDefault();

@@ -93,6 +93,12 @@ def press(element_id):
     driver.find_element(By.ID, element_id).click()
 
 
+def copy_all():
+    """Copy-all, until the clipboard has taken the text and the pane is empty."""
+    press("copy-all")
+    wait.until(lambda d: pane() == "")
+
+
 def status_says_copied():
     return wait.until(lambda d: d.find_element(By.ID, "status").text == "已复制")
 
@@ -174,7 +180,7 @@ try:
     # ---- every entry: open it, press Copy, compare the pane --------------------------
     # A few by WebDriver's own clicks, then all of them by clicks sent from the
     # page (a WebDriver click costs about 0.1 s).
-    press("copy-all")
+    copy_all()
     for reference in references[:5]:
         pick_entry(reference)
         before = len(pane())
@@ -215,17 +221,17 @@ try:
 
     # ---- Copy-all ----------------------------------------------------------------
     before = pane()
-    press("copy-all")
+    copy_all()
     check("Copy-all empties the pane", pane() == "")
     wait.until(lambda d: clipboard() == before)
     check("Copy-all puts the whole pane on the clipboard", clipboard() == before)
     press("undo")
     check("Undo puts the emptied pane back", pane() == before and not driver.find_element(By.ID, "undo").is_displayed())
-    press("copy-all")
+    copy_all()
     driver.find_element(By.ID, "pane").send_keys(Keys.CONTROL, "z")
     check("Ctrl+Z in the emptied pane puts it back", pane() == before)
-    press("copy-all")
-    press("copy-all")
+    copy_all()
+    copy_all()
     check("Copy-all on an empty pane", pane() == "" and clipboard() == "")
     check("nothing to undo after an empty Copy-all", not driver.find_element(By.ID, "undo").is_displayed())
 
@@ -301,7 +307,7 @@ try:
     for reference, actions, settings, options in cases:
         open_page("#" + reference)
         show_settings()
-        press("copy-all")
+        copy_all()
         for act in actions:
             act()
         press("copy")
@@ -312,7 +318,7 @@ try:
             press("setting-casts")
     # Leaving an entry and coming back opens its defaults again.
     open_page("#CLK:10")
-    press("copy-all")
+    copy_all()
     click_radio(1008)()
     pick_entry("CLK:9")
     pick_entry("CLK:10")
@@ -324,7 +330,7 @@ try:
     check("deep link opens the entry", shown() == "GPIO:2")
     picked = lambda: control(1005).find_element(By.TAG_NAME, "summary").text
     check("deep link sets the choice", picked() == "GPIO_PIN_3", picked())
-    press("copy-all")
+    copy_all()
     press("copy")
     check("deep link: Copy writes its settings", pane() == cli_snippet("GPIO:2", "1005=3"), pane())
     choose(1006, 2)()
@@ -337,7 +343,7 @@ try:
     open_page("#GPIO:2?1005=99")
     check("deep link: an item outside the list is left out", picked() == "GPIO_PIN_0", picked())
     open_page("#GPIO:2?1005=4|5&1004:=LED_PORT")
-    press("copy-all")
+    copy_all()
     press("copy")
     check("deep link: several items and a typed value",
           pane() == cli_snippet("GPIO:2", "1005=4|5", "1004:=LED_PORT"), pane())
@@ -396,19 +402,19 @@ try:
     wait.until(lambda d: "uint32_t" in js("return document.querySelector('#panel .prototype').textContent") or
                js("return document.querySelector('#panel .prototype').textContent") ==
                cli_out("--library=2.3", "show", "UART3:2").split("prototype:\n")[1].split("\n")[0].strip())
-    press("copy-all")
+    copy_all()
     press("copy")
     check("edition V2.3: the open panel writes for V2.3", pane() == cli_snippet("UART3:2", options=("--library=2.3",)),
           pane())
     Select(driver.find_element(By.ID, "setting-edition")).select_by_value("classic")
-    press("copy-all")
+    copy_all()
     press("copy")
     check("edition back to classic", pane() == cli_snippet("UART3:2"), pane())
     show_settings()
 
     # ---- the pane across a reload -------------------------------------------------------
     open_page("#CLK:3")
-    press("copy-all")
+    copy_all()
     press("copy")
     driver.find_element(By.ID, "pane").send_keys("// 手写")
     kept = pane()
@@ -420,7 +426,7 @@ try:
     driver.refresh()
     wait.until(lambda d: js("return document.documentElement.dataset.ready === 'true'"))
     open_page("#GPIO:2")
-    press("copy-all")
+    copy_all()
     press("copy")
     check("reload keeps the settings", js("return document.getElementById('setting-casts').checked") and
           pane() == cli_snippet("GPIO:2", options=("--casts",)), pane())
@@ -462,7 +468,7 @@ try:
     server.shutdown()
     server.server_close()
     open_page("#CLK:5")
-    press("copy-all")
+    copy_all()
     press("copy")
     check("offline: the page still loads and copies", pane() == cli_snippet("CLK:5"), pane())
 finally:

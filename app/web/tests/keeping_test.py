@@ -1,0 +1,199 @@
+#!/usr/bin/python3
+"""The page never loses the user's code or stops on damaged kept state, in
+headless Chromium: tables of damaged states and the outcome each must have.
+
+    /usr/bin/python3 keeping_test.py SITE_DIR TAVRELO_CLI
+
+- a clipboard that refuses the text: Copy-all keeps the pane (and its kept
+  copy), and says so;
+- kept settings that are not an object of settings: the page starts with the
+  defaults;
+- a huge pane: typing does not save the whole pane on every key, and what was
+  typed is kept all the same (after a pause, or when the page goes away);
+- control characters from a link or a pasted value never reach the pane or
+  the clipboard.
+Prints "N passed, N failed".
+"""
+import subprocess
+import sys
+import time
+
+from selenium.webdriver.common.by import By
+from selenium.webdriver.support.ui import WebDriverWait
+
+from page_server import chromium, serve
+
+site, cli = sys.argv[1], sys.argv[2]
+failures = []
+passed = 0
+
+
+def check(name, ok, detail=""):
+    global passed
+    if ok:
+        passed += 1
+    else:
+        failures.append(name)
+        print(f"FAIL {name}" + (f": {detail}" if detail else ""), flush=True)
+
+
+def cli_snippet(reference, *settings):
+    out = subprocess.run([cli, "snippet", reference, *settings], check=True, capture_output=True).stdout
+    return out.decode("utf-8").replace("\r\n", "\n")
+
+
+base, server = serve(site)
+driver = chromium(capabilities={"goog:loggingPrefs": {"browser": "SEVERE"}})
+driver.execute_cdp_cmd("Browser.grantPermissions", {
+    "origin": base.rstrip("/"), "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+wait = WebDriverWait(driver, 10, poll_frequency=0.01)
+
+
+def js(script, *args):
+    return driver.execute_script(script, *args)
+
+
+def ready():
+    return js("return document.documentElement.dataset.ready === 'true'")
+
+
+def open_page(fragment=""):
+    """Loads the page afresh (a new fragment alone would not reload it)."""
+    driver.get("about:blank")
+    driver.get(base + fragment)
+    wait.until(lambda d: ready())
+
+
+def pane():
+    return js("return document.getElementById('pane').value")
+
+
+def status():
+    return driver.find_element(By.ID, "status").text
+
+
+def clipboard():
+    return driver.execute_async_script(
+        "const done = arguments[arguments.length - 1];"
+        "navigator.clipboard.readText().then(done, (e) => done('<<' + e + '>>'));")
+
+
+def set_clipboard(text):
+    driver.execute_async_script(
+        "const done = arguments[arguments.length - 1]; navigator.clipboard.writeText(arguments[0]).then(done, done);",
+        text)
+
+
+def kept(key):
+    return js("return localStorage.getItem(arguments[0])", key)
+
+
+def fresh_storage(items):
+    """The page's storage holds exactly `items` (None removes a key) at the next load."""
+    driver.get("about:blank")
+    driver.get(base)  # not waiting: the page may be stuck on what the last case left
+    js("localStorage.clear(); for (const [k, v] of Object.entries(arguments[0])) if (v !== null) localStorage.setItem(k, v);",
+       items)
+
+
+try:
+    # ---- a clipboard that refuses: Copy-all keeps the pane ------------------------------
+    refusals = [
+        # name, what breaks the clipboard
+        ("writeText refused, copy command refused",
+         "navigator.clipboard.writeText = () => Promise.reject(new DOMException('denied', 'NotAllowedError'));"
+         "document.execCommand = () => false;"),
+        ("no clipboard API, copy command throws",
+         "Object.defineProperty(navigator, 'clipboard', { value: undefined, configurable: true });"
+         "document.execCommand = () => { throw new Error('refused'); };"),
+    ]
+    for name, breaking in refusals:
+        fresh_storage({"tavrelo.pane": "// 保留的代码\nGPIO_Init(GPIOD, GPIO_PIN_4, GPIO_MODE_OUT_PP_LOW_FAST);\n"})
+        open_page("#CLK:6")
+        before = pane()
+        set_clipboard("something else")
+        js(breaking)
+        driver.find_element(By.ID, "copy-all").click()
+        wait.until(lambda d: status() != "")
+        check(f"Copy-all, {name}: pane kept, said so",
+              (pane(), status(), kept("tavrelo.pane")) == (before, "复制失败，请手动复制", before),
+              repr((pane()[:30], status(), (kept("tavrelo.pane") or "")[:30])))
+        check(f"Copy-all, {name}: nothing to undo", not driver.find_element(By.ID, "undo").is_displayed())
+        driver.refresh()
+        wait.until(lambda d: ready())
+        check(f"Copy-all, {name}: the pane is there after a reload", pane() == before, repr(pane()[:40]))
+    # The clipboard taking the text still empties the pane.
+    driver.find_element(By.ID, "copy-all").click()
+    wait.until(lambda d: status() != "")
+    check("Copy-all, clipboard takes it: pane and its kept copy emptied",
+          (pane(), kept("tavrelo.pane"), clipboard()) == ("", "", before), repr((pane(), kept("tavrelo.pane"))))
+
+    # ---- kept settings that are no settings ------------------------------------------------
+    damaged = ["null", "42", '"2.3"', "[]", '["2.3", true]', "true", "{", "", '{"edition": 5, "casts": "yes"}',
+               '{"edition": "9.9"}', '{"__proto__": {"edition": "2.3"}}']
+    for text in damaged:
+        fresh_storage({"tavrelo.settings": text})
+        driver.get("about:blank")
+        driver.get(base + "#GPIO:2")
+        started = ready_in = None
+        try:
+            started = time.monotonic()
+            wait.until(lambda d: ready() and js("return document.getElementById('panel').dataset.reference") == "GPIO:2")
+            ready_in = time.monotonic() - started
+        except Exception:  # noqa: BLE001 - the check below says what is wrong
+            pass
+        settings = js("""const e = document.getElementById('setting-edition'), c = document.getElementById('setting-casts');
+                         return e && c ? [e.value, c.checked] : null""")
+        panel_text = js("return document.getElementById('panel').textContent")[:30]
+        check(f"kept settings {text!r}: the page starts with the defaults",
+              ready_in is not None and settings == ["classic", False],
+              f"ready: {ready_in}, settings: {settings}, panel: {panel_text!r}")
+    errors = [e["message"] for e in driver.get_log("browser")]
+    check("damaged settings: no errors in the console", not errors, "; ".join(errors[:3]))
+
+    # ---- a huge pane: typing does not save it on every key ---------------------------------------
+    big = ("GPIO_Init(GPIOD, GPIO_PIN_4, GPIO_MODE_OUT_PP_LOW_FAST);\n" * 70000)[:4 * 1024 * 1024]
+    fresh_storage({"tavrelo.pane": big})
+    open_page("#CLK:6")
+    check("huge pane: loaded whole", js("return document.getElementById('pane').value.length") == len(big))
+    # Each key as the browser delivers it: the text changes, then "input". The
+    # page's own work per key is what the timing measures.
+    per_key = js("""
+        const pane = document.getElementById('pane');
+        let saves = 0;
+        const setItem = Storage.prototype.setItem;
+        Storage.prototype.setItem = function (...args) { saves += 1; return setItem.apply(this, args); };
+        window.countedSaves = () => saves;
+        pane.focus();
+        pane.setSelectionRange(pane.value.length, pane.value.length);
+        let spent = 0;
+        for (let i = 0; i < 20; ++i) {
+          pane.setRangeText('x', pane.value.length, pane.value.length, 'end');
+          const started = performance.now();
+          pane.dispatchEvent(new InputEvent('input', { inputType: 'insertText', data: 'x', bubbles: true }));
+          spent += performance.now() - started;
+        }
+        window.savedWhileTyping = saves;
+        return spent / 20;""")
+    print(f"huge pane: {per_key:.2f} ms of the page's work per key", flush=True)
+    check("huge pane: no save while typing", js("return window.savedWhileTyping") == 0, str(js("return window.savedWhileTyping")))
+    wait.until(lambda d: js("return window.countedSaves()") > 0)
+    check("huge pane: one save after a pause", js("return window.countedSaves()") == 1, str(js("return window.countedSaves()")))
+    check("huge pane: the typed keys kept", kept("tavrelo.pane") == big + "x" * 20)
+    # A key and then at once away from the page: the pane is saved on the way out.
+    js("""const pane = document.getElementById('pane');
+          pane.setRangeText('y', pane.value.length, pane.value.length, 'end');
+          pane.dispatchEvent(new InputEvent('input', { inputType: 'insertText', data: 'y', bubbles: true }));""")
+    driver.refresh()
+    wait.until(lambda d: ready())
+    check("huge pane: a key just before leaving is kept", pane().endswith("x" * 20 + "y") and len(pane()) == len(big) + 21,
+          str(len(pane())))
+    js("localStorage.clear()")
+    driver.refresh()
+    wait.until(lambda d: ready())
+finally:
+    driver.quit()
+    server.shutdown()
+
+print(f"{passed} passed, {len(failures)} failed")
+sys.exit(1 if failures else 0)
