@@ -7,7 +7,6 @@
 #include "app/web/json_writer.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/edition.h"
-#include "catalogue/layout.h"
 #include "catalogue/panel_state.h"
 #include "catalogue/panel_view.h"
 #include "catalogue/search.h"
@@ -107,28 +106,23 @@ void write_boxes(JsonWriter& json, const PanelView& view) {
     json.end_object();
 }
 
-// The pieces below the description in the order the panel shows them: the
-// layout's order, its texts told apart by which of the view's texts they are
-// (the layout draws the entry in the edition it was found in, as the view reads it).
-void write_items(JsonWriter& json, const Entry& entry, const PanelView& view) {
+// The pieces below the prototype and the description (shown on top), in the
+// order the panel shows them, each by its role.
+void write_items(JsonWriter& json, const PanelView& view) {
     json.key("items").begin_array();
-    auto item = [&](const char* kind, std::string_view text) {
-        json.begin_object().key("kind").value(kind).key("text").value(text).end_object();
-    };
-    int last_group = -1;
-    std::size_t note = 0;
-    for (const LayoutItem& li : layout_panel(entry).items) {
-        if (li.group >= 0) {
-            if (li.group != last_group && li.group < static_cast<int>(view.groups.size()))
-                json.begin_object().key("kind").value("group").key("group").value(li.group).end_object();
-            last_group = li.group;
-        } else if (li.kind == LayoutItem::Kind::text) {
-            if (li.text == view.prototype || li.text == view.description) continue;  // shown on top
-            if (!view.params_line.empty() && li.text == view.params_line) item("params", view.params_line);
-            else if (li.text == view.returns) item("returns", view.returns);
-            else if (note < view.notes.size() && li.text == view.notes[note])
-                item("note", view.notes[note++]);
+    for (const PanelPiece& piece : view.pieces) {
+        using Role = PanelPiece::Role;
+        if (piece.role == Role::prototype || piece.role == Role::description) continue;
+        json.begin_object();
+        switch (piece.role) {
+        case Role::prototype:
+        case Role::description: break;
+        case Role::group: json.key("kind").value("group").key("group").value(piece.group); break;
+        case Role::params_line: json.key("kind").value("params").key("text").value(piece.text); break;
+        case Role::note: json.key("kind").value("note").key("text").value(piece.text); break;
+        case Role::returns: json.key("kind").value("returns").key("text").value(piece.text); break;
         }
+        json.end_object();
     }
     json.end_array();
 }
@@ -227,7 +221,7 @@ std::string panel_json(std::string_view reference, std::string_view control_sett
     json.key("writes_snippet").value(entry.writes_snippet());
     json.key("params_text").value(view.params_line);
     write_boxes(json, view);
-    write_items(json, entry, view);
+    write_items(json, view);
     write_state(json, view, state);
     json.key("limits").begin_object()
         .key("text").value(static_cast<int>(text_field_limit))
