@@ -108,20 +108,22 @@ bool deliver_snippet(HWND panel, HWND code_pane, std::wstring_view snippet, std:
     return copied;
 }
 
-bool copy_all(HWND main_window, HWND code_pane) {
+CopyAll copy_all(HWND main_window, HWND code_pane) {
     // The whole pane, however long: no fixed buffer cuts it.
     const std::wstring text = window_text(code_pane);
+    // A second Copy-all must not put an empty text over the first one's, nor
+    // end the pane's Undo of it.
+    if (text.empty()) return CopyAll::empty;
     const std::string gbk = to_gbk(narrow(text));
     // The CF_TEXT block is the text's length plus 3 bytes, the size Copy-all
-    // has always given it (an empty pane: a 3-byte block of zeros), so the
-    // block other programs read keeps its size.
+    // has always given it, so the block other programs read keeps its size.
     if (!put_on_clipboard(main_window, text, gbk, gbk.size() + 3)) {
         notify(main_window, pane_not_copied);  // the pane keeps its text
-        return false;
+        return CopyAll::busy;
     }
     SendMessageW(code_pane, EM_SETSEL, 0, -1);
     replace_selection(code_pane, L"", TRUE);  // the pane's own Undo puts it back
-    return true;
+    return CopyAll::copied;
 }
 
 void prepare_pane(HWND code_pane) {

@@ -22,10 +22,15 @@ inline constexpr wchar_t pane_not_copied[] = L"剪贴板被其他程序占用，
 bool deliver_snippet(HWND panel, HWND code_pane, std::wstring_view snippet, std::string_view gbk,
                      std::size_t gbk_block);
 
+enum class CopyAll {
+    copied,  // on the clipboard, the pane emptied
+    empty,   // an empty pane: nothing changed, the clipboard keeps what it had
+    busy,    // the clipboard stayed busy: the pane keeps its text, and the user was told
+};
+
 // Puts the code pane's whole text on the clipboard, owned by `main_window`,
-// then empties the pane. When the clipboard stays busy the pane keeps its
-// text, and the user is told; returns false then.
-bool copy_all(HWND main_window, HWND code_pane);
+// then empties the pane.
+CopyAll copy_all(HWND main_window, HWND code_pane);
 
 // Lets the pane hold any amount of text, so that no delivered snippet is
 // dropped, and keeps Escape in the pane from closing the main window.

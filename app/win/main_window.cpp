@@ -1,6 +1,7 @@
 #include "app/win/main_window.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/win/code_pane.h"
 #include "app/win/notice.h"
@@ -22,6 +23,8 @@ constexpr RECT panel_origin_units{main_window::panel.x, main_window::panel.y, ma
 // The pane is saved a moment after it last changed, and when the window closes.
 constexpr UINT_PTR pane_save_timer = 1;
 constexpr UINT pane_save_delay_ms = 2000;
+
+constexpr UINT WM_APP_NOTICE = WM_APP + 1;  // tell the user what start-up found
 
 constexpr wchar_t ctrl_z = 0x1A;  // the character Ctrl+Z types
 constexpr UINT em_setcuebanner = 0x1501;  // ECM_FIRST + 1: the grey hint of an empty field
@@ -193,14 +196,28 @@ void prepare_search(HWND search) {
 
 void save_pane_once_told(AppState& state) {
     KillTimer(state.main, pane_save_timer);
-    if (save_pane(state.storage, window_text(state.code_pane)) || state.told_unsaved) return;
+    if (state.pane_held) return;
+    const std::wstring text = window_text(state.code_pane);
+    if (state.shown_as_kept && text == *state.shown_as_kept) return;
+    if (save_pane(state.storage, text)) {
+        state.shown_as_kept.reset();
+        return;
+    }
+    if (state.told_unsaved) return;
     state.told_unsaved = true;
     notify(state.main, pane_not_saved);
 }
 
 // The pane as it was left, the window where it was, the last entry open.
 void restore_session(AppState& state) {
-    if (const auto text = load_pane(state.storage)) SetWindowTextW(state.code_pane, text->c_str());
+    const KeptPane pane = load_pane(state.storage);
+    if (!pane.text.empty()) SetWindowTextW(state.code_pane, pane.text.c_str());
+    KillTimer(state.main, pane_save_timer);
+    state.pane_held = pane.found == KeptPane::Found::unreadable;
+    if (pane.found == KeptPane::Found::shown_as) state.shown_as_kept = window_text(state.code_pane);
+    // Told once the window is up, over it.
+    if (!pane.notice.empty()) state.pending_notice = pane.notice;
+    if (!state.pending_notice.empty()) PostMessageW(state.main, WM_APP_NOTICE, 0, 0);
     const Session session = load_session(state.storage);
     if (session.position &&
         MonitorFromPoint({session.position->x + 20, session.position->y + 10}, MONITOR_DEFAULTTONULL) != nullptr)
@@ -319,6 +336,11 @@ HTREEITEM chosen_result(const AppState& state) {
     return binding != nullptr && binding->entry ? caret : first_result(state);
 }
 
+bool is_push_button(HWND control) {
+    const auto code = SendMessageW(control, WM_GETDLGCODE, 0, 0);
+    return (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0 && IsWindowEnabled(control);
+}
+
 void focus_on(const AppState& state, HWND control) {
     SendMessageW(state.main, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
 }
@@ -376,14 +398,14 @@ void on_command(HWND window, int command_id, int code) {
     if (state == nullptr) return;
     if (command_id == IDOK) {
         std::wstring text = window_text(state->code_pane);
-        if (copy_all(window, state->code_pane)) state->emptied = std::move(text);
+        if (copy_all(window, state->code_pane) == CopyAll::copied) state->emptied = std::move(text);
     } else if ((command_id == IDC_EDITION && code == CBN_SELCHANGE) || (command_id == IDC_CASTS && code == BN_CLICKED)) {
         apply_settings(*state, chosen_settings(*state));
     } else if (command_id == IDC_SEARCH && code == EN_CHANGE) {
         on_search_changed(*state);
     } else if (command_id == IDC_CODE_PANE && code == EN_CHANGE) {
         if (GetWindowTextLengthW(state->code_pane) != 0) state->emptied.clear();
-        if (state->storage.enabled()) SetTimer(window, pane_save_timer, pane_save_delay_ms, nullptr);
+        if (state->storage.enabled() && !state->pane_held) SetTimer(window, pane_save_timer, pane_save_delay_ms, nullptr);
     }
 }
 
@@ -405,6 +427,10 @@ INT_PTR CALLBACK MainDialogProc(HWND window, UINT message, WPARAM wparam, LPARAM
         return 0;
     case WM_TIMER:
         on_timer(window, wparam);
+        return 0;
+    case WM_APP_NOTICE:
+        if (AppState* state = state_of(window); state != nullptr && !state->pending_notice.empty())
+            notify(window, std::exchange(state->pending_notice, {}));
         return 0;
     case WM_ENDSESSION:
         if (wparam && state_of(window) != nullptr) keep_session(*state_of(window));
@@ -557,6 +583,13 @@ void switch_panel(AppState& state, HTREEITEM item) {
 
 bool take_shortcut(AppState& state, const MSG& msg) {
     if (state.main == nullptr || (msg.hwnd != state.main && !IsChild(state.main, msg.hwnd))) return false;
+    if (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN && is_push_button(msg.hwnd)) {
+        // Return on a focused button presses that button, as Windows does
+        // elsewhere; the dialog manager would run the main window's default
+        // button, Copy-all, instead.
+        SendMessageW(msg.hwnd, BM_CLICK, 0, 0);
+        return true;
+    }
     if (msg.message == WM_KEYDOWN && msg.wParam == VK_F6) {
         focus_on(state, shown_tree(state));
         return true;

@@ -42,6 +42,11 @@ struct AppState {
     std::string current_entry;   // the open panel's entry, "CLK:10"; empty for About or none
     std::wstring emptied;        // what the last Copy-all took away, until the pane is written to again
     bool told_unsaved = false;   // the user already knows the pane cannot be saved
+    bool pane_held = false;      // the kept pane could not be loaded: nothing is saved over it
+    // A kept pane shown with a difference (not UTF-8, NUL bytes): its file is
+    // saved over only once the pane holds something else.
+    std::optional<std::wstring> shown_as_kept;
+    std::wstring pending_notice; // what start-up has to tell, once the window is up
     bool searching = false;      // the results stand in the tree's place
     bool quiet_tree = false;     // a tree is being filled or set by the program: a selection opens nothing
     bool quiet_search = false;   // the program itself is emptying the search field

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,11 +29,27 @@ struct Session {
     std::optional<POINT> position;  // the main window's top left corner, screen pixels
 };
 
-// The pane's text as last saved, or nothing when none was.
-std::optional<std::wstring> load_pane(const Storage& storage);
+// The largest pane kept, in UTF-8 bytes: one limit for saving and loading,
+// so that whatever the program saves it can load again.
+inline constexpr std::size_t pane_limit_bytes = std::size_t{64} << 20;
+
+// The kept pane as found at start.
+struct KeptPane {
+    enum class Found {
+        none,        // nothing kept yet
+        whole,       // the text as saved
+        shown_as,    // shown with a difference (not UTF-8, NUL bytes); the file is left as it is until the pane changes
+        unreadable,  // too large or cannot be opened or read; never to be saved over in this run
+    };
+    Found found = Found::none;
+    std::wstring text;    // what the pane shows
+    std::wstring notice;  // what the user is told, for shown_as and unreadable
+};
+
+KeptPane load_pane(const Storage& storage);
 
 // Saves the pane's text (UTF-8), replacing the last copy only once the new
-// one is whole. False when it could not be written.
+// one is whole. False when it could not be written or is over the limit.
 bool save_pane(const Storage& storage, std::wstring_view text);
 
 Session load_session(const Storage& storage);

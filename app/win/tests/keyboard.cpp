@@ -126,6 +126,33 @@ WINDOW_SUITE(keyboard) {
         CHECK_EQ(std::wstring(tip), std::wstring(L"按F6键可从任何位置回到目录树"));
     });
 
+    runner.run("Return on a focused button presses that button; elsewhere it stays Copy-all", [](Case& c) {
+        MainWindow w;
+        const Entry entry = entry_at("CLK:2");
+        w.open(entry);
+        const std::wstring collected = L"// 我的代码\r\n";
+        w.set_pane(collected);
+        SetFocus(GetDlgItem(w.panel(), IDOK));
+        w.press(VK_RETURN);
+        CHECK_EQ(w.pane(), collected + L"CLK_HSECmd(DISABLE);\r\n");
+        CHECK_EQ(clipboard_unicode().value_or(L"-"), std::wstring(L"CLK_HSECmd(DISABLE);\r\n"));
+        SetFocus(main_copy(w));
+        w.press(VK_RETURN);
+        CHECK(w.pane().empty());
+        CHECK_EQ(clipboard_unicode().value_or(L"-"), collected + L"CLK_HSECmd(DISABLE);\r\n");
+        // A combinable box's "…" button opens its list.
+        w.open(entry_at("GPIO:2"));
+        HWND dots = nullptr;
+        for (HWND child = GetWindow(w.panel(), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+            if (window_text(child) == L"\u2026") dots = child;
+        if (!CHECK(dots != nullptr)) return;
+        SetFocus(dots);
+        w.press(VK_RETURN);
+        HWND picker = GetFocus();
+        CHECK(picker != nullptr && class_name(picker) == L"ListBox");
+        w.press(VK_ESCAPE);
+    });
+
     runner.run("Return in a text field empties the pane; Ctrl+Z there puts it back, until the pane is written to",
                [](Case& c) {
         MainWindow w;
@@ -206,7 +233,7 @@ WINDOW_SUITE(kept) {
         w.open(entry_at("CLK:2"));
         w.press_copy();
         SendMessageW(w.window(), WM_TIMER, 1, 0);  // the moment has passed
-        CHECK_EQ(load_pane(place.storage()).value_or(L"-"), std::wstring(L"CLK_HSECmd(DISABLE);\r\n"));
+        CHECK_EQ(load_pane(place.storage()).text, std::wstring(L"CLK_HSECmd(DISABLE);\r\n"));
         w.set_pane(L"中文");
         SendMessageW(w.window(), WM_TIMER, 1, 0);
         HANDLE file = CreateFileW((place.storage().folder + L"\\pane.txt").c_str(), GENERIC_READ, FILE_SHARE_READ,

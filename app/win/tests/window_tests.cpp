@@ -393,15 +393,27 @@ WINDOW_SUITE(delivery) {
 }
 
 WINDOW_SUITE(copy_all) {
-    runner.run("Copy-all on an empty pane puts empty text on the clipboard", [](Case& c) {
+    runner.run("Copy-all on an empty pane changes nothing: a second one keeps the first's text and its Undo",
+               [](Case& c) {
         MainWindow w;
         put_clipboard_marker(L"marker");
         SendMessageW(GetDlgItem(w.window(), IDOK), BM_CLICK, 0, 0);
         pump(w.window());
-        CHECK_EQ(clipboard_unicode().value_or(L"-"), std::wstring());
-        CHECK_EQ(clipboard_ansi().value_or("-"), std::string());
-        CHECK_EQ(clipboard_block_size(CF_TEXT), 3u);
+        CHECK_EQ(clipboard_unicode().value_or(L"-"), std::wstring(L"marker"));
         CHECK(w.pane().empty());
+
+        const std::wstring collected = L"CLK_DeInit();\r\n";
+        w.set_pane(collected);
+        for (int press = 1; press <= 2; ++press) {
+            SendMessageW(GetDlgItem(w.window(), IDOK), BM_CLICK, 0, 0);
+            pump(w.window());
+            CHECK_EQ(clipboard_unicode().value_or(L"-"), collected);
+            CHECK_EQ(clipboard_block_size(CF_TEXT), collected.size() + 3);
+            CHECK(w.pane().empty());
+        }
+        SetFocus(w.state.code_pane);
+        w.type(L'\x1A');
+        CHECK_EQ(w.pane(), collected);
     });
 
     runner.run("Copy-all copies a pane of more than 10239 bytes whole, then empties it; the pane's Undo restores it",
