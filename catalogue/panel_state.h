@@ -1,6 +1,17 @@
 // The controls of one panel held in memory: a freshly opened panel's
-// defaults, changed by settings. The command-line tool and the tests use it
-// where a window program would ask its real controls.
+// defaults, changed by settings or by the user's actions. The command-line
+// tool, the tests and the session (session.h) use it where a window program
+// would ask its real controls.
+//
+// Rules every front end shares through it:
+//   - a text value (text field, typed value, setting) never holds a control
+//     character: C0, DEL and C1 are dropped as it is stored;
+//   - a blank typed value is no typed value: the box keeps showing and
+//     writing its pick; a typed value that spells an item (display text or
+//     token) selects that item;
+//   - a combinable box never loses its last pick by unpicking;
+//   - an arrow key or wheel step on a box with several picks is ignored, so
+//     it never silently drops picks.
 #pragma once
 
 #include <string>
@@ -24,12 +35,21 @@ public:
     };
     // One setting as the command line writes it: "ID" checks radio button ID;
     // "ID=N" or "ID=TOKEN" selects an item (N from 0) of choice box ID, and
-    // "ID=A|B|..." picks several of a combinable one; "ID:=TEXT" types TEXT
-    // into choice box ID; "ID=TEXT" fills text field ID.
+    // "ID=A|B|..." picks several of a combinable one (spaces around "|" as
+    // the snippets write them are fine; a whole value that is one item's
+    // token, "A | B", is that item); "ID:=TEXT" types TEXT into choice box
+    // ID; "ID=TEXT" fills text field ID.
     Result apply(std::string_view setting);
     Result check(int button_id);              // its partner is unchecked
     Result select(int choice_id, int index);  // -1 clears the selection
     Result pick(int choice_id, std::vector<int> indices);
+    // Picks or unpicks one item of a combinable box (selects it in a box that
+    // takes one); unpicking the last pick changes nothing.
+    Result toggle_pick(int choice_id, int index);
+    // An arrow key or wheel step: the next (`delta` > 0) or previous item.
+    // False, and nothing changes, while several items are picked or at the
+    // end of the list.
+    bool step(int choice_id, int delta);
     Result type(int choice_id, std::string_view utf8);  // typed into the box's edit field
     Result set_text(int field_id, std::string_view utf8);
 
@@ -37,6 +57,24 @@ public:
     bool is_checked(int button_id) const override;
     std::string text(int control_id) const override;
     std::vector<int> picks(int choice_id) const override;
+
+    // What a choice box shows closed: its picks' display texts joined by
+    // " | ", or the typed value. Its tooltip: the tokens written, or empty
+    // when they read as the box shows them.
+    std::string shown_text(int choice_id) const;
+    std::string tokens_tip(int choice_id) const;
+
+    // Takes over the values of `other`, a panel of the same entry in another
+    // edition: a pick is found again by its display text, then its token;
+    // a value this panel cannot hold leaves its control at the default.
+    // Returns the parameters whose value fell back (their names, or ids).
+    std::vector<std::string> carry_over(const PanelState& other);
+
+    // The settings, in apply()'s words, that bring a fresh panel of the same
+    // entry to this state; empty for a panel as it opens.
+    std::vector<std::string> settings() const;
+
+    const Entry& entry() const { return entry_; }  // in the panel's edition
 
 private:
     struct Control {
@@ -47,9 +85,11 @@ private:
         std::vector<int> picks;  // a box's picked items
         const ChoiceList* list = nullptr;
         bool combinable = false;
+        int default_index = 0;
     };
     Control* find(int id);
     const Control* find(int id) const;
+    Control* find_box(int id, Result& result);
 
     Result apply_to_choice(Control& box, std::string_view value);
 

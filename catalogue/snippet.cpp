@@ -123,10 +123,25 @@ std::string_view clip_text(std::string_view utf8, std::size_t limit) {
     return utf8;
 }
 
-std::string typed_value(std::string_view utf8) {
+std::string without_controls(std::string_view utf8) {
     std::string kept;
-    for (char c : utf8)
-        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) kept += c;
+    kept.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if (byte < 0x20 || byte == 0x7F) continue;
+        // C1 controls are U+0080 to U+009F: C2 80 to C2 9F in UTF-8.
+        if (byte == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) < 0xA0 &&
+            static_cast<unsigned char>(utf8[i + 1]) >= 0x80) {
+            ++i;
+            continue;
+        }
+        kept += utf8[i];
+    }
+    return kept;
+}
+
+std::string typed_value(std::string_view utf8) {
+    const std::string kept = without_controls(utf8);
     std::string_view text = kept;
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
@@ -202,7 +217,7 @@ std::string build_snippet(const Entry& given, const ControlQueries& controls, co
                 if (const auto* box = std::get_if<ChoiceBox>(control))
                     append_choice(out, *box, controls, settings);
                 else if (std::holds_alternative<TextField>(*control))
-                    out += clip_text(controls.text(piece.id));
+                    out += clip_text(without_controls(controls.text(piece.id)));
             }
             break;
         }

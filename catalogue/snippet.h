@@ -64,9 +64,13 @@ std::string build_snippet(const Entry& entry, const ControlQueries& controls, co
 // The item whose display text or token is `text`, or -1.
 int find_item(const ChoiceList& list, std::string_view text);
 
-// A typed value as a snippet writes it: trimmed, line breaks and other
-// control characters dropped, at most `typed_value_limit` characters.
+// A typed value as a snippet writes it: trimmed, control characters
+// dropped, at most `typed_value_limit` characters.
 std::string typed_value(std::string_view utf8);
+
+// The text without control characters (C0, DEL and C1): no text value a
+// panel holds or a snippet writes carries one.
+std::string without_controls(std::string_view utf8);
 
 // The first `limit` characters of a UTF-8 text.
 std::string_view clip_text(std::string_view utf8, std::size_t limit = text_field_limit);

@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "catalogue/edition.h"
 #include "catalogue/gbk.h"
 #include "catalogue/layout.h"
 #include "catalogue/panel_state.h"
@@ -114,6 +115,48 @@ TEST(Arguments, SettingsThatDoNotFitAreRefused) {
         {":=x", R::bad_setting},
     };
     for (const auto& [setting, result] : cases) EXPECT_EQ(state.apply(setting), result) << setting;
+}
+
+// Values as the program writes them, and texts that arrive with control
+// characters (a pasted escape sequence, a crafted link).
+TEST(Arguments, ValuesAsWrittenAndTextsWithoutControlCharacters) {
+    const Entry gpio_init = *catalogue().find("GPIO_Init");
+    const Entry reload = *catalogue().find("TIM4_TimeBaseInit");
+    const Entry check_event = *find_entry(catalogue(), "I2C:12", Edition::v23);
+    struct Case {
+        const Entry& entry;
+        std::string_view setting;
+        int id;
+        std::vector<int> picks;
+        std::string_view text = {};
+    };
+    const Case cases[] = {
+        {gpio_init, "1005=GPIO_PIN_4 | GPIO_PIN_5", 1005, {4, 5}},
+        {gpio_init, "1005= 4 |GPIO_PIN_5 ", 1005, {4, 5}},
+        // V2.3 lists OR-values as one item: the whole value is that item.
+        {check_event, "1004=I2C_EVENT_SLAVE_BYTE_RECEIVED | I2C_FLAG_GENERALCALL", 1004, {14}},
+        {check_event, "1004=I2C_EVENT_SLAVE_BYTE_TRANSMITTED | I2C_FLAG_GENERALCALL", 1004, {15}},
+        {reload, "1005=a\x01" "b\x1b[31mc\x7f\xc2\x9b", 1005, {}, "ab[31mc"},
+        {gpio_init, "1005:=LED\tPIN\xc2\x85", 1005, {}, "LEDPIN"},
+        {gpio_init, "1005:=\x1b", 1005, {0}},  // nothing left: no typed value
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        PanelState state(c.entry, c.entry.edition());
+        ASSERT_EQ(state.apply(c.setting), PanelState::Result::ok);
+        EXPECT_EQ(state.picks(c.id), c.picks);
+        EXPECT_EQ(state.text(c.id), c.text);
+    }
+    // A front end's own controls may hand over any text: the snippet drops
+    // the control characters all the same.
+    struct Raw final : ControlQueries {
+        int selected_index(int) const override { return -1; }
+        bool is_checked(int) const override { return false; }
+        std::string text(int id) const override {
+            return id == 1004 ? std::string("L\x1b[2J\xc2\x9b" "ED") : std::string("0x\x00" "12", 5);
+        }
+    };
+    EXPECT_EQ(build_snippet(reload, Raw()), "TIM4_TimeBaseInit(L[2JED, 0x12);\r\n");
 }
 
 TEST(PanelView, GroupsControlsAndTheParametersTheyFill) {

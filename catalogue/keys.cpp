@@ -1,0 +1,84 @@
+#include "catalogue/keys.h"
+
+#include <array>
+#include <iterator>
+
+namespace tavrelo {
+namespace {
+
+using enum Key;
+using F = Focus;
+using A = Action;
+
+// Keys that mean the same wherever the focus is come once per place, so the
+// table reads as what each place does.
+constexpr F all_places[] = {F::search_field,   F::tree,  F::search_results, F::first_search_result,
+                            F::push_button,    F::field, F::code_pane,      F::elsewhere};
+
+constexpr KeyRule place_rules[] = {
+    {enter, F::search_field, A::open_hit},
+    {down, F::search_field, A::into_hits},
+    {escape, F::search_field, A::clear_search},
+    {ctrl_z, F::search_field, A::undo_copy_all},
+
+    {enter, F::tree, A::copy_all},
+    {printable, F::tree, A::type_into_search},
+    {ctrl_z, F::tree, A::undo},
+    {ctrl_y, F::tree, A::redo},
+
+    {enter, F::search_results, A::open_hit},
+    {escape, F::search_results, A::clear_search},
+    {printable, F::search_results, A::type_into_search},
+    {ctrl_z, F::search_results, A::undo},
+    {ctrl_y, F::search_results, A::redo},
+
+    {enter, F::first_search_result, A::open_hit},
+    {up, F::first_search_result, A::back_to_search},
+    {escape, F::first_search_result, A::clear_search},
+    {printable, F::first_search_result, A::type_into_search},
+    {ctrl_z, F::first_search_result, A::undo},
+    {ctrl_y, F::first_search_result, A::redo},
+
+    {enter, F::push_button, A::press_button},
+    {ctrl_z, F::push_button, A::undo},
+    {ctrl_y, F::push_button, A::redo},
+
+    {enter, F::field, A::copy_all},
+    {ctrl_z, F::field, A::undo_copy_all},
+
+    {enter, F::code_pane, A::copy_all},
+    {ctrl_z, F::code_pane, A::undo},
+    {ctrl_y, F::code_pane, A::redo},
+
+    {enter, F::elsewhere, A::copy_all},
+    {ctrl_z, F::elsewhere, A::undo},
+    {ctrl_y, F::elsewhere, A::redo},
+};
+
+constexpr Key window_keys[] = {f3, ctrl_f, f6, ctrl_s};
+constexpr Action window_actions[] = {A::focus_search, A::focus_search, A::focus_tree, A::save_code};
+
+constexpr std::size_t rule_count = std::size(place_rules) + std::size(window_keys) * std::size(all_places);
+
+constexpr auto make_rules() {
+    std::array<KeyRule, rule_count> rules{};
+    std::size_t n = 0;
+    for (const KeyRule& rule : place_rules) rules[n++] = rule;
+    for (std::size_t k = 0; k < std::size(window_keys); ++k)
+        for (F place : all_places) rules[n++] = {window_keys[k], place, window_actions[k]};
+    return rules;
+}
+
+constexpr auto rules = make_rules();
+
+}  // namespace
+
+std::span<const KeyRule> key_rules() { return rules; }
+
+Action action_for(Key key, Focus focus) {
+    for (const KeyRule& rule : rules)
+        if (rule.key == key && rule.focus == focus) return rule.action;
+    return Action::none;
+}
+
+}  // namespace tavrelo

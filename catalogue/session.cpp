@@ -1,0 +1,448 @@
+#include "catalogue/session.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "catalogue/edition.h"
+
+namespace tavrelo {
+namespace {
+
+constexpr std::string_view about_reference = "about";
+constexpr std::string_view kept_version = "1";
+constexpr std::size_t undo_depth = 200;
+
+bool same_ignoring_case(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+               return lower(x) == lower(y);
+           });
+}
+
+std::string_view edition_label(Edition edition) { return edition == Edition::v23 ? "V2.3" : "经典"; }
+
+std::string with_lf(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out += text[i];
+    return out;
+}
+
+std::size_t line_count(std::string_view text) {
+    if (text.empty()) return 0;
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + (text.back() != '\n');
+}
+
+std::string joined(const std::vector<std::string>& items, std::string_view between) {
+    std::string out;
+    for (const std::string& item : items) {
+        if (!out.empty()) out += between;
+        out += item;
+    }
+    return out;
+}
+
+std::vector<std::string> split(std::string_view text, char at) {
+    std::vector<std::string> parts;
+    while (true) {
+        const auto end = text.find(at);
+        parts.emplace_back(text.substr(0, end));
+        if (end == std::string_view::npos) return parts;
+        text.remove_prefix(end + 1);
+    }
+}
+
+}  // namespace
+
+std::string reference_of(const Entry& entry) {
+    return std::string(entry.module().name) + ":" + std::to_string(entry.position());
+}
+
+std::optional<Entry> entry_named(std::string_view reference, Edition edition) {
+    if (auto entry = find_entry(catalogue(), reference, edition)) return entry;
+    if (const auto colon = reference.find(':'); colon != std::string_view::npos) {
+        const auto digits = reference.substr(colon + 1);
+        int position = 0;
+        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), position);
+        if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+        for (const Module* module : catalogue().modules)
+            if (same_ignoring_case(module->name, reference.substr(0, colon))) {
+                const std::vector<Entry> tree = entries(*module, edition);
+                if (position < 1 || position > static_cast<int>(tree.size())) return std::nullopt;
+                return tree[static_cast<std::size_t>(position - 1)];
+            }
+        return std::nullopt;
+    }
+    std::optional<Entry> found;
+    for (const Module* module : catalogue().modules)
+        for (const Entry& entry : entries(*module, edition))
+            if (same_ignoring_case(entry.function(), reference)) {
+                if (found) return std::nullopt;  // ambiguous
+                found = entry;
+            }
+    return found;
+}
+
+Session::Session(Settings settings) : settings_(settings) {}
+
+// ---- settings and the open entry ---------------------------------------------
+
+void Session::set_settings(const Settings& settings) {
+    if (settings == settings_) return;
+    notice_.clear();
+    const bool new_edition = settings.edition != settings_.edition;
+    settings_ = settings;
+    if (!new_edition || !entry_) return;
+    const std::optional<Entry> moved = in_edition(*entry_, settings_.edition);
+    if (!moved) {
+        notice_ = std::string(edition_label(settings_.edition)) + " 库中没有 " + std::string(entry_->function()) +
+                  "，已打开关于页面";
+        remember_open();
+        entry_.reset();
+        panel_.reset();
+        return;
+    }
+    const PanelState before = *panel_;
+    entry_ = *moved;
+    panel_.emplace(*moved, settings_.edition);
+    const std::vector<std::string> lost = panel_->carry_over(before);
+    if (!lost.empty())
+        notice_ = std::string(edition_label(settings_.edition)) + " 库中没有 " + joined(lost, "、") +
+                  " 原来的值，已恢复默认值";
+}
+
+std::string Session::reference() const { return entry_ ? reference_of(*entry_) : std::string(); }
+
+void Session::remember_open() {
+    if (!entry_ || !panel_) return;
+    std::vector<std::string> now = panel_->settings();
+    if (now.empty())
+        left_.erase(reference_of(*entry_));
+    else
+        left_[reference_of(*entry_)] = {settings_.edition, std::move(now)};
+}
+
+void Session::show(const Entry& entry, const Left* values) {
+    entry_ = entry;
+    panel_.emplace(entry, settings_.edition);
+    if (values == nullptr) return;
+    if (values->edition == settings_.edition) {
+        for (const std::string& setting : values->settings) panel_->apply(setting);
+        return;
+    }
+    const std::optional<Entry> there = in_edition(entry, values->edition);
+    if (!there) return;
+    PanelState before(*there, values->edition);
+    for (const std::string& setting : values->settings) before.apply(setting);
+    const std::vector<std::string> lost = panel_->carry_over(before);
+    if (!lost.empty())
+        notice_ = std::string(edition_label(settings_.edition)) + " 库中没有 " + joined(lost, "、") +
+                  " 原来的值，已恢复默认值";
+}
+
+bool Session::open(std::string_view reference) {
+    if (reference.empty() || reference == about_reference) {
+        remember_open();
+        entry_.reset();
+        panel_.reset();
+        notice_.clear();
+        return true;
+    }
+    const std::optional<Entry> entry = entry_named(reference, settings_.edition);
+    if (!entry) return false;
+    remember_open();
+    notice_.clear();
+    show(*entry, nullptr);
+    return true;
+}
+
+bool Session::resume(std::string_view reference) {
+    if (reference.empty() || reference == about_reference) return open(reference);
+    const std::optional<Entry> entry = entry_named(reference, settings_.edition);
+    if (!entry) return false;
+    remember_open();
+    notice_.clear();
+    const auto left = left_.find(reference_of(*entry));
+    show(*entry, left == left_.end() ? nullptr : &left->second);
+    return true;
+}
+
+void Session::reset_panel() {
+    if (!entry_) return;
+    panel_.emplace(*entry_, settings_.edition);
+    notice_ = notices::panel_reset;
+}
+
+Session::Result Session::changed(Result result) {
+    notice_.clear();
+    return result;
+}
+
+Session::Result Session::check(int id) { return changed(panel_ ? panel_->check(id) : Result::unknown_id); }
+Session::Result Session::select(int id, int index) {
+    return changed(panel_ ? panel_->select(id, index) : Result::unknown_id);
+}
+Session::Result Session::toggle_pick(int id, int index) {
+    return changed(panel_ ? panel_->toggle_pick(id, index) : Result::unknown_id);
+}
+Session::Result Session::type(int id, std::string_view utf8) {
+    return changed(panel_ ? panel_->type(id, utf8) : Result::unknown_id);
+}
+Session::Result Session::set_text(int id, std::string_view utf8) {
+    return changed(panel_ ? panel_->set_text(id, utf8) : Result::unknown_id);
+}
+Session::Result Session::apply(std::string_view setting) {
+    return changed(panel_ ? panel_->apply(setting) : Result::unknown_id);
+}
+
+bool Session::step(int id, int delta) {
+    notice_.clear();
+    if (!panel_) return false;
+    if (panel_->picks(id).size() > 1) {
+        notice_ = notices::several_picks;
+        return false;
+    }
+    return panel_->step(id, delta);
+}
+
+std::string Session::snippet() const {
+    if (!entry_ || !panel_ || !entry_->writes_snippet()) return {};
+    return build_snippet(*entry_, *panel_, settings_);
+}
+
+// ---- the code pane -------------------------------------------------------------
+
+void Session::push(Step step) {
+    undo_.push_back(std::move(step));
+    if (undo_.size() > undo_depth) undo_.erase(undo_.begin());
+    redo_.clear();
+    pane_withheld_ = false;  // the pane is the user's again: it may be kept
+}
+
+std::optional<std::string> Session::copy_entry() {
+    notice_.clear();
+    std::string text = snippet();
+    if (text.empty()) {
+        if (entry_) notice_ = absent_function_note;
+        return std::nullopt;
+    }
+    copied_what_ = std::string(entry_->function()) + "(…)";
+    std::string added = with_lf(text);
+    push({Step::Kind::append, pane_.size(), {}, added, "复制 " + copied_what_});
+    pane_ += added;
+    notice_ = "已复制：" + copied_what_;
+    return text;
+}
+
+void Session::finish_copy_entry(bool clipboard_took_it) {
+    if (!clipboard_took_it) notice_ = "剪贴板被其他程序占用：" + copied_what_ + " 已加入代码窗格，但没有复制";
+}
+
+std::optional<std::string> Session::begin_copy_all() {
+    copying_.reset();
+    if (pane_.empty()) {
+        notice_ = notices::pane_empty;
+        return std::nullopt;
+    }
+    notice_.clear();
+    copying_ = pane_;
+    return pane_;
+}
+
+void Session::finish_copy_all(bool clipboard_took_it) {
+    if (!copying_) return;
+    const std::string copied = std::move(*copying_);
+    copying_.reset();
+    if (!clipboard_took_it) {
+        notice_ = notices::pane_not_copied;
+        return;
+    }
+    // Only what went to the clipboard leaves the pane: a snippet added while
+    // an asynchronous clipboard was busy stays.
+    if (pane_.compare(0, copied.size(), copied) != 0) {
+        notice_ = notices::pane_changed_meanwhile;
+        return;
+    }
+    push({Step::Kind::copy_all, 0, copied, {}, "复制全部"});
+    pane_.erase(0, copied.size());
+    notice_ = "已复制全部 " + std::to_string(line_count(copied)) + " 行";
+}
+
+void Session::clear_pane() {
+    if (pane_.empty()) {
+        notice_ = notices::pane_empty;
+        return;
+    }
+    push({Step::Kind::clear, 0, pane_, {}, "清空"});
+    pane_.clear();
+    notice_ = "已清空代码窗格";
+}
+
+void Session::edit_pane(std::string_view given) {
+    std::string text = with_lf(given);
+    if (text == pane_) return;
+    notice_.clear();
+    // Typing is one step until another action comes between.
+    std::string before = pane_;
+    if (!undo_.empty() && redo_.empty() && undo_.back().kind == Step::Kind::edit) {
+        const Step& last = undo_.back();
+        before.replace(last.at, last.inserted.size(), last.removed);
+        undo_.pop_back();
+    }
+    std::size_t prefix = 0;
+    const std::size_t shorter = std::min(before.size(), text.size());
+    while (prefix < shorter && before[prefix] == text[prefix]) ++prefix;
+    std::size_t suffix = 0;
+    while (suffix < shorter - prefix && before[before.size() - 1 - suffix] == text[text.size() - 1 - suffix]) ++suffix;
+    Step step{Step::Kind::edit, prefix, before.substr(prefix, before.size() - prefix - suffix),
+              text.substr(prefix, text.size() - prefix - suffix), "编辑"};
+    pane_ = std::move(text);
+    if (step.removed.empty() && step.inserted.empty()) return;  // typed back to where it was
+    push(std::move(step));
+}
+
+bool Session::undo() {
+    if (undo_.empty()) {
+        notice_ = notices::nothing_to_undo;
+        return false;
+    }
+    Step step = std::move(undo_.back());
+    undo_.pop_back();
+    pane_.replace(step.at, step.inserted.size(), step.removed);
+    notice_ = "已撤销：" + step.what;
+    redo_.push_back(std::move(step));
+    pane_withheld_ = false;
+    return true;
+}
+
+bool Session::redo() {
+    if (redo_.empty()) {
+        notice_ = notices::nothing_to_redo;
+        return false;
+    }
+    Step step = std::move(redo_.back());
+    redo_.pop_back();
+    pane_.replace(step.at, step.removed.size(), step.inserted);
+    notice_ = "已重做：" + step.what;
+    undo_.push_back(std::move(step));
+    pane_withheld_ = false;
+    return true;
+}
+
+bool Session::copy_all_undoable() const { return !undo_.empty() && undo_.back().kind == Step::Kind::copy_all; }
+
+// ---- kept state ------------------------------------------------------------------
+
+void Session::set_window_value(std::string_view name, std::string_view value) {
+    window_.insert_or_assign(std::string(name), std::string(value));
+}
+
+std::optional<std::string> Session::window_value(std::string_view name) const {
+    const auto found = window_.find(name);
+    if (found == window_.end()) return std::nullopt;
+    return found->second;
+}
+
+void Session::pane_not_loaded() { pane_withheld_ = true; }
+
+KeptPairs Session::kept() const {
+    KeptPairs pairs{{"version", std::string(kept_version)},
+                    {"edition", std::string(edition_name(settings_.edition))},
+                    {"casts", settings_.casts ? "1" : "0"}};
+    for (const auto& [name, value] : window_) pairs.emplace_back("window." + name, value);
+    if (!pane_withheld_) pairs.emplace_back("pane", pane_);
+    pairs.emplace_back("entry", entry_ ? reference_of(*entry_) : std::string(about_reference));
+    std::map<std::string, Left> left = left_;
+    if (entry_ && panel_) {
+        std::vector<std::string> now = panel_->settings();
+        if (now.empty())
+            left.erase(reference_of(*entry_));
+        else
+            left[reference_of(*entry_)] = {settings_.edition, std::move(now)};
+    }
+    for (const auto& [reference, values] : left) {
+        std::string text(edition_name(values.edition));
+        for (const std::string& setting : values.settings) text += '\t' + setting;
+        pairs.emplace_back("values." + reference, std::move(text));
+    }
+    return pairs;
+}
+
+void Session::restore(std::string_view text) {
+    KeptText kept = read_kept_text(text);
+    restore(kept.pairs, std::move(kept.unreadable));
+}
+
+void Session::restore(const KeptPairs& pairs) { restore(pairs, {}); }
+
+void Session::restore(const KeptPairs& pairs, std::vector<std::string> unreadable) {
+    std::map<std::string, std::string, std::less<>> by_key;
+    for (const auto& [key, value] : pairs) by_key.insert_or_assign(key, value);
+    auto take = [&](std::string_view key) -> std::optional<std::string> {
+        const auto found = by_key.find(key);
+        if (found == by_key.end()) return std::nullopt;
+        std::string value = std::move(found->second);
+        by_key.erase(found);
+        return value;
+    };
+
+    if (std::find(unreadable.begin(), unreadable.end(), "pane") != unreadable.end()) pane_withheld_ = true;
+    if (auto version = take("version")) {
+        int number = 0;
+        const auto [end, ec] = std::from_chars(version->data(), version->data() + version->size(), number);
+        if (ec != std::errc() || end != version->data() + version->size() || number < 1) unreadable.push_back("version");
+    }
+    Settings settings = settings_;
+    if (auto edition = take("edition")) {
+        if (auto named = edition_named(*edition))
+            settings.edition = *named;
+        else
+            unreadable.push_back("edition");
+    }
+    if (auto casts = take("casts")) {
+        if (*casts == "0" || *casts == "1")
+            settings.casts = *casts == "1";
+        else
+            unreadable.push_back("casts");
+    }
+    set_settings(settings);
+    if (auto pane = take("pane")) {
+        pane_ = with_lf(*pane);
+        undo_.clear();
+        redo_.clear();
+        pane_withheld_ = false;
+    }
+    const std::optional<std::string> open_entry = take("entry");
+    for (auto it = by_key.begin(); it != by_key.end();) {
+        const std::string& key = it->first;
+        if (key.starts_with("window.") && key.size() > 7) {
+            window_.insert_or_assign(key.substr(7), it->second);
+        } else if (key.starts_with("values.")) {
+            const std::string reference = key.substr(7);
+            std::vector<std::string> parts = split(it->second, '\t');
+            const std::optional<Edition> edition = edition_named(parts.front());
+            const std::optional<Entry> entry = edition ? entry_named(reference, *edition) : std::nullopt;
+            bool readable = entry && reference_of(*entry) == reference;
+            if (readable) {
+                parts.erase(parts.begin());
+                PanelState check(*entry, *edition);
+                for (const std::string& setting : parts)
+                    readable = readable && check.apply(setting) == PanelState::Result::ok;
+                if (readable) left_[reference] = {*edition, std::move(parts)};
+            }
+            if (!readable) unreadable.push_back(key);
+        } else {
+            unreadable.push_back(key);  // from a later version, or damaged
+        }
+        it = by_key.erase(it);
+    }
+    if (open_entry && !resume(*open_entry)) unreadable.push_back("entry");
+    if (!unreadable.empty()) {
+        std::vector<std::string> named(unreadable.begin(), unreadable.begin() + std::min<std::size_t>(unreadable.size(), 3));
+        if (unreadable.size() > named.size()) named.push_back("…");
+        notice_ = "保存的状态中有 " + std::to_string(unreadable.size()) + " 项无法读取，已忽略：" + joined(named, "、");
+    }
+}
+
+}  // namespace tavrelo

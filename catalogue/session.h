@@ -1,0 +1,168 @@
+// The session: everything the user does, held once for every front end and
+// changed only through the actions below. A front end turns clicks and keys
+// into these actions (keys through keys.h) and redraws from what the session
+// says; it keeps no rule of its own.
+//
+//   The open entry and its values
+//     open("GPIO:1")        a fresh panel, as the tree opens one (MODULE:N or
+//                           a function name, any case; "" or "about": About)
+//     resume("GPIO:1")      the panel as the user last left it (a restart, a
+//                           link back)
+//     reset_panel()         恢复默认值: the open panel as it opens
+//     panel()               the open panel's values (null for About): what
+//                           each control shows, what it writes
+//     check / select / toggle_pick / step / type / set_text / apply
+//                           the user changing a control (rules in panel_state.h)
+//     set_settings(s)       edition and casts; the open panel keeps its values,
+//                           a value the other edition lacks falls back to the
+//                           default and the notice says so
+//
+//   The code pane (UTF-8, "\n" line ends; the front end converts for its widget)
+//     copy_entry()          the panel's Copy: the snippet (CR LF) for the
+//                           clipboard, appended to the pane; then
+//                           finish_copy_entry(took_it)
+//     begin_copy_all()      Copy-all: the text for the clipboard, none for an
+//                           empty pane (nothing changes); then
+//                           finish_copy_all(took_it) empties the pane only when
+//                           the clipboard took the text
+//     clear_pane(), edit_pane(text)   the user's own changes
+//     undo(), redo()        each of the above is one step
+//
+//   notice()                what the last action has to tell the user, or
+//                           empty; a front end shows it in its status line
+//
+//   Kept state
+//     kept()                key/value pairs to store between runs
+//     restore(pairs)        read them back field by field: what cannot be read
+//                           is ignored, with one notice
+//     set_window_value(name, value)   geometry and the like, opaque to the
+//                           session, kept with the rest
+//     pane_not_loaded()     the front end's stored pane could not be read:
+//                           kept() leaves it out until the user changes the
+//                           pane, so a good file is never written over with
+//                           an empty one
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+#include "catalogue/kept_state.h"
+#include "catalogue/panel_state.h"
+#include "catalogue/settings.h"
+
+namespace tavrelo {
+
+// "GPIO:1": how every front end names an entry, in links, kept state and
+// messages.
+std::string reference_of(const Entry& entry);
+// The entry `reference` names in `edition`'s tree: "MODULE:N" or a function
+// name that occurs once, module and function names in any case.
+std::optional<Entry> entry_named(std::string_view reference, Edition edition);
+
+// The texts the session says, defined once.
+namespace notices {
+inline constexpr std::string_view pane_empty = "代码窗格是空的";
+inline constexpr std::string_view nothing_to_undo = "没有可撤销的操作";
+inline constexpr std::string_view nothing_to_redo = "没有可重做的操作";
+inline constexpr std::string_view pane_not_copied = "剪贴板被其他程序占用，没有复制；代码窗格保持不变";
+inline constexpr std::string_view panel_reset = "已恢复默认值";
+inline constexpr std::string_view several_picks = "已选多项：方向键不改变选择，请在列表中增减";
+inline constexpr std::string_view pane_changed_meanwhile = "已复制；复制时代码窗格有改动，保持不变";
+}  // namespace notices
+
+class Session {
+public:
+    explicit Session(Settings settings = {});
+
+    // ---- settings ----------------------------------------------------------
+    const Settings& settings() const { return settings_; }
+    void set_settings(const Settings& settings);
+
+    // ---- the open entry ------------------------------------------------------
+    // False, and nothing changes, for a reference that names no entry.
+    bool open(std::string_view reference);
+    bool resume(std::string_view reference);
+    void reset_panel();
+    const std::optional<Entry>& entry() const { return entry_; }  // none: About
+    std::string reference() const;                                // "" for About
+    const PanelState* panel() const { return panel_ ? &*panel_ : nullptr; }
+
+    using Result = PanelState::Result;
+    Result check(int button_id);
+    Result select(int choice_id, int index);
+    Result toggle_pick(int choice_id, int index);
+    bool step(int choice_id, int delta);  // false: ignored (several picks, end of list)
+    Result type(int choice_id, std::string_view utf8);
+    Result set_text(int field_id, std::string_view utf8);
+    Result apply(std::string_view setting);
+
+    // The open panel's snippet (UTF-8, CR LF); empty for About and for an
+    // entry the edition lacks.
+    std::string snippet() const;
+
+    // ---- the code pane -------------------------------------------------------
+    const std::string& pane() const { return pane_; }
+    std::optional<std::string> copy_entry();
+    void finish_copy_entry(bool clipboard_took_it);
+    std::optional<std::string> begin_copy_all();
+    void finish_copy_all(bool clipboard_took_it);
+    void clear_pane();
+    void edit_pane(std::string_view text);  // the pane's whole new text, as the user left it
+    bool undo();
+    bool redo();
+    bool can_undo() const { return !undo_.empty(); }
+    bool can_redo() const { return !redo_.empty(); }
+    // The next undo would put back what Copy-all took: Ctrl+Z does so from a
+    // field too (Action::undo_copy_all).
+    bool copy_all_undoable() const;
+
+    const std::string& notice() const { return notice_; }
+
+    // ---- kept state ----------------------------------------------------------
+    KeptPairs kept() const;
+    void restore(const KeptPairs& pairs);
+    void restore(std::string_view kept_text);
+    void set_window_value(std::string_view name, std::string_view value);
+    std::optional<std::string> window_value(std::string_view name) const;
+    void pane_not_loaded();
+    bool pane_withheld() const { return pane_withheld_; }
+
+private:
+    struct Step {
+        enum class Kind { append, copy_all, clear, edit } kind;
+        std::size_t at;
+        std::string removed, inserted;
+        std::string what;  // for "已撤销：…"
+    };
+    struct Left {  // an entry's values as the user left them
+        Edition edition;
+        std::vector<std::string> settings;
+    };
+
+    void restore(const KeptPairs& pairs, std::vector<std::string> unreadable);
+    void show(const Entry& entry, const Left* values);
+    void remember_open();
+    void push(Step step);
+    void replace_pane(std::string text, Step::Kind kind, std::string what);
+    Result changed(Result result);
+
+    Settings settings_;
+    std::optional<Entry> entry_;
+    std::optional<PanelState> panel_;
+    std::map<std::string, Left> left_;  // by reference, entries left changed
+
+    std::string pane_;
+    std::vector<Step> undo_, redo_;
+    std::optional<std::string> copying_;  // what begin_copy_all() handed out
+    std::string copied_what_;             // the snippet copy_entry() handed out
+
+    std::map<std::string, std::string, std::less<>> window_;
+    bool pane_withheld_ = false;
+    std::string notice_;
+};
+
+}  // namespace tavrelo

@@ -1,0 +1,240 @@
+// Behaviour cases of the session (catalogue/session.h), as data: what the
+// user does, step by step, and what must follow. The core's test runs them
+// against the session itself; a front end's window test can run the same
+// cases through its own widgets, mapping each step onto a click or a key:
+//
+//   Do::open          select the entry in the tree (a fresh panel)
+//   Do::select        pick item `index` of choice box `id` in its list
+//   Do::toggle_pick   tick or untick item `index` in a combinable box's list
+//   Do::step          an arrow key (`index` = +1 down, -1 up) on box `id`
+//   Do::type          type `text` into box `id`'s edit field
+//   Do::set_text      fill text field `id` with `text`
+//   Do::check         click radio button `id`
+//   Do::reset         恢复默认值
+//   Do::copy_entry    the panel's Copy (the clipboard takes the snippet)
+//   Do::copy_all      the main Copy; the clipboard takes the text
+//   Do::copy_all_refused   the main Copy while the clipboard refuses
+//   Do::clear         清空
+//   Do::edit_pane     the user makes the pane read `text`
+//   Do::undo, redo    Ctrl+Z and Ctrl+Y with the focus in the code pane
+//   Do::key           `key` pressed with the focus at `focus` (the panel's
+//                     Copy is the push button, a text field the field)
+//   Do::edition       switch the library edition to `text` ("classic", "2.3")
+//   Do::casts         casts on (`index` 1) or off
+//   Do::restart       close the program and start it again on the same
+//                     kept state
+//
+// Texts use "\n" line ends, as the session's pane does; a front end whose
+// widget or clipboard uses CR LF converts before comparing.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/keys.h"
+
+namespace tavrelo::session_cases {
+
+enum class Do {
+    open, select, toggle_pick, step, type, set_text, check, reset,
+    copy_entry, copy_all, copy_all_refused, clear, edit_pane, undo, redo,
+    key, edition, casts, restart,
+};
+
+struct Step {
+    Do what;
+    int id = 0;
+    int index = 0;
+    std::string_view text = {};
+    Key key = Key::other;
+    Focus focus = Focus::elsewhere;
+};
+
+// What must hold after the last step; an unset field is not checked.
+struct Expect {
+    std::optional<std::string_view> pane;
+    std::optional<std::string_view> clipboard;  // "" : nothing was ever put there
+    std::optional<std::string_view> notice;
+    std::optional<std::string_view> snippet;    // the open panel's, CR LF as copied
+    std::optional<std::string_view> entry;      // "MODULE:N", "" for About
+    int box = 0;                                // with `shown`: what the box shows closed
+    std::optional<std::string_view> shown;
+    std::optional<std::string_view> tip;        // the box's tokens tooltip
+};
+
+struct Case {
+    std::string_view name;
+    std::vector<Step> steps;
+    Expect expect;
+};
+
+inline constexpr std::string_view gpio_init = "GPIO:2";        // 1004 port, 1005 pins (several), 1006 mode
+inline constexpr std::string_view tim4_time_base = "TIM4:2";   // 1004 prescaler, 1005 period (text)
+inline constexpr std::string_view i2c_it_config = "I2C:11";   // 1004 interrupts (several, Chinese texts)
+inline constexpr std::string_view tim1_pwmi = "TIM1:9";        // 1004 channel: 通道3/4 are classic only
+inline constexpr std::string_view gpio_default = "GPIO_Init(GPIOA, GPIO_PIN_0, GPIO_MODE_IN_FL_NO_IT);\n";
+inline constexpr std::string_view tim4_default = "TIM4_TimeBaseInit(TIM4_PRESCALER_1, 0x00);\r\n";
+inline constexpr std::string_view tim4_set = "TIM4_TimeBaseInit(TIM4_PRESCALER_128, 124);\r\n";
+
+inline const std::vector<Case>& cases() {
+    using enum Do;
+    static const std::vector<Case> all = {
+        // ---- Copy-all ------------------------------------------------------
+        {"copy-all takes the pane to the clipboard and empties it",
+         {{open, 0, 0, gpio_init}, {copy_entry}, {copy_entry}, {copy_all}},
+         {.pane = "", .clipboard = "GPIO_Init(GPIOA, GPIO_PIN_0, GPIO_MODE_IN_FL_NO_IT);\n"
+                                   "GPIO_Init(GPIOA, GPIO_PIN_0, GPIO_MODE_IN_FL_NO_IT);\n",
+          .notice = "已复制全部 2 行"}},
+        {"copy-all on an empty pane changes nothing, not even the undo history",
+         {{copy_all}},
+         {.pane = "", .clipboard = "", .notice = "代码窗格是空的"}},
+        {"copy-all on an empty pane leaves nothing to undo",
+         {{copy_all}, {undo}},
+         {.pane = "", .notice = "没有可撤销的操作"}},
+        {"a second copy-all keeps the first text on the clipboard and in the history",
+         {{open, 0, 0, gpio_init}, {copy_entry}, {copy_all}, {copy_all}},
+         {.pane = "", .clipboard = gpio_default, .notice = "代码窗格是空的"}},
+        {"a second copy-all: undo still brings the first text back",
+         {{open, 0, 0, gpio_init}, {copy_entry}, {copy_all}, {copy_all}, {undo}},
+         {.pane = gpio_default, .notice = "已撤销：复制全部"}},
+        {"a refused clipboard leaves the pane as it was",
+         {{open, 0, 0, gpio_init}, {copy_entry}, {copy_all_refused}},
+         {.pane = gpio_default, .notice = "剪贴板被其他程序占用，没有复制；代码窗格保持不变"}},
+
+        // ---- undo and redo ---------------------------------------------------
+        {"undo takes back a panel copy",
+         {{open, 0, 0, gpio_init}, {copy_entry}, {copy_entry}, {undo}},
+         {.pane = gpio_default, .notice = "已撤销：复制 GPIO_Init(…)"}},
+        {"undo, then redo, of a clear",
+         {{open, 0, 0, gpio_init}, {copy_entry}, {clear}, {undo}, {redo}},
+         {.pane = "", .notice = "已重做：清空"}},
+        {"typing is one undo step",
+         {{edit_pane, 0, 0, "a"}, {edit_pane, 0, 0, "ab"}, {edit_pane, 0, 0, "abc"}, {undo}},
+         {.pane = "", .notice = "已撤销：编辑"}},
+        {"undo after copy-all and a later copy: the copy goes first, then the text comes back",
+         {{open, 0, 0, gpio_init}, {edit_pane, 0, 0, "// mine\n"}, {copy_all}, {copy_entry}, {undo}, {undo}},
+         {.pane = "// mine\n"}},
+        {"redo after two undos replays in order",
+         {{open, 0, 0, gpio_init}, {edit_pane, 0, 0, "// mine\n"}, {copy_all}, {copy_entry}, {undo}, {undo},
+          {redo}, {redo}},
+         {.pane = gpio_default}},
+        {"nothing to redo after a new step",
+         {{open, 0, 0, gpio_init}, {copy_entry}, {undo}, {copy_entry}, {redo}},
+         {.pane = gpio_default, .notice = "没有可重做的操作"}},
+
+        // ---- keys ----------------------------------------------------------------
+        {"Return on the focused panel Copy copies the panel, not the pane",
+         {{open, 0, 0, gpio_init}, {edit_pane, 0, 0, "// mine\n"},
+          {key, 0, 0, {}, Key::enter, Focus::push_button}},
+         {.pane = "// mine\nGPIO_Init(GPIOA, GPIO_PIN_0, GPIO_MODE_IN_FL_NO_IT);\n"}},
+        {"Return in the code pane is copy-all",
+         {{open, 0, 0, gpio_init}, {copy_entry}, {key, 0, 0, {}, Key::enter, Focus::code_pane}},
+         {.pane = "", .clipboard = gpio_default}},
+        {"Return in a text field is copy-all",
+         {{open, 0, 0, gpio_init}, {copy_entry}, {key, 0, 0, {}, Key::enter, Focus::field}},
+         {.pane = "", .clipboard = gpio_default}},
+        {"Ctrl+Z in a field right after copy-all puts the pane back",
+         {{open, 0, 0, gpio_init}, {copy_entry}, {copy_all}, {key, 0, 0, {}, Key::ctrl_z, Focus::field}},
+         {.pane = gpio_default}},
+        {"Ctrl+Z in a field is the field's own otherwise",
+         {{open, 0, 0, gpio_init}, {copy_entry}, {key, 0, 0, {}, Key::ctrl_z, Focus::field}},
+         {.pane = gpio_default}},
+        {"Ctrl+Shift+Z in the tree redoes",
+         {{open, 0, 0, gpio_init}, {copy_entry}, {undo}, {key, 0, 0, {}, Key::ctrl_y, Focus::tree}},
+         {.pane = gpio_default}},
+
+        // ---- the open panel's values -------------------------------------------
+        {"the open panel keeps its values across an edition switch",
+         {{open, 0, 0, tim4_time_base}, {select, 1004, 7}, {set_text, 1005, 0, "124"}, {edition, 0, 0, "2.3"}},
+         {.notice = "", .snippet = tim4_set, .entry = tim4_time_base}},
+        {"and across a casts switch",
+         {{open, 0, 0, tim4_time_base}, {select, 1004, 7}, {set_text, 1005, 0, "124"}, {casts, 0, 1}},
+         {.snippet = tim4_set}},
+        {"a value the other edition lacks falls back to the default, and says so",
+         {{open, 0, 0, tim1_pwmi}, {select, 1004, 2}, {edition, 0, 0, "2.3"}},
+         {.notice = "V2.3 库中没有 1:通道 原来的值，已恢复默认值",
+          .snippet = "TIM1_PWMIConfig(TIM1_CHANNEL_1, TIM1_ICPOLARITY_RISING, TIM1_ICSELECTION_DIRECTTI, "
+                     "TIM1_ICPSC_DIV1, 0x00);\r\n"}},
+        {"a restart brings the panel back as the user left it",
+         {{open, 0, 0, tim4_time_base}, {select, 1004, 7}, {set_text, 1005, 0, "124"}, {restart}},
+         {.snippet = tim4_set, .entry = tim4_time_base}},
+        {"a restart keeps the edition and the pane",
+         {{edition, 0, 0, "2.3"}, {open, 0, 0, tim4_time_base}, {copy_entry}, {restart}},
+         {.pane = "TIM4_TimeBaseInit(TIM4_PRESCALER_1, 0x00);\n", .entry = tim4_time_base}},
+        {"selecting the entry again in the tree opens it fresh",
+         {{open, 0, 0, tim4_time_base}, {select, 1004, 7}, {open, 0, 0, gpio_init}, {open, 0, 0, tim4_time_base}},
+         {.snippet = tim4_default}},
+        {"恢复默认值 resets the open panel",
+         {{open, 0, 0, tim4_time_base}, {select, 1004, 7}, {set_text, 1005, 0, "124"}, {reset}},
+         {.notice = "已恢复默认值", .snippet = tim4_default}},
+
+        // ---- several picks -----------------------------------------------------
+        {"a box with several picks shows their display texts, the tokens in its tooltip",
+         {{open, 0, 0, i2c_it_config}, {toggle_pick, 1004, 1}, {toggle_pick, 1004, 2}, {toggle_pick, 1004, 0}},
+         {.snippet = "I2C_ITConfig(I2C_IT_EVT | I2C_IT_BUF, ENABLE);\r\n", .box = 1004, .shown = "事件中断 | 缓冲中断",
+          .tip = "I2C_IT_EVT | I2C_IT_BUF"}},
+        {"an arrow key on a box with several picks changes nothing",
+         {{open, 0, 0, gpio_init}, {toggle_pick, 1005, 4}, {toggle_pick, 1005, 5}, {toggle_pick, 1005, 0},
+          {step, 1005, 1}},
+         {.notice = "已选多项：方向键不改变选择，请在列表中增减",
+          .snippet = "GPIO_Init(GPIOA, GPIO_PIN_4 | GPIO_PIN_5, GPIO_MODE_IN_FL_NO_IT);\r\n", .box = 1005,
+          .shown = "GPIO_PIN_4 | GPIO_PIN_5"}},
+        {"an arrow key on a box with one pick moves it",
+         {{open, 0, 0, gpio_init}, {step, 1005, 1}},
+         {.snippet = "GPIO_Init(GPIOA, GPIO_PIN_1, GPIO_MODE_IN_FL_NO_IT);\r\n"}},
+        {"the last pick stays",
+         {{open, 0, 0, gpio_init}, {toggle_pick, 1005, 0}},
+         {.snippet = "GPIO_Init(GPIOA, GPIO_PIN_0, GPIO_MODE_IN_FL_NO_IT);\r\n", .box = 1005, .shown = "GPIO_PIN_0"}},
+
+        // ---- typed values ------------------------------------------------------
+        {"a blank typed value is no typed value: the box shows and writes its pick",
+         {{open, 0, 0, gpio_init}, {select, 1006, 5}, {type, 1006, 0, "   "}},
+         {.snippet = "GPIO_Init(GPIOA, GPIO_PIN_0, GPIO_MODE_OUT_PP_LOW_FAST);\r\n", .box = 1006,
+          .shown = "高速推挽输出低电平"}},
+        {"a typed value that spells an item selects it",
+         {{open, 0, 0, gpio_init}, {type, 1006, 0, "GPIO_MODE_OUT_PP_LOW_FAST"}},
+         {.snippet = "GPIO_Init(GPIOA, GPIO_PIN_0, GPIO_MODE_OUT_PP_LOW_FAST);\r\n", .box = 1006,
+          .shown = "高速推挽输出低电平"}},
+        {"any other typed value is written as typed",
+         {{open, 0, 0, gpio_init}, {type, 1005, 0, " LED_PIN "}},
+         {.snippet = "GPIO_Init(GPIOA, LED_PIN, GPIO_MODE_IN_FL_NO_IT);\r\n", .box = 1005, .shown = " LED_PIN "}},
+        {"control characters never reach a text or a snippet",
+         {{open, 0, 0, tim4_time_base}, {set_text, 1005, 0, "a\x01" "b\x1b[31mc"}},
+         {.snippet = "TIM4_TimeBaseInit(TIM4_PRESCALER_1, ab[31mc);\r\n"}},
+    };
+    return all;
+}
+
+// Kept states that cannot be read whole: each field that cannot be read is
+// ignored, with one notice, and the rest is restored.
+struct DamagedCase {
+    std::string_view name;
+    std::string_view kept;  // as kept_text() writes it
+    std::string_view pane;
+    std::string_view entry;
+    std::string_view notice;
+    bool pane_withheld = false;  // the stored pane must not be written over
+};
+
+inline const std::vector<DamagedCase>& damaged_cases() {
+    static const std::vector<DamagedCase> all = {
+        {"all readable", "version=1\nedition=2.3\ncasts=1\npane=a\\nb\nentry=GPIO:2\n", "a\nb", "GPIO:2", ""},
+        {"an entry that no longer exists", "pane=kept\nentry=GPIO:99\n", "kept", "",
+         "保存的状态中有 1 项无法读取，已忽略：entry"},
+        {"an unknown edition and casts", "edition=3.0\ncasts=yes\npane=kept\n", "kept", "",
+         "保存的状态中有 2 项无法读取，已忽略：edition、casts"},
+        {"a damaged pane is withheld, never emptied", "pane=ab\\q\nentry=TIM4:2\n", "", "TIM4:2",
+         "保存的状态中有 1 项无法读取，已忽略：pane", true},
+        {"a line with no key", "garbage\npane=kept\n", "kept", "", "保存的状态中有 1 项无法读取，已忽略：line 1"},
+        {"keys of a later version", "version=2\ndevice=STM8S003\npane=kept\n", "kept", "",
+         "保存的状态中有 1 项无法读取，已忽略：device"},
+        {"values that no longer apply", "values.TIM4:2=classic\t1004=99\nentry=TIM4:2\n", "", "TIM4:2",
+         "保存的状态中有 1 项无法读取，已忽略：values.TIM4:2"},
+        {"binary noise", std::string_view("\x00\xff\xfe=\x01\n=\n\\\n", 10), "", "",
+         "保存的状态中有 3 项无法读取，已忽略：line 1、line 2、line 3"},
+    };
+    return all;
+}
+
+}  // namespace tavrelo::session_cases

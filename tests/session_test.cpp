@@ -1,0 +1,341 @@
+// The session against the behaviour cases every front end shares
+// (session_cases.h), and what only the core can check: the kept-state text,
+// settings that bring a panel back, references, the key table.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "catalogue/edition.h"
+#include "catalogue/keys.h"
+#include "catalogue/session.h"
+#include "session_cases.h"
+
+namespace tavrelo {
+namespace {
+
+using session_cases::Do;
+
+std::string with_lf(std::string text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out += text[i];
+    return out;
+}
+
+// Stands in for a front end: the clipboard is a string that always takes
+// the text unless told otherwise.
+struct Driver {
+    Session session;
+    std::string clipboard;
+
+    void copy_all(bool takes) {
+        if (auto text = session.begin_copy_all()) {
+            if (takes) clipboard = with_lf(*text);
+            session.finish_copy_all(takes);
+        }
+    }
+    void copy_entry() {
+        if (auto text = session.copy_entry()) {
+            clipboard = with_lf(*text);
+            session.finish_copy_entry(true);
+        }
+    }
+    void perform(Action action) {
+        switch (action) {
+        case Action::press_button: copy_entry(); break;  // the focused button is the panel's Copy
+        case Action::copy_all: copy_all(true); break;
+        case Action::undo: session.undo(); break;
+        case Action::redo: session.redo(); break;
+        case Action::undo_copy_all:
+            if (session.copy_all_undoable()) session.undo();
+            break;
+        default: break;  // focus moves: nothing the session holds
+        }
+    }
+    void run(const session_cases::Step& step) {
+        using R = Session::Result;
+        switch (step.what) {
+        case Do::open: ASSERT_TRUE(session.open(step.text)); break;
+        case Do::select: ASSERT_EQ(session.select(step.id, step.index), R::ok); break;
+        case Do::toggle_pick: ASSERT_EQ(session.toggle_pick(step.id, step.index), R::ok); break;
+        case Do::step: session.step(step.id, step.index); break;
+        case Do::type: ASSERT_EQ(session.type(step.id, step.text), R::ok); break;
+        case Do::set_text: ASSERT_EQ(session.set_text(step.id, step.text), R::ok); break;
+        case Do::check: ASSERT_EQ(session.check(step.id), R::ok); break;
+        case Do::reset: session.reset_panel(); break;
+        case Do::copy_entry: copy_entry(); break;
+        case Do::copy_all: copy_all(true); break;
+        case Do::copy_all_refused: copy_all(false); break;
+        case Do::clear: session.clear_pane(); break;
+        case Do::edit_pane: session.edit_pane(step.text); break;
+        case Do::undo: session.undo(); break;
+        case Do::redo: session.redo(); break;
+        case Do::key: perform(action_for(step.key, step.focus)); break;
+        case Do::edition: {
+            Settings settings = session.settings();
+            settings.edition = *edition_named(step.text);
+            session.set_settings(settings);
+            break;
+        }
+        case Do::casts: {
+            Settings settings = session.settings();
+            settings.casts = step.index != 0;
+            session.set_settings(settings);
+            break;
+        }
+        case Do::restart: {
+            const std::string kept = kept_text(session.kept());
+            session = Session();
+            session.restore(kept);
+            break;
+        }
+        }
+    }
+};
+
+TEST(Session, BehaviourCases) {
+    for (const auto& c : session_cases::cases()) {
+        SCOPED_TRACE(c.name);
+        Driver driver;
+        for (const auto& step : c.steps) driver.run(step);
+        const Session& s = driver.session;
+        const auto& e = c.expect;
+        if (e.pane) {
+            EXPECT_EQ(s.pane(), *e.pane);
+        }
+        if (e.clipboard) {
+            EXPECT_EQ(driver.clipboard, *e.clipboard);
+        }
+        if (e.notice) {
+            EXPECT_EQ(s.notice(), *e.notice);
+        }
+        if (e.snippet) {
+            EXPECT_EQ(s.snippet(), *e.snippet);
+        }
+        if (e.entry) {
+            EXPECT_EQ(s.reference(), *e.entry);
+        }
+        if (e.shown) {
+            ASSERT_NE(s.panel(), nullptr);
+            EXPECT_EQ(s.panel()->shown_text(e.box), *e.shown);
+        }
+        if (e.tip) {
+            EXPECT_EQ(s.panel()->tokens_tip(e.box), *e.tip);
+        }
+    }
+}
+
+TEST(Session, DamagedKeptStatesAreReadFieldByField) {
+    for (const auto& c : session_cases::damaged_cases()) {
+        SCOPED_TRACE(c.name);
+        Session session;
+        session.restore(c.kept);
+        EXPECT_EQ(session.pane(), c.pane);
+        EXPECT_EQ(session.reference(), c.entry);
+        EXPECT_EQ(session.notice(), c.notice);
+        EXPECT_EQ(session.pane_withheld(), c.pane_withheld);
+        bool pane_kept = false;
+        for (const auto& [key, value] : session.kept()) pane_kept = pane_kept || key == "pane";
+        EXPECT_EQ(pane_kept, !c.pane_withheld);
+    }
+}
+
+TEST(Session, AStoredPaneThatFailedToLoadIsNotWrittenOverUntilTheUserChangesThePane) {
+    Session session;
+    session.pane_not_loaded();
+    auto has_pane = [&] {
+        for (const auto& [key, value] : session.kept())
+            if (key == "pane") return true;
+        return false;
+    };
+    EXPECT_FALSE(has_pane());
+    session.open("TIM4:2");
+    EXPECT_FALSE(has_pane());
+    session.edit_pane("// new\n");
+    EXPECT_TRUE(has_pane());
+}
+
+TEST(Session, CopyAllKeepsASnippetAddedWhileTheClipboardWasBusy) {
+    Session session;
+    session.open("GPIO:2");
+    session.copy_entry();
+    const auto text = session.begin_copy_all();
+    ASSERT_TRUE(text);
+    session.copy_entry();  // before the asynchronous clipboard answers
+    session.finish_copy_all(true);
+    EXPECT_EQ(session.pane(), "GPIO_Init(GPIOA, GPIO_PIN_0, GPIO_MODE_IN_FL_NO_IT);\n");
+    EXPECT_EQ(session.notice(), "已复制全部 1 行");
+    // A pane edited meanwhile stays whole.
+    const auto again = session.begin_copy_all();
+    session.edit_pane("// mine\n" + session.pane());
+    session.finish_copy_all(true);
+    EXPECT_EQ(session.pane(), "// mine\n" + *again);
+}
+
+TEST(Session, ValuesOfEveryVisitedEntrySurviveARestartInEitherEdition) {
+    Session session;
+    session.open("TIM4:2");
+    session.select(1004, 7);
+    session.open("I2C:11");
+    session.toggle_pick(1004, 2);
+    session.check(1003);
+    session.open("GPIO:2");  // left as it opened: nothing kept for it
+
+    Session restarted;
+    restarted.restore(kept_text(session.kept()));
+    EXPECT_EQ(restarted.notice(), "");
+    ASSERT_TRUE(restarted.resume("TIM4_TimeBaseInit"));
+    EXPECT_EQ(restarted.snippet(), "TIM4_TimeBaseInit(TIM4_PRESCALER_128, 0x00);\r\n");
+    restarted.set_settings({.edition = Edition::v23});
+    ASSERT_TRUE(restarted.resume("i2c_itconfig"));
+    EXPECT_EQ(restarted.snippet(), "I2C_ITConfig(I2C_IT_ERR | I2C_IT_BUF, DISABLE);\r\n");
+    ASSERT_TRUE(restarted.open("I2C:11"));  // the tree: fresh
+    EXPECT_EQ(restarted.snippet(), "I2C_ITConfig(I2C_IT_ERR, ENABLE);\r\n");
+}
+
+TEST(Session, AnEntryTheOtherEditionLacksGivesWayToAbout) {
+    std::optional<Entry> only_v23;
+    for (const Module* module : catalogue().modules)
+        for (const Entry& entry : entries(*module, Edition::v23))
+            if (!only_v23 && !in_edition(entry, Edition::classic)) only_v23 = entry;
+    ASSERT_TRUE(only_v23);
+    Session session({.edition = Edition::v23});
+    ASSERT_TRUE(session.open(reference_of(*only_v23)));
+    session.set_settings({});
+    EXPECT_EQ(session.reference(), "");
+    EXPECT_EQ(session.notice(), "经典 库中没有 " + std::string(only_v23->function()) + "，已打开关于页面");
+}
+
+TEST(Session, ReferencesNameEntriesInAnyCase) {
+    struct Case {
+        std::string_view given;
+        Edition edition;
+        std::string_view reference;  // empty: none
+    };
+    const Case cases[] = {
+        {"GPIO:2", Edition::classic, "GPIO:2"},
+        {"gpio:2", Edition::classic, "GPIO:2"},
+        {"GPIO_Init", Edition::classic, "GPIO:2"},
+        {"gpio_init", Edition::v23, "GPIO:2"},
+        {"GPIO:0", Edition::classic, ""},
+        {"GPIO:2x", Edition::classic, ""},
+        {"NOPE:1", Edition::classic, ""},
+        {"", Edition::classic, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given);
+        const auto entry = entry_named(c.given, c.edition);
+        EXPECT_EQ(entry ? reference_of(*entry) : "", c.reference);
+    }
+    // Every entry is found again by its reference, in both editions.
+    for (Edition edition : {Edition::classic, Edition::v23})
+        for (const Module* module : catalogue().modules)
+            for (const Entry& entry : entries(*module, edition)) {
+                const auto again = entry_named(reference_of(entry), edition);
+                ASSERT_TRUE(again);
+                EXPECT_EQ(again->function(), entry.function());
+            }
+    Session session;
+    EXPECT_FALSE(session.open("NOPE:1"));
+    EXPECT_TRUE(session.open("about"));
+    EXPECT_EQ(session.panel(), nullptr);
+}
+
+// What settings() writes must bring every item of every box back, in both
+// editions: the kept state and the links rely on it.
+TEST(Session, SettingsBringEveryItemBack) {
+    for (Edition edition : {Edition::classic, Edition::v23})
+        for (const Module* module : catalogue().modules)
+            for (const Entry& entry : entries(*module, edition))
+                for (const Group& group : panel_view(entry).groups)
+                    for (const Control& control : group.controls) {
+                        const auto* box = std::get_if<ChoiceBox>(&control);
+                        if (box == nullptr) continue;
+                        for (int i = 0; i < static_cast<int>(box->list->size()); ++i) {
+                            PanelState state(entry, edition);
+                            state.select(box->id, i);
+                            PanelState again(entry, edition);
+                            for (const std::string& setting : state.settings())
+                                ASSERT_EQ(again.apply(setting), PanelState::Result::ok)
+                                    << reference_of(entry) << " " << setting;
+                            ASSERT_EQ(again.picks(box->id), std::vector<int>{i})
+                                << reference_of(entry) << " box " << box->id;
+                        }
+                        if (box->combinable && box->list->size() > 2) {
+                            PanelState state(entry, edition);
+                            state.pick(box->id, {2, 0});
+                            PanelState again(entry, edition);
+                            for (const std::string& setting : state.settings()) again.apply(setting);
+                            EXPECT_EQ(again.picks(box->id), (std::vector<int>{0, 2})) << reference_of(entry);
+                        }
+                    }
+}
+
+TEST(KeptText, AnyValueComesBackAsItWent) {
+    std::string every_byte;
+    for (int c = 0; c < 256; ++c) every_byte += static_cast<char>(c);
+    const KeptPairs pairs = {{"pane", every_byte}, {"empty", ""}, {"window.main", "a=b\\n"}, {"entry", "GPIO:2"}};
+    const KeptText back = read_kept_text(kept_text(pairs));
+    EXPECT_EQ(back.pairs, pairs);
+    EXPECT_TRUE(back.unreadable.empty());
+    // A file edited on Windows reads the same.
+    EXPECT_EQ(read_kept_text("entry=GPIO:2\r\npane=a\\r\\n\r\n").pairs,
+              (KeptPairs{{"entry", "GPIO:2"}, {"pane", "a\r\n"}}));
+    // Damaged escapes.
+    for (std::string_view bad : {"pane=\\", "pane=\\x4", "pane=\\xZZ", "pane=\\q"}) {
+        SCOPED_TRACE(bad);
+        const KeptText read = read_kept_text(bad);
+        EXPECT_TRUE(read.pairs.empty());
+        EXPECT_EQ(read.unreadable, std::vector<std::string>{"pane"});
+    }
+}
+
+TEST(Keys, TheRulesTheProgramsShare) {
+    struct Case {
+        Key key;
+        Focus focus;
+        Action action;
+    };
+    const Case cases[] = {
+        {Key::enter, Focus::push_button, Action::press_button},
+        {Key::enter, Focus::elsewhere, Action::copy_all},
+        {Key::enter, Focus::tree, Action::copy_all},
+        {Key::enter, Focus::code_pane, Action::copy_all},
+        {Key::enter, Focus::search_field, Action::open_hit},
+        {Key::enter, Focus::search_results, Action::open_hit},
+        {Key::down, Focus::search_field, Action::into_hits},
+        {Key::down, Focus::search_results, Action::none},
+        {Key::up, Focus::first_search_result, Action::back_to_search},
+        {Key::up, Focus::search_results, Action::none},
+        {Key::escape, Focus::search_field, Action::clear_search},
+        {Key::escape, Focus::search_results, Action::clear_search},
+        {Key::escape, Focus::code_pane, Action::none},
+        {Key::printable, Focus::tree, Action::type_into_search},
+        {Key::printable, Focus::field, Action::none},
+        {Key::printable, Focus::code_pane, Action::none},
+        {Key::ctrl_z, Focus::code_pane, Action::undo},
+        {Key::ctrl_z, Focus::field, Action::undo_copy_all},
+        {Key::ctrl_y, Focus::field, Action::none},
+        {Key::ctrl_y, Focus::elsewhere, Action::redo},
+        {Key::other, Focus::elsewhere, Action::none},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(action_for(c.key, c.focus), c.action)
+            << static_cast<int>(c.key) << " at " << static_cast<int>(c.focus);
+    // F3, Ctrl+F, F6 and Ctrl+S mean the same wherever the focus is.
+    for (int focus = 0; focus <= static_cast<int>(Focus::elsewhere); ++focus) {
+        const auto at = static_cast<Focus>(focus);
+        EXPECT_EQ(action_for(Key::f3, at), Action::focus_search);
+        EXPECT_EQ(action_for(Key::ctrl_f, at), Action::focus_search);
+        EXPECT_EQ(action_for(Key::f6, at), Action::focus_tree);
+        EXPECT_EQ(action_for(Key::ctrl_s, at), Action::save_code);
+    }
+    // One rule for each pair: a second would never be reached.
+    std::set<std::pair<int, int>> seen;
+    for (const KeyRule& rule : key_rules())
+        EXPECT_TRUE(seen.insert({static_cast<int>(rule.key), static_cast<int>(rule.focus)}).second)
+            << static_cast<int>(rule.key) << " at " << static_cast<int>(rule.focus);
+}
+
+}  // namespace
+}  // namespace tavrelo
