@@ -65,9 +65,9 @@ std::vector<std::string_view> typed_queries() {
 
 void BM_ThousandSearches(benchmark::State& state) {
     const auto queries = typed_queries();
-    benchmark::DoNotOptimize(search("warm up"));
+    benchmark::DoNotOptimize(search(catalogue(), "warm up"));
     for (auto _ : state)
-        for (std::string_view query : queries) benchmark::DoNotOptimize(search(query));
+        for (std::string_view query : queries) benchmark::DoNotOptimize(search(catalogue(), query));
 }
 BENCHMARK(BM_ThousandSearches)->Unit(benchmark::kMillisecond);
 
@@ -75,10 +75,10 @@ BENCHMARK(BM_ThousandSearches)->Unit(benchmark::kMillisecond);
 void BM_ThousandSearchesIntoOneVector(benchmark::State& state) {
     const auto queries = typed_queries();
     std::vector<SearchHit> hits;
-    search_into("warm up", {}, hits);
+    search_into(catalogue(), "warm up", {}, hits);
     for (auto _ : state)
         for (std::string_view query : queries) {
-            search_into(query, {}, hits);
+            search_into(catalogue(), query, {}, hits);
             benchmark::DoNotOptimize(hits.data());
         }
 }

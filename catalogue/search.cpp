@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cctype>
+#include <climits>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "catalogue/edition.h"
@@ -13,9 +14,38 @@
 namespace tavrelo {
 namespace {
 
-constexpr std::size_t min_token_query = 3;
+using Rank = SearchHit::Rank;
+
+constexpr std::size_t min_token_query = 3;  // fewer characters match nearly every list
+constexpr std::size_t min_typo_word = 5;    // shorter words would find too much with a typo
+constexpr std::size_t max_fuzzy = 64;       // letters of a word, and of a name, read in order
+
+// The editions whose tokens every edition's search also knows, until the
+// core lists its editions itself.
+constexpr Edition every_edition[] = {Edition::classic, Edition::v23};
+std::string_view edition_caption(Edition edition) { return edition == Edition::classic ? "经典" : "V2.3"; }
 
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+bool is_upper(char c) { return c >= 'A' && c <= 'Z'; }
+bool is_lower(char c) { return c >= 'a' && c <= 'z'; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The characters a text holds, one bit each for letters, digits and '_', one
+// for every other ASCII character and one for the bytes of other characters:
+// a word whose characters the text lacks cannot be in it, and with one typo
+// it can lack one of them at most.
+std::uint64_t mask_of(char c) {
+    const char l = lower(c);
+    if (is_lower(l)) return std::uint64_t{1} << (l - 'a');
+    if (is_digit(l)) return std::uint64_t{1} << (26 + l - '0');
+    if (l == '_') return std::uint64_t{1} << 36;
+    return std::uint64_t{1} << (static_cast<unsigned char>(l) < 0x80 ? 37 : 38);
+}
+std::uint64_t mask_of(std::string_view text) {
+    std::uint64_t mask = 0;
+    for (char c : text) mask |= mask_of(c);
+    return mask;
+}
 
 // Texts laid end to end, lower-cased, each ending in '\n' (no searched text
 // holds one once line breaks are folded, and a query never does). Every
@@ -25,10 +55,23 @@ char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + '
 // occurrences, not the length of the texts.
 class Haystack {
 public:
-    void add(std::string_view piece, int owner) {
-        for (char c : piece) text_ += c == '\n' ? ' ' : lower(c);
+    struct Piece {
+        std::uint32_t start, size;
+        int owner;  // an entry's number, or ~list for a list's texts
+        MatchPlace place;
+        Edition edition;
+        std::uint64_t mask;
+    };
+
+    void add(std::string_view text, int owner, MatchPlace place, Edition edition = {}) {
+        pieces_.push_back({static_cast<std::uint32_t>(text_.size()), static_cast<std::uint32_t>(text.size()), owner,
+                           place, edition, mask_of(text)});
+        for (char c : text) {
+            text_ += c == '\n' ? ' ' : lower(c);
+            shown_ += c == '\n' ? ' ' : c;
+        }
         text_ += '\n';
-        owner_at_.resize(text_.size(), owner);
+        shown_ += '\n';
     }
 
     // Sorts the places; called once every text is in (a few milliseconds
@@ -64,38 +107,31 @@ public:
             std::sort(run, end, [&](const auto& a, const auto& b) { return rest(a.second) < rest(b.second); });
             run = end;
         }
+        std::vector<std::uint32_t> piece_at(all.size());
+        for (std::uint32_t p = 0; p < pieces_.size(); ++p)
+            std::fill_n(piece_at.begin() + pieces_[p].start, pieces_[p].size + 1, p);
         places_.clear();
-        owners_.clear();
+        place_pieces_.clear();
         for (const auto& [key, at] : keyed) {
             places_.push_back(at);
-            owners_.push_back(owner_at_[at]);
+            place_pieces_.push_back(piece_at[at]);
         }
-        owner_at_ = {};
     }
 
-    // Calls found(owner, place) for every occurrence of the query, where
-    // place says whether it starts its text and whether it is the whole
-    // text. An owner whose texts hold the query more than once is called
-    // more than once.
-    enum class Place : unsigned char { whole, start, inside };
+    // Calls found(piece, offset in the piece) for every occurrence of the query.
     template <typename Found>
     void find(std::string_view query, Found found) const {
         const auto [first, last] = occurrences(query);
         for (std::size_t i = first; i < last; ++i) {
-            const std::uint32_t at = places_[i];
-            found(owners_[i], at != 0 && text_[at - 1] != '\n'      ? Place::inside
-                              : text_[at + query.size()] == '\n' ? Place::whole
-                                                                  : Place::start);
+            const std::uint32_t piece = place_pieces_[i];
+            found(piece, places_[i] - pieces_[piece].start);
         }
     }
 
-    // Calls found(owner) for every occurrence of the query, as find does.
-    template <typename Found>
-    void find_owners(std::string_view query, Found found) const {
-        const auto [first, last] = occurrences(query);
-        std::for_each(owners_.begin() + static_cast<std::ptrdiff_t>(first),
-                      owners_.begin() + static_cast<std::ptrdiff_t>(last), found);
-    }
+    std::size_t piece_count() const { return pieces_.size(); }
+    const Piece& piece(std::uint32_t p) const { return pieces_[p]; }
+    std::string_view folded(std::uint32_t p) const { return std::string_view(text_).substr(pieces_[p].start, pieces_[p].size); }
+    std::string_view shown(std::uint32_t p) const { return std::string_view(shown_).substr(pieces_[p].start, pieces_[p].size); }
 
 private:
     // The text from `at` to the end of its own text, compared with the
@@ -118,29 +154,170 @@ private:
         return {static_cast<std::size_t>(first - places_.begin()), static_cast<std::size_t>(last - places_.begin())};
     }
 
-    std::string text_;
-    std::vector<int> owner_at_;          // while building: the owner of each byte of text_
-    std::vector<std::uint32_t> places_;  // where a match can start, sorted by the text from there
-    std::vector<int> owners_;            // the owner of the text each place lies in
+    std::string text_, shown_;  // folded to lower case, and as shown
+    std::vector<Piece> pieces_;
+    std::vector<std::uint32_t> places_;        // where a match can start, sorted by the text from there
+    std::vector<std::uint32_t> place_pieces_;  // the piece each place lies in
 };
+
+// A function name as the name matcher reads it.
+struct Name {
+    std::string folded;
+    std::uint64_t mask;
+    std::uint64_t after_delimiter;  // positions starting the name or following '_'
+    std::uint64_t hump;             // positions starting a CamelCase hump or a run of digits
+};
+
+Name name_of(std::string_view name) {
+    Name n{std::string(name.size(), ' '), mask_of(name), 0, 0};
+    for (std::size_t j = 0; j < name.size(); ++j) {
+        n.folded[j] = lower(name[j]);
+        if (j >= 64) continue;
+        const char c = name[j], before = j > 0 ? name[j - 1] : '_';
+        const char after = j + 1 < name.size() ? name[j + 1] : '\0';
+        if (before == '_') n.after_delimiter |= std::uint64_t{1} << j;
+        else if ((is_upper(c) && (is_lower(before) || (is_upper(before) && is_lower(after)))) ||
+                 (is_digit(c) && !is_digit(before)) || (!is_digit(c) && is_digit(before)))
+            n.hump |= std::uint64_t{1} << j;
+    }
+    return n;
+}
+
+// How well a word's letters, in order, fit a name, in the manner of the
+// editor pickers: every letter counts, more at the start of a word of the
+// name (after '_' most, at a CamelCase hump or a digit a little less) and
+// in a run of letters that follow each other; the first letter counts
+// double, and more at the very start, where the module is named; a gap
+// costs. The word's first letter must start a word of the name, unless the
+// whole word stands in the name as typed. INT_MIN when it does not fit;
+// `bits` gets the name's matched positions.
+constexpr int letter_score = 16, delimiter_bonus = 10, hump_bonus = 8, run_bonus = 8, module_bonus = 10;
+constexpr int gap_open = 3, gap_extend = 1;
+
+int name_score(const Name& name, std::string_view word, std::uint64_t& bits) {
+    const std::string_view text = name.folded;
+    const std::size_t m = word.size(), n = text.size();
+    if (m == 0 || m > n || m > max_fuzzy || n > max_fuzzy) return INT_MIN;
+    auto bonus = [&](std::size_t j) {
+        return (name.after_delimiter >> j & 1) ? delimiter_bonus : (name.hump >> j & 1) ? hump_bonus : 0;
+    };
+    struct Cell {
+        int score;
+        std::uint8_t at, back;
+    };
+    std::array<std::array<Cell, max_fuzzy>, max_fuzzy> cells;
+    std::array<std::uint8_t, max_fuzzy> count{};
+    for (std::size_t j = 0; j + m <= n; ++j)
+        if (text[j] == word[0] && (bonus(j) != 0 || text.compare(j, m, word) == 0))
+            cells[0][count[0]++] = {letter_score + 2 * bonus(j) + (j == 0 ? module_bonus : 0),
+                                    static_cast<std::uint8_t>(j), 0};
+    for (std::size_t i = 1; i < m; ++i) {
+        if (count[i - 1] == 0) return INT_MIN;
+        const std::size_t first = cells[i - 1][0].at + 1u;
+        for (std::size_t j = first; j + (m - i) <= n; ++j) {
+            if (text[j] != word[i]) continue;
+            int best = INT_MIN;
+            std::uint8_t back = 0;
+            for (std::uint8_t k = 0; k < count[i - 1] && cells[i - 1][k].at < j; ++k) {
+                const Cell& before = cells[i - 1][k];
+                const std::size_t gap = j - before.at - 1;
+                const int s = before.score + (gap == 0 ? run_bonus : -gap_open - gap_extend * static_cast<int>(gap - 1));
+                if (s > best) best = s, back = k;
+            }
+            if (best != INT_MIN) cells[i][count[i]++] = {best + letter_score + bonus(j), static_cast<std::uint8_t>(j), back};
+        }
+    }
+    if (count[m - 1] == 0) return INT_MIN;
+    std::uint8_t k = 0;
+    for (std::uint8_t c = 1; c < count[m - 1]; ++c)
+        if (cells[m - 1][c].score > cells[m - 1][k].score) k = c;
+    const int score = cells[m - 1][k].score;
+    bits = 0;
+    for (std::size_t i = m; i-- > 0;) {
+        bits |= std::uint64_t{1} << cells[i][k].at;
+        k = cells[i][k].back;
+    }
+    return score;
+}
+
+// Where `word` stands in `text` with one letter missing, added or changed, or
+// two neighbours swapped: the first such run, or none.
+struct Near {
+    bool found = false;
+    std::size_t begin = 0, end = 0;
+};
+
+Near near_occurrence(std::string_view text, std::string_view word) {
+    const std::size_t m = word.size();
+    if (m == 0 || m > max_fuzzy) return {};
+    // cost[i], from[i]: the fewest edits turning word[0, i) into a run of
+    // text ending here, and where that run starts; for this column, the one
+    // before and the one before that (for swapped neighbours).
+    std::array<std::uint8_t, max_fuzzy + 1> cost2{}, cost1{}, cost{};
+    std::array<std::uint32_t, max_fuzzy + 1> from2{}, from1{}, from{};
+    for (std::size_t i = 0; i <= m; ++i) cost1[i] = cost2[i] = static_cast<std::uint8_t>(std::min<std::size_t>(i, 2));
+    for (std::size_t j = 1; j <= text.size(); ++j) {
+        cost[0] = 0;
+        from[0] = static_cast<std::uint32_t>(j);
+        for (std::size_t i = 1; i <= m; ++i) {
+            const bool same = word[i - 1] == text[j - 1];
+            std::uint8_t c = static_cast<std::uint8_t>(cost1[i - 1] + (same ? 0 : 1));
+            std::uint32_t f = from1[i - 1];
+            if (cost[i - 1] + 1 < c) c = static_cast<std::uint8_t>(cost[i - 1] + 1), f = from[i - 1];  // a letter added
+            if (cost1[i] + 1 < c) c = static_cast<std::uint8_t>(cost1[i] + 1), f = from1[i];  // a letter missing
+            if (i >= 2 && j >= 2 && word[i - 1] == text[j - 2] && word[i - 2] == text[j - 1] && cost2[i - 2] + 1 < c)
+                c = static_cast<std::uint8_t>(cost2[i - 2] + 1), f = from2[i - 2];
+            cost[i] = std::min<std::uint8_t>(c, 2);
+            from[i] = f;
+        }
+        if (cost[m] <= 1) return {true, from[m], j};
+        cost2 = cost1, from2 = from1;
+        cost1 = cost, from1 = from;
+    }
+    return {};
+}
 
 struct Index {
     std::vector<Entry> entries;  // tree order
-    Haystack names, other_text, tokens;
-    std::vector<std::vector<int>> entries_of;  // per list number in `tokens`, the entries showing it, tree order
+    std::vector<Name> names;
+    // Labels, descriptions, module labels, captions (owned by entries) and
+    // list items' display texts (owned by lists).
+    Haystack texts;
+    // List tokens (owned by lists), radio words and other editions' tokens (by entries).
+    Haystack tokens;
+    std::vector<std::vector<int>> entries_of;  // per list number, the entries showing it, tree order
 };
 
-Index build_index(const Settings& settings) {
+bool is_identifier(std::string_view token) {
+    return !token.empty() && (is_lower(lower(token[0])) || token[0] == '_');
+}
+
+// The tokens of each list box of an entry, in panel order.
+std::vector<std::vector<std::string>> tokens_of(const Entry& entry, const Settings& settings) {
+    std::vector<std::vector<std::string>> boxes;
+    for (const Group& group : panel_view(entry, settings).groups)
+        for (const Control& control : group.controls)
+            if (const auto* box = std::get_if<ChoiceBox>(&control)) {
+                auto& tokens = boxes.emplace_back();
+                for (std::size_t i = 0; i < box->list->size(); ++i) tokens.push_back(box->list->token(i));
+            }
+    return boxes;
+}
+
+Index build_index(const Catalogue& catalogue, const Settings& settings) {
     Index index;
     std::vector<const ChoiceList*> lists;  // each list once, however many panels show it
-    for (const Module* module : catalogue().modules)
+    for (const Module* module : catalogue.modules)
         for (const Entry& entry : entries(*module, settings.edition)) {
             const int n = static_cast<int>(index.entries.size());
             index.entries.push_back(entry);
-            index.names.add(entry.function(), n);
-            index.other_text.add(entry.label(), n);
-            index.other_text.add(entry.description(), n);
-            for (const Group& group : panel_view(entry, settings).groups)
+            index.names.push_back(name_of(entry.function()));
+            index.texts.add(entry.label(), n, MatchPlace::label);
+            index.texts.add(entry.description(), n, MatchPlace::description);
+            index.texts.add(module->label, n, MatchPlace::module);
+            const PanelView view = panel_view(entry, settings);
+            for (const Group& group : view.groups) {
+                index.texts.add(group.caption, n, MatchPlace::caption);
                 for (const Control& control : group.controls) {
                     if (const auto* box = std::get_if<ChoiceBox>(&control)) {
                         auto at = std::find(lists.begin(), lists.end(), box->list);
@@ -148,92 +325,295 @@ Index build_index(const Settings& settings) {
                         if (at == lists.end()) {
                             lists.push_back(box->list);
                             index.entries_of.emplace_back();
-                            // Identifiers only: a number ("0x1F") is no way to find a function.
-                            for (std::size_t i = 0; i < box->list->size(); ++i)
-                                if (const std::string token = box->list->token(i);
-                                    !token.empty() && (std::isalpha(static_cast<unsigned char>(token[0])) || token[0] == '_'))
-                                    index.tokens.add(token, list);
+                            for (std::size_t i = 0; i < box->list->size(); ++i) {
+                                const std::string token = box->list->token(i), display = box->list->display(i);
+                                // Identifiers only: a number ("0x1F") is no way to find a function.
+                                if (is_identifier(token)) index.tokens.add(token, ~list, MatchPlace::token);
+                                if (display != token && mask_of(display) & mask_of('\x80'))
+                                    index.texts.add(display, ~list, MatchPlace::choice);
+                            }
                         }
                         auto& showing = index.entries_of[static_cast<std::size_t>(list)];
                         if (showing.empty() || showing.back() != n) showing.push_back(n);
                     } else if (const auto* pair = std::get_if<RadioPair>(&control)) {
-                        // Radio words are few and mostly ENABLE/DISABLE; they
-                        // stand with the entry's other texts.
-                        if (pair->on_word != "ENABLE") index.other_text.add(pair->on_word, n);
-                        if (pair->off_word != "DISABLE") index.other_text.add(pair->off_word, n);
+                        if (pair->on_word != "ENABLE") index.tokens.add(pair->on_word, n, MatchPlace::token);
+                        if (pair->off_word != "DISABLE") index.tokens.add(pair->off_word, n, MatchPlace::token);
+                    } else if (const auto* label = std::get_if<Label>(&control)) {
+                        index.texts.add(label->text, n, MatchPlace::caption);
                     }
                 }
+            }
+            // The tokens another edition writes where this one writes others.
+            for (Edition other : every_edition) {
+                if (other == settings.edition) continue;
+                const std::optional<Entry> there = in_edition(entry, other);
+                if (!there) continue;
+                Settings other_settings = settings;
+                other_settings.edition = other;
+                const auto here = tokens_of(entry, settings);
+                for (const auto& box : tokens_of(*there, other_settings))
+                    for (const std::string& token : box) {
+                        const bool ours = std::any_of(here.begin(), here.end(), [&](const auto& tokens) {
+                            return std::find(tokens.begin(), tokens.end(), token) != tokens.end();
+                        });
+                        if (!ours && is_identifier(token)) index.tokens.add(token, n, MatchPlace::other_token, other);
+                    }
+            }
         }
-    index.names.finish();
-    index.other_text.finish();
+    index.texts.finish();
     index.tokens.finish();
     return index;
 }
 
-const Index& index_for(const Settings& settings) {
-    if (settings.edition == Edition::v23) {
-        static const Index v23 = build_index({.edition = Edition::v23});
-        return v23;
+const Index& index_for(const Catalogue& catalogue, const Settings& settings) {
+    struct Built {
+        const Catalogue* catalogue;
+        Settings settings;
+        std::unique_ptr<Index> index;
+    };
+    // A few at most (one per edition); the programs search from one thread.
+    static std::vector<Built> built;
+    Settings key = settings;
+    key.casts = false;  // casts change snippets, not what a panel shows
+    for (const Built& b : built)
+        if (b.catalogue == &catalogue && b.settings == key) return *b.index;
+    return *built.emplace_back(Built{&catalogue, key, std::make_unique<Index>(build_index(catalogue, key))}).index;
+}
+
+// The best a word did in one entry.
+struct Found {
+    std::uint32_t stamp = 0;  // which word it belongs to; older ones are stale
+    Rank rank;
+    bool typo;
+    int score;
+    WordMatch match;
+    std::uint64_t name_bits;
+    bool better_than(const Found& other) const {
+        if (typo != other.typo) return !typo;
+        if (rank != other.rank) return rank < other.rank;
+        return score > other.score;
     }
-    static const Index classic = build_index({});
-    return classic;
+};
+
+// What each place is worth beside the others of its rank.
+int place_score(MatchPlace place) {
+    switch (place) {
+    case MatchPlace::label: return 40;
+    case MatchPlace::description: return 30;
+    case MatchPlace::module: return 25;
+    case MatchPlace::caption: return 20;
+    case MatchPlace::choice: return 15;
+    case MatchPlace::token: return 20;
+    case MatchPlace::other_token: return 10;
+    case MatchPlace::name: break;
+    }
+    return 0;
+}
+
+Rank place_rank(MatchPlace place) {
+    return place == MatchPlace::token || place == MatchPlace::other_token ? Rank::token : Rank::text;
+}
+
+// Each word of the query, found in every entry it can be found in.
+class WordFinder {
+public:
+    WordFinder(const Index& index, std::vector<Found>& found) : index_(index), found_(found) {
+        found_.resize(index.entries.size());
+    }
+
+    // Fills found_ for `word` (lower-cased); false when no entry holds it.
+    bool find(std::string_view word, std::uint32_t stamp) {
+        stamp_ = stamp;
+        any_ = false;
+        const std::uint64_t mask = mask_of(word);
+        for (std::size_t e = 0; e < index_.names.size(); ++e) {
+            const Name& name = index_.names[e];
+            if ((mask & ~name.mask) != 0) continue;
+            std::uint64_t bits = 0;
+            const int score = name_score(name, word, bits);
+            if (score == INT_MIN) continue;
+            const Rank rank = name.folded == word              ? Rank::exact_name
+                              : name.folded.starts_with(word) ? Rank::name_prefix
+                                                               : Rank::name;
+            offer(static_cast<int>(e), rank, false, score, {MatchPlace::name, false, {}, index_.entries[e].function()}, bits);
+        }
+        list_seen_.assign(index_.entries_of.size(), 0);
+        // A list's texts are offered to its entries once: the first of them will do.
+        auto in = [&](const Haystack& hay) {
+            return [&](std::uint32_t p, std::uint32_t at) {
+                const Haystack::Piece& piece = hay.piece(p);
+                if (piece.owner < 0) {
+                    const int place = piece.place == MatchPlace::token ? 1 : 2;
+                    char& seen = list_seen_[static_cast<std::size_t>(~piece.owner)];
+                    if (seen & place) return;
+                    seen = static_cast<char>(seen | place);
+                }
+                offer_piece(hay, p, at, word.size(), false);
+            };
+        };
+        index_.texts.find(word, in(index_.texts));
+        if (word.size() >= min_token_query) index_.tokens.find(word, in(index_.tokens));
+        // One typo forgiven, where the word as typed is nowhere.
+        if (!any_ && word.size() >= min_typo_word && (mask & mask_of('\x80')) == 0) find_near(word, mask);
+        return any_;
+    }
+
+    const Found* found(std::size_t entry) const {
+        return found_[entry].stamp == stamp_ ? &found_[entry] : nullptr;
+    }
+
+private:
+    void offer(int entry, Rank rank, bool typo, int score, const WordMatch& match, std::uint64_t name_bits) {
+        Found candidate{stamp_, rank, typo, score, match, name_bits};
+        Found& best = found_[static_cast<std::size_t>(entry)];
+        if (best.stamp != stamp_ || candidate.better_than(best)) best = candidate;
+        any_ = true;
+    }
+
+    void offer_piece(const Haystack& hay, std::uint32_t p, std::size_t at, std::size_t size, bool typo) {
+        const Haystack::Piece& piece = hay.piece(p);
+        const WordMatch match{piece.place, typo, piece.edition, hay.shown(p), static_cast<std::uint16_t>(at),
+                              static_cast<std::uint16_t>(size)};
+        // A text that is the word itself, or starts with it, says most.
+        const int score = place_score(piece.place) + (size == piece.size ? 4 : at == 0 ? 2 : 0);
+        if (piece.owner >= 0) {
+            offer(piece.owner, place_rank(piece.place), typo, score, match, 0);
+        } else {
+            for (int entry : index_.entries_of[static_cast<std::size_t>(~piece.owner)])
+                offer(entry, place_rank(piece.place), typo, score, match, 0);
+        }
+    }
+
+    void find_near(std::string_view word, std::uint64_t mask) {
+        auto may_hold = [&](std::uint64_t text_mask) { return std::popcount(mask & ~text_mask) <= 1; };
+        for (std::size_t e = 0; e < index_.names.size(); ++e) {
+            const Name& name = index_.names[e];
+            if (!may_hold(name.mask)) continue;
+            const Near near = near_occurrence(name.folded, word);
+            if (!near.found) continue;
+            std::uint64_t bits = 0;
+            for (std::size_t j = near.begin; j < near.end && j < 64; ++j) bits |= std::uint64_t{1} << j;
+            offer(static_cast<int>(e), Rank::name, true, letter_score * static_cast<int>(word.size() - 1),
+                  {MatchPlace::name, true, {}, index_.entries[e].function()}, bits);
+        }
+        for (const Haystack* hay : {&index_.texts, &index_.tokens})
+            for (std::uint32_t p = 0; p < hay->piece_count(); ++p) {
+                const Haystack::Piece& piece = hay->piece(p);
+                if (!may_hold(piece.mask)) continue;
+                const Near near = near_occurrence(hay->folded(p), word);
+                if (near.found) offer_piece(*hay, p, near.begin, near.end - near.begin, true);
+            }
+    }
+
+    const Index& index_;
+    std::vector<Found>& found_;
+    std::vector<char> list_seen_;
+    std::uint32_t stamp_ = 0;
+    bool any_ = false;
+};
+
+// The words of a query: split at spaces, tabs and ideographic spaces, folded
+// to lower case.
+std::vector<std::string> words_of(std::string_view query) {
+    std::vector<std::string> words;
+    std::string word;
+    for (std::size_t i = 0; i <= query.size(); ++i) {
+        std::size_t gap = 0;
+        if (i == query.size() || query[i] == ' ' || query[i] == '\t') gap = 1;
+        else if (query.substr(i).starts_with("\u3000")) gap = 3;
+        if (gap == 0) {
+            word += lower(query[i]);
+            continue;
+        }
+        if (!word.empty()) words.push_back(std::move(word));
+        word.clear();
+        i += gap - 1;
+    }
+    return words;
+}
+
+void set_bits(SearchHit& hit, std::size_t at, std::size_t size) {
+    for (std::size_t i = at; i < at + size && i < SearchHit::label_bits_size; ++i) hit.label_bits.set(i);
 }
 
 }  // namespace
 
-void search_into(std::string_view query, const Settings& settings, std::vector<SearchHit>& hits) {
+void search_into(const Catalogue& catalogue, std::string_view query, const Settings& settings,
+                 std::vector<SearchHit>& hits) {
     hits.clear();
     query = trimmed_query(query);
     if (query.empty() || query.find('\n') != std::string_view::npos) return;
-    const Index& index = index_for(settings);
-    std::string wanted(query);
-    for (char& c : wanted) c = lower(c);
+    const std::vector<std::string> words = words_of(query);
+    if (words.empty()) return;
+    const Index& index = index_for(catalogue, settings);
 
-    // Each entry's best rank so far, and per rank a bit for each entry
-    // holding it: reading the bits back gives tree order within a rank,
-    // whether one entry matched or all of them.
-    using Rank = SearchHit::Rank;
-    constexpr std::size_t rank_count = 5;
-    constexpr auto none = static_cast<Rank>(rank_count);
-    const std::size_t entry_count = index.entries.size();
-    const std::size_t words = (entry_count + 63) / 64;
-    std::vector<Rank> ranks(entry_count, none);
-    std::vector<std::uint64_t> holding(rank_count * words, 0);
-    auto improve = [&](int entry, Rank rank) {
-        const auto e = static_cast<std::size_t>(entry);
-        Rank& best = ranks[e];
-        if (rank >= best) return;
-        const std::uint64_t bit = std::uint64_t{1} << (e % 64);
-        if (best != none) holding[static_cast<std::size_t>(best) * words + e / 64] &= ~bit;
-        holding[static_cast<std::size_t>(rank) * words + e / 64] |= bit;
-        best = rank;
-    };
-    index.names.find(wanted, [&](int entry, Haystack::Place place) {
-        improve(entry, place == Haystack::Place::whole   ? Rank::exact_name
-                       : place == Haystack::Place::start ? Rank::name_prefix
-                                                         : Rank::name);
-    });
-    index.other_text.find_owners(wanted, [&](int entry) { improve(entry, Rank::text); });
-    // A token is looked for from three characters on: fewer match nearly every list.
-    if (wanted.size() >= min_token_query) {
-        std::vector<char> list_seen(index.entries_of.size(), 0);
-        index.tokens.find_owners(wanted, [&](int list) {
-            char& seen = list_seen[static_cast<std::size_t>(list)];
-            if (seen) return;
-            seen = 1;
-            for (int entry : index.entries_of[static_cast<std::size_t>(list)]) improve(entry, Rank::token);
-        });
+    // Scratch kept between searches: a search at every key press allocates nothing.
+    static std::vector<Found> found;
+    static std::uint32_t stamp = 0;
+    static std::vector<std::uint32_t> numbers;  // each hit's entry in the index
+    WordFinder finder(index, found);
+
+    // The first word makes the hits; each further word keeps those it is
+    // found in. An entry ranks as its weakest word, scores as all of them.
+    for (std::size_t w = 0; w < words.size(); ++w) {
+        if (!finder.find(words[w], ++stamp)) {
+            hits.clear();
+            return;
+        }
+        auto fold = [&](SearchHit& hit, const Found& f) {
+            hit.rank = std::max(hit.rank, f.rank);
+            hit.typo = hit.typo || f.typo;
+            hit.score += f.score;
+            if (hit.match_count < SearchHit::explained_words) hit.matches[hit.match_count++] = f.match;
+            const std::string_view label = hit.entry.label();
+            if (f.match.place == MatchPlace::name) {
+                for (std::uint64_t bits = f.name_bits; bits != 0; bits &= bits - 1)
+                    set_bits(hit, label.size() + 2 + static_cast<std::size_t>(std::countr_zero(bits)), 1);
+            } else if (f.match.place == MatchPlace::label) {
+                set_bits(hit, f.match.at, f.match.size);
+            }
+        };
+        if (w == 0) {
+            numbers.clear();
+            for (std::size_t e = 0; e < index.entries.size(); ++e)
+                if (const Found* f = finder.found(e)) {
+                    fold(hits.emplace_back(SearchHit{index.entries[e], Rank::exact_name}), *f);
+                    numbers.push_back(static_cast<std::uint32_t>(e));
+                }
+        } else {
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < hits.size(); ++i) {
+                const Found* f = finder.found(numbers[i]);
+                if (f == nullptr) continue;
+                if (kept != i) hits[kept] = hits[i], numbers[kept] = numbers[i];
+                fold(hits[kept], *f);
+                ++kept;
+            }
+            hits.erase(hits.begin() + static_cast<std::ptrdiff_t>(kept), hits.end());
+            numbers.resize(kept);
+        }
+        if (hits.empty()) return;
     }
 
-    // Best rank first, tree order within a rank.
-    std::size_t total = 0;
-    for (std::uint64_t word : holding) total += static_cast<std::size_t>(std::popcount(word));
-    hits.reserve(total);
-    for (std::size_t i = 0; i < holding.size(); ++i)
-        for (std::uint64_t word = holding[i]; word != 0; word &= word - 1) {
-            const std::size_t e = i % words * 64 + static_cast<std::size_t>(std::countr_zero(word));
-            hits.push_back({index.entries[e], static_cast<Rank>(i / words)});
-        }
+    // Rank, then hits without a typo, then score; tree order among equals.
+    // No order of "most used" modules is added: the tree already opens with
+    // CLK and GPIO, and sister modules (TIM1…TIM6, UART1…UART3) in number
+    // order let a reader find the one meant among equal hits at a glance,
+    // where a popularity order would move TIM4 above TIM1 for some words and
+    // not for others.
+    static std::vector<std::pair<std::uint64_t, std::uint32_t>> order;
+    order.clear();
+    for (std::uint32_t i = 0; i < hits.size(); ++i) {
+        const SearchHit& hit = hits[i];
+        const std::uint64_t key = std::uint64_t{hit.typo} << 60 | std::uint64_t(hit.rank) << 56 |
+                                  std::uint64_t(std::uint32_t(INT_MAX - std::max(hit.score, 0))) << 20 | i;
+        order.emplace_back(key, i);
+    }
+    std::sort(order.begin(), order.end());
+    static std::vector<SearchHit> sorted;
+    sorted.clear();
+    for (const auto& [key, i] : order) sorted.push_back(hits[i]);
+    hits.swap(sorted);
 }
 
 std::string_view trimmed_query(std::string_view query) {
@@ -242,10 +622,113 @@ std::string_view trimmed_query(std::string_view query) {
     return query;
 }
 
-std::vector<SearchHit> search(std::string_view query, const Settings& settings) {
+std::vector<SearchHit> search(const Catalogue& catalogue, std::string_view query, const Settings& settings) {
     std::vector<SearchHit> hits;
-    search_into(query, settings, hits);
+    search_into(catalogue, query, settings, hits);
     return hits;
+}
+
+std::vector<TextRange> label_ranges(const SearchHit& hit) {
+    const std::string_view label = hit.entry.label(), function = hit.entry.function();
+    const std::size_t size = label.size() + 2 + function.size();
+    auto byte = [&](std::size_t i) { return i < label.size() ? label[i] : i < label.size() + 2 ? ' ' : function[i - label.size() - 2]; };
+    auto continues = [&](std::size_t i) { return i < size && (static_cast<unsigned char>(byte(i)) & 0xC0) == 0x80; };
+    std::vector<TextRange> ranges;
+    for (std::size_t i = 0; i < size && i < SearchHit::label_bits_size; ++i) {
+        if (!hit.label_bits.test(i)) continue;
+        std::size_t begin = i, end = i + 1;
+        while (end < size && end < SearchHit::label_bits_size && hit.label_bits.test(end)) ++end;
+        i = end;
+        // Whole characters: a query may end inside one.
+        while (begin > 0 && continues(begin)) --begin;
+        while (continues(end)) ++end;
+        if (!ranges.empty() && ranges.back().end >= begin) ranges.back().end = end;
+        else ranges.push_back({begin, end});
+    }
+    return ranges;
+}
+
+std::vector<std::string_view> split_at_ranges(std::string_view text, const std::vector<TextRange>& ranges) {
+    std::vector<std::string_view> runs;
+    std::size_t at = 0;
+    for (const TextRange& range : ranges) {
+        const std::size_t begin = std::min(range.begin, text.size()), end = std::min(range.end, text.size());
+        if (begin < at) continue;
+        runs.push_back(text.substr(at, begin - at));
+        runs.push_back(text.substr(begin, end - begin));
+        at = end;
+    }
+    if (at < text.size()) runs.push_back(text.substr(at));
+    return runs;
+}
+
+std::string why_text(const SearchHit& hit) {
+    auto bracketed = [](std::string_view text, std::vector<TextRange> ranges) {
+        std::sort(ranges.begin(), ranges.end(), [](const TextRange& a, const TextRange& b) { return a.begin < b.begin; });
+        std::vector<TextRange> merged;
+        for (const TextRange& r : ranges)
+            if (!merged.empty() && r.begin <= merged.back().end) merged.back().end = std::max(merged.back().end, r.end);
+            else merged.push_back(r);
+        ranges = merged;
+        std::string out;
+        const auto runs = split_at_ranges(text, ranges);
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            if (i % 2) out += '[';
+            out += runs[i];
+            if (i % 2) out += ']';
+        }
+        return out;
+    };
+    auto place_word = [](MatchPlace place) -> std::string_view {
+        switch (place) {
+        case MatchPlace::name: return "函数名";
+        case MatchPlace::label: return "标签";
+        case MatchPlace::description: return "说明";
+        case MatchPlace::module: return "模块";
+        case MatchPlace::caption: return "参数";
+        case MatchPlace::choice: return "选项";
+        case MatchPlace::token: return "标识符";
+        case MatchPlace::other_token: break;
+        }
+        return {};
+    };
+    const std::string_view label = hit.entry.label();
+    const auto all = label_ranges(hit);
+    std::string why;
+    std::vector<bool> told(hit.match_count, false);
+    for (std::size_t i = 0; i < hit.match_count; ++i) {
+        if (told[i]) continue;
+        const WordMatch& match = hit.matches[i];
+        std::string part;
+        bool typo = false;
+        if (match.place == MatchPlace::other_token) {
+            part = std::string(edition_caption(match.spelled_in)) + " 写作 " + std::string(match.text);
+            typo = match.typo;
+            told[i] = true;
+        } else {
+            // Every word found in the same text is told in one part.
+            std::vector<TextRange> ranges;
+            if (match.place == MatchPlace::name || match.place == MatchPlace::label) {
+                const std::size_t begin = match.place == MatchPlace::name ? label.size() + 2 : 0;
+                for (const TextRange& r : all)
+                    if (r.begin >= begin && r.end <= begin + match.text.size())
+                        ranges.push_back({r.begin - begin, r.end - begin});
+            }
+            for (std::size_t j = i; j < hit.match_count; ++j) {
+                const WordMatch& other = hit.matches[j];
+                if (told[j] || other.place != match.place || other.text.data() != match.text.data()) continue;
+                told[j] = true;
+                typo = typo || other.typo;
+                if (match.place != MatchPlace::name && match.place != MatchPlace::label)
+                    ranges.push_back({other.at, static_cast<std::size_t>(other.at) + other.size});
+            }
+            part = std::string(place_word(match.place)) + " " + bracketed(match.text, ranges);
+        }
+        if (typo) part += "（差一个字母）";
+        if (!why.empty()) why += "；";
+        why += part;
+    }
+    return why;
 }
 
 }  // namespace tavrelo

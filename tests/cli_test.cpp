@@ -473,7 +473,7 @@ TEST(Cli, SearchFindsEntriesBestFirst) {
          "TIM6:2  初始化TIM6时基单元  TIM6_TimeBaseInit\n",
          true},
         // The exact name first, then the names that start with it.
-        {{"search", "gpio_init"}, 0, "GPIO:2  初始化端口位  GPIO_Init\n"},
+        {{"search", "gpio_init"}, 0, "GPIO:2  初始化端口位  GPIO_Init\n", true},
         {{"search", "  TIM4_TIME "}, 0, "TIM4:2  初始化TIM4时基单元  TIM4_TimeBaseInit\n"},
         {{"search", "GPIO_MODE_OUT_PP_LOW_FAST"}, 0, "GPIO:2  初始化端口位  GPIO_Init\n"},
         {{"search", "初始化端口位"}, 0, "GPIO:2  初始化端口位  GPIO_Init\n"},

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
+#include <ostream>
+#include <optional>
 #include <string>
 
 #include "catalogue/edition.h"
@@ -14,7 +17,7 @@ namespace {
 
 std::vector<std::string> functions(std::string_view query) {
     std::vector<std::string> names;
-    for (const SearchHit& hit : search(query)) names.emplace_back(hit.entry.function());
+    for (const SearchHit& hit : search(catalogue(), query)) names.emplace_back(hit.entry.function());
     return names;
 }
 
@@ -30,17 +33,17 @@ TEST(Search, FindsByAnyPartOfTheNameInAnyCase) {
 }
 
 TEST(Search, RanksExactNameThenPrefixThenTheRest) {
-    const auto hits = search("gpio_init");
+    const auto hits = search(catalogue(), "gpio_init");
     ASSERT_FALSE(hits.empty());
     EXPECT_EQ(hits[0].entry.function(), "GPIO_Init");
     EXPECT_EQ(hits[0].rank, SearchHit::Rank::exact_name);
 
-    const auto deinit = search("TIM1_");
+    const auto deinit = search(catalogue(), "TIM1_");
     ASSERT_GE(deinit.size(), 74u);
     for (std::size_t i = 0; i < 74; ++i) EXPECT_EQ(deinit[i].rank, SearchHit::Rank::name_prefix) << i;
 
     // A name that merely holds the query comes after the names that start with it.
-    const auto hse = search("hsecmd");
+    const auto hse = search(catalogue(), "hsecmd");
     ASSERT_FALSE(hse.empty());
     EXPECT_EQ(hse[0].entry.function(), "CLK_HSECmd");
     EXPECT_EQ(hse[0].rank, SearchHit::Rank::name);
@@ -51,7 +54,7 @@ TEST(Search, FindsByLabelDescriptionAndWrittenTokens) {
     ASSERT_FALSE(by_label.empty());
     EXPECT_EQ(by_label[0], "GPIO_Init");
 
-    const auto by_token = search("GPIO_MODE_OUT_PP_LOW_FAST");
+    const auto by_token = search(catalogue(), "GPIO_MODE_OUT_PP_LOW_FAST");
     ASSERT_EQ(by_token.size(), 1u);
     EXPECT_EQ(by_token[0].entry.function(), "GPIO_Init");
     EXPECT_EQ(by_token[0].rank, SearchHit::Rank::token);
@@ -62,101 +65,218 @@ TEST(Search, FindsByLabelDescriptionAndWrittenTokens) {
 
 TEST(Search, FindsInTheChosenEdition) {
     const Settings v23{.edition = Edition::v23};
-    const auto last_event = search("I2C_GetLastEvent", v23);
+    const auto last_event = search(catalogue(), "I2C_GetLastEvent", v23);
     ASSERT_EQ(last_event.size(), 1u) << "the entry only V2.3 has";
     EXPECT_EQ(last_event[0].entry.edition(), Edition::v23);
-    EXPECT_TRUE(search("I2C_GetLastEvent").empty());
-    // V2.3 spells this event otherwise; each edition finds its own spelling.
-    EXPECT_FALSE(search("I2C_EVENT_MASTER_MODE_SELECT", v23).empty());
-    EXPECT_TRUE(search("I2C_EVENT_MASTER_MODE_SELECT").empty());
+    EXPECT_TRUE(search(catalogue(), "I2C_GetLastEvent").empty());
+    // V2.3 spells this event otherwise: its own spelling is a token there,
+    // and the classic edition finds the entry by it too, saying who spells it so.
+    const auto own = search(catalogue(), "I2C_EVENT_MASTER_MODE_SELECT", v23);
+    ASSERT_FALSE(own.empty());
+    EXPECT_EQ(own[0].matches[0].place, MatchPlace::token);
+    const auto other = search(catalogue(), "I2C_EVENT_MASTER_MODE_SELECT");
+    ASSERT_FALSE(other.empty());
+    EXPECT_EQ(other[0].entry.edition(), Edition::classic);
+    EXPECT_EQ(other[0].entry.function(), own[0].entry.function());
+    EXPECT_EQ(why_text(other[0]), "V2.3 写作 I2C_EVENT_MASTER_MODE_SELECT");
 }
 
 TEST(Search, BlankOrUnknownQueriesFindNothing) {
     for (std::string_view query : {"", "   ", "no_such_function_anywhere", "a\nb"})
-        EXPECT_TRUE(search(query).empty()) << query;
+        EXPECT_TRUE(search(catalogue(), query).empty()) << query;
 }
 
 TEST(Search, FillsTheCallersVector) {
     std::vector<SearchHit> hits;
-    search_into("timebase", {}, hits);
-    ASSERT_EQ(hits.size(), search("timebase").size());
-    search_into("tim4_time", {}, hits);  // what the last search left goes
+    search_into(catalogue(), "timebase", {}, hits);
+    ASSERT_EQ(hits.size(), search(catalogue(), "timebase").size());
+    search_into(catalogue(), "tim4_time", {}, hits);  // what the last search left goes
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_EQ(hits[0].entry.function(), "TIM4_TimeBaseInit");
-    search_into(" ", {}, hits);
+    search_into(catalogue(), " ", {}, hits);
     EXPECT_TRUE(hits.empty());
 }
 
 // The rules read plainly, entry by entry, against which the index must give
-// the same hits in the same order for every query a user types on the way
-// to a word.
+// the same hits with the same ranks for every query a user types on the way
+// to a word, and keep its ranks in order.
 std::string folded(std::string_view text) {
     std::string out;
     for (char c : text) out += c == '\n' ? ' ' : c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     return out;
 }
 
+bool is_identifier(const std::string& token) {
+    return !token.empty() && (std::isalpha(static_cast<unsigned char>(token[0])) || token[0] == '_');
+}
+
 struct PlainEntry {
     Entry entry;
-    std::string name;
+    std::string function;  // as written, for its word starts
     std::vector<std::string> texts, tokens;
 };
+
+std::vector<std::string> list_tokens(const Entry& entry, const Settings& settings) {
+    std::vector<std::string> tokens;
+    for (const Group& group : panel_view(entry, settings).groups)
+        for (const Control& control : group.controls)
+            if (const auto* box = std::get_if<ChoiceBox>(&control))
+                for (std::size_t i = 0; i < box->list->size(); ++i) tokens.push_back(box->list->token(i));
+    return tokens;
+}
 
 std::vector<PlainEntry> plain_entries(const Settings& settings) {
     std::vector<PlainEntry> all;
     for (const Module* module : catalogue().modules)
         for (const Entry& entry : entries(*module, settings.edition)) {
-            PlainEntry plain{entry, folded(entry.function()), {folded(entry.label()), folded(entry.description())}, {}};
-            for (const Group& group : panel_view(entry, settings).groups)
+            PlainEntry plain{entry, std::string(entry.function()),
+                             {folded(entry.label()), folded(entry.description()), folded(module->label)}, {}};
+            for (const Group& group : panel_view(entry, settings).groups) {
+                plain.texts.push_back(folded(group.caption));
                 for (const Control& control : group.controls)
                     if (const auto* box = std::get_if<ChoiceBox>(&control)) {
-                        for (std::size_t i = 0; i < box->list->size(); ++i)
-                            if (const std::string token = box->list->token(i);
-                                !token.empty() &&
-                                (std::isalpha(static_cast<unsigned char>(token[0])) || token[0] == '_'))
-                                plain.tokens.push_back(folded(token));
+                        for (std::size_t i = 0; i < box->list->size(); ++i) {
+                            const std::string token = box->list->token(i), display = box->list->display(i);
+                            if (is_identifier(token)) plain.tokens.push_back(folded(token));
+                            if (display != token && std::any_of(display.begin(), display.end(), [](char c) {
+                                    return static_cast<unsigned char>(c) >= 0x80;
+                                }))
+                                plain.texts.push_back(folded(display));
+                        }
                     } else if (const auto* pair = std::get_if<RadioPair>(&control)) {
-                        if (pair->on_word != "ENABLE") plain.texts.push_back(folded(pair->on_word));
-                        if (pair->off_word != "DISABLE") plain.texts.push_back(folded(pair->off_word));
+                        if (pair->on_word != "ENABLE") plain.tokens.push_back(folded(pair->on_word));
+                        if (pair->off_word != "DISABLE") plain.tokens.push_back(folded(pair->off_word));
+                    } else if (const auto* label = std::get_if<Label>(&control)) {
+                        plain.texts.push_back(folded(label->text));
                     }
+            }
+            // The other edition's tokens for the same entry.
+            const Edition other = settings.edition == Edition::classic ? Edition::v23 : Edition::classic;
+            if (const auto there = in_edition(entry, other))
+                for (const std::string& token : list_tokens(*there, {.edition = other}))
+                    if (is_identifier(token)) plain.tokens.push_back(folded(token));
             all.push_back(std::move(plain));
         }
     return all;
 }
 
-using Hits = std::vector<std::pair<std::string, SearchHit::Rank>>;  // "MODULE:position", rank
+// A word starts at the name's start, after '_', at a capital after a small
+// letter or before one, and where digits start or end.
+bool starts_word(const std::string& name, std::size_t j) {
+    if (j == 0 || name[j - 1] == '_') return true;
+    const auto upper = [&](std::size_t i) { return i < name.size() && std::isupper(static_cast<unsigned char>(name[i])); };
+    const auto lower = [&](std::size_t i) { return i < name.size() && std::islower(static_cast<unsigned char>(name[i])); };
+    const auto digit = [&](std::size_t i) { return std::isdigit(static_cast<unsigned char>(name[i])) != 0; };
+    return (upper(j) && (lower(j - 1) || (upper(j - 1) && lower(j + 1)))) || digit(j) != digit(j - 1);
+}
+
+// The word's letters in order, the first at the start of a word of the name.
+bool letters_in_order(const std::string& name, const std::string& word) {
+    const std::string name_folded = folded(name);
+    for (std::size_t j = 0; j < name.size(); ++j) {
+        if (name_folded[j] != word[0] || !starts_word(name, j)) continue;
+        std::size_t i = 1;
+        for (std::size_t k = j + 1; k < name.size() && i < word.size(); ++k)
+            if (name_folded[k] == word[i]) ++i;
+        if (i == word.size()) return true;
+    }
+    return false;
+}
+
+// One letter missing, added or changed, or two neighbours swapped.
+bool one_edit(std::string_view a, std::string_view b) {
+    if (a.size() < b.size()) std::swap(a, b);
+    if (a.size() - b.size() > 1) return false;
+    std::size_t i = 0;
+    while (i < b.size() && a[i] == b[i]) ++i;
+    if (a.size() > b.size()) return a.substr(i + 1) == b.substr(i);
+    if (i == a.size()) return false;  // the same
+    if (a.substr(i + 1) == b.substr(i + 1)) return true;
+    return i + 1 < a.size() && a[i] == b[i + 1] && a[i + 1] == b[i] && a.substr(i + 2) == b.substr(i + 2);
+}
+
+bool holds_near(const std::string& text, const std::string& word) {
+    for (std::size_t size = word.size() - 1; size <= word.size() + 1; ++size)
+        for (std::size_t at = 0; at + size <= text.size(); ++at)
+            if (one_edit(text.substr(at, size), word)) return true;
+    return false;
+}
+
+using Rank = SearchHit::Rank;
+struct PlainHit {
+    std::string id;  // "MODULE:position"
+    Rank rank;
+    bool typo;
+    auto operator<=>(const PlainHit&) const = default;
+};
+using Hits = std::vector<PlainHit>;
+void PrintTo(const PlainHit& hit, std::ostream* out) {
+    *out << hit.id << " rank " << static_cast<int>(hit.rank) << (hit.typo ? " typo" : "");
+}
 
 std::string id(const Entry& entry) { return std::string(entry.module().name) + ":" + std::to_string(entry.position()); }
 
-Hits plain_search(const std::vector<PlainEntry>& all, std::string_view query) {
-    using enum SearchHit::Rank;
-    const std::string wanted = folded(query);
+std::optional<std::pair<Rank, bool>> plain_word(const PlainEntry& plain, const std::string& word, bool typo) {
+    const std::string name = folded(plain.function);
     auto holds = [&](const std::vector<std::string>& texts) {
-        return std::any_of(texts.begin(), texts.end(),
-                           [&](const std::string& text) { return text.find(wanted) != std::string::npos; });
+        return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) {
+            return typo ? holds_near(text, word) : text.find(word) != std::string::npos;
+        });
     };
-    Hits hits;
-    for (const PlainEntry& plain : all) {
-        if (plain.name == wanted) hits.emplace_back(id(plain.entry), exact_name);
-        else if (plain.name.starts_with(wanted)) hits.emplace_back(id(plain.entry), name_prefix);
-        else if (plain.name.find(wanted) != std::string::npos) hits.emplace_back(id(plain.entry), name);
-        else if (holds(plain.texts)) hits.emplace_back(id(plain.entry), text);
-        else if (wanted.size() >= 3 && holds(plain.tokens)) hits.emplace_back(id(plain.entry), token);
+    if (typo) {
+        if (holds_near(name, word)) return std::pair{Rank::name, true};
+    } else if (name == word) {
+        return std::pair{Rank::exact_name, false};
+    } else if (name.starts_with(word)) {
+        return std::pair{Rank::name_prefix, false};
+    } else if (name.find(word) != std::string::npos || letters_in_order(plain.function, word)) {
+        return std::pair{Rank::name, false};
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
-    return hits;
+    if (holds(plain.texts)) return std::pair{Rank::text, typo};
+    if (word.size() >= 3 && holds(plain.tokens)) return std::pair{Rank::token, typo};
+    return std::nullopt;
+}
+
+Hits plain_search(const std::vector<PlainEntry>& all, std::string_view query) {
+    std::vector<std::string> words;
+    for (std::size_t at = 0; at < query.size();) {
+        const std::size_t end = std::min(query.find_first_of(" \t", at), query.size());
+        if (end > at) words.push_back(folded(query.substr(at, end - at)));
+        at = end + 1;
+    }
+    std::vector<std::optional<PlainHit>> hits(all.size());
+    for (std::size_t e = 0; e < all.size(); ++e) hits[e] = PlainHit{id(all[e].entry), Rank::exact_name, false};
+    for (const std::string& word : words) {
+        // A word is read with a typo only where it is nowhere as typed.
+        bool typo = true;
+        for (const PlainEntry& plain : all) typo = typo && !plain_word(plain, word, false);
+        const bool ascii = std::all_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if (typo && (word.size() < 5 || !ascii)) return {};
+        for (std::size_t e = 0; e < all.size(); ++e) {
+            if (!hits[e]) continue;
+            const auto found = plain_word(all[e], word, typo);
+            if (!found) hits[e].reset();
+            else hits[e]->rank = std::max(hits[e]->rank, found->first), hits[e]->typo = hits[e]->typo || found->second;
+        }
+    }
+    Hits out;
+    for (const auto& hit : hits)
+        if (hit) out.push_back(*hit);
+    return out;
 }
 
 TEST(Search, GivesWhatThePlainRulesGiveForEveryTypedPrefix) {
     // Bytes that start or continue a Chinese character, a tab inside, names
-    // and tokens with one character too many.
+    // and tokens with one character too many, typos, words in any order.
     const std::vector<std::string> odd = {"a", "E", "_", "0", "1", "x", "\xe4", "\xb8", "\xad", "a\tb", "GPIO_Init",
                                           "gpio_init_x", "GPIO_MODE_OUT_PP_LOW_FAST_", "CLK_SWITCHMODE_AUTO",
-                                          "I2C_EVENT_MASTER_MODE_SELECT"};
+                                          "I2C_EVENT_MASTER_MODE_SELECT", "init gpio", "中断 tim4", "time base",
+                                          "prescalar", "GPIO_WriteHihg"};
     const std::string_view words[] = {"timebase",       "GPIO_MODE_OUT_PP_LOW_FAST", "tim4_time",
                                       "中断",           "初始化端口位",              "i2c_checkevent",
                                       "clk_hsecmd",     "UART1_WordLength_9D",       "adc1_clearflag",
-                                      "ADC1_FLAG_EOC",  "使能",                      "启用或关闭外部"};
+                                      "ADC1_FLAG_EOC",  "使能",                      "启用或关闭外部",
+                                      "tim4tbi",        "uart1sd8",                  "TIM4_TimBsaeInit"};
     std::vector<std::string> queries = odd;
     for (std::string_view word : words)
         for (std::size_t n = 1; n <= word.size(); ++n) queries.emplace_back(word.substr(0, n));
@@ -165,8 +285,21 @@ TEST(Search, GivesWhatThePlainRulesGiveForEveryTypedPrefix) {
         const auto all = plain_entries(settings);
         for (const std::string& query : queries) {
             Hits got;
-            for (const SearchHit& hit : search(query, settings)) got.emplace_back(id(hit.entry), hit.rank);
-            EXPECT_EQ(got, plain_search(all, query)) << query << (edition == Edition::v23 ? " in V2.3" : "");
+            for (const SearchHit& hit : search(catalogue(), query, settings)) {
+                if (!got.empty())
+                    EXPECT_LE(std::pair(got.back().typo, got.back().rank), std::pair(hit.typo, hit.rank))
+                        << query << ": " << id(hit.entry) << " out of order";
+                got.push_back({id(hit.entry), hit.rank, hit.typo});
+            }
+            std::sort(got.begin(), got.end());
+            Hits expected = plain_search(all, query);
+            std::sort(expected.begin(), expected.end());
+            Hits only_got, only_expected;
+            std::set_difference(got.begin(), got.end(), expected.begin(), expected.end(), std::back_inserter(only_got));
+            std::set_difference(expected.begin(), expected.end(), got.begin(), got.end(),
+                                std::back_inserter(only_expected));
+            EXPECT_EQ(only_got, Hits{}) << query << (edition == Edition::v23 ? " in V2.3" : "") << ": found, not by the rules";
+            EXPECT_EQ(only_expected, Hits{}) << query << (edition == Edition::v23 ? " in V2.3" : "") << ": missed";
         }
     }
 }

@@ -233,7 +233,7 @@ std::string search_output(std::string_view text, const Settings& settings) {
     if (text.find_first_not_of(" \t") == std::string_view::npos)
         throw Failure{"search needs a text, not " + quoted(text) + try_help("search")};
     std::ostringstream out;
-    const std::vector<SearchHit> hits = search(text, settings);
+    const std::vector<SearchHit> hits = search(catalogue(), text, settings);
     if (hits.empty()) throw NoMatch{"no entry matches " + quoted(text)};
     for (const SearchHit& hit : hits) write_entry(out, hit.entry);
     return out.str();

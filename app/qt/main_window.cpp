@@ -350,7 +350,7 @@ void MainWindow::fill_results(const QString& query) {
     // Built apart from the tree and handed over at once: far quicker than
     // adding hundreds of items one by one to a shown tree.
     QList<QTreeWidgetItem*> shown;
-    for (const ModuleHits& group : hits_by_module(search(query.toStdString(), settings_))) {
+    for (const ModuleHits& group : hits_by_module(search(catalogue(), query.toStdString(), settings_))) {
         auto* node = new QTreeWidgetItem(QStringList{qstring(group.module->label)});
         node->setToolTip(0, qstring(group.module->name));
         shown << node;

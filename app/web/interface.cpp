@@ -257,7 +257,7 @@ std::string snippet_json(std::string_view reference, std::string_view control_se
 std::string search_json(std::string_view query, std::string_view page_settings) {
     JsonWriter json;
     json.begin_array();
-    for (const SearchHit& hit : search(query, page_settings_of(page_settings)))
+    for (const SearchHit& hit : search(catalogue(), query, page_settings_of(page_settings)))
         json.begin_object()
             .key("module").value(hit.entry.module().name)
             .key("position").value(hit.entry.position())

@@ -471,7 +471,7 @@ void fill_results(AppState& state, const std::wstring& query) {
         state.hit_bindings.clear();
         SendMessageW(state.results, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
         const std::string wanted = narrow(query);
-        for (const ModuleHits& group : hits_by_module(search(wanted, state.settings))) {
+        for (const ModuleHits& group : hits_by_module(search(catalogue(), wanted, state.settings))) {
             const HTREEITEM node = insert_item(state.results, TVI_ROOT, group.module->label);
             for (const Entry& entry : group.entries)
                 state.hit_bindings.push_back({insert_item(state.results, node, hit_label(entry)), entry});

@@ -445,7 +445,7 @@ private slots:
             window_->search_field()->setText(QString::fromUtf8(query));
             QStringList expected;
             std::vector<const Module*> modules;
-            const std::vector<SearchHit> hits = search(query, window_->settings());
+            const std::vector<SearchHit> hits = search(catalogue(), query, window_->settings());
             for (const SearchHit& hit : hits)
                 if (std::find(modules.begin(), modules.end(), &hit.entry.module()) == modules.end())
                     modules.push_back(&hit.entry.module());

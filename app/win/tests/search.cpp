@@ -55,7 +55,7 @@ std::vector<std::string> shown_hits(Case& c, const MainWindow& w) {
 // The functions the core finds for `query`, best first.
 std::vector<std::string> core_hits(std::string_view query, const Settings& settings = {}) {
     std::vector<std::string> functions;
-    for (const ModuleHits& group : hits_by_module(search(query, settings)))
+    for (const ModuleHits& group : hits_by_module(search(catalogue(), query, settings)))
         for (const Entry& entry : group.entries) functions.emplace_back(entry.function());
     return functions;
 }
