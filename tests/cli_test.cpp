@@ -257,6 +257,16 @@ TEST(Cli, SettingsByNamePositionIdOrToken) {
         {{"GPIO:2", "1005=GPIO_PIN_4|GPIO_PIN_5"}, "GPIO_Init(GPIOA, GPIO_PIN_4 | GPIO_PIN_5, GPIO_MODE_IN_FL_NO_IT);"},
         {{"GPIO:2", "GPIO_Pin=4|GPIO_PIN_5|GPIO_PIN_4"}, "GPIO_Init(GPIOA, GPIO_PIN_4 | GPIO_PIN_5, GPIO_MODE_IN_FL_NO_IT);"},
         {{"GPIO:2", "GPIO_PIN_5|GPIO_PIN_4"}, "GPIO_Init(GPIOA, GPIO_PIN_4 | GPIO_PIN_5, GPIO_MODE_IN_FL_NO_IT);"},
+        // the spacing the snippets write; a whole value that is one item comes first
+        {{"GPIO_Init", "GPIO_PIN_4 | GPIO_PIN_5"}, "GPIO_Init(GPIOA, GPIO_PIN_4 | GPIO_PIN_5, GPIO_MODE_IN_FL_NO_IT);"},
+        {{"GPIO_Init", "GPIO_Pin=GPIO_PIN_5 | 4"}, "GPIO_Init(GPIOA, GPIO_PIN_4 | GPIO_PIN_5, GPIO_MODE_IN_FL_NO_IT);"},
+        {{"--library=2.3", "I2C:12", "1=I2C_EVENT_SLAVE_BYTE_RECEIVED | I2C_FLAG_GENERALCALL"},
+         "ErrorStatus status;\r\nstatus = I2C_CheckEvent(I2C_EVENT_SLAVE_BYTE_RECEIVED | I2C_FLAG_GENERALCALL);\r\n"
+         "//ERROR 错误\r\n//SUCCESS 完成"},
+        {{"--library=2.3", "I2C:12", "I2C_EVENT_SLAVE_BYTE_TRANSMITTED | I2C_FLAG_GENERALCALL"},
+         "ErrorStatus status;\r\nstatus = I2C_CheckEvent(I2C_EVENT_SLAVE_BYTE_TRANSMITTED | I2C_FLAG_GENERALCALL);\r\n"
+         "//ERROR 错误\r\n//SUCCESS 完成"},
+        {{"UART1:12", "UART1_WAKEUP_IDLELINE"}, "UART1_WakeUpConfig(UART1_WAKEUP_IDLELINE);"},
         // bare tokens of one combinable box add up; of different boxes each sets its own
         {{"gpio_init", "GPIOD", "GPIO_PIN_4", "GPIO_PIN_5"}, "GPIO_Init(GPIOD, GPIO_PIN_4 | GPIO_PIN_5, GPIO_MODE_IN_FL_NO_IT);"},
         {{"GPIO:2", "GPIO_PIN_6", "GPIO_PIN_4|GPIO_PIN_5", "GPIO_PIN_4"},
@@ -293,6 +303,8 @@ TEST(Cli, SettingsThatDoNotFitAreExplained) {
         {{"GPIO_Init", "GPIO_Pin=GPIO_MODE_IN_FL_IT"},
          "'GPIO_MODE_IN_FL_IT' is not in the list of GPIO_Pin (choice box 1005); it is in the list of GPIO_Mode (choice box 1006)"},
         {{"GPIO_Init", "GPIO_Pin=GPIO_PIN_9"}, "GPIO_Pin (choice box 1005) has no item 'GPIO_PIN_9'; did you mean"},
+        {{"GPIO_Init", "GPIO_Pin=GPIO_PIN_4 | GPIO_PIN_9"}, "GPIO_Pin (choice box 1005) has no item 'GPIO_PIN_9'; did you mean"},
+        {{"GPIO_Init", "GPIO_Pin=4 | 11"}, "item 11 is outside GPIO_Pin (choice box 1005), which has items 0 to 10"},
         {{"GPIO_Init", "GPIO_PIN_9"}, "no list on the panel of GPIO:2 holds 'GPIO_PIN_9'; did you mean GPIO_PIN_0, GPIO_PIN_1 or GPIO_PIN_2?"},
         {{"GPIO_Init", "GPIO_Pin"}, "GPIO_Pin needs a value: GPIO_Pin=VALUE"},
         {{"GPIO_Init", "GPIOx=GPIOA|GPIOB"}, "GPIOx (choice box 1004) takes one item, not several: 'GPIOA|GPIOB'"},

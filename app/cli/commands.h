@@ -9,14 +9,15 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/panel_state.h"
 #include "catalogue/panel_view.h"
+#include "catalogue/session.h"
 #include "catalogue/settings.h"
 
 namespace tavrelo::cli {
 
 // entries.cpp: MODULE:N or a function name in the edition's tree, forgiving
-// case; a Failure naming the nearest names or the valid range when nothing fits.
+// case, as the session reads it; a Failure naming the nearest names or the
+// valid range when nothing fits.
 Entry find_entry(std::string_view reference, Edition edition);
-std::string reference_of(const Entry& entry);  // "GPIO:2"
 
 // setting.cpp: the snippet command's settings, in order, or a Failure.
 void apply_settings(PanelState& state, const Entry& entry, const PanelView& view,

@@ -226,57 +226,54 @@ private:
         throw Failure{"unknown parameter " + quoted(key) + " of " + std::string(entry_.function()) + hint};
     }
 
+    // The setting in the panel state's own words, "ID", "ID=VALUE" or
+    // "ID:=TEXT", applied there; what it refuses, explained.
     void set(const Control& control, std::string_view value, bool typed) {
+        using R = PanelState::Result;
         const std::string name = describe(control);
+        std::string setting = std::to_string(control_id(control));
         if (const auto* pair = std::get_if<RadioPair>(&control)) {
             const int button = typed ? 0 : button_for(*pair, value);
             if (button == 0)
                 throw Failure{name + " takes " + std::string(pair->on_word) + " or " + std::string(pair->off_word) +
                               ", not " + quoted(value)};
-            state_.check(button);
-        } else if (const auto* field = std::get_if<TextField>(&control)) {
-            check_typed_text(name, value);
-            if (state_.set_text(field->id, value) == PanelState::Result::too_long)
-                throw Failure{"text for " + name + " is longer than " + std::to_string(text_field_limit) +
-                              " characters"};
-        } else if (const auto* box = std::get_if<ChoiceBox>(&control)) {
-            if (typed) {
-                check_typed_text(name, value);
-                if (state_.type(box->id, value) == PanelState::Result::too_long)
-                    throw Failure{"text typed into " + name + " is longer than " + std::to_string(typed_value_limit) +
-                                  " characters"};
-                return;
-            }
-            pick(*box, name, value);
+            setting = std::to_string(button);
+        } else {
+            const bool field = std::holds_alternative<TextField>(control);
+            if (field || typed) check_typed_text(name, value);
+            setting += (typed && !field ? ":=" : "=") + std::string(value);
         }
+        switch (state_.apply(setting)) {
+        case R::ok: return;
+        case R::too_long:
+            throw Failure{std::holds_alternative<TextField>(control)
+                              ? "text for " + name + " is longer than " + std::to_string(text_field_limit) + " characters"
+                              : "text typed into " + name + " is longer than " + std::to_string(typed_value_limit) +
+                                    " characters"};
+        case R::not_combinable: throw Failure{name + " takes one item, not several: " + quoted(value)};
+        default: break;
+        }
+        if (const auto* box = std::get_if<ChoiceBox>(&control)) unfit_item(*box, name, value);
+        throw Failure{"bad setting " + quoted(value) + " for " + name};
     }
 
-    void pick(const ChoiceBox& box, const std::string& name, std::string_view value) {
+    // Names the first of the items joined by "|" that the box refuses alone.
+    void unfit_item(const ChoiceBox& box, const std::string& name, std::string_view value) const {
         using R = PanelState::Result;
-        const R result = state_.apply(std::to_string(box.id) + "=" + std::string(value));
-        if (result == R::ok) return;
-        if (result == R::not_combinable)
-            throw Failure{name + " takes one item, not several: " + quoted(value)};
-        // Name the first item that does not fit.
         for (std::string_view rest = value;;) {
             const auto bar = rest.find('|');
             std::string_view item = rest.substr(0, bar);
             while (item.starts_with(' ')) item.remove_prefix(1);
             while (item.ends_with(' ')) item.remove_suffix(1);
-            int index = 0;
-            if (find_item(*box.list, item) < 0) {
-                if (parse_number(item, index)) {
-                    if (index < 0 || static_cast<std::size_t>(index) >= box.list->size())
-                        throw Failure{"item " + std::string(item) + " is outside " + name + ", which has items 0 to " +
-                                      std::to_string(box.list->size() - 1)};
-                } else {
-                    throw Failure{no_such_item(box, name, item)};
-                }
-            }
-            if (bar == std::string_view::npos) break;
+            PanelState trial = state_;
+            const R result = trial.apply(std::to_string(box.id) + "=" + std::string(item));
+            if (result == R::out_of_range)
+                throw Failure{"item " + std::string(item) + " is outside " + name + ", which has items 0 to " +
+                              std::to_string(box.list->size() - 1)};
+            if (result != R::ok) throw Failure{no_such_item(box, name, item)};
+            if (bar == std::string_view::npos) return;
             rest.remove_prefix(bar + 1);
         }
-        throw Failure{"bad setting " + quoted(value) + " for " + name};
     }
 
     std::string no_such_item(const ChoiceBox& box, const std::string& name, std::string_view item) const {
