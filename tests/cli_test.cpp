@@ -494,11 +494,22 @@ TEST(Cli, SearchFindsEntriesBestFirst) {
         {{"search", "nosuchthing"}, 1, "", false, "no entry matches 'nosuchthing'"},
         {{"search", "a\nb"}, 1, "", false, "no entry matches 'a\\nb'"},
         {{"search", "\xff"}, 1, "", false, "no entry matches '\\xFF'"},
-        {{"search"}, 2, "", false, "search needs one text to search for"},
+        {{"search"}, 2, "", false, "search needs a text to search for"},
         {{"search", " "}, 2, "", false, "search needs a text, not ' '; try 'tavrelo-cli search --help'"},
-        {{"search", "gpio", "init"}, 2, "", false, "unexpected argument 'init'"},
+        // several arguments are the words of one text, in any order
+        {{"search", "init", "gpio"}, 0, "GPIO:2  初始化端口位  GPIO_Init\n", true},
+        {{"search", "tim4", "", "timebase"}, 0, "TIM4:2  初始化TIM4时基单元  TIM4_TimeBaseInit\n", true},
+        {{"search", "", " "}, 2, "", false, "search needs a text, not '  '"},
+        // --why: each entry line as ever, what matched under it
+        {{"search", "--why", "tim4tbi"}, 0,
+         "TIM4:2  初始化TIM4时基单元  TIM4_TimeBaseInit\n    函数名 [TIM4]_[T]ime[B]ase[I]nit\n", true},
+        {{"search", "推挽", "--why"}, 0, "GPIO:2  初始化端口位  GPIO_Init\n    选项 高速[推挽]输出低电平\n", true},
+        {{"search", "--why", "I2C_EVENT_MASTER_MODE_SELECT"}, 0,
+         "I2C:12  检测指定事件状态  I2C_CheckEvent\n    V2.3 写作 I2C_EVENT_MASTER_MODE_SELECT\n", true},
+        {{"search", "--why", "nosuchthing"}, 1, "", false, "no entry matches 'nosuchthing'"},
+        {{"show", "--why", "GPIO:2"}, 2, "", false, "--why is an option of search, not of show"},
         {{"search", "--lf", "gpio"}, 2, "", false, "--lf is an option of snippet, not of search"},
-        {{"search", "--help"}, 0, "Usage: tavrelo-cli search TEXT\n", true},
+        {{"search", "--help"}, 0, "Usage: tavrelo-cli search [--why] TEXT...\n", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.back());
@@ -524,6 +535,16 @@ TEST(Cli, SearchFindsEntriesBestFirst) {
         for (std::string line; std::getline(lines, line); ++count)
             EXPECT_NE(tree.find("\n" + line + "\n"), std::string::npos) << library << ": " << line;
         EXPECT_GT(count, 20u);
+        // --why adds one indented line under each, and changes no entry line.
+        const Outcome why = run_cli({edition, "search", "--why", "init"});
+        std::istringstream why_lines(why.out);
+        std::string plain;
+        std::size_t explained = 0;
+        for (std::string line; std::getline(why_lines, line);)
+            if (line.starts_with("    ")) ++explained;
+            else plain += line + "\n";
+        EXPECT_EQ(plain, r.out);
+        EXPECT_EQ(explained, count);
     }
 }
 

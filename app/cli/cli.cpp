@@ -32,7 +32,7 @@ constexpr std::string_view main_help =
     "\n"
     "Commands:\n"
     "  list                        the tree: modules, and entries as MODULE:N\n"
-    "  search TEXT                 the entries TEXT finds, best first, as list writes them\n"
+    "  search [--why] TEXT...      the entries TEXT finds, best first, as list writes them\n"
     "  show ENTRY                  one panel: prototype, description, parameters, snippet\n"
     "  snippet ENTRY [SETTING]...  the snippet after the settings (UTF-8, CR LF)\n"
     "  export                      the whole catalogue as JSON, or as VS Code snippets\n"
@@ -62,16 +62,21 @@ constexpr Command commands[] = {
      "\n"
      "Options:\n",
      0, 0, "no arguments"},
-    {"search", "search TEXT",
+    {"search", "search [--why] TEXT...",
      "Writes the entries TEXT finds, best first, as list writes them (MODULE:N,\n"
-     "label and function name): the function name itself, then names starting\n"
-     "with TEXT, names holding it, labels and descriptions holding it, and the\n"
-     "entries that can write a token holding it (GPIO_MODE_OUT_PP_LOW_FAST\n"
-     "finds GPIO_Init). Letters match in any case. Exit status 1, with nothing\n"
-     "on standard output, when no entry matches.\n"
+     "label and function name). Each word of TEXT, in any order, must be found\n"
+     "in the entry: in its function name (a part of it, or its initials and\n"
+     "letters in order: tim4tbi finds TIM4_TimeBaseInit), its label, description,\n"
+     "parameter captions, list texts (推挽) or the tokens it can write, also as\n"
+     "the other library edition spells them. A word of five letters or more may\n"
+     "hold one typo. Letters match in any case; several arguments are the words\n"
+     "of one text. Exit status 1, with nothing on standard output, when no entry\n"
+     "matches.\n"
      "\n"
-     "Options:\n",
-     1, 1, "one text to search for, for example timebase"},
+     "Options:\n"
+     "      --why              under each entry, what matched: the matched characters\n"
+     "                         in brackets, one part per place\n",
+     1, static_cast<std::size_t>(-1), "a text to search for, for example timebase"},
     {"show", "show [--layout] ENTRY",
      "Writes one panel as text: the prototype, what the function does, each\n"
      "parameter with its choices (token and display text, the default marked\n"
@@ -132,7 +137,7 @@ std::string help_text(const Command* command) {
 
 struct Options {
     bool help = false, version = false;
-    bool gbk = false, lf = false, layout = false, strict = false;
+    bool gbk = false, lf = false, layout = false, strict = false, why = false;
     std::optional<std::string> format;
     Settings settings;
     std::vector<std::string_view> given;  // the command-specific ones, as written
@@ -180,6 +185,7 @@ Parsed parse(std::span<const std::string> args) {
         else if (name == "--lf") flag(o.lf), o.given.push_back(name);
         else if (name == "--strict") flag(o.strict), o.given.push_back(name);
         else if (name == "--layout") flag(o.layout), o.given.push_back(name);
+        else if (name == "--why") flag(o.why), o.given.push_back(name);
         else if (name == "--format") o.format = value(), o.given.push_back(name);
         else if (name == "--library") {
             const std::string_view edition = value();
@@ -198,6 +204,7 @@ Parsed parse(std::span<const std::string> args) {
 std::string_view owner_of(std::string_view option) {
     if (option == "--gbk" || option == "--lf" || option == "--strict") return "snippet";
     if (option == "--layout") return "show";
+    if (option == "--why") return "search";
     return "export";
 }
 
@@ -229,13 +236,20 @@ struct NoMatch {
     std::string message;
 };
 
-std::string search_output(std::string_view text, const Settings& settings) {
-    if (text.find_first_not_of(" \t") == std::string_view::npos)
+// The arguments are the words of one text; with `why`, each entry's line is
+// followed by what matched, indented.
+std::string search_output(std::span<const std::string_view> words, const Settings& settings, bool why) {
+    std::string text(words.front());
+    for (std::string_view word : words.subspan(1)) text += " " + std::string(word);
+    if (trimmed_query(text).empty())
         throw Failure{"search needs a text, not " + quoted(text) + try_help("search")};
     std::ostringstream out;
     const std::vector<SearchHit> hits = search(catalogue(), text, settings);
     if (hits.empty()) throw NoMatch{"no entry matches " + quoted(text)};
-    for (const SearchHit& hit : hits) write_entry(out, hit.entry);
+    for (const SearchHit& hit : hits) {
+        write_entry(out, hit.entry);
+        if (why) out << "    " << why_text(hit) << '\n';
+    }
     return out.str();
 }
 
@@ -280,7 +294,7 @@ std::string output_of(const Parsed& parsed, std::string& warning) {
     if (name == "list") {
         list(out, o.settings.edition);
     } else if (name == "search") {
-        return search_output(arguments[0], o.settings);
+        return search_output(arguments, o.settings, o.why);
     } else if (name == "show") {
         show(out, find_entry(arguments[0], o.settings.edition), o.settings, o.layout);
     } else if (name == "snippet") {

@@ -6,6 +6,7 @@ _tavrelo_cli_option_words()
 {
     local common="--library= --casts --help --version --"
     case $1 in
+        search) echo "$common --why" ;;
         show) echo "$common --layout" ;;
         snippet) echo "$common --gbk --lf --strict" ;;
         export) echo "$common --format=" ;;

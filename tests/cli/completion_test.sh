@@ -79,6 +79,7 @@ expect export ex
 expect search sea
 expect search help se
 expect --layout show --la
+expect --why search --w
 expect --gbk snippet --g
 expect --strict snippet --st
 expect --format=vscode export --format=vs
