@@ -1,6 +1,10 @@
 // The core's hot paths: what a tree fill, a panel switch and a Copy cost.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <string_view>
+#include <vector>
+
 #include "catalogue/gbk.h"
 #include "catalogue/layout.h"
 #include "catalogue/panel_state.h"
@@ -52,14 +56,22 @@ void BM_SnippetInGbk(benchmark::State& state) {
 }
 BENCHMARK(BM_SnippetInGbk);
 
-// 1,000 searches as a user types them, one letter at a time, over the
-// whole catalogue (the index is built before the timing starts).
+// 1,000 searches as a user types them, one character at a time (a Chinese
+// character arrives whole from the input method), over the whole catalogue:
+// names, initials, two words, typos, Chinese, tokens of either edition.
 std::vector<std::string_view> typed_queries() {
-    const std::string_view words[] = {"timebase", "GPIO_MODE_OUT_PP_LOW_FAST", "tim4_time", "中断", "i2c_checkevent"};
+    const std::string_view typed[] = {
+        "gpio_init",     "tim4 timebase", "tim4tbi",        "gpiowl",
+        "uart1sd8",      "clkpcc",        "推挽",           "定时器4 时基",
+        "uart1 中断",    "TIM4_TimBaseInit", "prescalar",   "I2C_EVENT_MASTER_MODE_SELECT",
+        "adc1 conversion", "GPIO_MODE_OUT_PP_LOW_FAST", "exti sensitivity", "flash unlock",
+        "i2c_checkevent", "spi senddata", "看门狗",        "GPIO_WriteHihg"};
     std::vector<std::string_view> queries;
     while (queries.size() < 1000)
-        for (std::string_view word : words)
-            for (std::size_t n = 1; n <= word.size() && queries.size() < 1000; ++n) queries.push_back(word.substr(0, n));
+        for (std::string_view query : typed)
+            for (std::size_t n = 1; n <= query.size() && queries.size() < 1000; ++n)
+                if (n == query.size() || (static_cast<unsigned char>(query[n]) & 0xC0) != 0x80)
+                    queries.push_back(query.substr(0, n));
     return queries;
 }
 
@@ -83,6 +95,19 @@ void BM_ThousandSearchesIntoOneVector(benchmark::State& state) {
         }
 }
 BENCHMARK(BM_ThousandSearchesIntoOneVector)->Unit(benchmark::kMillisecond);
+
+// The first search of an edition builds its index: each iteration searches
+// a copy of the catalogue, which has an index of its own (kept, so few runs).
+void BM_FirstSearchBuildsTheIndex(benchmark::State& state) {
+    const Settings settings{.edition = static_cast<Edition>(state.range(0))};
+    benchmark::DoNotOptimize(search(catalogue(), "warm up", settings));  // the V2.3 tree is made once anyway
+    static std::vector<std::unique_ptr<Catalogue>> copies;
+    for (auto _ : state) {
+        copies.push_back(std::make_unique<Catalogue>(catalogue()));
+        benchmark::DoNotOptimize(search(*copies.back(), "t", settings));
+    }
+}
+BENCHMARK(BM_FirstSearchBuildsTheIndex)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 #ifdef TAVRELO_HAVE_CLI
 void BM_Export(benchmark::State& state) {

@@ -255,6 +255,7 @@ Near near_occurrence(std::string_view text, std::string_view word) {
     // before and the one before that (for swapped neighbours).
     std::array<std::uint8_t, max_fuzzy + 1> cost2{}, cost1{}, cost{};
     std::array<std::uint32_t, max_fuzzy + 1> from2{}, from1{}, from{};
+    Near near;
     for (std::size_t i = 0; i <= m; ++i) cost1[i] = cost2[i] = static_cast<std::uint8_t>(std::min<std::size_t>(i, 2));
     for (std::size_t j = 1; j <= text.size(); ++j) {
         cost[0] = 0;
@@ -270,16 +271,20 @@ Near near_occurrence(std::string_view text, std::string_view word) {
             cost[i] = std::min<std::uint8_t>(c, 2);
             from[i] = f;
         }
-        if (cost[m] <= 1) return {true, from[m], j};
+        // The longest run from the first that fits: "writebyet" is "WriteByte", not "WriteByt".
+        if (near.found && cost[m] > 1) return near;
+        if (cost[m] <= 1) near = {true, from[m], j};
         cost2 = cost1, from2 = from1;
         cost1 = cost, from1 = from;
     }
-    return {};
+    return near;
 }
 
 struct Index {
     std::vector<Entry> entries;  // tree order
     std::vector<Name> names;
+    std::vector<std::string_view> functions;   // as written
+    std::vector<std::size_t> label_sizes;      // where the function starts in a hit's label, less two
     // Labels, descriptions, module labels, captions (owned by entries) and
     // list items' display texts (owned by lists).
     Haystack texts;
@@ -312,6 +317,8 @@ Index build_index(const Catalogue& catalogue, const Settings& settings) {
             const int n = static_cast<int>(index.entries.size());
             index.entries.push_back(entry);
             index.names.push_back(name_of(entry.function()));
+            index.functions.push_back(entry.function());
+            index.label_sizes.push_back(entry.label().size());
             index.texts.add(entry.label(), n, MatchPlace::label);
             index.texts.add(entry.description(), n, MatchPlace::description);
             index.texts.add(module->label, n, MatchPlace::module);
@@ -417,12 +424,13 @@ Rank place_rank(MatchPlace place) {
 // Each word of the query, found in every entry it can be found in.
 class WordFinder {
 public:
-    WordFinder(const Index& index, std::vector<Found>& found) : index_(index), found_(found) {
-        found_.resize(index.entries.size());
-    }
+    explicit WordFinder(const Index& index) : index_(index) {}
 
-    // Fills found_ for `word` (lower-cased); false when no entry holds it.
-    bool find(std::string_view word, std::uint32_t stamp) {
+    // Marks in `found` (stamped `stamp`) the entries holding `word`
+    // (lower-cased) and how; false when none does.
+    bool find(std::string_view word, std::uint32_t stamp, std::vector<Found>& found) {
+        found_ = &found;
+        found_->resize(index_.entries.size());
         stamp_ = stamp;
         any_ = false;
         const std::uint64_t mask = mask_of(word);
@@ -435,7 +443,7 @@ public:
             const Rank rank = name.folded == word              ? Rank::exact_name
                               : name.folded.starts_with(word) ? Rank::name_prefix
                                                                : Rank::name;
-            offer(static_cast<int>(e), rank, false, score, {MatchPlace::name, false, {}, index_.entries[e].function()}, bits);
+            offer(static_cast<int>(e), rank, false, score, {MatchPlace::name, false, {}, index_.functions[e]}, bits);
         }
         list_seen_.assign(index_.entries_of.size(), 0);
         // A list's texts are offered to its entries once: the first of them will do.
@@ -458,14 +466,10 @@ public:
         return any_;
     }
 
-    const Found* found(std::size_t entry) const {
-        return found_[entry].stamp == stamp_ ? &found_[entry] : nullptr;
-    }
-
 private:
     void offer(int entry, Rank rank, bool typo, int score, const WordMatch& match, std::uint64_t name_bits) {
         Found candidate{stamp_, rank, typo, score, match, name_bits};
-        Found& best = found_[static_cast<std::size_t>(entry)];
+        Found& best = (*found_)[static_cast<std::size_t>(entry)];
         if (best.stamp != stamp_ || candidate.better_than(best)) best = candidate;
         any_ = true;
     }
@@ -485,28 +489,35 @@ private:
     }
 
     void find_near(std::string_view word, std::uint64_t mask) {
-        auto may_hold = [&](std::uint64_t text_mask) { return std::popcount(mask & ~text_mask) <= 1; };
+        // One edit leaves the word's first or last part as typed, and a text
+        // holds every character of the word but one at least.
+        const std::size_t half = word.size() / 2;
+        const std::string_view head = word.substr(0, half - 1), tail = word.substr(half + 1);
+        auto may_hold = [&](std::uint64_t text_mask, std::string_view text) {
+            return std::popcount(mask & ~text_mask) <= 1 &&
+                   (text.find(head) != std::string_view::npos || text.find(tail) != std::string_view::npos);
+        };
         for (std::size_t e = 0; e < index_.names.size(); ++e) {
             const Name& name = index_.names[e];
-            if (!may_hold(name.mask)) continue;
+            if (!may_hold(name.mask, name.folded)) continue;
             const Near near = near_occurrence(name.folded, word);
             if (!near.found) continue;
             std::uint64_t bits = 0;
             for (std::size_t j = near.begin; j < near.end && j < 64; ++j) bits |= std::uint64_t{1} << j;
             offer(static_cast<int>(e), Rank::name, true, letter_score * static_cast<int>(word.size() - 1),
-                  {MatchPlace::name, true, {}, index_.entries[e].function()}, bits);
+                  {MatchPlace::name, true, {}, index_.functions[e]}, bits);
         }
         for (const Haystack* hay : {&index_.texts, &index_.tokens})
             for (std::uint32_t p = 0; p < hay->piece_count(); ++p) {
                 const Haystack::Piece& piece = hay->piece(p);
-                if (!may_hold(piece.mask)) continue;
+                if (!may_hold(piece.mask, hay->folded(p))) continue;
                 const Near near = near_occurrence(hay->folded(p), word);
                 if (near.found) offer_piece(*hay, p, near.begin, near.end - near.begin, true);
             }
     }
 
     const Index& index_;
-    std::vector<Found>& found_;
+    std::vector<Found>* found_ = nullptr;
     std::vector<char> list_seen_;
     std::uint32_t stamp_ = 0;
     bool any_ = false;
@@ -547,52 +558,41 @@ void search_into(const Catalogue& catalogue, std::string_view query, const Setti
     if (words.empty()) return;
     const Index& index = index_for(catalogue, settings);
 
-    // Scratch kept between searches: a search at every key press allocates nothing.
-    static std::vector<Found> found;
+    // Scratch kept between searches: a search at every key press allocates
+    // nothing. Each explained word keeps what it found in every entry; the
+    // words after them share one.
+    static std::array<std::vector<Found>, SearchHit::explained_words + 1> found;
     static std::uint32_t stamp = 0;
-    static std::vector<std::uint32_t> numbers;  // each hit's entry in the index
-    WordFinder finder(index, found);
+    struct Candidate {
+        std::uint64_t key;  // the order of hits
+        std::uint32_t entry;
+        Rank rank;
+        bool typo;
+        int score;
+    };
+    static std::vector<Candidate> candidates;
+    candidates.clear();
+    WordFinder finder(index);
 
-    // The first word makes the hits; each further word keeps those it is
-    // found in. An entry ranks as its weakest word, scores as all of them.
+    // The first word makes the candidates; each further word keeps those it
+    // is found in. An entry ranks as its weakest word, scores as all of them.
     for (std::size_t w = 0; w < words.size(); ++w) {
-        if (!finder.find(words[w], ++stamp)) {
-            hits.clear();
-            return;
-        }
-        auto fold = [&](SearchHit& hit, const Found& f) {
-            hit.rank = std::max(hit.rank, f.rank);
-            hit.typo = hit.typo || f.typo;
-            hit.score += f.score;
-            if (hit.match_count < SearchHit::explained_words) hit.matches[hit.match_count++] = f.match;
-            const std::string_view label = hit.entry.label();
-            if (f.match.place == MatchPlace::name) {
-                for (std::uint64_t bits = f.name_bits; bits != 0; bits &= bits - 1)
-                    set_bits(hit, label.size() + 2 + static_cast<std::size_t>(std::countr_zero(bits)), 1);
-            } else if (f.match.place == MatchPlace::label) {
-                set_bits(hit, f.match.at, f.match.size);
-            }
-        };
+        std::vector<Found>& slot = found[std::min(w, SearchHit::explained_words)];
+        if (!finder.find(words[w], ++stamp, slot)) return;
         if (w == 0) {
-            numbers.clear();
-            for (std::size_t e = 0; e < index.entries.size(); ++e)
-                if (const Found* f = finder.found(e)) {
-                    fold(hits.emplace_back(SearchHit{index.entries[e], Rank::exact_name}), *f);
-                    numbers.push_back(static_cast<std::uint32_t>(e));
-                }
+            for (std::uint32_t e = 0; e < slot.size(); ++e)
+                if (slot[e].stamp == stamp) candidates.push_back({0, e, slot[e].rank, slot[e].typo, slot[e].score});
         } else {
-            std::size_t kept = 0;
-            for (std::size_t i = 0; i < hits.size(); ++i) {
-                const Found* f = finder.found(numbers[i]);
-                if (f == nullptr) continue;
-                if (kept != i) hits[kept] = hits[i], numbers[kept] = numbers[i];
-                fold(hits[kept], *f);
-                ++kept;
-            }
-            hits.erase(hits.begin() + static_cast<std::ptrdiff_t>(kept), hits.end());
-            numbers.resize(kept);
+            std::erase_if(candidates, [&](Candidate& c) {
+                const Found& f = slot[c.entry];
+                if (f.stamp != stamp) return true;
+                c.rank = std::max(c.rank, f.rank);
+                c.typo = c.typo || f.typo;
+                c.score += f.score;
+                return false;
+            });
         }
-        if (hits.empty()) return;
+        if (candidates.empty()) return;
     }
 
     // Rank, then hits without a typo, then score; tree order among equals.
@@ -601,19 +601,27 @@ void search_into(const Catalogue& catalogue, std::string_view query, const Setti
     // order let a reader find the one meant among equal hits at a glance,
     // where a popularity order would move TIM4 above TIM1 for some words and
     // not for others.
-    static std::vector<std::pair<std::uint64_t, std::uint32_t>> order;
-    order.clear();
-    for (std::uint32_t i = 0; i < hits.size(); ++i) {
-        const SearchHit& hit = hits[i];
-        const std::uint64_t key = std::uint64_t{hit.typo} << 60 | std::uint64_t(hit.rank) << 56 |
-                                  std::uint64_t(std::uint32_t(INT_MAX - std::max(hit.score, 0))) << 20 | i;
-        order.emplace_back(key, i);
+    for (Candidate& c : candidates)
+        c.key = std::uint64_t{c.typo} << 60 | std::uint64_t(c.rank) << 56 |
+                std::uint64_t(std::uint32_t(INT_MAX - std::max(c.score, 0))) << 20 | c.entry;
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) { return a.key < b.key; });
+
+    const std::size_t explained = std::min(words.size(), SearchHit::explained_words);
+    hits.reserve(candidates.size());
+    for (const Candidate& c : candidates) {
+        SearchHit& hit = hits.emplace_back(SearchHit{index.entries[c.entry], c.rank, c.typo, c.score});
+        const std::size_t function_at = index.label_sizes[c.entry] + 2;
+        for (std::size_t w = 0; w < explained; ++w) {
+            const Found& f = found[w][c.entry];
+            hit.matches[hit.match_count++] = f.match;
+            if (f.match.place == MatchPlace::name) {
+                for (std::uint64_t bits = f.name_bits; bits != 0; bits &= bits - 1)
+                    set_bits(hit, function_at + static_cast<std::size_t>(std::countr_zero(bits)), 1);
+            } else if (f.match.place == MatchPlace::label) {
+                set_bits(hit, f.match.at, f.match.size);
+            }
+        }
     }
-    std::sort(order.begin(), order.end());
-    static std::vector<SearchHit> sorted;
-    sorted.clear();
-    for (const auto& [key, i] : order) sorted.push_back(hits[i]);
-    hits.swap(sorted);
 }
 
 std::string_view trimmed_query(std::string_view query) {

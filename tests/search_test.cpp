@@ -81,6 +81,81 @@ TEST(Search, FindsInTheChosenEdition) {
     EXPECT_EQ(why_text(other[0]), "V2.3 写作 I2C_EVENT_MASTER_MODE_SELECT");
 }
 
+// What developers type, and the function they mean, which must come first.
+struct Typed {
+    std::string_view query;
+    std::string_view first;  // the first hit's function; empty: nothing is found
+    Edition edition = Edition::classic;
+};
+
+void expect_first(const Typed& typed, std::size_t within) {
+    const auto hits = search(catalogue(), typed.query, {.edition = typed.edition});
+    if (typed.first.empty()) {
+        EXPECT_TRUE(hits.empty()) << typed.query << " found " << hits[0].entry.function();
+        return;
+    }
+    std::vector<std::string_view> top;
+    for (std::size_t i = 0; i < hits.size() && i < within; ++i) top.push_back(hits[i].entry.function());
+    EXPECT_NE(std::find(top.begin(), top.end(), typed.first), top.end())
+        << typed.query << ": " << typed.first << " not among the first " << within
+        << (top.empty() ? " (nothing found)" : ", first is " + std::string(top[0]));
+}
+
+TEST(Search, PutsWhatDevelopersMeanFirst) {
+    const Typed cases[] = {
+        // Words in any order.
+        {"tim4 timebase", "TIM4_TimeBaseInit"},
+        {"timebase tim4", "TIM4_TimeBaseInit"},
+        {"gpio init", "GPIO_Init"},
+        {"init gpio", "GPIO_Init"},
+        {"uart1 senddata8", "UART1_SendData8"},
+        // Initials and letters in order, as the editor pickers read them.
+        {"tim4tbi", "TIM4_TimeBaseInit"},
+        {"gpiowl", "GPIO_WriteLow"},
+        {"uart1sd8", "UART1_SendData8"},
+        {"clkpcc", "CLK_PeripheralClockConfig"},
+        {"GPIO_Int", "GPIO_Init"},
+        {"TIM4_TimBaseInit", "TIM4_TimeBaseInit"},
+        // One typo: a letter changed, added, two swapped.
+        {"TIM4_TimeBsaeInit", "TIM4_TimeBaseInit"},
+        {"GPIO_WriteHihg", "GPIO_WriteHigh"},
+        {"tim4_prescalar", "TIM4_PrescalerConfig"},
+        {"GPIO_WriteLoww", "GPIO_WriteLow"},
+        // Chinese in labels, descriptions, lists, module labels.
+        {"推挽", "GPIO_Init"},
+        {"时基", "TIM1_TimeBaseInit"},
+        {"定时器4 时基", "TIM4_TimeBaseInit"},
+        // Chinese and Latin in one query.
+        {"tim4 中断", "TIM4_ITConfig"},
+        {"uart1 中断", "UART1_ITConfig"},
+        // Tokens, of this edition and of the other.
+        {"GPIO_MODE_OUT_PP_LOW_FAST", "GPIO_Init"},
+        {"I2C_EVENT_MASTER_MODE_SELECT", "I2C_CheckEvent"},
+        {"I2C_EVENT_MASTER_MODE_SELECT", "I2C_CheckEvent", Edition::v23},
+        // Nothing: a word nowhere, one word of two missing.
+        {"xyzzy", ""},
+        {"timebase tim7", ""},
+        {"tim4 xyzzy", ""},
+    };
+    for (const Typed& typed : cases) expect_first(typed, 1);
+}
+
+// Queries written down before the search was tuned and never tuned on: the
+// function meant must stay among the first three hits.
+TEST(Search, PutsWhatDevelopersMeanAmongTheFirstThreeOnQueriesNotTunedOn) {
+    const Typed cases[] = {
+        {"spisend", "SPI_SendData"},        {"i2c gen start", "I2C_GenerateSTART"},
+        {"clk hse", "CLK_HSECmd"},          {"exti sens", "EXTI_SetExtIntSensitivity"},
+        {"iwdg reload", "IWDG_ReloadCounter"}, {"wwdg_setcounter", "WWDG_SetCounter"},
+        {"uart2 recv", "UART2_ReceiveData8"}, {"flash unlock", "FLASH_Unlock"},
+        {"adc1 conv", "ADC1_StartConversion"}, {"TIM1_OC1Inti", "TIM1_OC1Init"},
+        {"itc priority", "ITC_SetSoftwarePriority"}, {"上拉输入", "GPIO_Init"},
+        {"tim4 清除", "TIM4_ClearFlag"},      {"awu init", "AWU_Init"},
+        {"spi_cmd", "SPI_Cmd"},              {"clkgetfreq", "CLK_GetClockFreq"},
+    };
+    for (const Typed& typed : cases) expect_first(typed, 3);
+}
+
 TEST(Search, BlankOrUnknownQueriesFindNothing) {
     for (std::string_view query : {"", "   ", "no_such_function_anywhere", "a\nb"})
         EXPECT_TRUE(search(catalogue(), query).empty()) << query;
