@@ -188,11 +188,11 @@ Name name_of(std::string_view name) {
 // name (after '_' most, at a CamelCase hump or a digit a little less) and
 // in a run of letters that follow each other; the first letter counts
 // double, and more at the very start, where the module is named; a gap
-// costs. The word's first letter must start a word of the name, unless the
+// costs; the whole word standing as typed at a word's start counts most. The word's first letter must start a word of the name, unless the
 // whole word stands in the name as typed. INT_MIN when it does not fit;
 // `bits` gets the name's matched positions.
 constexpr int letter_score = 16, delimiter_bonus = 10, hump_bonus = 8, run_bonus = 8, module_bonus = 10;
-constexpr int gap_open = 3, gap_extend = 1;
+constexpr int gap_open = 3, gap_extend = 1, whole_word_bonus = 8;
 
 int name_score(const Name& name, std::string_view word, std::uint64_t& bits) {
     const std::string_view text = name.folded;
@@ -231,11 +231,20 @@ int name_score(const Name& name, std::string_view word, std::uint64_t& bits) {
     std::uint8_t k = 0;
     for (std::uint8_t c = 1; c < count[m - 1]; ++c)
         if (cells[m - 1][c].score > cells[m - 1][k].score) k = c;
-    const int score = cells[m - 1][k].score;
+    int score = cells[m - 1][k].score;
     bits = 0;
     for (std::size_t i = m; i-- > 0;) {
         bits |= std::uint64_t{1} << cells[i][k].at;
         k = cells[i][k].back;
+    }
+    // A word found whole at the start of a word of the name beats the same
+    // letters strewn: "flag" is ADC1_GetFlagStatus before FLASH_GetLowPowerMode.
+    for (std::size_t j = 0; j + m <= n; ++j) {
+        if (bonus(j) == 0 || text.compare(j, m, word) != 0) continue;
+        int whole = static_cast<int>(m) * (letter_score + whole_word_bonus) + 2 * bonus(j) +
+                    (j == 0 ? module_bonus : 0) + run_bonus * static_cast<int>(m - 1);
+        for (std::size_t i = 1; i < m; ++i) whole += bonus(j + i);
+        if (whole > score) score = whole, bits = (m == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << m) - 1) << j;
     }
     return score;
 }

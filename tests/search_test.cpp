@@ -115,6 +115,7 @@ TEST(Search, PutsWhatDevelopersMeanFirst) {
         {"uart1sd8", "UART1_SendData8"},
         {"clkpcc", "CLK_PeripheralClockConfig"},
         {"GPIO_Int", "GPIO_Init"},
+        {"get flag", "CLK_GetFlagStatus"},  // a word whole in the name, not strewn over FLASH_GetLowPowerMode
         {"TIM4_TimBaseInit", "TIM4_TimeBaseInit"},
         // One typo: a letter changed, added, two swapped.
         {"TIM4_TimeBsaeInit", "TIM4_TimeBaseInit"},
