@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSaveFile>
 #include <QScrollArea>
 #include <QSettings>
@@ -65,7 +66,7 @@ MainWindow::MainWindow(const StatePaths& paths, QWidget* parent) : QMainWindow(p
     tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tree_->header()->setStretchLastSection(false);
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);
-    tree_->setAccessibleName(QStringLiteral("Tree1"));
+    tree_->setAccessibleName(QStringLiteral("函数目录"));
     tree_->setAccessibleDescription(control_description(tree_id));
 
     // Reached with Ctrl+F, F3 or by typing in the tree; Tab keeps to the
@@ -103,12 +104,12 @@ MainWindow::MainWindow(const StatePaths& paths, QWidget* parent) : QMainWindow(p
     code_pane_->setLineWrapMode(QPlainTextEdit::NoWrap);
     code_pane_->setFont(code_font());
     code_pane_->setTabChangesFocus(true);  // Tab walks on; the pane holds code, not tab characters
-    code_pane_->setAccessibleName(QStringLiteral("代码"));
+    code_pane_->setAccessibleName(QStringLiteral("代码窗格"));
     code_pane_->setAccessibleDescription(control_description(pane_id));
     code_pane_->installEventFilter(this);
 
     copy_button_ = new QPushButton(QStringLiteral("复制"));
-    copy_button_->setAccessibleName(copy_button_->text());
+    copy_button_->setAccessibleName(QStringLiteral("复制全部代码"));
     copy_button_->setAccessibleDescription(control_description(copy_id));
     copy_button_->setToolTip(QStringLiteral("复制代码窗格的全部内容并清空它（Return；Ctrl+Z 可恢复）"));
     connect(copy_button_, &QPushButton::clicked, this, &MainWindow::copy_all);
@@ -146,6 +147,7 @@ MainWindow::MainWindow(const StatePaths& paths, QWidget* parent) : QMainWindow(p
     connect(pane_saver_, &QTimer::timeout, this, &MainWindow::save_pane_now);
     connect(code_pane_->document(), &QTextDocument::contentsChanged, this, [this] {
         pane_saver_->start();
+        if (pane_guard_ == PaneGuard::until_changed) pane_guard_ = PaneGuard::none;
         if (delivering_) return;  // a snippet added: Copy-all stays undoable
         copy_all_undoable_ = false;
         emptied_.clear();  // from here on the pane's own undo steps hold it
@@ -475,19 +477,23 @@ void MainWindow::on_snippet_copied(const QString& function, const QString& snipp
             QStringLiteral("剪贴板被其他程序占用：%1(...) 已加入代码窗格，但没有放到剪贴板上").arg(function), warning_ms);
 }
 
+// An empty pane copies nothing: the clipboard keeps what an earlier
+// Copy-all put there, and Ctrl+Z still brings that text back.
 void MainWindow::copy_all() {
-    const int lines = code_pane_->document()->isEmpty() ? 0 : code_pane_->document()->blockCount();
+    if (code_pane_->document()->isEmpty()) {
+        statusBar()->showMessage(QStringLiteral("代码窗格是空的"), message_ms);
+        return;
+    }
+    const int lines = code_pane_->document()->blockCount();
     const QString text = code_pane_->toPlainText();
     if (!tavrelo::qt::copy_all(*code_pane_)) {
         statusBar()->showMessage(QStringLiteral("剪贴板被其他程序占用，没有复制；代码窗格保持不变"), warning_ms);
         return;
     }
-    copy_all_undoable_ = lines > 0;
-    emptied_ = lines > 0 ? text : QString();
+    copy_all_undoable_ = true;
+    emptied_ = text;
     update_undo();
-    statusBar()->showMessage(lines > 0 ? QStringLiteral("已复制全部代码（%1 行），Ctrl+Z 可放回代码窗格").arg(lines)
-                                       : QStringLiteral("已复制全部代码（代码窗格是空的）"),
-                             message_ms);
+    statusBar()->showMessage(QStringLiteral("已复制全部代码（%1 行），Ctrl+Z 可放回代码窗格").arg(lines), message_ms);
 }
 
 // A snippet added after Copy-all empties the pane's undo steps (an added
@@ -545,15 +551,25 @@ void MainWindow::restore_state() {
                        .value_or(Edition::classic);
     kept.casts = settings.value(QStringLiteral("settings/casts"), false).toBool();
     set_settings(kept);
-    if (!restoreGeometry(settings.value(QStringLiteral("window/geometry")).toByteArray())) resize(default_size);
-    if (!side_splitter_->restoreState(settings.value(QStringLiteral("window/side_splitter")).toByteArray()))
+    if (!restoreGeometry(settings.value(QStringLiteral("window/geometry")).toByteArray())) {
+        const QSize size = first_run_size();
+        resize(size);
+        if (const QScreen* shown_on = screen()) move(shown_on->availableGeometry().center() - rect().center());
+    }
+    // Sizes that no screen could show fall back to the defaults, as on a first run.
+    const QByteArray side = settings.value(QStringLiteral("window/side_splitter")).toByteArray();
+    if (!sane_splitter_state(side) || !side_splitter_->restoreState(side))
         side_splitter_->setSizes({260, default_size.width() - 260});
-    if (!main_splitter_->restoreState(settings.value(QStringLiteral("window/main_splitter")).toByteArray()))
+    const QByteArray main = settings.value(QStringLiteral("window/main_splitter")).toByteArray();
+    if (!sane_splitter_state(main) || !main_splitter_->restoreState(main))
         main_splitter_->setSizes({default_size.height() * 3 / 4, default_size.height() / 4});
 
-    code_pane_->setPlainText(load_pane(paths_));
-    code_pane_->moveCursor(QTextCursor::End);
-    pane_saver_->stop();  // just read: nothing to write back
+    const QString settings_problem = settings_folder_problem(paths_);
+    settings_kept_ = settings_problem.isEmpty();
+    if (!settings_kept_)
+        statusBar()->showMessage(
+            QStringLiteral("无法保存设置（%1）：窗口布局和设置不会保留到下次运行").arg(settings_problem));
+    restore_pane();
     // The last entry the user opened, else the About panel.
     const QString last = settings.value(QStringLiteral("session/last_entry")).toString();
     QTreeWidgetItem* item = item_for(last.toStdString());
@@ -563,8 +579,45 @@ void MainWindow::restore_state() {
     tree_->scrollToItem(item);
 }
 
+// A kept pane that cannot be shown as it is (unreadable, not UTF-8) is
+// left on disk as it is, and the user is told so; the pane starts with what
+// could be read.
+void MainWindow::restore_pane() {
+    const KeptPane kept = load_pane(paths_);
+    code_pane_->setPlainText(kept.text);
+    code_pane_->moveCursor(QTextCursor::End);
+    pane_saver_->stop();  // just read: nothing to write back
+    switch (kept.found) {
+    case KeptPane::Found::nothing:
+    case KeptPane::Found::text:
+        pane_guard_ = PaneGuard::none;
+        break;
+    case KeptPane::Found::not_utf8:
+        pane_guard_ = PaneGuard::until_changed;
+        statusBar()->showMessage(QStringLiteral("上次的代码窗格文件 %1 不是 UTF-8 编码，无法识别的字节显示为 �；"
+                                                "在你修改代码窗格之前，这个文件保持原样")
+                                     .arg(paths_.pane_file));
+        break;
+    case KeptPane::Found::unreadable:
+        pane_guard_ = PaneGuard::always;
+        statusBar()->showMessage(QStringLiteral("无法读取上次的代码窗格文件 %1（%2）；为免覆盖它，本次运行不保存代码窗格")
+                                     .arg(paths_.pane_file, kept.reason));
+        break;
+    }
+}
+
+// At most the default size, and never more than the screen shows (a scaled
+// desktop has fewer pixels to offer), leaving room for the window's frame.
+QSize MainWindow::first_run_size() const {
+    const QScreen* shown_on = screen();
+    if (shown_on == nullptr) return default_size;
+    const QSize frame(48, 64);  // title bar and borders, which the desktop adds
+    return default_size.boundedTo(shown_on->availableGeometry().size() - frame).expandedTo(minimumSizeHint());
+}
+
 void MainWindow::save_pane_now() {
     pane_saver_->stop();
+    if (pane_guard_ != PaneGuard::none) return;  // the file on disk stays as it was found
     QString error;
     if (save_pane(paths_, code_pane_->toPlainText(), &error)) {
         save_failure_told_ = false;
@@ -577,6 +630,7 @@ void MainWindow::save_pane_now() {
 
 void MainWindow::save_state() {
     save_pane_now();
+    if (!settings_kept_) return;  // said at start
     QSettings settings(paths_.settings_file, QSettings::IniFormat);
     settings.setValue(QStringLiteral("window/geometry"), saveGeometry());
     settings.setValue(QStringLiteral("window/side_splitter"), side_splitter_->saveState());
@@ -591,10 +645,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
-// Return anywhere runs Copy-all, as the main Copy is the window's default.
+// Return on a focused push button presses it; anywhere else it runs
+// Copy-all, as the main Copy is the window's default.
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     if (is_return(event)) {
-        copy_all();
+        if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget()); button != nullptr && isAncestorOf(button))
+            button->click();
+        else
+            copy_all();
         return;
     }
     QMainWindow::keyPressEvent(event);

@@ -89,6 +89,8 @@ private:
     bool search_key(QObject* watched, QKeyEvent* key);
     void on_snippet_copied(const QString& function, const QString& snippet);
     void restore_state();
+    void restore_pane();
+    QSize first_run_size() const;
     void save_pane_now();
     void update_undo();
     void chain_focus();
@@ -116,6 +118,10 @@ private:
     bool delivering_ = false;         // a panel's snippet is being added to the pane
     QString emptied_;                 // what the last Copy-all took out, until the pane is edited
     bool save_failure_told_ = false;
+    // A kept pane that was not read as it is stays untouched on disk: until
+    // the pane changes (not UTF-8), or for the whole run (unreadable).
+    enum class PaneGuard { none, until_changed, always } pane_guard_ = PaneGuard::none;
+    bool settings_kept_ = true;  // false: the settings folder takes no files (said at start)
     bool searching_ = false;           // the tree shows search hits, not the catalogue
     QStringList expanded_before_search_;  // module nodes open when the search began
     // What each tree item opens: an entry, or the About panel (no entry).

@@ -334,13 +334,14 @@ private:
     void add_copy_button() {
         end_groups();
         auto* copy = new QPushButton(QStringLiteral("复制"), &panel_);
-        // Return belongs to the main window's Copy, wherever the focus is.
+        // Not a default button: the main window presses a focused button on
+        // Return and gives Return anywhere else to its Copy-all.
         copy->setAutoDefault(false);
         copy->setToolTip(QStringLiteral("把这个调用放到剪贴板上，并加到代码窗格末尾"));
         copy->setEnabled(panel_.entry_.writes_snippet());  // a function the edition lacks writes nothing
         Panel* panel = &panel_;
         QObject::connect(copy, &QPushButton::clicked, panel, [panel] { emit panel->copied(panel->snippet()); });
-        name_control(copy, 1, copy->text());
+        name_control(copy, 1, QStringLiteral("复制本函数调用"));
         add_control(1, copy);
         auto* row = new QHBoxLayout;
         row->addStretch(1);

@@ -1,10 +1,19 @@
 #include "app/qt/saved_state.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QStringDecoder>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tavrelo::qt {
 
@@ -18,10 +27,47 @@ StatePaths StatePaths::in(const QString& folder) {
     return {folder + QStringLiteral("/tavrelo.ini"), folder + QStringLiteral("/code-pane.txt")};
 }
 
-QString load_pane(const StatePaths& paths) {
-    QFile file(paths.pane_file);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(file.readAll());
+namespace {
+
+QString system_error(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+}  // namespace
+
+KeptPane load_pane(const StatePaths& paths) {
+    KeptPane kept;
+    const QByteArray name = QFile::encodeName(paths.pane_file);
+    // Non-blocking: opening a FIFO for reading would otherwise wait for a writer.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return kept;  // nothing kept there yet
+        kept.found = KeptPane::Found::unreadable;
+        kept.reason = system_error(errno);
+        return kept;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        kept.found = KeptPane::Found::unreadable;
+        kept.reason = S_ISDIR(status.st_mode) ? QStringLiteral("这是一个文件夹") : QStringLiteral("这不是普通文件");
+        return kept;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        kept.found = KeptPane::Found::unreadable;
+        kept.reason = file.errorString();
+        return kept;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        kept.found = KeptPane::Found::unreadable;
+        kept.reason = file.errorString();
+        return kept;
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    kept.text = utf8.decode(bytes);
+    kept.found = utf8.hasError() ? KeptPane::Found::not_utf8 : KeptPane::Found::text;
+    return kept;
 }
 
 bool save_pane(const StatePaths& paths, const QString& text, QString* error) {
@@ -30,12 +76,56 @@ bool save_pane(const StatePaths& paths, const QString& text, QString* error) {
         *error = QStringLiteral("无法创建文件夹 %1").arg(info.absolutePath());
         return false;
     }
+    const QByteArray bytes = text.toUtf8();
     QSaveFile file(paths.pane_file);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    // On a full disk the write comes up short without an error and commit()
+    // still says yes, putting the cut file in the old one's place: every
+    // step is checked before the old file is replaced.
+    const qint64 written = file.write(bytes);
+    if (written != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+        *error = file.error() != QFileDevice::NoError
+                     ? file.errorString()
+                     : QStringLiteral("只写入了 %1 字节，共 %2 字节（磁盘可能已满）").arg(written).arg(bytes.size());
+        file.cancelWriting();  // the temporary file goes, the old one stays
+        return false;
+    }
+    if (!file.commit()) {
         *error = file.errorString();
         return false;
     }
     return true;
+}
+
+QString settings_folder_problem(const StatePaths& paths) {
+    const QString folder = QFileInfo(paths.settings_file).absolutePath();
+    if (!QDir().mkpath(folder)) return QStringLiteral("无法创建文件夹 %1").arg(folder);
+    // Trying is the only sure test: modes say nothing on a read-only mount or to root.
+    QTemporaryFile probe(folder + QStringLiteral("/.tavrelo-XXXXXX"));
+    if (!probe.open()) return QStringLiteral("%1：%2").arg(folder, probe.errorString());
+    return {};
+}
+
+bool sane_splitter_state(const QByteArray& state) {
+    // The splitter's own layout: a marker, a version, then the part sizes.
+    QDataStream in(state);
+    in.setVersion(QDataStream::Qt_5_0);
+    qint32 marker = 0, version = 0;
+    QList<int> sizes;
+    in >> marker >> version >> sizes;
+    if (in.status() != QDataStream::Ok || marker != 0xff || sizes.isEmpty()) return false;
+    // No screen measures more than this; larger kept sizes lay the window
+    // out far beyond the screen.
+    constexpr qint64 largest = 1 << 15;
+    qint64 total = 0;
+    for (const int size : sizes) {
+        if (size < 0 || size > largest) return false;
+        total += size;
+    }
+    return total > 0 && total <= largest;
 }
 
 }  // namespace tavrelo::qt

@@ -3,6 +3,7 @@
 // pane's text in a file of its own (written whole, or not at all).
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace tavrelo::qt {
@@ -17,11 +18,32 @@ struct StatePaths {
     static StatePaths in(const QString& folder);
 };
 
-// Reads the kept pane text; empty when there is none yet.
-QString load_pane(const StatePaths& paths);
+// The kept pane as it was found at start.
+struct KeptPane {
+    enum class Found {
+        nothing,     // no file yet: a first run
+        text,        // read whole, UTF-8
+        not_utf8,    // read whole, but not UTF-8: shown with replacement characters
+        unreadable,  // there, but not a readable regular file (or the read failed)
+    };
+    Found found = Found::nothing;
+    QString text;    // what the pane starts with
+    QString reason;  // why it is unreadable, for the user
+};
+
+// Reads the kept pane. Only a regular file is read, and its opening never
+// waits (a FIFO in its place would hold the start for good).
+KeptPane load_pane(const StatePaths& paths);
 
 // Writes the pane text whole (or leaves the old file); on failure returns
 // false and says why in `error`.
 bool save_pane(const StatePaths& paths, const QString& text, QString* error);
+
+// Empty when the settings file's folder takes files, else why it does not.
+QString settings_folder_problem(const StatePaths& paths);
+
+// Whether a splitter's kept state holds sizes a screen can show: none
+// negative, some room, none beyond what any desktop measures.
+bool sane_splitter_state(const QByteArray& state);
 
 }  // namespace tavrelo::qt

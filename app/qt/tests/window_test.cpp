@@ -212,12 +212,14 @@ private slots:
         QVERIFY(about->findChildren<QPushButton*>().isEmpty());  // no Copy, no snippet
     }
 
-    void return_runs_copy_all_wherever_the_focus_is_and_undo_puts_the_pane_back_data() {
+    // Return on a focused push button presses it; anywhere else it runs
+    // Copy-all, and Ctrl+Z puts the pane back.
+    void return_presses_a_focused_button_and_otherwise_runs_copy_all_data() {
         QTest::addColumn<QString>("focus");
         for (const char* name : {"code pane", "tree", "main copy", "panel copy", "text field", "choice box", "radio"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
-    void return_runs_copy_all_wherever_the_focus_is_and_undo_puts_the_pane_back() {
+    void return_presses_a_focused_button_and_otherwise_runs_copy_all() {
         QFETCH(QString, focus);
         Panel* panel = open(*window_, "I2C_Init");  // text fields, choice boxes
         Panel* radios = nullptr;
@@ -233,6 +235,12 @@ private slots:
         target->setFocus();
         if (focus == "text field") type_text(target, QStringLiteral("400000"));
         QTest::keyClick(target, Qt::Key_Return);
+        if (focus == "panel copy") {  // the panel's call is copied and added, nothing emptied
+            QCOMPARE(clipboard_text(), panel->snippet());
+            QCOMPARE(pane().toPlainText(), QStringLiteral("CLK_DeInit();\n") + panel->snippet());
+            QCOMPARE(QApplication::focusWidget(), target);
+            return;
+        }
         QCOMPARE(clipboard_text(), QStringLiteral("CLK_DeInit();\n"));
         QCOMPARE(pane().toPlainText(), QString());  // not a new line in the pane
         QVERIFY(status().contains(QStringLiteral("已复制全部代码")));
@@ -342,11 +350,21 @@ private slots:
         QCOMPARE(pane().toPlainText(), QStringLiteral("// 我的代码CLK_DeInit();\n"));
     }
 
-    void copy_all_of_an_empty_pane_puts_empty_text_on_the_clipboard() {
+    // A second Copy-all, on the pane the first one emptied, copies nothing:
+    // the first text stays on the clipboard and Ctrl+Z still brings it back.
+    void copy_all_of_an_empty_pane_changes_nothing() {
         window_->copy_button()->click();
-        QCOMPARE(clipboard_text(), QString());
-        QVERIFY(QGuiApplication::clipboard()->mimeData()->hasText());
-        QCOMPARE(pane().toPlainText(), QString());
+        QCOMPARE(clipboard_text(), QStringLiteral("before"));
+        QCOMPARE(status(), QStringLiteral("代码窗格是空的"));
+        QVERIFY(!window_->undo_action()->isEnabled());
+
+        pane().setPlainText(QStringLiteral("CLK_DeInit();\n"));
+        for (int press = 0; press < 2; ++press) QTest::keyClick(&pane(), Qt::Key_Return);
+        QCOMPARE(clipboard_text(), QStringLiteral("CLK_DeInit();\n"));
+        QCOMPARE(status(), QStringLiteral("代码窗格是空的"));
+        QVERIFY(window_->undo_action()->isEnabled());
+        window_->undo_action()->trigger();
+        QCOMPARE(pane().toPlainText(), QStringLiteral("CLK_DeInit();\n"));
     }
 
     void copy_all_copies_a_long_pane_whole_and_undo_restores_it() {
@@ -575,7 +593,7 @@ private slots:
         pane().setPlainText(QStringLiteral("kept"));
         QTest::keyClick(window_->tree(), Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!window_->isVisible());
-        QCOMPARE(load_pane(StatePaths::in(state_->path())), QStringLiteral("kept"));  // closing keeps the pane
+        QCOMPARE(load_pane(StatePaths::in(state_->path())).text, QStringLiteral("kept"));  // closing keeps the pane
     }
 
     void clear_empties_the_pane_and_can_be_undone() {
@@ -954,7 +972,7 @@ private slots:
         const Case cases[] = {
             {"CLK:10", 1007, "手动切换"},
             {"CLK:10", 1004, "参数2: 新的时钟源"},  // a choice box: its group's caption
-            {"CLK:10", 1, "复制"},
+            {"CLK:10", 1, "复制本函数调用"},  // told apart from the main 复制
             {"I2C_Init", 1005, "参数1：32位输出时钟频率"},
             {"ADC1_Init", 1007, "事件:"},  // a choice box after its label
             {"ADC1_Init", 1009, "通道:"},
@@ -986,8 +1004,10 @@ private slots:
         QCOMPARE(window_->tree()->accessibleDescription(), QStringLiteral("id 1000"));
         QCOMPARE(pane().accessibleDescription(), QStringLiteral("id 1005"));
 
+        QCOMPARE(window_->copy_button()->accessibleName(), QStringLiteral("复制全部代码"));
+        QCOMPARE(window_->tree()->accessibleName(), QStringLiteral("函数目录"));
+        QCOMPARE(pane().accessibleName(), QStringLiteral("代码窗格"));
         // Tree items are named by their labels.
-        QCOMPARE(pane().accessibleName(), QStringLiteral("代码"));
         QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(window_->tree());
         QStringList names;
         for (int i = 0; i < tree->childCount(); ++i) names << tree->child(i)->text(QAccessible::Name);
