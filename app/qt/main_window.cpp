@@ -95,7 +95,18 @@ MainWindow::MainWindow(const StatePaths& paths, QWidget* parent) : QMainWindow(p
     side_splitter_ = new QSplitter(Qt::Horizontal);
     side_splitter_->setObjectName(QStringLiteral("side_splitter"));
     side_splitter_->addWidget(tree_side);
-    side_splitter_->addWidget(panel_area_);
+    // The panel's 复制 sits below the scrolling part, so that a panel taller
+    // than the window never takes it out of view.
+    auto* panel_side = new QWidget;
+    auto* panel_layout = new QVBoxLayout(panel_side);
+    panel_layout->setContentsMargins(0, 0, 0, 0);
+    panel_layout->setSpacing(0);
+    panel_layout->addWidget(panel_area_, 1);
+    copy_row_ = new QHBoxLayout;
+    copy_row_->setContentsMargins(0, 0, 0, 0);
+    copy_row_->addStretch(1);
+    panel_layout->addLayout(copy_row_);
+    side_splitter_->addWidget(panel_side);
     side_splitter_->setStretchFactor(0, 0);
     side_splitter_->setStretchFactor(1, 1);
     side_splitter_->setChildrenCollapsible(false);
@@ -267,8 +278,14 @@ void MainWindow::switch_panel(const QTreeWidgetItem* item) {
 void MainWindow::show_entry(const std::optional<Entry>& entry) {
     // The old panel goes at once, so that nothing of it lives on.
     delete panel_area_->takeWidget();
+    delete panel_copy_;
     if (entry) {
         auto* panel = new Panel(*entry, settings_);
+        panel_copy_ = panel->take_copy_button();
+        copy_row_->addWidget(panel_copy_);
+        panel_copy_->show();  // a widget moved to a shown parent stays hidden otherwise
+        const QMargins margins = panel->layout()->contentsMargins();  // where it stood in the panel
+        copy_row_->setContentsMargins(margins.left(), 0, margins.right(), margins.bottom());
         const QString function = qstring(entry->function());
         connect(panel, &Panel::copied, this,
                 [this, function](const QString& snippet) { on_snippet_copied(function, snippet); });

@@ -15,6 +15,7 @@
 #include "catalogue/settings.h"
 
 class QAction;
+class QHBoxLayout;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
@@ -102,6 +103,8 @@ private:
     QLineEdit* search_field_;
     QTreeWidget* tree_;
     QScrollArea* panel_area_;
+    QHBoxLayout* copy_row_;           // below the panel area: the panel's 复制, always in view
+    QPointer<QWidget> panel_copy_;
     QPlainTextEdit* code_pane_;
     QPushButton* copy_button_;
     QSplitter* side_splitter_;

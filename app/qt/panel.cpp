@@ -347,6 +347,7 @@ private:
         row->addStretch(1);
         row->addWidget(copy);
         layout_->addLayout(row);
+        panel_.copy_row_ = row;
     }
 
     Panel& panel_;
@@ -388,6 +389,18 @@ std::string Panel::text(int control_id) const {
     const auto* field = qobject_cast<const QLineEdit*>(control(control_id));
     return field == nullptr ? std::string() : field->text().toStdString();
 }
+
+QWidget* Panel::take_copy_button() {
+    if (copy_row_ == nullptr) return nullptr;
+    layout()->removeItem(copy_row_);
+    delete std::exchange(copy_row_, nullptr);  // the row, not the button
+    return control(1);
+}
+
+// The layout's own minimum height is its height at its narrowest, one
+// group under another and every text wrapped: as a floor it made a wide
+// panel twice as high as its content, its 复制 below an empty half.
+QSize Panel::minimumSizeHint() const { return {QWidget::minimumSizeHint().width(), 0}; }
 
 QString Panel::snippet() const { return with_lf(build_snippet(entry_, *this, settings_)); }
 

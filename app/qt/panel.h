@@ -30,6 +30,10 @@ public:
     // The controls in the order Tab reaches them, Copy last.
     const QList<QWidget*>& focus_chain() const { return focus_chain_; }
 
+    // Takes the Copy button out of the panel's own layout, for a host that
+    // keeps it in view below a scrolling panel; the host then owns it.
+    QWidget* take_copy_button();
+
     int selected_index(int choice_id) const override;
     bool is_checked(int button_id) const override;
     // The items ticked in a box that takes several, else its selection.
@@ -39,6 +43,11 @@ public:
 
     // The snippet of the controls' current state, LF line ends.
     QString snippet() const;
+
+    // As narrow as its widest text, and no height of its own: how high it
+    // must be depends on how wide it is (heightForWidth), which is what the
+    // scroll area asks.
+    QSize minimumSizeHint() const override;
 
 signals:
     // Copy was pressed: the snippet to deliver.
@@ -50,6 +59,7 @@ private:
     Settings settings_;
     QHash<int, QWidget*> controls_;
     QList<QWidget*> focus_chain_;
+    QLayout* copy_row_ = nullptr;
 };
 
 // The About panel: the About picture.

@@ -4,11 +4,39 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QStandardItemModel>
 
 namespace tavrelo::qt {
 
+namespace {
+
+// Frames each item's check box in a shade of the text's colour, so that an
+// unticked box shows under any palette: styles draw that frame in a shade of
+// the window's colour, which vanishes on a dark list.
+class VisibleCheckStyle final : public QProxyStyle {
+public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element != PE_IndicatorItemViewItemCheck) return;
+        QColor frame = option->palette.color(QPalette::Text);
+        frame.setAlphaF(0.6f);
+        painter->save();
+        painter->setPen(frame);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+};
+
+}  // namespace
+
 PickBox::PickBox(QWidget* parent) : QComboBox(parent) {
+    auto* style = new VisibleCheckStyle;
+    style->setParent(this);
+    view()->setStyle(style);
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {

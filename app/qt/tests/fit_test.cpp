@@ -2,12 +2,16 @@
 // window at a small, the old fixed and a large window size, with the desktop
 // font at its default, 9 and 14 points, shows each text whole and no control
 // on top of another; V2.3's panels too, at the smallest size and largest font.
-// ctest runs the old size once more at QT_SCALE_FACTOR=2.
+// Every panel's 复制 is in view without scrolling, at those sizes, at the
+// first run's size and maximised. ctest runs the old size once more at
+// QT_SCALE_FACTOR=2, on a screen of 1920x1200.
 #include <QApplication>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QScreen>
+#include <QStatusBar>
 #include <QtTest>
 
 #include "app/qt/tests/qt_test_support.h"
@@ -16,6 +20,18 @@
 using namespace tavrelo;
 using namespace tavrelo::qt;
 using namespace tavrelo::qt::test;
+
+namespace {
+
+// Whether every widget around it shows the whole of it: nothing scrolled
+// away, nothing clipped.
+bool shown_whole(const QWidget* widget) {
+    for (const QWidget* outer = widget->parentWidget(); outer != nullptr; outer = outer->parentWidget())
+        if (!outer->rect().contains(QRect(widget->mapTo(outer, QPoint(0, 0)), widget->size()))) return false;
+    return true;
+}
+
+}  // namespace
 
 class FitTest : public QObject {
     Q_OBJECT
@@ -32,6 +48,13 @@ private slots:
                     << size << points << Edition::classic;
         // V2.3's panels differ in their prototypes and lists: the tightest case.
         QTest::addRow("640x480 14 pt V2.3") << QSize(640, 480) << 14 << Edition::v23;
+        QTest::addRow("1600x1000 V2.3") << QSize(1600, 1000) << 0 << Edition::v23;
+        // The size of a first run (no size), and maximised (an empty size).
+        for (const Edition edition : {Edition::classic, Edition::v23}) {
+            const char* name = edition == Edition::classic ? "classic" : "V2.3";
+            QTest::addRow("first run %s", name) << QSize(-1, -1) << 0 << edition;
+            QTest::addRow("maximised %s", name) << QSize(0, 0) << 0 << edition;
+        }
     }
     void every_panel_shows_every_text_whole() {
         QFETCH(QSize, size);
@@ -45,9 +68,15 @@ private slots:
         QTemporaryDir state;
         const auto window = make_window(state);
         window->set_settings({.edition = edition});
-        window->resize(size);
-        QTest::qWait(0);
-        QCOMPARE(window->size(), size);
+        if (size.isEmpty() && size.isValid()) {
+            window->showMaximized();
+            QTest::qWait(0);
+            QCOMPARE(window->frameGeometry().size(), window->screen()->availableGeometry().size());
+        } else if (size.isValid()) {
+            window->resize(size);
+            QTest::qWait(0);
+            QCOMPARE(window->size(), size);
+        }
         // The main window's own buttons and its panel area keep their room.
         QPushButton* copy = window->copy_button();
         QVERIFY(copy->width() >= copy->sizeHint().width() && copy->height() >= copy->sizeHint().height());
@@ -70,11 +99,47 @@ private slots:
                 }
                 if (panel->height() > area->viewport()->height())
                     QVERIFY2(area->verticalScrollBar()->maximum() > 0, qPrintable(where(entry)));
+                // Its 复制 is in view without scrolling, however tall the panel.
+                const QWidget* copy = panel->control(1);
+                QVERIFY2(copy->isVisible() && shown_whole(copy),
+                         qPrintable(QStringLiteral("%1: 复制 out of view, panel %2x%3 in %4x%5")
+                                        .arg(where(entry))
+                                        .arg(panel->width())
+                                        .arg(panel->height())
+                                        .arg(area->viewport()->width())
+                                        .arg(area->viewport()->height())));
                 ++panels;
             }
         }
         QCOMPARE(panels, entry_count(catalogue(), edition));
         qInfo("%d panels scroll sideways", scrolled);
+    }
+
+    // A first run opens within the screen's free area, whatever the scale
+    // (ctest runs this on a 1366x768 screen at scale 1.5 and 2 too): the
+    // status bar and the main 复制 on screen, nothing squeezed.
+    void a_first_run_fits_the_screen() {
+        QTemporaryDir state;
+        const auto window = make_window(state);
+        QTest::qWait(0);
+        const QRect screen = window->screen()->availableGeometry();
+        const QRect frame = window->frameGeometry();
+        QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("%1x%2+%3+%4 on %5x%6 (scale %7)")
+                                                        .arg(frame.width())
+                                                        .arg(frame.height())
+                                                        .arg(frame.x())
+                                                        .arg(frame.y())
+                                                        .arg(screen.width())
+                                                        .arg(screen.height())
+                                                        .arg(window->devicePixelRatio())));
+        QVERIFY(window->width() >= window->minimumSizeHint().width());
+        QVERIFY(window->height() >= window->minimumSizeHint().height());
+        for (const QWidget* part : {static_cast<const QWidget*>(window->copy_button()),
+                                    static_cast<const QWidget*>(window->statusBar())}) {
+            const QRect where(part->mapTo(window.get(), QPoint(0, 0)), part->size());
+            QVERIFY(window->rect().contains(where));
+            QVERIFY(part->height() >= part->sizeHint().height());
+        }
     }
 };
 

@@ -785,19 +785,24 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), window_->tree());
     }
 
+    // Each control reached with Tab is scrolled into view; the panel's 复制,
+    // below the scrolling part, is in view all along.
     void a_control_reached_with_tab_is_scrolled_into_view() {
         window_->resize(640, 480);
         Panel* panel = open(*window_, "CAN_FilterInit");  // far taller than its area at this size
         QScrollArea* area = window_->panel_area();
         QVERIFY(panel->height() > area->viewport()->height());
         QWidget* copy = panel->control(1);
+        QVERIFY(!area->isAncestorOf(copy) && copy->isVisible());
+        QVERIFY(window_->rect().contains(QRect(copy->mapTo(window_.get(), QPoint()), copy->size())));
         window_->tree()->setFocus();
-        while (QApplication::focusWidget() != copy) {
+        for (QWidget* control : panel->focus_chain()) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QVERIFY(QApplication::focusWidget() != &pane());  // Copy comes before the pane
+            QCOMPARE(QApplication::focusWidget(), control);
+            if (control == copy) break;
+            const QRect shown(control->mapTo(area->viewport(), QPoint()), control->size());
+            QVERIFY2(area->viewport()->rect().contains(shown), qPrintable(control->objectName()));
         }
-        const QRect shown(copy->mapTo(area->viewport(), QPoint()), copy->size());
-        QVERIFY2(area->viewport()->rect().contains(shown), "the panel's Copy is out of sight");
     }
 
     void arrow_keys_in_the_tree_open_panels_and_keep_the_focus_there() {
@@ -859,6 +864,34 @@ private slots:
         // The background is dark indeed: light text on it, not black on dark.
         QVERIFY(luminance(pane().palette().color(QPalette::Base)) < 0.1);
         QVERIFY(luminance(pane().palette().color(QPalette::Text)) > 0.5);
+
+        // An unticked box of a pick list stands out from the list (3:1, as
+        // for any control's outline), in both palettes.
+        for (const QPalette& palette : {dark_palette(), light}) {
+            QApplication::setPalette(palette);
+            auto* box = qobject_cast<QComboBox*>(open(*window_, "GPIO_Init")->control(1005));
+            box->showPopup();
+            QAbstractItemView* list = box->view();
+            const QModelIndex unticked = list->model()->index(3, 0);
+            QCOMPARE(unticked.data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+            QStyleOptionViewItem option;
+            option.initFrom(list);
+            option.rect = list->visualRect(unticked);
+            option.features |= QStyleOptionViewItem::HasCheckIndicator;
+            const QRect check = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+            QVERIFY(!check.isEmpty());
+            const QImage row = list->viewport()->grab(option.rect).toImage();
+            const QImage tick = list->viewport()->grab(check).toImage();
+            const double background = luminance(row.pixelColor(row.width() - 2, row.height() / 2));
+            double contrast = 1;
+            for (int y = 0; y < tick.height(); ++y)
+                for (int x = 0; x < tick.width(); ++x) {
+                    const double l = luminance(tick.pixelColor(x, y));
+                    contrast = std::max(contrast, (std::max(l, background) + 0.05) / (std::min(l, background) + 0.05));
+                }
+            QVERIFY2(contrast >= 3, qPrintable(QStringLiteral("unticked box at %1").arg(contrast)));
+            box->hidePopup();
+        }
         QApplication::setPalette(light);
     }
 
