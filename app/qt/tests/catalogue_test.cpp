@@ -89,7 +89,9 @@ QString compare_controls(const Panel& panel, const PanelView& view) {
         }
     }
     std::set<int> found;
-    for (const QWidget* w : panel.findChildren<QWidget*>()) {
+    QList<QWidget*> widgets = panel.findChildren<QWidget*>();
+    if (!panel.isAncestorOf(copy)) widgets << copy;  // the window keeps it in view below the panel
+    for (const QWidget* w : widgets) {
         if (!w->property("controlId").isValid()) continue;
         const int id = w->property("controlId").toInt();
         if (!found.insert(id).second) return QStringLiteral("id %1 twice").arg(id);
