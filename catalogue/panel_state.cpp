@@ -68,18 +68,139 @@ std::string item_word(const ChoiceList& list, int index, bool alone) {
 
 }  // namespace
 
-PanelState::Result PanelState::apply(std::string_view setting) {
+namespace {
+
+bool same_ignoring_case(std::string_view a, std::string_view b) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+const Parameter* parameter_of(const tavrelo::Control& control) {
+    if (const auto* pair = std::get_if<RadioPair>(&control)) return &pair->parameter;
+    if (const auto* box = std::get_if<ChoiceBox>(&control)) return &box->parameter;
+    if (const auto* field = std::get_if<TextField>(&control)) return &field->parameter;
+    return nullptr;
+}
+
+bool is_number(std::string_view text) {
+    int ignored = 0;
+    return !text.empty() && parse_int(text, ignored);
+}
+
+}  // namespace
+
+SettingParts setting_parts(std::string_view setting) {
     const auto equals = setting.find('=');
-    const bool typed = equals != std::string_view::npos && equals > 0 && setting[equals - 1] == ':';
+    if (equals == std::string_view::npos) return {SettingParts::Form::bare, {}, setting};
+    const bool typed = equals > 0 && setting[equals - 1] == ':';
+    return {typed ? SettingParts::Form::typed : SettingParts::Form::value, setting.substr(0, typed ? equals - 1 : equals),
+            setting.substr(equals + 1)};
+}
+
+const Control* control_for_key(const PanelView& view, std::string_view key) {
+    if (key.empty()) return nullptr;
+    int number = 0;
+    if (parse_int(key, number)) {
+        if (const tavrelo::Control* control = view.control(number)) return control;
+        for (const Group& group : view.groups)
+            for (const tavrelo::Control& control : group.controls)
+                if (const Parameter* p = parameter_of(control); p != nullptr && p->position == number) return &control;
+        return nullptr;
+    }
+    for (bool exact : {true, false})
+        for (const Group& group : view.groups)
+            for (const tavrelo::Control& control : group.controls)
+                if (const Parameter* p = parameter_of(control);
+                    p != nullptr && !p->name.empty() && (exact ? p->name == key : same_ignoring_case(p->name, key)))
+                    return &control;
+    return nullptr;
+}
+
+int button_named(const RadioPair& pair, std::string_view word) {
+    const std::pair<std::string_view, int> words[] = {{pair.on_word, pair.on},
+                                                      {pair.off_word, pair.partner(pair.on)},
+                                                      {pair.captions[0], pair.ids[0]},
+                                                      {pair.captions[1], pair.ids[1]}};
+    for (auto [text, id] : words)
+        if (text == word) return id;
+    for (auto [text, id] : words)
+        if (same_ignoring_case(text, word)) return id;
     int id = 0;
-    if (!parse_int(setting.substr(0, typed ? equals - 1 : equals), id)) return Result::bad_setting;
-    if (equals == std::string_view::npos) return check(id);
-    const auto value = setting.substr(equals + 1);
-    Control* control = find(id);
-    if (control == nullptr) return Result::unknown_id;
-    if (typed) return type(id, value);
-    if (control->kind == RecordKind::choice) return apply_to_choice(*control, value);
-    return set_text(id, value);
+    if (parse_int(word, id) && (id == pair.ids[0] || id == pair.ids[1])) return id;
+    return 0;
+}
+
+std::vector<const Control*> controls_holding(const PanelView& view, const PanelState& state, std::string_view word) {
+    std::vector<const tavrelo::Control*> holders;
+    if (word.empty()) return holders;
+    for (const Group& group : view.groups)
+        for (const tavrelo::Control& control : group.controls) {
+            if (const auto* box = std::get_if<ChoiceBox>(&control)) {
+                PanelState trial = state;
+                if (trial.apply(std::to_string(box->id) + "=" + std::string(word)) == PanelState::Result::ok)
+                    holders.push_back(&control);
+            } else if (const auto* pair = std::get_if<RadioPair>(&control)) {
+                if (!is_number(word) && button_named(*pair, word) != 0) holders.push_back(&control);
+            }
+        }
+    return holders;
+}
+
+PanelState::Target PanelState::target_of(const PanelView& view, std::string_view setting, Result& result) const {
+    const SettingParts parts = setting_parts(setting);
+    result = Result::ok;
+    if (parts.form == SettingParts::Form::bare) {
+        int id = 0;
+        if (parse_int(parts.value, id)) {
+            const tavrelo::Control* control = view.control(id);
+            if (control == nullptr) result = Result::unknown_id;
+            else if (!std::holds_alternative<RadioPair>(*control)) result = Result::wrong_kind;
+            return {result == Result::ok ? control : nullptr, id};
+        }
+        const auto holders = controls_holding(view, *this, parts.value);
+        if (holders.size() != 1) {
+            result = Result::bad_setting;  // no control takes the word, or several do
+            return {};
+        }
+        const auto* pair = std::get_if<RadioPair>(holders.front());
+        return {holders.front(), pair != nullptr ? button_named(*pair, parts.value) : 0};
+    }
+    if (parts.key.empty()) {
+        result = Result::bad_setting;
+        return {};
+    }
+    const tavrelo::Control* control = control_for_key(view, parts.key);
+    if (control == nullptr || std::holds_alternative<Label>(*control)) {
+        result = is_number(parts.key) ? Result::unknown_id : Result::bad_setting;
+        return {};
+    }
+    if (const auto* pair = std::get_if<RadioPair>(control)) {
+        const int button = parts.form == SettingParts::Form::typed ? 0 : button_named(*pair, parts.value);
+        if (button == 0) result = Result::wrong_kind;
+        return {result == Result::ok ? control : nullptr, button};
+    }
+    return {control, 0};
+}
+
+int PanelState::control_of(std::string_view setting) const {
+    Result result;
+    const PanelView view = panel_view(entry_);  // the target points into it
+    const Target target = target_of(view, setting, result);
+    return target.control != nullptr ? control_id(*target.control) : 0;
+}
+
+PanelState::Result PanelState::apply(std::string_view setting) {
+    Result result;
+    const PanelView view = panel_view(entry_);  // the target points into it
+    const Target target = target_of(view, setting, result);
+    if (target.control == nullptr) return result;
+    if (target.button != 0) return check(target.button);
+    const SettingParts parts = setting_parts(setting);
+    const int id = control_id(*target.control);
+    if (parts.form == SettingParts::Form::typed) return type(id, parts.value);
+    if (std::holds_alternative<ChoiceBox>(*target.control)) return apply_to_choice(*find(id), parts.value);
+    return set_text(id, parts.value);
 }
 
 // "N", "TOKEN", or several of either joined by "|". A whole value that is an

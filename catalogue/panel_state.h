@@ -33,13 +33,23 @@ public:
         out_of_range, too_long,
         not_combinable,  // several items for a box that takes one
     };
-    // One setting as the command line writes it: "ID" checks radio button ID;
-    // "ID=N" or "ID=TOKEN" selects an item (N from 0) of choice box ID, and
-    // "ID=A|B|..." picks several of a combinable one (spaces around "|" as
-    // the snippets write them are fine; a whole value that is one item's
-    // token, "A | B", is that item); "ID:=TEXT" types TEXT into choice box
-    // ID; "ID=TEXT" fills text field ID.
+    // One setting as the command line, links and the kept state write it
+    // (see SettingParts below):
+    //   "ID"           checks radio button ID;
+    //   "KEY=N", "KEY=TOKEN", "KEY=TEXT SHOWN"   selects an item (N from 0) of
+    //                  choice box KEY; "KEY=A|B|..." picks several of a
+    //                  combinable one (spaces around "|" as the snippets write
+    //                  them are fine; a whole value that is one item's token,
+    //                  "A | B", is that item);
+    //   "KEY:=TEXT"    types TEXT into choice box KEY;
+    //   "KEY=TEXT"     fills text field KEY;
+    //   "KEY=WORD"     checks the button of radio pair KEY that WORD names;
+    //   "WORD"         sets the one control whose list or radio words hold WORD.
+    // KEY is a control's id, its parameter's position or its parameter's name.
     Result apply(std::string_view setting);
+    // The control a setting sets (a radio pair's `on` id), so that two
+    // settings for one control can be told; 0 when it names none, or several.
+    int control_of(std::string_view setting) const;
     Result check(int button_id);              // its partner is unchecked
     Result select(int choice_id, int index);  // -1 clears the selection
     Result pick(int choice_id, std::vector<int> indices);
@@ -92,10 +102,38 @@ private:
     Control* find_box(int id, Result& result);
 
     Result apply_to_choice(Control& box, std::string_view value);
+    // The control the setting's key or bare word names, with the button a
+    // radio word checks; none found: null and `result` says why.
+    struct Target {
+        const tavrelo::Control* control = nullptr;
+        int button = 0;
+    };
+    Target target_of(const PanelView& view, std::string_view setting, Result& result) const;
 
     Entry entry_;  // a view, copied: the panel may outlive the caller's Entry
     std::vector<Control> controls_;
 };
+
+// A setting taken apart: "KEY=VALUE", "KEY:=TEXT", or a bare word.
+struct SettingParts {
+    enum class Form { bare, value, typed } form;
+    std::string_view key;    // empty for a bare word
+    std::string_view value;  // the bare word itself
+};
+SettingParts setting_parts(std::string_view setting);
+
+// The control KEY names: a control's id, its parameter's position, or its
+// parameter's name (exactly, then in any case); null for none.
+const Control* control_for_key(const PanelView& view, std::string_view key);
+
+// The radio button a word checks: the pair's on or off word or a caption
+// (exactly, then in any case), or one of its ids; 0 for none.
+int button_named(const RadioPair& pair, std::string_view word);
+
+// The controls a bare word would set on `state`'s panel: the boxes that take
+// it as their item or items, and the radio pairs it names by a word (not by
+// a number).
+std::vector<const Control*> controls_holding(const PanelView& view, const PanelState& state, std::string_view word);
 
 std::size_t utf8_length(std::string_view utf8);
 

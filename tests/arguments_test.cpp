@@ -159,6 +159,49 @@ TEST(Arguments, ValuesAsWrittenAndTextsWithoutControlCharacters) {
     EXPECT_EQ(build_snippet(reload, Raw()), "TIM4_TimeBaseInit(L[2JED, 0x12);\r\n");
 }
 
+// The command line's settings, read by the panel itself: controls named by
+// id, parameter position or name, and bare words that only one control
+// takes; and which control each setting sets, so two for one can be told.
+TEST(Arguments, SettingsByNamePositionAndBareWord) {
+    using R = PanelState::Result;
+    const Entry gpio_init = *catalogue().find("GPIO_Init");
+    const Entry it_config = *catalogue().find("I2C_ITConfig");
+    struct Case {
+        const Entry& entry;
+        std::string_view setting;
+        R result;
+        int control;  // what control_of() answers
+        std::string_view snippet = {};
+    };
+    const Case cases[] = {
+        {gpio_init, "GPIO_Pin=GPIO_PIN_4|GPIO_PIN_5", R::ok, 1005,
+         "GPIO_Init(GPIOA, GPIO_PIN_4 | GPIO_PIN_5, GPIO_MODE_IN_FL_NO_IT);\r\n"},
+        {gpio_init, "gpio_mode=5", R::ok, 1006, "GPIO_Init(GPIOA, GPIO_PIN_0, GPIO_MODE_OUT_PP_LOW_FAST);\r\n"},
+        {gpio_init, "1=GPIOC", R::ok, 1004, "GPIO_Init(GPIOC, GPIO_PIN_0, GPIO_MODE_IN_FL_NO_IT);\r\n"},
+        {gpio_init, "GPIO_Pin:=LED_PIN", R::ok, 1005, "GPIO_Init(GPIOA, LED_PIN, GPIO_MODE_IN_FL_NO_IT);\r\n"},
+        {gpio_init, "GPIO_MODE_OUT_PP_LOW_FAST", R::ok, 1006,
+         "GPIO_Init(GPIOA, GPIO_PIN_0, GPIO_MODE_OUT_PP_LOW_FAST);\r\n"},
+        {gpio_init, "GPIOD", R::ok, 1004, "GPIO_Init(GPIOD, GPIO_PIN_0, GPIO_MODE_IN_FL_NO_IT);\r\n"},
+        {gpio_init, "NOPE_PIN", R::bad_setting, 0},
+        {gpio_init, "GPIO_Speed=1", R::bad_setting, 0},
+        {gpio_init, "9=1", R::unknown_id, 0},
+        {it_config, "NewState=DISABLE", R::ok, 1002, "I2C_ITConfig(I2C_IT_ERR, DISABLE);\r\n"},
+        {it_config, "newstate=关闭", R::ok, 1002, "I2C_ITConfig(I2C_IT_ERR, DISABLE);\r\n"},
+        {it_config, "disable", R::ok, 1002, "I2C_ITConfig(I2C_IT_ERR, DISABLE);\r\n"},
+        {it_config, "1003", R::ok, 1002, "I2C_ITConfig(I2C_IT_ERR, DISABLE);\r\n"},
+        {it_config, "NewState=maybe", R::wrong_kind, 0},
+        {it_config, "I2C_IT_EVT|I2C_IT_BUF", R::ok, 1004, "I2C_ITConfig(I2C_IT_EVT | I2C_IT_BUF, ENABLE);\r\n"},
+        {it_config, "1004", R::wrong_kind, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        PanelState state(c.entry);
+        EXPECT_EQ(state.control_of(c.setting), c.control);
+        EXPECT_EQ(state.apply(c.setting), c.result);
+        if (!c.snippet.empty()) EXPECT_EQ(build_snippet(c.entry, state), c.snippet);
+    }
+}
+
 TEST(PanelView, GroupsControlsAndTheParametersTheyFill) {
     const PanelView view = panel_view(*demo.entry(1));
     ASSERT_EQ(view.groups.size(), 4u);
