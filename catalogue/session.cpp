@@ -236,7 +236,7 @@ std::optional<std::string> Session::copy_entry() {
 }
 
 void Session::finish_copy_entry(bool clipboard_took_it) {
-    if (!clipboard_took_it) notice_ = "剪贴板被其他程序占用：" + copied_what_ + " 已加入代码窗格，但没有复制";
+    if (!clipboard_took_it) notice_ = "复制失败：剪贴板没有接受；" + copied_what_ + " 已加入代码窗格";
 }
 
 std::optional<std::string> Session::begin_copy_all() {

@@ -68,7 +68,7 @@ namespace notices {
 inline constexpr std::string_view pane_empty = "代码窗格是空的";
 inline constexpr std::string_view nothing_to_undo = "没有可撤销的操作";
 inline constexpr std::string_view nothing_to_redo = "没有可重做的操作";
-inline constexpr std::string_view pane_not_copied = "剪贴板被其他程序占用，没有复制；代码窗格保持不变";
+inline constexpr std::string_view pane_not_copied = "复制失败：剪贴板没有接受，代码窗格保持不变";
 inline constexpr std::string_view panel_reset = "已恢复默认值";
 inline constexpr std::string_view several_picks = "已选多项：方向键不改变选择，请在列表中增减";
 inline constexpr std::string_view pane_changed_meanwhile = "已复制；复制时代码窗格有改动，保持不变";
@@ -116,6 +116,10 @@ public:
     bool redo();
     bool can_undo() const { return !undo_.empty(); }
     bool can_redo() const { return !redo_.empty(); }
+    // What undo or redo would take back or do again ("复制全部", "清空",
+    // "编辑", "复制 GPIO_Init(…)"), for a menu item; empty when nothing.
+    std::string_view undo_what() const { return undo_.empty() ? std::string_view() : undo_.back().what; }
+    std::string_view redo_what() const { return redo_.empty() ? std::string_view() : redo_.back().what; }
     // The next undo would put back what Copy-all took: Ctrl+Z does so from a
     // field too (Action::undo_copy_all).
     bool copy_all_undoable() const;
@@ -123,6 +127,7 @@ public:
     const std::string& notice() const { return notice_; }
 
     // ---- kept state ----------------------------------------------------------
+    // A key kept() leaves out ("pane" while withheld) keeps what is stored.
     KeptPairs kept() const;
     void restore(const KeptPairs& pairs);
     void restore(std::string_view kept_text);

@@ -12,6 +12,7 @@
 //   Do::check         click radio button `id`
 //   Do::reset         恢复默认值
 //   Do::copy_entry    the panel's Copy (the clipboard takes the snippet)
+//   Do::copy_entry_refused   the panel's Copy while the clipboard refuses
 //   Do::copy_all      the main Copy; the clipboard takes the text
 //   Do::copy_all_refused   the main Copy while the clipboard refuses
 //   Do::clear         清空
@@ -38,7 +39,7 @@ namespace tavrelo::session_cases {
 
 enum class Do {
     open, select, toggle_pick, step, type, set_text, check, reset,
-    copy_entry, copy_all, copy_all_refused, clear, edit_pane, undo, redo,
+    copy_entry, copy_entry_refused, copy_all, copy_all_refused, clear, edit_pane, undo, redo,
     key, edition, casts, restart,
 };
 
@@ -100,7 +101,10 @@ inline const std::vector<Case>& cases() {
          {.pane = gpio_default, .notice = "已撤销：复制全部"}},
         {"a refused clipboard leaves the pane as it was",
          {{open, 0, 0, gpio_init}, {copy_entry}, {copy_all_refused}},
-         {.pane = gpio_default, .notice = "剪贴板被其他程序占用，没有复制；代码窗格保持不变"}},
+         {.pane = gpio_default, .notice = "复制失败：剪贴板没有接受，代码窗格保持不变"}},
+        {"a panel copy the clipboard refuses still reaches the pane",
+         {{open, 0, 0, gpio_init}, {copy_entry_refused}},
+         {.pane = gpio_default, .clipboard = "", .notice = "复制失败：剪贴板没有接受；GPIO_Init(…) 已加入代码窗格"}},
 
         // ---- undo and redo ---------------------------------------------------
         {"undo takes back a panel copy",

@@ -34,10 +34,10 @@ struct Driver {
             session.finish_copy_all(takes);
         }
     }
-    void copy_entry() {
+    void copy_entry(bool takes = true) {
         if (auto text = session.copy_entry()) {
-            clipboard = with_lf(*text);
-            session.finish_copy_entry(true);
+            if (takes) clipboard = with_lf(*text);
+            session.finish_copy_entry(takes);
         }
     }
     void perform(Action action) {
@@ -64,6 +64,7 @@ struct Driver {
         case Do::check: ASSERT_EQ(session.check(step.id), R::ok); break;
         case Do::reset: session.reset_panel(); break;
         case Do::copy_entry: copy_entry(); break;
+        case Do::copy_entry_refused: copy_entry(false); break;
         case Do::copy_all: copy_all(true); break;
         case Do::copy_all_refused: copy_all(false); break;
         case Do::clear: session.clear_pane(); break;
@@ -165,6 +166,8 @@ TEST(Session, CopyAllKeepsASnippetAddedWhileTheClipboardWasBusy) {
     session.finish_copy_all(true);
     EXPECT_EQ(session.pane(), "GPIO_Init(GPIOA, GPIO_PIN_0, GPIO_MODE_IN_FL_NO_IT);\n");
     EXPECT_EQ(session.notice(), "已复制全部 1 行");
+    EXPECT_EQ(session.undo_what(), "复制全部");
+    EXPECT_EQ(session.redo_what(), "");
     // A pane edited meanwhile stays whole.
     const auto again = session.begin_copy_all();
     session.edit_pane("// mine\n" + session.pane());
