@@ -201,13 +201,34 @@ int name_score(const Name& name, std::string_view word, std::uint64_t& bits) {
     auto bonus = [&](std::size_t j) {
         return (name.after_delimiter >> j & 1) ? delimiter_bonus : (name.hump >> j & 1) ? hump_bonus : 0;
     };
+    if (m == 1) {  // the first key press, where every name is asked
+        int best = INT_MIN;
+        for (std::size_t j = 0; j < n; ++j)
+            if (text[j] == word[0]) {
+                const int s = letter_score + 2 * bonus(j) + (j == 0 ? module_bonus : 0) +
+                              (bonus(j) != 0 ? whole_word_bonus : 0);  // as below, for one letter
+                if (s > best) best = s, bits = std::uint64_t{1} << j;
+            }
+        return best;
+    }
+    // Most names fail at once: the word's letters in order from the first
+    // place it may start, or not at all.
+    std::size_t start = 0;
+    while (start + m <= n && (text[start] != word[0] || (bonus(start) == 0 && text.compare(start, m, word) != 0)))
+        ++start;
+    if (start + m > n) return INT_MIN;
+    for (std::size_t i = 1, j = start + 1;; ++j) {
+        if (i == m) break;
+        if (j == n) return INT_MIN;
+        if (text[j] == word[i]) ++i;
+    }
     struct Cell {
         int score;
         std::uint8_t at, back;
     };
     std::array<std::array<Cell, max_fuzzy>, max_fuzzy> cells;
     std::array<std::uint8_t, max_fuzzy> count{};
-    for (std::size_t j = 0; j + m <= n; ++j)
+    for (std::size_t j = start; j + m <= n; ++j)
         if (text[j] == word[0] && (bonus(j) != 0 || text.compare(j, m, word) == 0))
             cells[0][count[0]++] = {letter_score + 2 * bonus(j) + (j == 0 ? module_bonus : 0),
                                     static_cast<std::uint8_t>(j), 0};
@@ -239,8 +260,8 @@ int name_score(const Name& name, std::string_view word, std::uint64_t& bits) {
     }
     // A word found whole at the start of a word of the name beats the same
     // letters strewn: "flag" is ADC1_GetFlagStatus before FLASH_GetLowPowerMode.
-    for (std::size_t j = 0; j + m <= n; ++j) {
-        if (bonus(j) == 0 || text.compare(j, m, word) != 0) continue;
+    for (std::size_t j = text.find(word, start); j != std::string_view::npos; j = text.find(word, j + 1)) {
+        if (bonus(j) == 0) continue;
         int whole = static_cast<int>(m) * (letter_score + whole_word_bonus) + 2 * bonus(j) +
                     (j == 0 ? module_bonus : 0) + run_bonus * static_cast<int>(m - 1);
         for (std::size_t i = 1; i < m; ++i) whole += bonus(j + i);
@@ -391,9 +412,13 @@ const Index& index_for(const Catalogue& catalogue, const Settings& settings) {
     static std::vector<Built> built;
     Settings key = settings;
     key.casts = false;  // casts change snippets, not what a panel shows
+    static const Built* last = nullptr;  // the one asked for at every key press
+    if (last != nullptr && last->catalogue == &catalogue && last->settings == key) return *last->index;
     for (const Built& b : built)
-        if (b.catalogue == &catalogue && b.settings == key) return *b.index;
-    return *built.emplace_back(Built{&catalogue, key, std::make_unique<Index>(build_index(catalogue, key))}).index;
+        if (b.catalogue == &catalogue && b.settings == key) return *(last = &b)->index;
+    built.push_back(Built{&catalogue, key, std::make_unique<Index>(build_index(catalogue, key))});
+    last = nullptr;  // the vector may have moved
+    return *built.back().index;
 }
 
 // The best a word did in one entry.
