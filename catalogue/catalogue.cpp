@@ -21,6 +21,12 @@ bool Entry::answers_start_up() const {
     return false;
 }
 
+std::string_view Entry::description() const {
+    for (const Record& r : panel())
+        if (r.kind == RecordKind::description) return r.text[0] != same_as_label ? r.text[0] : label();
+    return {};
+}
+
 std::string_view Entry::first_text(RecordKind kind) const {
     for (const Record& r : panel())
         if (r.kind == kind) return r.text[0];

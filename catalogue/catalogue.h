@@ -63,7 +63,7 @@ public:
     int declared_at_line() const { return records_.front().number[2]; }
 
     std::string_view prototype() const { return first_text(RecordKind::prototype); }
-    std::string_view description() const { return first_text(RecordKind::description); }
+    std::string_view description() const;
     std::string_view returns() const { return first_text(RecordKind::returns); }
     bool no_params() const;                 // the panel shows "参数：无"
     std::string_view params_line() const;   // the parameter line shown instead of groups, if any

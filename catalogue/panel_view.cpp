@@ -115,7 +115,7 @@ PanelView panel_view(const Entry& given, const Settings& settings) {
             text_piece(PanelPiece::Role::prototype, r.text[0]);
             break;
         case RecordKind::description:
-            text_piece(PanelPiece::Role::description, r.text[0]);
+            text_piece(PanelPiece::Role::description, r.text[0] != same_as_label ? r.text[0] : entry.label());
             break;
         case RecordKind::params_line:
             text_piece(PanelPiece::Role::params_line, r.text[0]);

@@ -8,7 +8,7 @@
 //         description("启用或关闭外部高速振荡器(HSE)"),
 //         group("参数1: 新的状态"), on_off(off),
 //         returns("返回值：无"),
-//         call("CLK_HSECmd"),
+//         call(),
 //
 // Texts holding several lines separate them with "\n". Snippet texts use
 // "\n" too; the builder writes every line end as CR LF.
@@ -28,7 +28,7 @@ namespace tavrelo {
 enum class RecordKind : std::uint8_t {
     entry,        // text[0] label, text[1] function, text[2] file; number[0] template, number[1] CF_TEXT block, number[2] line
     prototype,    // text[0] the C prototype, "\n" between lines
-    description,  // text[0] the description, "\n" between lines
+    description,  // text[0] the description, "\n" between lines; null: the entry's label
     params_line,  // text[0] "参数：无", or the parameter line shown instead of groups
     group,        // text[0] the parameter group's caption
     radio,        // number[0..1] ids in display order, text[0..1] captions; number[2] checked, number[3] on;
@@ -38,7 +38,8 @@ enum class RecordKind : std::uint8_t {
     label,        // text[0] a fixed text inside the current group
     note,         // text[0] a fixed text of the panel outside the groups
     returns,      // text[0] the return line
-    snippet,      // family; text[0] function, text[1] arguments, text[2] declaration, text[3] follow-up lines
+    snippet,      // family; text[1] arguments, text[2] declaration, text[3] follow-up lines (the call names
+                  // the entry's function)
     answers_start_up,  // a panel without controls that still answers the start-up message with 1
 };
 
@@ -78,7 +79,11 @@ constexpr Record entry(const char* label, const char* function, WindowsFacts win
             .text = {label, function, file, ""}};
 }
 constexpr Record prototype(const char* lines) { return {.kind = RecordKind::prototype, .text = {lines, "", "", ""}}; }
-constexpr Record description(const char* lines) { return {.kind = RecordKind::description, .text = {lines, "", "", ""}}; }
+// The description; none given, the entry's label is its description.
+inline constexpr const char* same_as_label = nullptr;
+constexpr Record description(const char* lines = same_as_label) {
+    return {.kind = RecordKind::description, .text = {lines, "", "", ""}};
+}
 // The line shown instead of parameter groups: "参数：无", or what the parameter is.
 constexpr Record params_line(const char* text) { return {.kind = RecordKind::params_line, .text = {text, "", "", ""}}; }
 constexpr Record no_params() { return params_line("参数：无"); }
@@ -138,14 +143,13 @@ constexpr Record text_field(int id, const char* initial = "") {
 
 inline constexpr const char* panel_arguments = nullptr;
 
-// FUNC(ARGS);
-constexpr Record call(const char* function, const char* args = panel_arguments) {
-    return {.kind = RecordKind::snippet, .family = Family::call, .text = {function, args, "", ""}};
+// FUNC(ARGS);  FUNC is the entry's function.
+constexpr Record call(const char* args = panel_arguments) {
+    return {.kind = RecordKind::snippet, .family = Family::call, .text = {"", args, "", ""}};
 }
 // DECL; / VAR = FUNC(ARGS); / FOLLOW, where VAR is the last word of DECL ("FlagStatus fs").
-constexpr Record assigned_call(const char* declaration, const char* function, const char* follow = "",
-                               const char* args = panel_arguments) {
-    return {.kind = RecordKind::snippet, .family = Family::assigned_call, .text = {function, args, declaration, follow}};
+constexpr Record assigned_call(const char* declaration, const char* follow = "", const char* args = panel_arguments) {
+    return {.kind = RecordKind::snippet, .family = Family::assigned_call, .text = {"", args, declaration, follow}};
 }
 
 }  // namespace tavrelo

@@ -92,7 +92,7 @@ std::string snippet_template(const Entry& entry) {
     const Record* s = entry.snippet();
     if (s == nullptr) return {};
     std::string out;
-    const std::string_view function = s->text[0], declaration = s->text[2], follow = s->text[3];
+    const std::string_view function = entry.function(), declaration = s->text[2], follow = s->text[3];
     switch (s->family) {
     case Family::none:
         break;

@@ -74,7 +74,7 @@ constexpr Record init[] = {
                   "     ADC1_ExtTrig_TypeDef ADC1_ExtTrigger, FunctionalState ADC1_ExtTriggerState,\n"
                   "     ADC1_Align_TypeDef ADC1_Align, ADC1_SchmittTrigg_TypeDef ADC1_SchmittTriggerChannel,\n"
                   "     FunctionalState ADC1_SchmittTriggerState);"),
-        description("初始化ADC1"),
+        description(),
         group("参数1:转换模式"), choice(1004, conversion_mode_list),
         group("参数2:通道"), choice(1005, channel_list),
         group("参数3:时钟分频器"), choice(1006, prescaler_list),
@@ -86,7 +86,7 @@ constexpr Record init[] = {
             label("通道:"), choice(1009, schmitt_channel_list),
             radio_pair(1015, "启用", 1016, "关闭", 1016, 1015),
         returns(no_return),
-        call("ADC1_Init"),
+        call(),
 };
 
 constexpr Record scan_mode_cmd[] = {
@@ -95,7 +95,7 @@ constexpr Record scan_mode_cmd[] = {
         description("启用或关闭ADC1的扫描模式"),
         group(param1_new_state), on_off(off),
         returns(no_return),
-        call("ADC1_ScanModeCmd"),
+        call(),
 };
 
 constexpr Record data_buffer_cmd[] = {
@@ -106,7 +106,7 @@ constexpr Record data_buffer_cmd[] = {
                     "而不是在ADC_DRH和器中。"),
         group(param1_new_state), on_off(off),
         returns(no_return),
-        call("ADC1_DataBufferCmd"),
+        call(),
 };
 
 // The one ADC1 switch that opens on.
@@ -119,17 +119,17 @@ constexpr Record it_config[] = {
         group("参数1: 中断类型"), choice(1004, interrupt_source_list),
         group(param2_new_state), on_off(on),
         returns(no_return),
-        call("ADC1_ITConfig"),
+        call(),
 };
 
 constexpr Record prescaler_config[] = {
     entry("配置ADC1的预分频器分频因子", "ADC1_PrescalerConfig", {.template_id = 193, .clipboard_block = 100}),
         prototype("void ADC1_PrescalerConfig(\n"
                   "     ADC1_PresSel_TypeDef ADC1_Prescaler);"),
-        description("配置ADC1的预分频器分频因子"),
+        description(),
         group("参数1: 时钟分频器"), choice(1004, prescaler_list),
         returns(no_return),
-        call("ADC1_PrescalerConfig"),
+        call(),
 };
 
 constexpr Record conversion_config[] = {
@@ -138,12 +138,12 @@ constexpr Record conversion_config[] = {
                   "     ADC1_ConvMode_TypeDef ADC1_ConversionMode,\n"
                   "     ADC1_Channel_TypeDef ADC1_Channel,\n"
                   "     ADC1_Align_TypeDef ADC1_Align);"),
-        description("配置指定通道的转换功能"),
+        description(),
         group("参数1: 转换模式"), choice(1004, conversion_mode_list),
         group("参数2: 通道"), choice(1005, channel_list),
         group("参数3: 数据对齐方向"), choice(1006, alignment_list),
         returns(no_return),
-        call("ADC1_ConversionConfig"),
+        call(),
 };
 
 constexpr Record awd_channel_config[] = {
@@ -151,20 +151,20 @@ constexpr Record awd_channel_config[] = {
         prototype("void ADC1_AWDChannelConfig(\n"
                   "     ADC1_Channel_TypeDef Channel,\n"
                   "     FunctionalState NewState);"),
-        description("启用或关闭指定通道的模拟看门狗"),
+        description(),
         group("参数1: 通道"), choice(1004, channel_list),
         group(param2_new_state), on_off(off),
         returns(no_return),
-        call("ADC1_AWDChannelConfig"),
+        call(),
 };
 
 constexpr Record get_conversion_value[] = {
     entry("获得转换数值", "ADC1_GetConversionValue", {.template_id = 151, .clipboard_block = 100}),
         prototype("u16 ADC1_GetConversionValue(void);"),
-        description("获得转换数值"),
+        description(),
         no_params(),
         returns("返回值：16位转换数值"),
-        assigned_call("u16 u16_adc1_value", "ADC1_GetConversionValue"),
+        assigned_call("u16 u16_adc1_value"),
 };
 
 // The threshold fields open on the name of a variable for the user to
@@ -172,19 +172,19 @@ constexpr Record get_conversion_value[] = {
 constexpr Record set_high_threshold[] = {
     entry("设置模拟看门狗上限电压", "ADC1_SetHighThreshold", {.template_id = 152, .clipboard_block = 100}),
         prototype("void ADC1_SetHighThreshold(u16 Threshold);"),
-        description("设置模拟看门狗上限电压"),
+        description(),
         group("参数：16位上限电压值"), text_field(1004, "u16_value"),
         returns(no_return),
-        call("ADC1_SetHighThreshold"),
+        call(),
 };
 
 constexpr Record set_low_threshold[] = {
     entry("设置模拟看门狗下限电压", "ADC1_SetLowThreshold", {.template_id = 153, .clipboard_block = 100}),
         prototype("void ADC1_SetLowThreshold(u16 Threshold);"),
-        description("设置模拟看门狗下限电压"),
+        description(),
         group("参数：16位下限电压值"), text_field(1004, "u16_value"),
         returns(no_return),
-        call("ADC1_SetLowThreshold"),
+        call(),
 };
 
 constexpr Record get_buffer_value[] = {
@@ -193,59 +193,59 @@ constexpr Record get_buffer_value[] = {
         description("读取缓冲寄存器数据(转换完成才能读)"),
         group("参数1: 缓冲寄存器"), choice(1004, buffer_list),
         returns("返回值：16位转换数值"),
-        assigned_call("u16 u16_adc1_value", "ADC1_GetBufferValue"),
+        assigned_call("u16 u16_adc1_value"),
 };
 
 constexpr Record get_awd_channel_status[] = {
     entry("获得指定通道的模拟看门狗的标志状态", "ADC1_GetAWDChannelStatus", {.template_id = 155, .clipboard_block = 150}),
         prototype("FlagStatus ADC1_GetAWDChannelStatus(ADC1_Channel_TypeDef Channel);"),
-        description("获得指定通道的模拟看门狗的标志状态"),
+        description(),
         group("参数1: 通道"), choice(1004, channel_list),
         returns(status_return),
         note(adc_reset_line),
         note(adc_set_line),
-        assigned_call("FlagStatus flag_status", "ADC1_GetAWDChannelStatus", adc_flag_test),
+        assigned_call("FlagStatus flag_status", adc_flag_test),
 };
 
 constexpr Record get_flag_status[] = {
     entry("获得指定的标志状态", "ADC1_GetFlagStatus", {.template_id = 156, .clipboard_block = 150}),
         prototype("FlagStatus ADC1_GetFlagStatus(ADC1_Flag_TypeDef Flag);"),
-        description("获得指定的标志状态"),
+        description(),
         group("参数1: 标志"), choice(1004, flag_list),
         returns(status_return),
         note(adc_reset_line),
         note(adc_set_line),
-        assigned_call("FlagStatus flag_status", "ADC1_GetFlagStatus", adc_flag_test),
+        assigned_call("FlagStatus flag_status", adc_flag_test),
 };
 
 constexpr Record clear_flag[] = {
     entry("清除指定的标志", "ADC1_ClearFlag", {.template_id = 157, .clipboard_block = 150}),
         prototype("void ADC1_ClearFlag(ADC1_Flag_TypeDef Flag);"),
-        description("清除指定的标志"),
+        description(),
         group("参数1: 标志"), choice(1004, flag_list),
         returns(no_return),
-        call("ADC1_ClearFlag"),
+        call(),
 };
 
 // The library returns ITStatus; the snippet declares a FlagStatus all the same.
 constexpr Record get_it_status[] = {
     entry("获得指定的中断状态", "ADC1_GetITStatus", {.template_id = 158, .clipboard_block = 150}),
         prototype("ITStatus ADC1_GetITStatus(ADC1_IT_TypeDef ITPendingBit);"),
-        description("获得指定的中断状态"),
+        description(),
         group("参数1: 中断"), choice(1004, interrupt_status_list),
         returns(status_return),
         note(adc_reset_line),
         note(adc_set_line),
-        assigned_call("FlagStatus flag_status", "ADC1_GetITStatus", adc_flag_test),
+        assigned_call("FlagStatus flag_status", adc_flag_test),
 };
 
 constexpr Record clear_it_pending_bit[] = {
     entry("清除指定的中断标志", "ADC1_ClearITPendingBit", {.template_id = 159, .clipboard_block = 150}),
         prototype("void ADC1_ClearITPendingBit(ADC1_IT_TypeDef ITPendingBit);"),
-        description("清除指定的中断标志"),
+        description(),
         group("参数1: 中断类型"), choice(1004, interrupt_status_list),
         returns(no_return),
-        call("ADC1_ClearITPendingBit"),
+        call(),
 };
 
 // ---- the entries, in tree order ---------------------------------------------

@@ -51,7 +51,7 @@ constexpr Record init[] = {
                   "     ADC2_Align_TypeDef ADC2_Align,\n"
                   "     ADC2_SchmittTrigg_TypeDef ADC2_SchmittTriggerChannel,\n"
                   "     FunctionalState ADC2_SchmittTriggerState);"),
-        description("初始化ADC2"),
+        description(),
         group("参数1:转换模式"), choice(1004, conversion_mode_list),
         group("参数2:通道"), choice(1005, channel_list),
         group("参数3:时钟分频器"), choice(1006, prescaler_list),
@@ -63,7 +63,7 @@ constexpr Record init[] = {
             label("通道:"), choice(1009, schmitt_channel_list),
             radio_pair(1015, "启用", 1016, "关闭", 1016, 1015),
         returns(no_return),
-        call("ADC2_Init"),
+        call(),
 };
 
 // Only the end-of-conversion interrupt, so no source to choose; opens on.
@@ -73,16 +73,16 @@ constexpr Record it_config[] = {
         description("ADC2中断配置"),
         group(param1_new_state), on_off(on),
         returns(no_return),
-        call("ADC2_ITConfig"),
+        call(),
 };
 
 constexpr Record prescaler_config[] = {
     entry("配置ADC2的预分频器分频因子", "ADC2_PrescalerConfig", {.template_id = 164, .clipboard_block = 100}),
         prototype("void ADC2_PrescalerConfig(ADC2_PresSel_TypeDef ADC2_Prescaler);"),
-        description("配置ADC2的预分频器分频因子"),
+        description(),
         group("参数1: 时钟分频器"), choice(1004, prescaler_list),
         returns(no_return),
-        call("ADC2_PrescalerConfig"),
+        call(),
 };
 
 constexpr Record conversion_config[] = {
@@ -90,22 +90,22 @@ constexpr Record conversion_config[] = {
         prototype("void ADC2_ConversionConfig(ADC2_ConvMode_TypeDef ADC2_ConversionMode,\n"
                   "     ADC2_Channel_TypeDef ADC2_Channel,\n"
                   "     ADC2_Align_TypeDef ADC2_Align);"),
-        description("配置指定通道的转换功能"),
+        description(),
         group("参数1: 转换模式"), choice(1004, conversion_mode_list),
         group("参数2: 通道"), choice(1005, channel_list),
         group("参数3: 数据对齐方向"), choice(1006, alignment_list),
         returns(no_return),
-        call("ADC2_ConversionConfig"),
+        call(),
 };
 
 // Upper-case ADC2 in the variable, unlike ADC1's u16_adc1_value.
 constexpr Record get_conversion_value[] = {
     entry("获得转换数值", "ADC2_GetConversionValue", {.template_id = 169, .clipboard_block = 100}),
         prototype("u16 ADC2_GetConversionValue(void);"),
-        description("获得转换数值"),
+        description(),
         no_params(),
         returns("返回值：16位转换数值"),
-        assigned_call("u16 u16_ADC2_value", "ADC2_GetConversionValue"),
+        assigned_call("u16 u16_ADC2_value"),
 };
 
 // The four end-of-conversion entries: ADC1's pieces with no argument,
@@ -120,7 +120,7 @@ constexpr Record get_flag_status[] = {
         returns(status_return),
         note(adc_reset_line),
         note(adc_set_line),
-        assigned_call("FlagStatus flag_status", "ADC2_GetFlagStatus", adc_flag_test),
+        assigned_call("FlagStatus flag_status", adc_flag_test),
 };
 
 constexpr Record clear_flag[] = {
@@ -130,7 +130,7 @@ constexpr Record clear_flag[] = {
         no_params(),
         answers_start_up(),
         returns(no_return),
-        call("ADC2_ClearFlag"),
+        call(),
 };
 
 constexpr Record get_it_status[] = {
@@ -142,7 +142,7 @@ constexpr Record get_it_status[] = {
         returns(status_return),
         note(adc_reset_line),
         note(adc_set_line),
-        assigned_call("FlagStatus flag_status", "ADC2_GetITStatus", adc_flag_test),
+        assigned_call("FlagStatus flag_status", adc_flag_test),
 };
 
 constexpr Record clear_it_pending_bit[] = {
@@ -152,7 +152,7 @@ constexpr Record clear_it_pending_bit[] = {
         no_params(),
         answers_start_up(),
         returns(no_return),
-        call("ADC2_ClearITPendingBit"),
+        call(),
 };
 
 // ---- the entries, in tree order ---------------------------------------------

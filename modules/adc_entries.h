@@ -75,7 +75,7 @@ struct AdcEntries {
             description(numbered<"恢复 ADCn 寄存器到默认值">),
             no_params(),
             returns(no_return),
-            call(numbered<"ADCn_DeInit">),
+            call(),
     };
 
     template <int template_id>
@@ -85,7 +85,7 @@ struct AdcEntries {
             description(numbered<"启用或关闭ADCn">),
             group(param1_new_state), on_off(off),
             returns(no_return),
-            call(numbered<"ADCn_Cmd">),
+            call(),
     };
 
     template <int template_id>
@@ -94,11 +94,11 @@ struct AdcEntries {
             prototype(numbered<"void ADCn_SchmittTriggerConfig(\n"
                                "     ADCn_SchmittTrigg_TypeDef ADCn_SchmittTriggerChannel,\n"
                                "     FunctionalState NewState);">),
-            description("启用或关闭指定通道的施密特触发器"),
+            description(),
             group("参数1: 通道"), choice(1004, Adc::schmitt_channel_list),
             group(param2_new_state), on_off(off),
             returns(no_return),
-            call(numbered<"ADCn_SchmittTriggerConfig">),
+            call(),
     };
 
     template <int template_id>
@@ -107,21 +107,21 @@ struct AdcEntries {
             prototype(numbered<"void ADCn_ExternalTriggerConfig(\n"
                                "     ADCn_ExtTrig_TypeDef ADCn_ExtTrigger,\n"
                                "     FunctionalState NewState);">),
-            description("配置外部触发转换事件"),
+            description(),
             group("参数1: 触发类型"), choice(1004, Adc::trigger_list),
             group(param2_new_state), on_off(off),
             returns(no_return),
-            call(numbered<"ADCn_ExternalTriggerConfig">),
+            call(),
     };
 
     template <int template_id>
     static constexpr Record start_conversion[] = {
         entry("启动转换", numbered<"ADCn_StartConversion">, {.template_id = template_id, .clipboard_block = 100}),
             prototype(numbered<"void ADCn_StartConversion(void);">),
-            description("启动转换"),
+            description(),
             no_params(),
             returns(no_return),
-            call(numbered<"ADCn_StartConversion">),
+            call(),
     };
 };
 

@@ -22,21 +22,21 @@ constexpr Record records[] = {
         description("恢复 BEEP 寄存器到默认值"),
         no_params(),
         returns(no_return),
-        call("BEEP_DeInit"),
+        call(),
 
     entry("初始化BEEP", "BEEP_Init", {.clipboard_block = 100}),
         prototype("void BEEP_Init(BEEP_Frequency_TypeDef BEEP_Frequency);"),
         description("初始化 BEEP"),
         group("参数1: 频率"), choice(1004, frequency_list),
         returns(no_return),
-        call("BEEP_Init"),
+        call(),
 
     entry("启用或关闭BEEP", "BEEP_Cmd", {.clipboard_block = 100}),
         prototype("void BEEP_Cmd(FunctionalState NewState);"),
         description("启用或关闭 BEEP"),
         group(param1_new_state), on_off(off),
         returns(no_return),
-        call("BEEP_Cmd"),
+        call(),
 
     // The field opens on the name of a variable holding the measured
     // frequency; the user may type the frequency itself (110000 to 150000).
@@ -45,7 +45,7 @@ constexpr Record records[] = {
         description("校准内部低速振荡器频率,必须在BEEP关闭的情况下调用该函数。"),
         group("参数：32位内部低速振荡器频频率，单位为Hz。"), text_field(1004, "u32_LSIFreqHz"),
         returns(no_return),
-        call("BEEP_LSICalibrationConfig"),
+        call(),
 };
 
 }  // namespace

@@ -40,33 +40,33 @@ constexpr Record records[] = {
         description("恢复 EXTI 相关寄存器到默认值"),
         no_params(),
         returns(no_return),
-        call("EXTI_DeInit"),
+        call(),
 
     entry("设置指定端口的外部中断触发方式", "EXTI_SetExtIntSensitivity", {.clipboard_block = 500}),
         prototype("void EXTI_SetExtIntSensitivity(\n"
                   "     EXTI_Port_TypeDef Port,\n"
                   "     EXTI_Sensitivity_TypeDef SensitivityValue);"),
-        description("设置指定端口的外部中断触发方式"),
+        description(),
         group("参数1:端口"), choice(1004, port_list),
         group("参数2:触发方式"), choice(1005, sensitivity_list),
         returns(no_return),
-        call("EXTI_SetExtIntSensitivity"),
+        call(),
 
     entry("设置高级中断触发方式", "EXTI_SetTLISensitivity", {.clipboard_block = 500}),
         prototype("void EXTI_SetTLISensitivity(\n"
                   "     EXTI_TLISensitivity_TypeDef SensitivityValue);"),
-        description("设置高级中断触发方式"),
+        description(),
         group("参数1:触发方式"), choice(1004, tli_sensitivity_list),
         returns(no_return),
-        call("EXTI_SetTLISensitivity"),
+        call(),
 
     entry("获取指定端口的外部中断触发方式", "EXTI_GetExtIntSensitivity", {.clipboard_block = 500}),
         prototype("EXTI_Sensitivity_TypeDef EXTI_GetExtIntSensitivity(\n"
                   "                         EXTI_Port_TypeDef Port);"),
-        description("获取指定端口的外部中断触发方式"),
+        description(),
         group("参数1:端口"), choice(1004, port_list),
         returns("返回值：触发方式"),
-        assigned_call("EXTI_Sensitivity_TypeDef sensitivity", "EXTI_GetExtIntSensitivity",
+        assigned_call("EXTI_Sensitivity_TypeDef sensitivity",
                    "//返回值：\n"
                    "//EXTI_SENSITIVITY_FALL_LOW 下降沿和低电平触发\n"
                    "//EXTI_SENSITIVITY_RISE_ONLY 仅上升沿触发\n"
@@ -76,10 +76,10 @@ constexpr Record records[] = {
     // The first comment line has two blanks before its meaning, the second one.
     entry("获取高级中断触发方式", "EXTI_GetTLISensitivity", {.clipboard_block = 500}),
         prototype("EXTI_TLISensitivity_TypeDef EXTI_GetTLISensitivity(void);"),
-        description("获取高级中断触发方式"),
+        description(),
         no_params(),
         returns("返回值：触发方式"),
-        assigned_call("EXTI_TLISensitivity_TypeDef tli_sensitivity", "EXTI_GetTLISensitivity",
+        assigned_call("EXTI_TLISensitivity_TypeDef tli_sensitivity",
                    "//返回值：\n"
                    "//EXTI_TLISENSITIVITY_FALL_ONLY  下降沿触发\n"
                    "//EXTI_TLISENSITIVITY_RISE_ONLY 上升沿触发"),

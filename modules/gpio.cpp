@@ -57,18 +57,18 @@ constexpr Record records[] = {
         description("恢复指定端口寄存器到默认值"),
         group("参数1: 端口"), choice(1004, port_list),
         returns(no_return),
-        call("GPIO_DeInit"),
+        call(),
 
     entry("初始化端口位", "GPIO_Init", {.clipboard_block = 200}),
         prototype("void GPIO_Init(GPIO_TypeDef* GPIOx, \n"
                   "               GPIO_Pin_TypeDef GPIO_Pin,\n"
                   "               GPIO_Mode_TypeDef GPIO_Mode);"),
-        description("初始化端口位"),
+        description(),
         group("参数1: 端口"), choice(1004, port_list),
         group("参数2: 引脚"), choice(1005, pin_list, combinable), pin_note_lnib, pin_note_hnib, pin_note_all,
         group("参数3: 模式"), choice(1006, mode_list),
         returns(no_return),
-        call("GPIO_Init"),
+        call(),
 
     entry("输出数值到指定端口", "GPIO_Write", {.clipboard_block = 100}),
         prototype("void GPIO_Write(GPIO_TypeDef* GPIOx, u8 PortVal);"),
@@ -76,7 +76,7 @@ constexpr Record records[] = {
         group("参数1: 端口"), choice(1004, port_list),
         group("参数2: 数值"), choice(1005, port_value_list),
         returns(no_return),
-        call("GPIO_Write"),
+        call(),
 
     entry("置指定端口位为高电平", "GPIO_WriteHigh", {.clipboard_block = 100}),
         prototype("void GPIO_WriteHigh(GPIO_TypeDef* GPIOx, GPIO_Pin_TypeDef PortPins);"),
@@ -84,7 +84,7 @@ constexpr Record records[] = {
         group("参数1: 端口"), choice(1004, port_list),
         group("参数2: 引脚"), choice(1005, pin_list, combinable), pin_note_lnib, pin_note_hnib, pin_note_all,
         returns(no_return),
-        call("GPIO_WriteHigh"),
+        call(),
 
     entry("置指定端口位为低电平", "GPIO_WriteLow", {.clipboard_block = 100}),
         prototype("void GPIO_WriteLow(GPIO_TypeDef* GPIOx, GPIO_Pin_TypeDef PortPins);"),
@@ -92,7 +92,7 @@ constexpr Record records[] = {
         group("参数1: 端口"), choice(1004, port_list),
         group("参数2: 引脚"), choice(1005, pin_list, combinable), pin_note_lnib, pin_note_hnib, pin_note_all,
         returns(no_return),
-        call("GPIO_WriteLow"),
+        call(),
 
     entry("取反指定端口位电平", "GPIO_WriteReverse", {.clipboard_block = 100}),
         prototype("void GPIO_WriteReverse(GPIO_TypeDef* GPIOx,\n"
@@ -101,21 +101,21 @@ constexpr Record records[] = {
         group("参数1: 端口"), choice(1004, port_list),
         group("参数2: 引脚"), choice(1005, pin_list, combinable), pin_note_lnib, pin_note_hnib, pin_note_all,
         returns(no_return),
-        call("GPIO_WriteReverse"),
+        call(),
 
     entry("读指定端口输入数据", "GPIO_ReadInputData", {.clipboard_block = 100}),
         prototype("u8 GPIO_ReadInputData(GPIO_TypeDef* GPIOx);"),
         description("读取指定端口输入数据,该端口必须配置为输入"),
         group("参数1: 端口"), choice(1004, port_list),
         returns("返回值：8位的数值"),
-        assigned_call("u8 port_value", "GPIO_ReadInputData"),
+        assigned_call("u8 port_value"),
 
     entry("读指定端口输出数据", "GPIO_ReadOutputData", {.clipboard_block = 100}),
         prototype("u8 GPIO_ReadOutputData(GPIO_TypeDef* GPIOx);"),
         description("读取指定端口输出数据,该端口必须配置为输出"),
         group("参数1: 端口"), choice(1004, port_list),
         returns("返回值：8位的数值"),
-        assigned_call("u8 port_value", "GPIO_ReadOutputData"),
+        assigned_call("u8 port_value"),
 
     entry("读指定端口位电平状态", "GPIO_ReadInputPin", {.clipboard_block = 150}),
         prototype("BitStatus GPIO_ReadInputPin(GPIO_TypeDef* GPIOx,\n"
@@ -126,19 +126,19 @@ constexpr Record records[] = {
         returns("返回值：电平状态"),
         note("    RESET,复位状态，低电平"),
         note("    SET,置位状态，高电平"),
-        assigned_call("BitStatus bit_status", "GPIO_ReadInputPin",
+        assigned_call("BitStatus bit_status",
                      "if (bit_status == SET)  //SET or RESET\n{};"),
 
     entry("配置指定端口位的上拉电阻", "GPIO_ExternalPullUpConfig", {.clipboard_block = 150}),
         prototype("void GPIO_ExternalPullUpConfig(GPIO_TypeDef* GPIOx,\n"
                   "                               GPIO_Pin_TypeDef GPIO_Pin,\n"
                   "                               FunctionalState NewState);"),
-        description("配置指定端口位的上拉电阻"),
+        description(),
         group("参数1: 端口"), choice(1004, port_list),
         group("参数2: 引脚"), choice(1005, pin_list, combinable), pin_note_lnib, pin_note_hnib, pin_note_all,
         group("参数3: 新的状态"), on_off(off),
         returns(no_return),
-        call("GPIO_ExternalPullUpConfig"),
+        call(),
 };
 
 }  // namespace

@@ -48,41 +48,41 @@ constexpr ChoiceList priority_list{
 constexpr Record records[] = {
     entry("读取 CC 寄存器", "ITC_GetCPUCC", {.clipboard_block = 100}),
         prototype("u8 ITC_GetCPUCC(void);"),
-        description("读取 CC 寄存器"),
+        description(),
         no_params(),
         returns("返回值：8位数值"),
-        assigned_call("u8 u8_value", "ITC_GetCPUCC"),
+        assigned_call("u8 u8_value"),
 
     entry("恢复 ITC 相关寄存器到默认值", "ITC_DeInit", {.clipboard_block = 100}),
         prototype("void ITC_DeInit(void);"),
-        description("恢复 ITC 相关寄存器到默认值"),
+        description(),
         no_params(),
         returns(no_return),
-        call("ITC_DeInit"),
+        call(),
 
     entry("返回CC寄存器中的软件中断优先级位(I1，I0)的值", "ITC_GetSoftIntStatus", {.clipboard_block = 100}),
         prototype("u8 ITC_GetSoftIntStatus(void);"),
-        description("返回CC寄存器中的软件中断优先级位(I1，I0)的值"),
+        description(),
         no_params(),
         returns("返回值：8位数值"),
-        assigned_call("u8 u8_value", "ITC_GetSoftIntStatus"),
+        assigned_call("u8 u8_value"),
 
     entry("设置指定中断源的软件优先级", "ITC_SetSoftwarePriority", {.clipboard_block = 200}),
         prototype("void ITC_SetSoftwarePriority(ITC_Irq_TypeDef IrqNum,\n"
                   "     ITC_PriorityLevel_TypeDef PriorityValue);"),
-        description("设置指定中断源的软件优先级"),
+        description(),
         group("参数1: 中断源"), choice(1004, interrupt_list),
         group("参数2: 软件优先级"), choice(1005, priority_list),
         returns(no_return),
-        call("ITC_SetSoftwarePriority"),
+        call(),
 
     entry("获取指定中断源的软件优先级", "ITC_GetSoftwarePriority", {.clipboard_block = 400}),
         prototype("ITC_PriorityLevel_TypeDef ITC_GetSoftwarePriority(\n"
                   "                          ITC_Irq_TypeDef IrqNum);"),
-        description("获取指定中断源的软件优先级"),
+        description(),
         group("参数1: 中断源"), choice(1004, interrupt_list),
         returns("返回值：ITC_PriorityLevel_TypeDef 类型的优先级数值"),
-        assigned_call("ITC_PriorityLevel_TypeDef itl_pl", "ITC_GetSoftwarePriority",
+        assigned_call("ITC_PriorityLevel_TypeDef itl_pl",
                    "//itl_pl=:\n"
                    "//ITC_PRIORITYLEVEL_0\n"
                    "//ITC_PRIORITYLEVEL_1\n"

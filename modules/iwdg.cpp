@@ -30,40 +30,40 @@ constexpr ChoiceList prescaler_list{prescalers};
 constexpr Record records[] = {
     entry("允许或禁止写访问预分频器和重载寄存器", "IWDG_WriteAccessCmd", {.clipboard_block = 150}),
         prototype("void IWDG_WriteAccessCmd(IWDG_WriteAccess_TypeDef IWDG_WriteAccess);"),
-        description("允许或禁止写访问预分频器和重载寄存器"),
+        description(),
         group("参数1: 写权限"), choice(1004, write_access_list),
         returns(no_return),
-        call("IWDG_WriteAccessCmd"),
+        call(),
 
     entry("设置IWDG预分频值", "IWDG_SetPrescaler", {.clipboard_block = 150}),
         prototype("void IWDG_SetPrescaler(IWDG_Prescaler_TypeDef IWDG_Prescaler);"),
-        description("设置IWDG预分频值"),
+        description(),
         group("参数1: 预分频值"), choice(1004, prescaler_list),
         returns(no_return),
-        call("IWDG_SetPrescaler"),
+        call(),
 
     // The reload value opens at 0x00, under the range the panel has always
     // named.
     entry("设置IWDG重载值", "IWDG_SetReload", {.clipboard_block = 100}),
         prototype("void IWDG_SetReload(u8 Reload);"),
-        description("设置IWDG重载值"),
+        description(),
         group("参数："), label("重载值:0x00-0xff"), text_field(1004, "0x00"),
         returns(no_return),
-        call("IWDG_SetReload"),
+        call(),
 
     entry("重载IWDG计数器", "IWDG_ReloadCounter", {.clipboard_block = 100}),
         prototype("void IWDG_ReloadCounter(void);"),
         description("重载IWDG计数器。"),
         no_params(),
         returns(no_return),
-        call("IWDG_ReloadCounter"),
+        call(),
 
     entry("启动独立看门狗", "IWDG_Enable", {.clipboard_block = 100}),
         prototype("void IWDG_Enable(void);"),
-        description("启动独立看门狗"),
+        description(),
         no_params(),
         returns(no_return),
-        call("IWDG_Enable"),
+        call(),
 };
 
 // ---- library V2.3 (catalogue/edition.h) -------------------------------------

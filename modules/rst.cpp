@@ -21,17 +21,17 @@ constexpr ChoiceList flag_list{flags};
 constexpr Record records[] = {
     entry("检查指定的复位标志置位的置位状态", "RST_GetFlagStatus", {.clipboard_block = 150}),
         prototype("FlagStatus RST_GetFlagStatus(RST_Flag_TypeDef RST_Flag);"),
-        description("检查指定的复位标志置位的置位状态"),
+        description(),
         group("参数1: 复位标志"), choice(1004, flag_list),
         returns("返回值：FlagStatus枚举类型数值"),
-        assigned_call("FlagStatus fs", "RST_GetFlagStatus", "//fs= RESET or SET"),
+        assigned_call("FlagStatus fs", "//fs= RESET or SET"),
 
     entry("清除指定的复位标志位", "RST_ClearFlag", {.clipboard_block = 150}),
         prototype("void RST_ClearFlag(RST_Flag_TypeDef RST_Flag);"),
-        description("清除指定的复位标志位"),
+        description(),
         group("参数1: 复位标志位"), choice(1004, flag_list),
         returns(no_return),
-        call("RST_ClearFlag"),
+        call(),
 };
 
 }  // namespace

@@ -213,19 +213,19 @@ constexpr Record time_base_init[] = {
     entry("初始化TIM1时基单元", "TIM1_TimeBaseInit", {.template_id = 290, .clipboard_block = 300}),
         prototype("void TIM1_TimeBaseInit(u16 TIM1_Prescaler, TIM1_CounterMode_TypeDef TIM1_CounterMode, "
                   "u16 TIM1_Period, u8 TIM1_RepetitionCounter);"),
-        description("初始化TIM1时基单元"),
+        description(),
         group("参数1:预分频值"), text_field(1005, "0x0000"),
         group("参数2:计数模式"), choice(1004, Tim1::counter_mode_list),
         group("参数3:自动重装载值"), text_field(1014, "0x0000"),
         group("参数4:重复计数器值"), text_field(1015, "0x00"),
         returns(no_return),
-        call("TIM1_TimeBaseInit"),
+        call(),
 };
 
 constexpr Record oc1_init[] = {
     entry("初始化捕获/比较通道1", "TIM1_OC1Init", {.template_id = 274, .clipboard_block = 300}),
         prototype("void TIM1_OC1Init(.....);"),
-        description("初始化捕获/比较通道1"),
+        description(),
         group("1:设置输出比较和PWM模式"), choice(1004, Tim1::output_compare_mode_list),
         group("2:禁止或启用输出比较"), choice(1005, Tim1::output_state_list),
         group("3:禁止或启用互补输出比较1"), choice(1006, Tim1::complementary_output_state_list),
@@ -235,13 +235,13 @@ constexpr Record oc1_init[] = {
         group("7:输出比较空闲状态"), choice(1009, Tim1::idle_state_list),
         group("8:互补输出比较空闲状态"), choice(1010, Tim1::complementary_idle_state_list),
         returns(no_return),
-        call("TIM1_OC1Init"),
+        call(),
 };
 
 constexpr Record oc2_init[] = {
     entry("初始化捕获/比较通道2", "TIM1_OC2Init", {.template_id = 292, .clipboard_block = 300}),
         prototype("void TIM1_OC2Init(.....);"),
-        description("初始化捕获/比较通道2"),
+        description(),
         group("1:设置输出比较和PWM模式"), choice(1004, Tim1::output_compare_mode_list),
         group("2:禁止或启用捕获/比较输出"), choice(1005, Tim1::output_state_list),
         group("3:禁止或启用捕获/比较1互补输出"), choice(1006, Tim1::complementary_output_state_list),
@@ -251,7 +251,7 @@ constexpr Record oc2_init[] = {
         group("7:输出比较空闲状态"), choice(1009, Tim1::idle_state_list),
         group("8:互补输出比较空闲状态"), choice(1010, Tim1::complementary_idle_state_list),
         returns(no_return),
-        call("TIM1_OC2Init"),
+        call(),
 };
 
 // The third channel's panel names channel 1 in its third caption, as the
@@ -259,7 +259,7 @@ constexpr Record oc2_init[] = {
 constexpr Record oc3_init[] = {
     entry("初始化捕获/比较通道3", "TIM1_OC3Init", {.template_id = 293, .clipboard_block = 300}),
         prototype("void TIM1_OC3Init(.....);"),
-        description("初始化捕获/比较通道3"),
+        description(),
         group("1:设置输出比较和PWM模式"), choice(1004, Tim1::output_compare_mode_list),
         group("2:禁止或启用捕获/比较输出"), choice(1005, Tim1::output_state_list),
         group("3:禁止或启用捕获/比较1互补输出"), choice(1006, Tim1::complementary_output_state_list),
@@ -269,7 +269,7 @@ constexpr Record oc3_init[] = {
         group("7:输出比较空闲状态"), choice(1009, Tim1::idle_state_list),
         group("8:互补输出比较空闲状态"), choice(1010, Tim1::complementary_idle_state_list),
         returns(no_return),
-        call("TIM1_OC3Init"),
+        call(),
 };
 
 // Channel 4 has no complementary output; its controls keep the ids of
@@ -277,20 +277,20 @@ constexpr Record oc3_init[] = {
 constexpr Record oc4_init[] = {
     entry("初始化捕获/比较通道4", "TIM1_OC4Init", {.template_id = 294, .clipboard_block = 300}),
         prototype("void TIM1_OC4Init(.....);"),
-        description("初始化捕获/比较通道4"),
+        description(),
         group("1:设置输出比较和PWM模式"), choice(1004, Tim1::output_compare_mode_list),
         group("2:禁止或启用捕获/比较输出"), choice(1005, Tim1::output_state_list),
         group("3:脉冲宽度值"), text_field(1014, "0x0000"),
         group("4:输出比较极性"), choice(1007, Tim1::output_polarity_list),
         group("5:输出比较空闲状态"), choice(1009, Tim1::idle_state_list),
         returns(no_return),
-        call("TIM1_OC4Init"),
+        call(),
 };
 
 constexpr Record bdtr_config[] = {
     entry("配置刹车功能和死区时间", "TIM1_BDTRConfig", {.template_id = 295, .clipboard_block = 300}),
         prototype("void TIM1_BDTRConfig(.....);"),
-        description("配置刹车功能和死区时间"),
+        description(),
         group("1:OSSIS空闲模式下\"关闭状态\""), choice(1004, Tim1::off_state_list),
         group("2:锁定设置"), choice(1005, Tim1::lock_level_list),
         group("3:死区时间(TIM1_DTR寄存器)"), text_field(1014, "0x00"),
@@ -298,164 +298,164 @@ constexpr Record bdtr_config[] = {
         group("5:刹车输入电平"), choice(1007, Tim1::break_polarity_list),
         group("6:禁止或启用自动输出"), choice(1008, Tim1::automatic_output_list),
         returns(no_return),
-        call("TIM1_BDTRConfig"),
+        call(),
 };
 
 constexpr Record ctrl_pwm_outputs[] = {
     entry("允许或禁止主输出", "TIM1_CtrlPWMOutputs", {.template_id = 299, .clipboard_block = 100}),
         prototype("void TIM1_CtrlPWMOutputs(FunctionalState Newstate);"),
-        description("允许或禁止主输出"),
+        description(),
         group(param1_state), on_off(off, "允许", "禁止"),
         returns(no_return_ascii),
-        call("TIM1_CtrlPWMOutputs"),
+        call(),
 };
 
 constexpr Record etr_clock_mode1_config[] = {
     entry("配置TIM1外部时钟模式1", "TIM1_ETRClockMode1Config", {.template_id = 302, .clipboard_block = 300}),
         prototype("void TIM1_ETRClockMode1Config(.....);"),
-        description("配置TIM1外部时钟模式1"),
+        description(),
         group("1:外部触发预分频器"), choice(1004, Tim1::external_trigger_prescaler_list),
         group("2:外部触发极性"), choice(1005, Tim1::external_trigger_polarity_list),
         group("3:外部触发滤波器"), choice(1006, timer_input_filter_list),
         returns(no_return),
-        call("TIM1_ETRClockMode1Config"),
+        call(),
 };
 
 constexpr Record etr_clock_mode2_config[] = {
     entry("配置TIM1外部时钟模式2", "TIM1_ETRClockMode2Config", {.template_id = 303, .clipboard_block = 300}),
         prototype("void TIM1_ETRClockMode2Config(.....);"),
-        description("配置TIM1外部时钟模式2"),
+        description(),
         group("1:外部触发预分频器"), choice(1004, Tim1::external_trigger_prescaler_list),
         group("2:外部触发极性"), choice(1005, Tim1::external_trigger_polarity_list),
         group("3:外部触发滤波器"), choice(1006, timer_input_filter_list),
         returns(no_return),
-        call("TIM1_ETRClockMode2Config"),
+        call(),
 };
 
 constexpr Record etr_config[] = {
     entry("配置TIM1外部触发", "TIM1_ETRConfig", {.template_id = 304, .clipboard_block = 300}),
         prototype("void TIM1_ETRConfig(.....);"),
-        description("配置TIM1外部触发"),
+        description(),
         group("1:外部触发预分频器"), choice(1004, Tim1::external_trigger_prescaler_list),
         group("2:外部触发极性"), choice(1005, Tim1::external_trigger_polarity_list),
         group("3:外部触发滤波器"), choice(1006, timer_input_filter_list),
         returns(no_return),
-        call("TIM1_ETRConfig"),
+        call(),
 };
 
 constexpr Record tix_external_clock_config[] = {
     entry("配置外部时钟触发", "TIM1_TIxExternalClockConfig", {.template_id = 305, .clipboard_block = 300}),
         prototype("void TIM1_TIxExternalClockConfig(.....);"),
-        description("配置外部时钟触发"),
+        description(),
         group("1:触发源"), choice(1004, Tim1::external_clock_source_list),
         group("2:触发极性"), choice(1005, Tim1::input_polarity_list),
         group("3:触发滤波器"), choice(1006, timer_input_filter_list),
         returns(no_return),
-        call("TIM1_TIxExternalClockConfig"),
+        call(),
 };
 
 constexpr Record select_hall_sensor[] = {
     entry("TI1选择(TIM1_CR2_TI1S)", "TIM1_SelectHallSensor", {.template_id = 309, .clipboard_block = 100}),
         prototype("void TIM1_SelectHallSensor(FunctionalState Newstate);"),
-        description("TI1选择(TIM1_CR2_TI1S)"),
+        description(),
         group("参数1:选择"), on_off(off, "CC1、CC2和CC3管脚经异或后连到TI1", "CC1输入管脚连到TI1(数字滤波器的输入)"),
         returns(no_return_ascii),
-        call("TIM1_SelectHallSensor"),
+        call(),
 };
 
 constexpr Record prescaler_config[] = {
     entry("设置TIM1预分频值", "TIM1_PrescalerConfig", {.template_id = 315, .clipboard_block = 300}),
         prototype("void TIM1_PrescalerConfig(\n"
                   "     u16 Prescaler, TIM1_PSCReloadMode_TypeDef TIM1_PSCReloadMode);"),
-        description("设置TIM1预分频值"),
+        description(),
         group("参数1:预分频值(TIM1->PSCR)"), text_field(1005, "0x0000"),
         group("参数2:产生更新事件(TIM1_EGR_UG)"), choice(1004, Tim1::prescaler_reload_list),
         returns(no_return),
-        call("TIM1_PrescalerConfig"),
+        call(),
 };
 
 constexpr Record counter_mode_config[] = {
     entry("设置TIM1计数模式", "TIM1_CounterModeConfig", {.template_id = 316, .clipboard_block = 300}),
         prototype("void TIM1_CounterModeConfig(\n"
                   "     TIM1_CounterMode_TypeDef TIM1_CounterMode);"),
-        description("设置TIM1计数模式"),
+        description(),
         group("参数1: 模式"), choice(1004, Tim1::counter_mode_config_list),
         returns(no_return_ascii),
-        call("TIM1_CounterModeConfig"),
+        call(),
 };
 
 constexpr Record forced_oc4_config[] = {
     entry("强制TIM1通道4(OC4REF)输出电平", "TIM1_ForcedOC4Config", {.template_id = 320, .clipboard_block = 300}),
         prototype("void TIM1_ForcedOC4Config(\n"
                   "     TIM1_ForcedAction_TypeDef TIM1_ForcedAction);"),
-        description("强制TIM1通道4(OC4REF)输出电平"),
+        description(),
         group("参数1: 电平"), choice(1004, Tim1::forced_action_list),
         returns(no_return_ascii),
-        call("TIM1_ForcedOC4Config"),
+        call(),
 };
 
 constexpr Record select_com[] = {
     entry("捕获/比较控制位的更新控制选择(TIM1_CR2_COMS)", "TIM1_SelectCOM", {.template_id = 322, .clipboard_block = 100}),
         prototype("void TIM1_SelectCOM(FunctionalState Newstate);"),
-        description("捕获/比较控制位的更新控制选择(TIM1_CR2_COMS)"),
+        description(),
         group(param1_state), on_off(off, "允许", "禁止"),
         returns(no_return_ascii),
-        call("TIM1_SelectCOM"),
+        call(),
 };
 
 constexpr Record oc4_preload_config[] = {
     entry("输出比较4预装载使能(TIM1_CCMR4_OC4PE)", "TIM1_OC4PreloadConfig", {.template_id = 327, .clipboard_block = 100}),
         prototype("void TIM1_OC4PreloadConfig(FunctionalState Newstate);"),
-        description("输出比较4预装载使能(TIM1_CCMR4_OC4PE)"),
+        description(),
         group(param1_state), on_off(off, "允许", "禁止"),
         returns(no_return_ascii),
-        call("TIM1_OC4PreloadConfig"),
+        call(),
 };
 
 constexpr Record oc1_fast_config[] = {
     entry("输出比较1快速使能(TIM1_CCMR1_OC1FE)", "TIM1_OC1FastConfig", {.template_id = 328, .clipboard_block = 100}),
         prototype("void TIM1_OC1FastConfig(FunctionalState Newstate);"),
-        description("输出比较1快速使能(TIM1_CCMR1_OC1FE)"),
+        description(),
         group(param1_state), on_off(off, "允许", "禁止"),
         returns(no_return_ascii),
-        call("TIM1_OC1FastConfig"),
+        call(),
 };
 
 constexpr Record oc2_fast_config[] = {
     entry("输出比较2快速使能(TIM1_CCMR2_OC2FE)", "TIM1_OC2FastConfig", {.template_id = 329, .clipboard_block = 100}),
         prototype("void TIM1_OC2FastConfig(FunctionalState Newstate);"),
-        description("输出比较2快速使能(TIM1_CCMR2_OC2FE)"),
+        description(),
         group(param1_state), on_off(off, "允许", "禁止"),
         returns(no_return_ascii),
-        call("TIM1_OC2FastConfig"),
+        call(),
 };
 
 constexpr Record oc3_fast_config[] = {
     entry("输出比较3快速使能(TIM1_CCMR3_OC3FE)", "TIM1_OC3FastConfig", {.template_id = 330, .clipboard_block = 100}),
         prototype("void TIM1_OC3FastConfig(FunctionalState Newstate);"),
-        description("输出比较3快速使能(TIM1_CCMR3_OC3FE)"),
+        description(),
         group(param1_state), on_off(off, "允许", "禁止"),
         returns(no_return_ascii),
-        call("TIM1_OC3FastConfig"),
+        call(),
 };
 
 constexpr Record oc4_fast_config[] = {
     entry("输出比较4快速使能(TIM1_CCMR4_OC4FE)", "TIM1_OC4FastConfig", {.template_id = 331, .clipboard_block = 100}),
         prototype("void TIM1_OC4FastConfig(FunctionalState Newstate);"),
-        description("输出比较4快速使能(TIM1_CCMR4_OC4FE)"),
+        description(),
         group(param1_state), on_off(off, "允许", "禁止"),
         returns(no_return_ascii),
-        call("TIM1_OC4FastConfig"),
+        call(),
 };
 
 constexpr Record oc1n_polarity_config[] = {
     entry("输出比较1互补极性(TIM1_CCER1_CC1NP)", "TIM1_OC1NPolarityConfig", {.template_id = 334, .clipboard_block = 300}),
         prototype("void TIM1_OC1NPolarityConfig(\n"
                   "     TIM1_OCNPolarity_TypeDef TIM1_OCNPolarity);"),
-        description("输出比较1互补极性(TIM1_CCER1_CC1NP)"),
+        description(),
         group("参数1: 极性"), choice(1004, Tim1::oc1n_polarity_list),
         returns(no_return_ascii),
-        call("TIM1_OC1NPolarityConfig"),
+        call(),
 };
 
 constexpr Record oc2n_polarity_config[] = {
@@ -465,7 +465,7 @@ constexpr Record oc2n_polarity_config[] = {
         description("输出比较2互补极性(TIM1_CCER1_CC2NP)"),
         group("参数1: 极性"), choice(1004, Tim1::oc2n_polarity_list),
         returns(no_return_ascii),
-        call("TIM1_OC2NPolarityConfig"),
+        call(),
 };
 
 constexpr Record oc3n_polarity_config[] = {
@@ -475,7 +475,7 @@ constexpr Record oc3n_polarity_config[] = {
         description("输出比较3互补极性(TIM1_CCER2_CC3NP)"),
         group("参数1: 极性"), choice(1004, Tim1::oc3n_polarity_list),
         returns(no_return_ascii),
-        call("TIM1_OC3NPolarityConfig"),
+        call(),
 };
 
 constexpr Record oc4_polarity_config[] = {
@@ -485,36 +485,36 @@ constexpr Record oc4_polarity_config[] = {
         description("输出比较4极性(TIM1_CCER2_CC4P)"),
         group("参数1: 极性"), choice(1004, Tim1::oc4_polarity_list),
         returns(no_return_ascii),
-        call("TIM1_OC4PolarityConfig"),
+        call(),
 };
 
 constexpr Record ccxn_cmd[] = {
     entry("输入捕获/比较互补输出使能(TIM1_CCERx_CCxNE)", "TIM1_CCxNCmd", {.template_id = 341, .clipboard_block = 100}),
         prototype("void TIM1_CCxNCmd(TIM1_Channel_TypeDef TIM1_Channel,\n"
                   "                  FunctionalState Newstate);"),
-        description("输入捕获/比较互补输出使能(TIM1_CCERx_CCxNE)"),
+        description(),
         group("参数1: 通道"), choice(1004, Tim1::channel_list),
         group("参数2: 状态"), on_off(on, "使能", "禁止"),
         returns(no_return),
-        call("TIM1_CCxNCmd"),
+        call(),
 };
 
 constexpr Record set_compare4[] = {
     entry("设置TIM1捕捉比较4寄存器的值(TIM1->CCR4)", "TIM1_SetCompare4", {.template_id = 348, .clipboard_block = 100}),
         prototype("void TIM1_SetCompare4(u16 Compare4);"),
-        description("设置TIM1捕捉比较4寄存器的值(TIM1->CCR4)"),
+        description(),
         group("参数1: 16位无符号值"), text_field(1005, "0x0000"),
         returns(no_return),
-        call("TIM1_SetCompare4"),
+        call(),
 };
 
 constexpr Record set_ic4_prescaler[] = {
     entry("设置TIM1输入捕捉4分频器(TIM1_CCMR_IC4PSC)", "TIM1_SetIC4Prescaler", {.template_id = 352, .clipboard_block = 300}),
         prototype("void TIM1_SetIC4Prescaler(TIM1_ICPSC_TypeDef TIM1_IC4Prescaler);"),
-        description("设置TIM1输入捕捉4分频器(TIM1_CCMR_IC4PSC)"),
+        description(),
         group("参数1: 分频值"), choice(1004, Tim1::input_prescaler_list),
         returns(no_return_ascii),
-        call("TIM1_SetIC4Prescaler"),
+        call(),
 };
 
 constexpr Record get_capture4[] = {
@@ -523,16 +523,16 @@ constexpr Record get_capture4[] = {
         description("获取TIM1输入捕捉4的值"),
         no_params(),
         returns(u16_return),
-        assigned_call("u16 u16_value", "TIM1_GetCapture4"),
+        assigned_call("u16 u16_value"),
 };
 
 constexpr Record get_prescaler[] = {
     entry("获取TIM1预分频值", "TIM1_GetPrescaler", {.template_id = 358, .clipboard_block = 100}),
         prototype("u16 TIM1_GetPrescaler(void);"),
-        description("获取TIM1预分频值"),
+        description(),
         no_params(),
         returns(u16_return),
-        assigned_call("u16 u16_value", "TIM1_GetPrescaler"),
+        assigned_call("u16 u16_value"),
 };
 
 // ---- the entries, in tree order ---------------------------------------------

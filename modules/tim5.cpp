@@ -77,7 +77,7 @@ constexpr Record oc1_init[] = {
         group("参数3:脉冲宽度值"), text_field(1014, "0x0000"),
         group("参数4:输出比较极性"), choice(1006, Tim5::output_polarity_list),
         returns(no_return),
-        call("TIM5_OC1Init"),
+        call(),
 };
 
 constexpr Record oc2_init[] = {
@@ -89,7 +89,7 @@ constexpr Record oc2_init[] = {
         group("参数3:脉冲宽度值"), text_field(1014, "0x0000"),
         group("参数4:输出比较极性"), choice(1006, Tim5::output_polarity_list),
         returns(no_return),
-        call("TIM5_OC2Init"),
+        call(),
 };
 
 constexpr Record oc3_init[] = {
@@ -101,27 +101,27 @@ constexpr Record oc3_init[] = {
         group("参数3:脉冲宽度值"), text_field(1014, "0x0000"),
         group("参数4:输出比较极性"), choice(1006, Tim5::output_polarity_list),
         returns(no_return),
-        call("TIM5_OC3Init"),
+        call(),
 };
 
 constexpr Record prescaler_config[] = {
     entry("设置TIM5预分频值", "TIM5_PrescalerConfig", {.template_id = 515, .clipboard_block = 300}),
         prototype("void TIM5_PrescalerConfig(TIM5_Prescaler_TypeDef Prescaler,\n"
                   "     TIM5_PSCReloadMode_TypeDef TIM5_PSCReloadMode);"),
-        description("设置TIM5预分频值"),
+        description(),
         group("参数1:预分频值(TIM5->PSCR)"), choice(1004, Tim5::prescaler_list),
         group("参数2:产生更新事件(TIM5_EGR_UG)"), choice(1005, Tim5::prescaler_reload_list),
         returns(no_return_ascii),
-        call("TIM5_PrescalerConfig"),
+        call(),
 };
 
 constexpr Record get_prescaler[] = {
     entry("获取TIM5预分频值", "TIM5_GetPrescaler", {.template_id = 558, .clipboard_block = 100}),
         prototype("TIM5_Prescaler_TypeDef TIM5_GetPrescaler(void);"),
-        description("获取TIM5预分频值"),
+        description(),
         no_params(),
         returns("返回值：分频值"),
-        assigned_call("TIM5_Prescaler_TypeDef psc", "TIM5_GetPrescaler"),
+        assigned_call("TIM5_Prescaler_TypeDef psc"),
 };
 
 // ---- the entries, in tree order ---------------------------------------------

@@ -49,10 +49,10 @@ constexpr Record select_input_trigger[] = {
     entry("选择输入触发源", "TIM6_SelectInputTrigger", {.template_id = 582, .clipboard_block = 300}),
         prototype("void TIM6_SelectInputTrigger(\n"
                   "     TIM6_TS_TypeDef TIM6_InputTriggerSource);"),
-        description("选择输入触发源"),
+        description(),
         group("1:触发源"), choice(1004, input_trigger_list),
         returns(no_return),
-        call("TIM6_SelectInputTrigger"),
+        call(),
 };
 
 // ---- the entries, in tree order ---------------------------------------------

@@ -42,27 +42,27 @@ struct TimerEntries {
             description(numbered<"恢复 TIMn 寄存器到默认值">),
             no_params(),
             returns(no_return),
-            call(numbered<"TIMn_DeInit">),
+            call(),
     };
 
     template <int template_id>
     static constexpr Record cmd[] = {
         entry(numbered<"启用或关闭定时器n">, numbered<"TIMn_Cmd">, {.template_id = template_id, .clipboard_block = 100}),
             prototype(numbered<"void TIMn_Cmd(FunctionalState NewState);">),
-            description(numbered<"启用或关闭定时器n">),
+            description(),
             group(param1_state), on_off(off),
             returns(no_return_ascii),
-            call(numbered<"TIMn_Cmd">),
+            call(),
     };
 
     template <int template_id>
     static constexpr Record update_disable_config[] = {
         entry("允许或禁止更新事件", numbered<"TIMn_UpdateDisableConfig">, {.template_id = template_id, .clipboard_block = 100}),
             prototype(numbered<"void TIMn_UpdateDisableConfig(FunctionalState Newstate);">),
-            description("允许或禁止更新事件"),
+            description(),
             group(param1_state), on_off(off, "允许", "禁止"),
             returns(no_return_ascii),
-            call(numbered<"TIMn_UpdateDisableConfig">),
+            call(),
     };
 
     template <int template_id>
@@ -70,20 +70,20 @@ struct TimerEntries {
         entry("选择更新请求源", numbered<"TIMn_UpdateRequestConfig">, {.template_id = template_id, .clipboard_block = 300}),
             prototype(numbered<"void TIMn_UpdateRequestConfig(\n"
                                "     TIMn_UpdateSource_TypeDef TIMn_UpdateSource);">),
-            description("选择更新请求源"),
+            description(),
             group("1:请求源"), choice(1004, Timer::update_source_list),
             returns(no_return),
-            call(numbered<"TIMn_UpdateRequestConfig">),
+            call(),
     };
 
     template <int template_id>
     static constexpr Record select_one_pulse_mode[] = {
         entry(numbered<"设置单脉冲模式(TIMn_CR1_OPM)">, numbered<"TIMn_SelectOnePulseMode">, {.template_id = template_id, .clipboard_block = 300}),
             prototype(numbered<"void TIMn_SelectOnePulseMode(TIMn_OPMode_TypeDef TIMn_OPMode);">),
-            description(numbered<"设置单脉冲模式(TIMn_CR1_OPM)">),
+            description(),
             group("参数1: 模式"), choice(1004, Timer::one_pulse_mode_list),
             returns(no_return_ascii),
-            call(numbered<"TIMn_SelectOnePulseMode">),
+            call(),
     };
 
     template <int template_id>
@@ -91,50 +91,50 @@ struct TimerEntries {
         entry(numbered<"由软件产生一个事件(TIMn->EGR)">, numbered<"TIMn_GenerateEvent">, {.template_id = template_id, .clipboard_block = 300}),
             prototype(numbered<"void TIMn_GenerateEvent(\n"
                                "     TIMn_EventSource_TypeDef TIMn_EventSource);">),
-            description(numbered<"由软件产生一个事件(TIMn->EGR)">),
+            description(),
             group("参数1: 事件"), choice(1004, Timer::event_list, Timer::clear_and_event_picks),
             returns(no_return_ascii),
-            call(numbered<"TIMn_GenerateEvent">),
+            call(),
     };
 
     template <int template_id>
     static constexpr Record get_flag_status[] = {
         entry("返回指定标志位置位状态", numbered<"TIMn_GetFlagStatus">, {.template_id = template_id, .clipboard_block = 300}),
             prototype(numbered<"FlagStatus TIMn_GetFlagStatus(TIMn_FLAG_TypeDef TIMn_FLAG);">),
-            description("返回指定标志位置位状态"),
+            description(),
             group("参数1:标志"), choice(1004, Timer::flag_list),
             returns(set_status_return),
-            assigned_call("FlagStatus fs", numbered<"TIMn_GetFlagStatus">, "//fs=RESET or SET"),
+            assigned_call("FlagStatus fs", "//fs=RESET or SET"),
     };
 
     template <int template_id>
     static constexpr Record clear_flag[] = {
         entry("清除指定标志位", numbered<"TIMn_ClearFlag">, {.template_id = template_id, .clipboard_block = 300}),
             prototype(numbered<"void TIMn_ClearFlag(TIMn_FLAG_TypeDef TIMn_FLAG);">),
-            description("清除指定标志位"),
+            description(),
             group("参数1:标志"), choice(1004, Timer::flag_list, Timer::clear_and_event_picks),
             returns(no_return),
-            call(numbered<"TIMn_ClearFlag">),
+            call(),
     };
 
     template <int template_id>
     static constexpr Record get_it_status[] = {
         entry("检测指定中断标志位置位状态", numbered<"TIMn_GetITStatus">, {.template_id = template_id, .clipboard_block = 300}),
             prototype(numbered<"ITStatus TIMn_GetITStatus(TIMn_IT_TypeDef TIMn_IT);">),
-            description("检测指定中断标志位置位状态"),
+            description(),
             group("参数1:中断标志"), choice(1004, Timer::interrupt_list),
             returns(set_status_return),
-            assigned_call("ITStatus its", numbered<"TIMn_GetITStatus">, "//its=RESET or SET"),
+            assigned_call("ITStatus its", "//its=RESET or SET"),
     };
 
     template <int template_id>
     static constexpr Record clear_it_pending_bit[] = {
         entry("清除指定中断标志", numbered<"TIMn_ClearITPendingBit">, {.template_id = template_id, .clipboard_block = 300}),
             prototype(numbered<"void TIMn_ClearITPendingBit(TIMn_IT_TypeDef TIMn_IT);">),
-            description("清除指定中断标志"),
+            description(),
             group("参数1:中断标志"), choice(1004, Timer::interrupt_list, Timer::clear_and_event_picks),
             returns(no_return),
-            call(numbered<"TIMn_ClearITPendingBit">),
+            call(),
     };
 
     // ---- the 16-bit timers: TIM1, TIM2, TIM3 and TIM5 -----------------------
@@ -143,28 +143,28 @@ struct TimerEntries {
     static constexpr Record ic_init[] = {
         entry("输入捕获设置", numbered<"TIMn_ICInit">, {.template_id = template_id, .clipboard_block = 300}),
             prototype(numbered<"void TIMn_ICInit(.....);">),
-            description("输入捕获设置"),
+            description(),
             group("1:输入捕获通道"), choice(1004, Timer::channel_list),
             group("2:捕捉极性"), choice(1005, Timer::input_polarity_list),
             group("3:捕获输入脚"), choice(1006, Timer::input_selection_list),
             group("4:捕捉预分频"), choice(1007, Timer::input_prescaler_list),
             group("5:滤波频率,N个事件后触发"), choice(1008, timer_input_filter_list),
             returns(no_return),
-            call(numbered<"TIMn_ICInit">),
+            call(),
     };
 
     template <int template_id>
     static constexpr Record pwmi_config[] = {
         entry("配置PWM输入模式", numbered<"TIMn_PWMIConfig">, {.template_id = template_id, .clipboard_block = 300}),
             prototype(numbered<"void TIMn_PWMIConfig(.....);">),
-            description("配置PWM输入模式"),
+            description(),
             group("1:通道"), choice(1004, Timer::channel_list),
             group("2:极性"), choice(1005, Timer::input_polarity_list),
             group("3:输入脚"), choice(1006, Timer::input_selection_list),
             group("4:预分频"), choice(1007, Timer::input_prescaler_list),
             group("5:滤波频率,N个事件后触发"), choice(1008, timer_input_filter_list),
             returns(no_return),
-            call(numbered<"TIMn_PWMIConfig">),
+            call(),
     };
 
     template <int template_id>
@@ -172,11 +172,11 @@ struct TimerEntries {
         entry(numbered<"输入捕获/比较输出使能(TIMn_CCERx_CCxE)">, numbered<"TIMn_CCxCmd">, {.template_id = template_id, .clipboard_block = 100}),
             prototype(numbered<"void TIMn_CCxCmd(TIMn_Channel_TypeDef TIMn_Channel,\n"
                                "                 FunctionalState Newstate);">),
-            description(numbered<"输入捕获/比较输出使能(TIMn_CCERx_CCxE)">),
+            description(),
             group("参数1: 通道"), choice(1004, Timer::channel_list),
             group("参数2: 状态"), on_off(on, "使能", "禁止"),
             returns(no_return),
-            call(numbered<"TIMn_CCxCmd">),
+            call(),
     };
 
     // Both groups are captioned "参数1" on this panel.
@@ -185,51 +185,51 @@ struct TimerEntries {
         entry(numbered<"选择TIMn输出比较模式(TIMn_CCMR_OCM)">, numbered<"TIMn_SelectOCxM">, {.template_id = template_id, .clipboard_block = 100}),
             prototype(numbered<"void TIMn_SelectOCxM(TIMn_Channel_TypeDef TIMn_Channel,\n"
                                "     TIMn_OCMode_TypeDef TIMn_OCMode);">),
-            description(numbered<"选择TIMn输出比较模式(TIMn_CCMR_OCM)">),
+            description(),
             group("参数1: 通道"), choice(1004, Timer::channel_list),
             group("参数1: 模式"), choice(1005, Timer::channel_mode_list),
             returns(no_return),
-            call(numbered<"TIMn_SelectOCxM">),
+            call(),
     };
 
     template <int template_id>
     static constexpr Record arr_preload_config[] = {
         entry(numbered<"自动预装载允许位(TIMn_CR1_ARPE)">, numbered<"TIMn_ARRPreloadConfig">, {.template_id = template_id, .clipboard_block = 100}),
             prototype(numbered<"void TIMn_ARRPreloadConfig(FunctionalState Newstate);">),
-            description(numbered<"自动预装载允许位(TIMn_CR1_ARPE)">),
+            description(),
             group(param1_state), on_off(off, "允许", "禁止"),
             returns(no_return_ascii),
-            call(numbered<"TIMn_ARRPreloadConfig">),
+            call(),
     };
 
     template <int template_id>
     static constexpr Record cc_preload_control[] = {
         entry(numbered<"捕获/比较预装载控制位(TIMn_CR2_CCPC)">, numbered<"TIMn_CCPreloadControl">, {.template_id = template_id, .clipboard_block = 100}),
             prototype(numbered<"void TIMn_CCPreloadControl(FunctionalState Newstate);">),
-            description(numbered<"捕获/比较预装载控制位(TIMn_CR2_CCPC)">),
+            description(),
             group(param1_state), on_off(off, "允许", "禁止"),
             returns(no_return_ascii),
-            call(numbered<"TIMn_CCPreloadControl">),
+            call(),
     };
 
     template <int template_id>
     static constexpr Record oc1_preload_config[] = {
         entry(numbered<"输出比较1预装载使能(TIMn_CCMR1_OC1PE)">, numbered<"TIMn_OC1PreloadConfig">, {.template_id = template_id, .clipboard_block = 100}),
             prototype(numbered<"void TIMn_OC1PreloadConfig(FunctionalState Newstate);">),
-            description(numbered<"输出比较1预装载使能(TIMn_CCMR1_OC1PE)">),
+            description(),
             group(param1_state), on_off(off, "允许", "禁止"),
             returns(no_return_ascii),
-            call(numbered<"TIMn_OC1PreloadConfig">),
+            call(),
     };
 
     template <int template_id>
     static constexpr Record oc2_preload_config[] = {
         entry(numbered<"输出比较2预装载使能(TIMn_CCMR2_OC2PE)">, numbered<"TIMn_OC2PreloadConfig">, {.template_id = template_id, .clipboard_block = 100}),
             prototype(numbered<"void TIMn_OC2PreloadConfig(FunctionalState Newstate);">),
-            description(numbered<"输出比较2预装载使能(TIMn_CCMR2_OC2PE)">),
+            description(),
             group(param1_state), on_off(off, "允许", "禁止"),
             returns(no_return_ascii),
-            call(numbered<"TIMn_OC2PreloadConfig">),
+            call(),
     };
 
     // TIM3 has no third channel.
@@ -237,10 +237,10 @@ struct TimerEntries {
     static constexpr Record oc3_preload_config[] = {
         entry(numbered<"输出比较3预装载使能(TIMn_CCMR3_OC3PE)">, numbered<"TIMn_OC3PreloadConfig">, {.template_id = template_id, .clipboard_block = 100}),
             prototype(numbered<"void TIMn_OC3PreloadConfig(FunctionalState Newstate);">),
-            description(numbered<"输出比较3预装载使能(TIMn_CCMR3_OC3PE)">),
+            description(),
             group(param1_state), on_off(off, "允许", "禁止"),
             returns(no_return_ascii),
-            call(numbered<"TIMn_OC3PreloadConfig">),
+            call(),
     };
 
     template <int template_id>
@@ -248,40 +248,40 @@ struct TimerEntries {
         entry(numbered<"输出比较1极性(TIMn_CCER1_CC1P)">, numbered<"TIMn_OC1PolarityConfig">, {.template_id = template_id, .clipboard_block = 300}),
             prototype(numbered<"void TIMn_OC1PolarityConfig(\n"
                                "     TIMn_OCPolarity_TypeDef TIMn_OCPolarity);">),
-            description(numbered<"输出比较1极性(TIMn_CCER1_CC1P)">),
+            description(),
             group("参数1: 极性"), choice(1004, Timer::oc1_polarity_list),
             returns(no_return_ascii),
-            call(numbered<"TIMn_OC1PolarityConfig">),
+            call(),
     };
 
     template <int template_id>
     static constexpr Record set_counter[] = {
         entry(numbered<"设置TIMn计数器寄存器的值(TIMn->CNTR)">, numbered<"TIMn_SetCounter">, {.template_id = template_id, .clipboard_block = 100}),
             prototype(numbered<"void TIMn_SetCounter(u16 Counter);">),
-            description(numbered<"设置TIMn计数器寄存器的值(TIMn->CNTR)">),
+            description(),
             group("参数1: 计数值"), text_field(1005, "0x0000"),
             returns(no_return),
-            call(numbered<"TIMn_SetCounter">),
+            call(),
     };
 
     template <int template_id>
     static constexpr Record set_compare1[] = {
         entry(numbered<"设置TIMn捕捉比较1寄存器的值(TIMn->CCR1)">, numbered<"TIMn_SetCompare1">, {.template_id = template_id, .clipboard_block = 100}),
             prototype(numbered<"void TIMn_SetCompare1(u16 Compare1);">),
-            description(numbered<"设置TIMn捕捉比较1寄存器的值(TIMn->CCR1)">),
+            description(),
             group("参数1: 16位无符号值"), text_field(1005, "0x0000"),
             returns(no_return),
-            call(numbered<"TIMn_SetCompare1">),
+            call(),
     };
 
     template <int template_id>
     static constexpr Record set_compare2[] = {
         entry(numbered<"设置TIMn捕捉比较2寄存器的值(TIMn->CCR2)">, numbered<"TIMn_SetCompare2">, {.template_id = template_id, .clipboard_block = 100}),
             prototype(numbered<"void TIMn_SetCompare2(u16 Compare2);">),
-            description(numbered<"设置TIMn捕捉比较2寄存器的值(TIMn->CCR2)">),
+            description(),
             group("参数1: 16位无符号值"), text_field(1005, "0x0000"),
             returns(no_return),
-            call(numbered<"TIMn_SetCompare2">),
+            call(),
     };
 
     // TIM3 has no third channel.
@@ -289,30 +289,30 @@ struct TimerEntries {
     static constexpr Record set_compare3[] = {
         entry(numbered<"设置TIMn捕捉比较3寄存器的值(TIMn->CCR3)">, numbered<"TIMn_SetCompare3">, {.template_id = template_id, .clipboard_block = 100}),
             prototype(numbered<"void TIMn_SetCompare3(u16 Compare3);">),
-            description(numbered<"设置TIMn捕捉比较3寄存器的值(TIMn->CCR3)">),
+            description(),
             group("参数1: 16位无符号值"), text_field(1005, "0x0000"),
             returns(no_return),
-            call(numbered<"TIMn_SetCompare3">),
+            call(),
     };
 
     template <int template_id>
     static constexpr Record get_capture1[] = {
         entry(numbered<"获取TIMn输入捕捉1值">, numbered<"TIMn_GetCapture1">, {.template_id = template_id, .clipboard_block = 100}),
             prototype(numbered<"u16 TIMn_GetCapture1(void);">),
-            description(numbered<"获取TIMn输入捕捉1值">),
+            description(),
             no_params(),
             returns(u16_return),
-            assigned_call("u16 u16_value", numbered<"TIMn_GetCapture1">),
+            assigned_call("u16 u16_value"),
     };
 
     template <int template_id>
     static constexpr Record get_counter[] = {
         entry(numbered<"获取TIMn计数器的值">, numbered<"TIMn_GetCounter">, {.template_id = template_id, .clipboard_block = 100}),
             prototype(numbered<"u16 TIMn_GetCounter(void);">),
-            description(numbered<"获取TIMn计数器的值">),
+            description(),
             no_params(),
             returns(u16_return),
-            assigned_call("u16 u16_value", numbered<"TIMn_GetCounter">),
+            assigned_call("u16 u16_value"),
     };
 
     // ---- as TIM1 and TIM5 spell them (some TIM6 too) ------------------------
@@ -323,11 +323,11 @@ struct TimerEntries {
         entry("中断配置", numbered<"TIMn_ITConfig">, {.template_id = template_id, .clipboard_block = 100}),
             prototype(numbered<"void TIMn_ITConfig(TIMn_IT_TypeDef TIMn_IT, \n"
                                "                   FunctionalState NewState);">),
-            description("中断配置"),
+            description(),
             group("参数1: 中断"), choice(1004, Timer::interrupt_list, combinable),
             group("参数2: 状态"), on_off(on),
             returns(no_return),
-            call(numbered<"TIMn_ITConfig">),
+            call(),
     };
 
     // TIM1, TIM5 and TIM6.
@@ -335,10 +335,10 @@ struct TimerEntries {
     static constexpr Record internal_clock_config[] = {
         entry("禁止时钟/触发控制器", numbered<"TIMn_InternalClockConfig">, {.template_id = template_id, .clipboard_block = 100}),
             prototype(numbered<"void TIMn_InternalClockConfig(void);">),
-            description("禁止时钟/触发控制器"),
+            description(),
             no_params(),
             returns(no_return),
-            call(numbered<"TIMn_InternalClockConfig">),
+            call(),
     };
 
     template <int template_id>
@@ -346,10 +346,10 @@ struct TimerEntries {
         entry(numbered<"强制TIMn通道1(OC1REF)输出电平">, numbered<"TIMn_ForcedOC1Config">, {.template_id = template_id, .clipboard_block = 300}),
             prototype(numbered<"void TIMn_ForcedOC1Config(\n"
                                "     TIMn_ForcedAction_TypeDef TIMn_ForcedAction);">),
-            description(numbered<"强制TIMn通道1(OC1REF)输出电平">),
+            description(),
             group("参数1: 电平"), choice(1004, Timer::forced_action_list),
             returns(no_return_ascii),
-            call(numbered<"TIMn_ForcedOC1Config">),
+            call(),
     };
 
     template <int template_id>
@@ -357,10 +357,10 @@ struct TimerEntries {
         entry(numbered<"强制TIMn通道2(OC2REF)输出电平">, numbered<"TIMn_ForcedOC2Config">, {.template_id = template_id, .clipboard_block = 300}),
             prototype(numbered<"void TIMn_ForcedOC2Config(\n"
                                "     TIMn_ForcedAction_TypeDef TIMn_ForcedAction);">),
-            description(numbered<"强制TIMn通道2(OC2REF)输出电平">),
+            description(),
             group("参数1: 电平"), choice(1004, Timer::forced_action_list),
             returns(no_return_ascii),
-            call(numbered<"TIMn_ForcedOC2Config">),
+            call(),
     };
 
     template <int template_id>
@@ -368,10 +368,10 @@ struct TimerEntries {
         entry(numbered<"强制TIMn通道3(OC3REF)输出电平">, numbered<"TIMn_ForcedOC3Config">, {.template_id = template_id, .clipboard_block = 300}),
             prototype(numbered<"void TIMn_ForcedOC3Config(\n"
                                "     TIMn_ForcedAction_TypeDef TIMn_ForcedAction);">),
-            description(numbered<"强制TIMn通道3(OC3REF)输出电平">),
+            description(),
             group("参数1: 电平"), choice(1004, Timer::forced_action_list),
             returns(no_return_ascii),
-            call(numbered<"TIMn_ForcedOC3Config">),
+            call(),
     };
 
     // From channel 2 on, the description names a different register than
@@ -384,7 +384,7 @@ struct TimerEntries {
             description(numbered<"输出比较2极性(TIMn_CCER1_CC2P)">),
             group("参数1: 极性"), choice(1004, Timer::oc2_polarity_list),
             returns(no_return_ascii),
-            call(numbered<"TIMn_OC2PolarityConfig">),
+            call(),
     };
 
     template <int template_id>
@@ -395,47 +395,47 @@ struct TimerEntries {
             description(numbered<"输出比较3极性(TIMn_CCER2_CC3P)">),
             group("参数1: 极性"), choice(1004, Timer::oc3_polarity_list),
             returns(no_return_ascii),
-            call(numbered<"TIMn_OC3PolarityConfig">),
+            call(),
     };
 
     template <int template_id>
     static constexpr Record set_autoreload[] = {
         entry(numbered<"设置TIMn自动重寄存器的值(TIMn->ARR)">, numbered<"TIMn_SetAutoreload">, {.template_id = template_id, .clipboard_block = 100}),
             prototype(numbered<"void TIMn_SetAutoreload(u16 Autoreload);">),
-            description(numbered<"设置TIMn自动重寄存器的值(TIMn->ARR)">),
+            description(),
             group("参数1: 装载值"), text_field(1005, "0x0000"),
             returns(no_return),
-            call(numbered<"TIMn_SetAutoreload">),
+            call(),
     };
 
     template <int template_id>
     static constexpr Record set_ic1_prescaler[] = {
         entry(numbered<"设置TIMn输入捕捉1分频器(TIMn_CCMR_IC1PSC)">, numbered<"TIMn_SetIC1Prescaler">, {.template_id = template_id, .clipboard_block = 300}),
             prototype(numbered<"void TIMn_SetIC1Prescaler(TIMn_ICPSC_TypeDef TIMn_IC1Prescaler);">),
-            description(numbered<"设置TIMn输入捕捉1分频器(TIMn_CCMR_IC1PSC)">),
+            description(),
             group("参数1: 分频值"), choice(1004, Timer::input_prescaler_list),
             returns(no_return_ascii),
-            call(numbered<"TIMn_SetIC1Prescaler">),
+            call(),
     };
 
     template <int template_id>
     static constexpr Record set_ic2_prescaler[] = {
         entry(numbered<"设置TIMn输入捕捉2分频器(TIMn_CCMR_IC2PSC)">, numbered<"TIMn_SetIC2Prescaler">, {.template_id = template_id, .clipboard_block = 300}),
             prototype(numbered<"void TIMn_SetIC2Prescaler(TIMn_ICPSC_TypeDef TIMn_IC2Prescaler);">),
-            description(numbered<"设置TIMn输入捕捉2分频器(TIMn_CCMR_IC2PSC)">),
+            description(),
             group("参数1: 分频值"), choice(1004, Timer::input_prescaler_list),
             returns(no_return_ascii),
-            call(numbered<"TIMn_SetIC2Prescaler">),
+            call(),
     };
 
     template <int template_id>
     static constexpr Record set_ic3_prescaler[] = {
         entry(numbered<"设置TIMn输入捕捉3分频器(TIMn_CCMR_IC3PSC)">, numbered<"TIMn_SetIC3Prescaler">, {.template_id = template_id, .clipboard_block = 300}),
             prototype(numbered<"void TIMn_SetIC3Prescaler(TIMn_ICPSC_TypeDef TIMn_IC3Prescaler);">),
-            description(numbered<"设置TIMn输入捕捉3分频器(TIMn_CCMR_IC3PSC)">),
+            description(),
             group("参数1: 分频值"), choice(1004, Timer::input_prescaler_list),
             returns(no_return_ascii),
-            call(numbered<"TIMn_SetIC3Prescaler">),
+            call(),
     };
 
     // From channel 2 on, the description says "的值".
@@ -446,7 +446,7 @@ struct TimerEntries {
             description(numbered<"获取TIMn输入捕捉2的值">),
             no_params(),
             returns(u16_return),
-            assigned_call("u16 u16_value", numbered<"TIMn_GetCapture2">),
+            assigned_call("u16 u16_value"),
     };
 
     template <int template_id>
@@ -456,17 +456,17 @@ struct TimerEntries {
             description(numbered<"获取TIMn输入捕捉3的值">),
             no_params(),
             returns(u16_return),
-            assigned_call("u16 u16_value", numbered<"TIMn_GetCapture3">),
+            assigned_call("u16 u16_value"),
     };
 
     template <int template_id>
     static constexpr Record select_input_trigger[] = {
         entry("选择输入触发源", numbered<"TIMn_SelectInputTrigger">, {.template_id = template_id, .clipboard_block = 300}),
             prototype(numbered<"void TIMn_SelectInputTrigger(.....);">),
-            description("选择输入触发源"),
+            description(),
             group("1:触发源"), choice(1004, Timer::input_trigger_list),
             returns(no_return),
-            call(numbered<"TIMn_SelectInputTrigger">),
+            call(),
     };
 
     // TIM1, TIM5 and TIM6.
@@ -475,10 +475,10 @@ struct TimerEntries {
         entry(numbered<"主模式选择(TIMn_CR2_MMS)">, numbered<"TIMn_SelectOutputTrigger">, {.template_id = template_id, .clipboard_block = 300}),
             prototype(numbered<"void TIMn_SelectOutputTrigger(\n"
                                "     TIMn_TRGOSource_TypeDef TIMn_TRGOSource);">),
-            description(numbered<"主模式选择(TIMn_CR2_MMS)">),
+            description(),
             group("参数1: 模式"), choice(1004, Timer::trigger_output_list),
             returns(no_return_ascii),
-            call(numbered<"TIMn_SelectOutputTrigger">),
+            call(),
     };
 
     // TIM1, TIM5 and TIM6.
@@ -486,10 +486,10 @@ struct TimerEntries {
     static constexpr Record select_slave_mode[] = {
         entry(numbered<"从模式选择(TIMn_SMCR_SMS)">, numbered<"TIMn_SelectSlaveMode">, {.template_id = template_id, .clipboard_block = 300}),
             prototype(numbered<"void TIMn_SelectSlaveMode(TIMn_SlaveMode_TypeDef TIMn_SlaveMode);">),
-            description(numbered<"从模式选择(TIMn_SMCR_SMS)">),
+            description(),
             group("参数1: 模式"), choice(1004, Timer::slave_mode_list),
             returns(no_return_ascii),
-            call(numbered<"TIMn_SelectSlaveMode">),
+            call(),
     };
 
     // TIM1 and TIM6.
@@ -497,22 +497,22 @@ struct TimerEntries {
     static constexpr Record select_master_slave_mode[] = {
         entry(numbered<"主/从模式选择(TIMn_SMCR_MSM)">, numbered<"TIMn_SelectMasterSlaveMode">, {.template_id = template_id, .clipboard_block = 100}),
             prototype(numbered<"void TIMn_SelectMasterSlaveMode(FunctionalState NewState);">),
-            description(numbered<"主/从模式选择(TIMn_SMCR_MSM)">),
+            description(),
             group(param1_state), on_off(off, "允许", "禁止"),
             returns(no_return_ascii),
-            call(numbered<"TIMn_SelectMasterSlaveMode">),
+            call(),
     };
 
     template <int template_id>
     static constexpr Record encoder_interface_config[] = {
         entry(numbered<"配置TIMn编码器接口">, numbered<"TIMn_EncoderInterfaceConfig">, {.template_id = template_id, .clipboard_block = 300}),
             prototype(numbered<"void TIMn_EncoderInterfaceConfig(.....);">),
-            description(numbered<"配置TIMn编码器接口">),
+            description(),
             group(numbered<"1:编码器模式(TIMn_SMCR_SMS)">), choice(1004, Timer::encoder_mode_list),
             group("2:比较1触发模式"), choice(1005, Timer::encoder_polarity_list),
             group("3:比较2触发模式"), choice(1006, Timer::encoder_polarity_list),
             returns(no_return),
-            call(numbered<"TIMn_EncoderInterfaceConfig">),
+            call(),
     };
 
     // ---- as TIM2 and TIM3 spell them (some TIM4, TIM5 or TIM6 too) ----------
@@ -523,11 +523,11 @@ struct TimerEntries {
         entry(numbered<"初始化TIMn时基单元">, numbered<"TIMn_TimeBaseInit">, {.template_id = template_id, .clipboard_block = 300}),
             prototype(numbered<"void TIMn_TimeBaseInit(TIMn_Prescaler_TypeDef TIMn_Prescaler,\n"
                                "                       u16 TIMn_Period);">),
-            description(numbered<"初始化TIMn时基单元">),
+            description(),
             group(numbered<"参数1:预分频器(TIMn_PSCR) ">), choice(1004, Timer::prescaler_list),
             group(numbered<"参数2:16位自动装载值(TIMn_ARRH,TIMn_ARRL)">), text_field(1005, "0x0000"),
             returns(no_return),
-            call(numbered<"TIMn_TimeBaseInit">),
+            call(),
     };
 
     template <int template_id>
@@ -540,7 +540,7 @@ struct TimerEntries {
             group("参数3:脉冲宽度值"), text_field(1014, "0x0000"),
             group("参数4:输出比较极性"), choice(1006, Timer::output_polarity_list),
             returns(no_return),
-            call(numbered<"TIMn_OC1Init">),
+            call(),
     };
 
     template <int template_id>
@@ -553,7 +553,7 @@ struct TimerEntries {
             group("参数3:脉冲宽度值"), text_field(1014, "0x0000"),
             group("参数4:输出比较极性"), choice(1006, Timer::output_polarity_list),
             returns(no_return),
-            call(numbered<"TIMn_OC2Init">),
+            call(),
     };
 
     // TIM2, TIM3, TIM4 and TIM6; its switch opens on.
@@ -562,11 +562,11 @@ struct TimerEntries {
         entry("中断配置", numbered<"TIMn_ITConfig">, {.template_id = template_id, .clipboard_block = 100}),
             prototype(numbered<"void TIMn_ITConfig(TIMn_IT_TypeDef TIMn_IT,\n"
                                "                   FunctionalState NewState);">),
-            description("中断配置"),
+            description(),
             group("参数1: 中断"), choice(1004, Timer::interrupt_list, combinable),
             group("参数2: 状态"), on_off(on),
             returns(no_return),
-            call(numbered<"TIMn_ITConfig">),
+            call(),
     };
 
     // The library has no such function; the label says so and the call is kept.
@@ -574,10 +574,10 @@ struct TimerEntries {
     static constexpr Record internal_clock_config_marked_missing[] = {
         entry("禁止时钟/触发控制器(无此函数)", numbered<"TIMn_InternalClockConfig">, {.template_id = template_id, .clipboard_block = 100}),
             prototype(numbered<"void TIMn_InternalClockConfig(void);">),
-            description("禁止时钟/触发控制器(无此函数)"),
+            description(),
             no_params(),
             returns(no_return),
-            call(numbered<"TIMn_InternalClockConfig">),
+            call(),
     };
 
     // TIM2, TIM3, TIM4 and TIM6.
@@ -586,11 +586,11 @@ struct TimerEntries {
         entry(numbered<"设置TIMn预分频值">, numbered<"TIMn_PrescalerConfig">, {.template_id = template_id, .clipboard_block = 300}),
             prototype(numbered<"void TIMn_PrescalerConfig(TIMn_Prescaler_TypeDef Prescaler,\n"
                                "     TIMn_PSCReloadMode_TypeDef TIMn_PSCReloadMode);">),
-            description(numbered<"设置TIMn预分频值">),
+            description(),
             group(numbered<"参数1:预分频值(TIMn->PSCR)">), choice(1004, Timer::prescaler_list),
             group(numbered<"参数2:产生更新事件(TIMn_EGR_UG)">), choice(1005, Timer::prescaler_reload_list),
             returns(no_return),
-            call(numbered<"TIMn_PrescalerConfig">),
+            call(),
     };
 
     // The label and description end with the mode bits, (TIMn_CCMR_OC1M).
@@ -599,10 +599,10 @@ struct TimerEntries {
         entry(numbered<"强制TIMn通道1(OC1REF)输出电平(TIMn_CCMR_OC1M)">, numbered<"TIMn_ForcedOC1Config">, {.template_id = template_id, .clipboard_block = 300}),
             prototype(numbered<"void TIMn_ForcedOC1Config(\n"
                                "     TIMn_ForcedAction_TypeDef TIMn_ForcedAction);">),
-            description(numbered<"强制TIMn通道1(OC1REF)输出电平(TIMn_CCMR_OC1M)">),
+            description(),
             group("参数1: 电平"), choice(1004, Timer::forced_action_list),
             returns(no_return_ascii),
-            call(numbered<"TIMn_ForcedOC1Config">),
+            call(),
     };
 
     template <int template_id>
@@ -610,10 +610,10 @@ struct TimerEntries {
         entry(numbered<"强制TIMn通道2(OC2REF)输出电平(TIMn_CCMR_OC2M)">, numbered<"TIMn_ForcedOC2Config">, {.template_id = template_id, .clipboard_block = 300}),
             prototype(numbered<"void TIMn_ForcedOC2Config(\n"
                                "     TIMn_ForcedAction_TypeDef TIMn_ForcedAction);">),
-            description(numbered<"强制TIMn通道2(OC2REF)输出电平(TIMn_CCMR_OC2M)">),
+            description(),
             group("参数1: 电平"), choice(1004, Timer::forced_action_list),
             returns(no_return_ascii),
-            call(numbered<"TIMn_ForcedOC2Config">),
+            call(),
     };
 
     // The label names the register the description names.
@@ -622,10 +622,10 @@ struct TimerEntries {
         entry(numbered<"输出比较2极性(TIMn_CCER1_CC2P)">, numbered<"TIMn_OC2PolarityConfig">, {.template_id = template_id, .clipboard_block = 300}),
             prototype(numbered<"void TIMn_OC2PolarityConfig(\n"
                                "     TIMn_OCPolarity_TypeDef TIMn_OCPolarity);">),
-            description(numbered<"输出比较2极性(TIMn_CCER1_CC2P)">),
+            description(),
             group("参数1: 极性"), choice(1004, Timer::oc2_polarity_list),
             returns(no_return_ascii),
-            call(numbered<"TIMn_OC2PolarityConfig">),
+            call(),
     };
 
     // The group says "重装载值" where TIM1 and TIM5 say "装载值".
@@ -633,10 +633,10 @@ struct TimerEntries {
     static constexpr Record set_autoreload_reload_value[] = {
         entry(numbered<"设置TIMn自动重寄存器的值(TIMn->ARR)">, numbered<"TIMn_SetAutoreload">, {.template_id = template_id, .clipboard_block = 100}),
             prototype(numbered<"void TIMn_SetAutoreload(u16 Autoreload);">),
-            description(numbered<"设置TIMn自动重寄存器的值(TIMn->ARR)">),
+            description(),
             group("参数1: 重装载值"), text_field(1005, "0x0000"),
             returns(no_return),
-            call(numbered<"TIMn_SetAutoreload">),
+            call(),
     };
 
     // The library's declarations of the capture prescaler setters are shown
@@ -645,20 +645,20 @@ struct TimerEntries {
     static constexpr Record set_ic1_prescaler_no_return_type[] = {
         entry(numbered<"设置TIMn输入捕捉1分频器(TIMn_CCMR_IC1PSC)">, numbered<"TIMn_SetIC1Prescaler">, {.template_id = template_id, .clipboard_block = 300}),
             prototype(numbered<"TIMn_SetIC1Prescaler(TIMn_ICPSC_TypeDef TIMn_IC1Prescaler);">),
-            description(numbered<"设置TIMn输入捕捉1分频器(TIMn_CCMR_IC1PSC)">),
+            description(),
             group("参数1: 分频值"), choice(1004, Timer::input_prescaler_list),
             returns(no_return_ascii),
-            call(numbered<"TIMn_SetIC1Prescaler">),
+            call(),
     };
 
     template <int template_id>
     static constexpr Record set_ic2_prescaler_no_return_type[] = {
         entry(numbered<"设置TIMn输入捕捉2分频器(TIMn_CCMR_IC2PSC)">, numbered<"TIMn_SetIC2Prescaler">, {.template_id = template_id, .clipboard_block = 300}),
             prototype(numbered<"TIMn_SetIC2Prescaler(TIMn_ICPSC_TypeDef TIMn_IC2Prescaler);">),
-            description(numbered<"设置TIMn输入捕捉2分频器(TIMn_CCMR_IC2PSC)">),
+            description(),
             group("参数1: 分频值"), choice(1004, Timer::input_prescaler_list),
             returns(no_return_ascii),
-            call(numbered<"TIMn_SetIC2Prescaler">),
+            call(),
     };
 
     // The description has no "的".
@@ -666,20 +666,20 @@ struct TimerEntries {
     static constexpr Record get_capture2_short[] = {
         entry(numbered<"获取TIMn输入捕捉2值">, numbered<"TIMn_GetCapture2">, {.template_id = template_id, .clipboard_block = 100}),
             prototype(numbered<"u16 TIMn_GetCapture2(void);">),
-            description(numbered<"获取TIMn输入捕捉2值">),
+            description(),
             no_params(),
             returns(u16_return),
-            assigned_call("u16 u16_value", numbered<"TIMn_GetCapture2">),
+            assigned_call("u16 u16_value"),
     };
 
     template <int template_id>
     static constexpr Record get_prescaler[] = {
         entry(numbered<"获取TIMn预分频值">, numbered<"TIMn_GetPrescaler">, {.template_id = template_id, .clipboard_block = 100}),
             prototype(numbered<"TIMn_Prescaler_TypeDef  TIMn_GetPrescaler(void);">),
-            description(numbered<"获取TIMn预分频值">),
+            description(),
             no_params(),
             returns(u16_return),
-            assigned_call(numbered<"TIMn_Prescaler_TypeDef psc">, numbered<"TIMn_GetPrescaler">),
+            assigned_call(numbered<"TIMn_Prescaler_TypeDef psc">),
     };
 
     // ---- the 8-bit timers: TIM4 and TIM6 ------------------------------------
@@ -689,11 +689,11 @@ struct TimerEntries {
         entry(numbered<"初始化TIMn时基单元">, numbered<"TIMn_TimeBaseInit">, {.template_id = template_id, .clipboard_block = 300}),
             prototype(numbered<"void TIMn_TimeBaseInit(TIMn_Prescaler_TypeDef TIMn_Prescaler,\n"
                                "                       u8 TIMn_Period);">),
-            description(numbered<"初始化TIMn时基单元">),
+            description(),
             group(numbered<"参数1:预分频器(TIMn_PSCR) ">), choice(1004, Timer::prescaler_list),
             group(numbered<"参数2:8位自动装载值(TIMn_ARR)">), text_field(1005, "0x00"),
             returns(no_return),
-            call(numbered<"TIMn_TimeBaseInit">),
+            call(),
     };
 
     // The description names the bit "APPRE", the tree label "ARPE".
@@ -704,47 +704,47 @@ struct TimerEntries {
             description(numbered<"自动预装载允许位(TIMn_CR1_APPRE)">),
             group(param1_state), on_off(off, "允许", "禁止"),
             returns(no_return_ascii),
-            call(numbered<"TIMn_ARRPreloadConfig">),
+            call(),
     };
 
     template <int template_id>
     static constexpr Record set_counter_8bit[] = {
         entry(numbered<"设置TIMn计数器寄存器的值(TIMn->CNTR)">, numbered<"TIMn_SetCounter">, {.template_id = template_id, .clipboard_block = 100}),
             prototype(numbered<"void TIMn_SetCounter(u8 Counter);">),
-            description(numbered<"设置TIMn计数器寄存器的值(TIMn->CNTR)">),
+            description(),
             group("参数1: 计数值"), text_field(1005, "0x00"),
             returns(no_return),
-            call(numbered<"TIMn_SetCounter">),
+            call(),
     };
 
     template <int template_id>
     static constexpr Record set_autoreload_8bit[] = {
         entry(numbered<"设置TIMn自动重寄存器的值(TIMn->ARR)">, numbered<"TIMn_SetAutoreload">, {.template_id = template_id, .clipboard_block = 100}),
             prototype(numbered<"void TIMn_SetAutoreload(u8 Autoreload);">),
-            description(numbered<"设置TIMn自动重寄存器的值(TIMn->ARR)">),
+            description(),
             group("参数1: 重装载值"), text_field(1005, "0x00"),
             returns(no_return),
-            call(numbered<"TIMn_SetAutoreload">),
+            call(),
     };
 
     template <int template_id>
     static constexpr Record get_counter_8bit[] = {
         entry(numbered<"获取TIMn计数器的值">, numbered<"TIMn_GetCounter">, {.template_id = template_id, .clipboard_block = 100}),
             prototype(numbered<"u8 TIMn_GetCounter(void);">),
-            description(numbered<"获取TIMn计数器的值">),
+            description(),
             no_params(),
             returns("返回值：8位无符号数值"),
-            assigned_call("u8 u8_value", numbered<"TIMn_GetCounter">),
+            assigned_call("u8 u8_value"),
     };
 
     template <int template_id>
     static constexpr Record get_prescaler_8bit[] = {
         entry(numbered<"获取TIMn预分频值">, numbered<"TIMn_GetPrescaler">, {.template_id = template_id, .clipboard_block = 100}),
             prototype(numbered<"TIMn_Prescaler_TypeDef  TIMn_GetPrescaler(void);">),
-            description(numbered<"获取TIMn预分频值">),
+            description(),
             no_params(),
             returns("返回值：8位无符号数值"),
-            assigned_call(numbered<"TIMn_Prescaler_TypeDef psc">, numbered<"TIMn_GetPrescaler">),
+            assigned_call(numbered<"TIMn_Prescaler_TypeDef psc">),
     };
 };
 

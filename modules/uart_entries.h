@@ -186,7 +186,7 @@ struct UartEntries {
             description(numbered<"恢复 UARTn 寄存器到默认值">),
             no_params(),
             returns(no_return),
-            call(numbered<"UARTn_DeInit">),
+            call(),
     };
 
     // Six groups in two columns: parameters 1, 3 and 5 on the left, 2, 4 and
@@ -195,7 +195,7 @@ struct UartEntries {
     static constexpr Record init[] = {
         entry(numbered<"初始化UARTn">, numbered<"UARTn_Init">, {.template_id = template_at(2), .clipboard_block = 300}),
             prototype(numbered<"void UARTn_Init(...);">),
-            description(numbered<"初始化UARTn">),
+            description(),
             group("参数1:32位波特率(UART_BRR1,2)"), text_field(1005, "(u32)9600"),
             group("参数2:字长(UART_CR1_M)"), choice(1004, word_length_list),
             group(numbered<"参数3:停止位(UARTn_CR3_STOP)">), choice(1006, stop_bit_list),
@@ -203,16 +203,16 @@ struct UartEntries {
             group(numbered<"参数5:同步模式[UARTn_CR3]">), choice(1008, sync_mode_list, sync_mode_picks),
             group("参数6:模式"), choice(1009, mode_list, combinable),
             returns(no_return),
-            call(numbered<"UARTn_Init">),
+            call(),
     };
 
     static constexpr Record cmd[] = {
         entry(numbered<"启用或关闭UARTn">, numbered<"UARTn_Cmd">, {.template_id = template_at(3), .clipboard_block = 100}),
             prototype(numbered<"void UARTn_Cmd(FunctionalState NewState);">),
-            description(numbered<"启用或关闭UARTn">),
+            description(),
             group(param1_new_state), on_off(off),
             returns(no_return),
-            call(numbered<"UARTn_Cmd">),
+            call(),
     };
 
     // The module's only switch that opens on "启用".
@@ -220,213 +220,213 @@ struct UartEntries {
         entry(numbered<"UARTn中断配置">, numbered<"UARTn_ITConfig">, {.template_id = template_at(4), .clipboard_block = 100}),
             prototype(numbered<"void UARTn_ITConfig(\n"
                                "     UARTn_IT_TypeDef UARTn_IT, FunctionalState NewState);">),
-            description(numbered<"UARTn中断配置">),
+            description(),
             group("参数1: 中断类型"), choice(1004, interrupt_enable_list),
             group(param2_new_state), on_off(on),
             returns(no_return),
-            call(numbered<"UARTn_ITConfig">),
+            call(),
     };
 
     static constexpr Record half_duplex_cmd[] = {
         entry(numbered<"启用或关闭UARTn半双工通信">, numbered<"UARTn_HalfDuplexCmd">, {.template_id = template_at(5), .clipboard_block = 100}),
             prototype(numbered<"void UARTn_HalfDuplexCmd(FunctionalState NewState);">),
-            description(numbered<"启用或关闭UARTn半双工通信">),
+            description(),
             group(param1_new_state), on_off(off),
             returns(no_return),
-            call(numbered<"UARTn_HalfDuplexCmd">),
+            call(),
     };
 
     static constexpr Record irda_config[] = {
         entry(numbered<"配置红外低功耗模式(UARTn_CR5_IRLP)">, numbered<"UARTn_IrDAConfig">, {.template_id = template_at(6), .clipboard_block = 100}),
             prototype(numbered<"void UARTn_IrDAConfig(UARTn_IrDAMode_TypeDef UARTn_IrDAMode);">),
-            description(numbered<"配置红外低功耗模式(UARTn_CR5_IRLP)">),
+            description(),
             group("参数1: 模式"), choice(1004, irda_mode_list),
             returns(no_return),
-            call(numbered<"UARTn_IrDAConfig">),
+            call(),
     };
 
     static constexpr Record irda_cmd[] = {
         entry(numbered<"启用或关闭红外功能(UARTn_CR5_IREN)">, numbered<"UARTn_IrDACmd">, {.template_id = template_at(7), .clipboard_block = 100}),
             prototype(numbered<"void UARTn_IrDACmd(FunctionalState NewState);">),
-            description(numbered<"启用或关闭红外功能(UARTn_CR5_IREN)">),
+            description(),
             group(param1_new_state), on_off(off),
             returns(no_return),
-            call(numbered<"UARTn_IrDACmd">),
+            call(),
     };
 
     static constexpr Record lin_break_detection_config[] = {
         entry(numbered<"设置LIN断开符检测长度(UARTn_CR4_LBDL)">, numbered<"UARTn_LINBreakDetectionConfig">, {.template_id = template_at(8), .clipboard_block = 100}),
             prototype(numbered<"void UARTn_LINBreakDetectionConfig(...);">),
-            description(numbered<"设置LIN断开符检测长度(UARTn_CR4_LBDL)">),
+            description(),
             group("参数1:长度"), choice(1004, lin_break_length_list),
             returns(no_return),
-            call(numbered<"UARTn_LINBreakDetectionConfig">),
+            call(),
     };
 
     static constexpr Record lin_cmd[] = {
         entry(numbered<"启用或关闭LIN模式(UARTn_CR3_LINEN)">, numbered<"UARTn_LINCmd">, {.template_id = template_at(9), .clipboard_block = 100}),
             prototype(numbered<"void UARTn_LINCmd(FunctionalState NewState);">),
-            description(numbered<"启用或关闭LIN模式(UARTn_CR3_LINEN)">),
+            description(),
             group(param1_new_state), on_off(off),
             returns(no_return),
-            call(numbered<"UARTn_LINCmd">),
+            call(),
     };
 
     static constexpr Record smart_card_cmd[] = {
         entry(numbered<"启用或关闭智能卡模式(UARTn_CR5_SCEN)">, numbered<"UARTn_SmartCardCmd">, {.template_id = template_at(10), .clipboard_block = 100}),
             prototype(numbered<"void UARTn_SmartCardCmd(FunctionalState NewState);">),
-            description(numbered<"启用或关闭智能卡模式(UARTn_CR5_SCEN)">),
+            description(),
             group(param1_new_state), on_off(off),
             returns(no_return),
-            call(numbered<"UARTn_SmartCardCmd">),
+            call(),
     };
 
     static constexpr Record smart_card_nack_cmd[] = {
         entry(numbered<"启用或关闭智能卡NACK(UARTn_CR5_NACK)">, numbered<"UARTn_SmartCardNACKCmd">, {.template_id = template_at(11), .clipboard_block = 100}),
             prototype(numbered<"void UARTn_SmartCardNACKCmd(FunctionalState NewState);">),
-            description(numbered<"启用或关闭智能卡NACK(UARTn_CR5_NACK)">),
+            description(),
             group(param1_new_state), on_off(off),
             returns(no_return),
-            call(numbered<"UARTn_SmartCardNACKCmd">),
+            call(),
     };
 
     static constexpr Record wake_up_config[] = {
         entry(numbered<"设置唤醒方式(UARTn_CR1_WAKE)">, numbered<"UARTn_WakeUpConfig">, {.template_id = template_at(12), .clipboard_block = 100}),
             prototype(numbered<"void UARTn_WakeUpConfig(UARTn_WakeUp_TypeDef UARTn_WakeUp);">),
-            description(numbered<"设置唤醒方式(UARTn_CR1_WAKE)">),
+            description(),
             group("1:唤醒方式"), choice(1004, wake_up_list),
             returns(no_return),
-            call(numbered<"UARTn_WakeUpConfig">),
+            call(),
     };
 
     static constexpr Record receiver_wake_up_cmd[] = {
         entry(numbered<"启用或关闭接收唤醒(UARTn_CR2_RWU)">, numbered<"UARTn_ReceiverWakeUpCmd">, {.template_id = template_at(13), .clipboard_block = 100}),
             prototype(numbered<"void UARTn_ReceiverWakeUpCmd(FunctionalState NewState);">),
-            description(numbered<"启用或关闭接收唤醒(UARTn_CR2_RWU)">),
+            description(),
             group(param1_new_state), on_off(off),
             returns(no_return),
-            call(numbered<"UARTn_ReceiverWakeUpCmd">),
+            call(),
     };
 
     static constexpr Record receive_data8[] = {
         entry("接收一个8位的数据", numbered<"UARTn_ReceiveData8">, {.template_id = template_at(14), .clipboard_block = 100}),
             prototype(numbered<"u8 UARTn_ReceiveData8(void);">),
-            description("接收一个8位的数据"),
+            description(),
             no_params(),
             returns("返回值：8位无符号值"),
-            assigned_call("u8 u8_data", numbered<"UARTn_ReceiveData8">),
+            assigned_call("u8 u8_data"),
     };
 
     static constexpr Record receive_data9[] = {
         entry("接收一个9位的数据", numbered<"UARTn_ReceiveData9">, {.template_id = template_at(15), .clipboard_block = 100}),
             prototype(numbered<"u16 UARTn_ReceiveData9(void);">),
-            description("接收一个9位的数据"),
+            description(),
             no_params(),
             returns("返回值：16位无符号值"),
-            assigned_call("u16 u16_data", numbered<"UARTn_ReceiveData9">),
+            assigned_call("u16 u16_data"),
     };
 
     static constexpr Record send_data8[] = {
         entry("发送一个8位的数据", numbered<"UARTn_SendData8">, {.template_id = template_at(16), .clipboard_block = 300}),
             prototype(numbered<"void UARTn_SendData8(u8 Data);">),
-            description("发送一个8位的数据"),
+            description(),
             group("参数1:8位数据"), text_field(1005, "0x00"),
             returns(no_return),
-            call(numbered<"UARTn_SendData8">),
+            call(),
     };
 
     static constexpr Record send_data9[] = {
         entry("发送一个9位的数据", numbered<"UARTn_SendData9">, {.template_id = template_at(17), .clipboard_block = 300}),
             prototype(numbered<"void UARTn_SendData9(u16 Data);">),
-            description("发送一个9位的数据"),
+            description(),
             group("参数1:9位数据"), text_field(1005, "0x0000"),
             returns(no_return),
-            call(numbered<"UARTn_SendData9">),
+            call(),
     };
 
     static constexpr Record send_break[] = {
         entry(numbered<"发送断开帧(UARTn_CR2_SBK)">, numbered<"UARTn_SendBreak">, {.template_id = template_at(18), .clipboard_block = 100}),
             prototype(numbered<"void UARTn_SendBreak(void);">),
-            description(numbered<"发送断开帧(UARTn_CR2_SBK)">),
+            description(),
             no_params(),
             returns(no_return),
-            call(numbered<"UARTn_SendBreak">),
+            call(),
     };
 
     static constexpr Record set_address[] = {
         entry(numbered<"设置UARTn的节点的地址(UARTn_CR4_ADD)">, numbered<"UARTn_SetAddress">, {.template_id = template_at(19), .clipboard_block = 300}),
             prototype(numbered<"void UARTn_SetAddress(u8 UARTn_Address);">),
-            description(numbered<"设置UARTn的节点的地址(UARTn_CR4_ADD)">),
+            description(),
             group("参数1:8位地址值"), text_field(1005, "0x00"),
             returns(no_return),
-            call(numbered<"UARTn_SetAddress">),
+            call(),
     };
 
     static constexpr Record set_guard_time[] = {
         entry(numbered<"设置UARTn的保护时间(UARTn_GTR)">, numbered<"UARTn_SetGuardTime">, {.template_id = template_at(20), .clipboard_block = 300}),
             prototype(numbered<"void UARTn_SetGuardTime(u8 UARTn_GuardTime);">),
-            description(numbered<"设置UARTn的保护时间(UARTn_GTR)">),
+            description(),
             group("参数1:8位数据"), text_field(1005, "0x00"),
             returns(no_return),
-            call(numbered<"UARTn_SetGuardTime">),
+            call(),
     };
 
     static constexpr Record set_prescaler[] = {
         entry(numbered<"设置分频值(UARTn_PSCR)">, numbered<"UARTn_SetPrescaler">, {.template_id = template_at(21), .clipboard_block = 300}),
             prototype(numbered<"void UARTn_SetPrescaler(u8 UARTn_Prescaler);">),
-            description(numbered<"设置分频值(UARTn_PSCR)">),
+            description(),
             group("参数1:8位数据"), text_field(1005, "0x00"),
             returns(no_return),
-            call(numbered<"UARTn_SetPrescaler">),
+            call(),
     };
 
     static constexpr Record get_flag_status[] = {
         entry("获得指定标志位置位状态", numbered<"UARTn_GetFlagStatus">, {.template_id = template_at(22), .clipboard_block = 200}),
             prototype(numbered<"FlagStatus UARTn_GetFlagStatus(UARTn_Flag_TypeDef UARTn_FLAG);">),
-            description("获得指定标志位置位状态"),
+            description(),
             group("1:标志"), choice(1004, flag_list),
             returns(set_status_return),
-            assigned_call("FlagStatus fs", numbered<"UARTn_GetFlagStatus">, "//fs=RESET or SET"),
+            assigned_call("FlagStatus fs", "//fs=RESET or SET"),
     };
 
     static constexpr Record clear_flag[] = {
         entry("清除指定标志位", numbered<"UARTn_ClearFlag">, {.template_id = template_at(23), .clipboard_block = 200}),
             prototype(numbered<"void UARTn_ClearFlag(UARTn_Flag_TypeDef UARTn_FLAG);">),
-            description("清除指定标志位"),
+            description(),
             group("1:标志"), choice(1004, clearable_flag_list, combinable),
             returns(no_return),
-            call(numbered<"UARTn_ClearFlag">),
+            call(),
     };
 
     // The function returns the interrupt's ITStatus, and the return line says so.
     static constexpr Record get_it_status[] = {
         entry("获得指定中断触发状态", numbered<"UARTn_GetITStatus">, {.template_id = template_at(24), .clipboard_block = 100}),
             prototype(numbered<"ITStatus UARTn_GetITStatus(UARTn_IT_TypeDef UARTn_IT);">),
-            description("获得指定中断触发状态"),
+            description(),
             group("1:中断"), choice(1004, interrupt_state_list),
             returns(interrupt_status_return),
-            assigned_call("ITStatus its", numbered<"UARTn_GetITStatus">, "//its=RESET or SET"),
+            assigned_call("ITStatus its", "//its=RESET or SET"),
     };
 
     static constexpr Record clear_it_pending_bit[] = {
         entry("清除指定的中断标志", numbered<"UARTn_ClearITPendingBit">, {.template_id = template_at(25), .clipboard_block = 100}),
             prototype(numbered<"void UARTn_ClearITPendingBit(UARTn_IT_TypeDef UARTn_IT);">),
-            description("清除指定的中断标志"),
+            description(),
             group("1:中断"), choice(1004, pending_interrupt_list),
             returns(no_return),
-            call(numbered<"UARTn_ClearITPendingBit">),
+            call(),
     };
 
     // UART2 and UART3 only.
     static constexpr Record lin_config[] = {
         entry("配置LIN", numbered<"UARTn_LINConfig">, {.template_id = template_at(26), .clipboard_block = 100}),
             prototype(numbered<"void UARTn_LINConfig(...);">),
-            description("配置LIN"),
+            description(),
             group("参数1:LIN模式"), choice(1004, lin_mode_list),
             group("参数2:自动同步"), choice(1005, lin_auto_sync_list),
             group("参数3:LIN分频数更新方法"), choice(1006, lin_divider_update_list),
             returns(no_return),
-            call(numbered<"UARTn_LINConfig">),
+            call(),
     };
 };
 

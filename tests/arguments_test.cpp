@@ -29,10 +29,10 @@ constexpr Record records[] = {
         group("参数2"), choice(1005, pin_list, combinable),
         group("参数3"), choice(1006, value_list),
         group("参数4"), on_off(off), returns("r"),
-        call("DEMO_Init"),
+        call(),
     entry("单选", "DEMO_Write", {.clipboard_block = 60}), prototype("void DEMO_Write(...);"), description("d"),
         group("参数1"), choice(1004, pin_list), label("说明"), text_field(1005, "0x00"), returns("r"),
-        call("DEMO_Write"),
+        call(),
 };
 const Module demo{"演示", "DEMO", records};
 

@@ -122,6 +122,9 @@ TEST(Catalogue, EveryEntryIsWellFormed) {
         std::set<int> ids;
         for (const Record& r : entry.panel()) {
             snippets += r.kind == RecordKind::snippet;
+            if (r.kind == RecordKind::description && r.text[0] != same_as_label) {
+                EXPECT_NE(r.text[0], entry.label()) << "a description that repeats the label is left out";
+            }
             if (r.kind == RecordKind::radio) {
                 controls++;
                 EXPECT_TRUE(ids.insert(r.number[0]).second) << "id " << r.number[0] << " twice";

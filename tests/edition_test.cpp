@@ -461,7 +461,7 @@ constexpr Record demo_records[] = {
         group("参数1: 项"), choice(1004, demo_list, combinable),
         group("参数2: 计数"), text_field(1005, "(u16)1"),
         returns("返回值：无"),
-        assigned_call("u8 result", "DEMO_Select"),
+        assigned_call("u8 result"),
     entry("初始化", "DEMO_Init", {.clipboard_block = 100}),
         prototype("void DEMO_Init(...);"),
         description("初始化"),
@@ -469,13 +469,13 @@ constexpr Record demo_records[] = {
         group("参数2:时钟"), choice(1005, demo_mode_list), label("(旧)"),
         group("参数3:模式"), choice(1006, demo_mode_list),
         returns("返回值：无"),
-        call("DEMO_Init", "${1006}, ${1005}, DEMO_OLD, ${1004}"),
+        call("${1006}, ${1005}, DEMO_OLD, ${1004}"),
     entry("旧函数", "DEMO_Old", {.clipboard_block = 100}),
         prototype("void DEMO_Old(void);"),
         description("旧函数"),
         no_params(),
         returns("返回值：无"),
-        call("DEMO_Old"),
+        call(),
 };
 
 constexpr Choice demo_added[] = {{"新项", "DEMO_NEW"}};
@@ -496,7 +496,7 @@ constexpr Record demo_new[] = {
         description("新函数"),
         no_params(),
         returns("返回值：无"),
-        call("DEMO_New"),
+        call(),
 };
 constexpr EditionChanges demo_v23{.renames = demo_renames, .boxes = demo_boxes, .entries = demo_entries,
                                   .added = demo_new};

@@ -15,25 +15,25 @@ constexpr ChoiceList channel_list{NumberRule{.count = 4, .token_prefix = "DEMO_C
 
 constexpr Record records[] = {
     entry("无参数", "DEMO_DeInit", {.clipboard_block = 100}), prototype("void DEMO_DeInit(void);"), description("d"),
-        no_params(), returns("返回值：无"), call("DEMO_DeInit"),
+        no_params(), returns("返回值：无"), call(),
     entry("固定参数", "DEMO_SetReload", {.clipboard_block = 100}), prototype("p"), description("d"), no_params(),
-        returns("r"), call("DEMO_SetReload", "0x00"),
+        returns("r"), call("0x00"),
     entry("开关", "DEMO_Cmd", {.clipboard_block = 100}), prototype("p"), description("d"),
-        group("参数1: 新的状态"), on_off(off), returns("r"), call("DEMO_Cmd"),
+        group("参数1: 新的状态"), on_off(off), returns("r"), call(),
     entry("列表和开关", "DEMO_ITConfig", {.clipboard_block = 100}), prototype("p"), description("d"),
         group("参数1"), choice(1004, mode_list), group("参数2"), on_off(on), returns("r"),
-        call("DEMO_ITConfig"),
+        call(),
     entry("列表和文本", "DEMO_Init", {.clipboard_block = 60}), prototype("p"), description("d"),
         group("参数1"), choice(1004, channel_list), group("参数2"), text_field(1005, "0x0000"), returns("r"),
-        call("DEMO_Init", "${1004}${1005}"),
+        call("${1004}${1005}"),
     entry("状态", "DEMO_GetFlagStatus", {.clipboard_block = 100}), prototype("p"), description("d"),
         group("参数1"), choice(1004, mode_list), returns("r"),
-        assigned_call("FlagStatus fs", "DEMO_GetFlagStatus", "//fs=RESET or SET"),
+        assigned_call("FlagStatus fs", "//fs=RESET or SET"),
     entry("读值", "DEMO_GetCounter", {.clipboard_block = 100}), prototype("p"), description("d"), no_params(),
-        returns("r"), assigned_call("u16 u16_value", "DEMO_GetCounter"),
+        returns("r"), assigned_call("u16 u16_value"),
     entry("另一对", "DEMO_Select", {.clipboard_block = 100}), prototype("p"), description("d"),
         group("参数1"), radio_pair(1007, "手动", 1008, "自动", 1008, 1007, "DEMO_MANUAL", "DEMO_AUTO"), returns("r"),
-        call("DEMO_Select"),
+        call(),
 };
 const Module demo{"演示", "DEMO", records};
 
