@@ -308,6 +308,7 @@ TEST(Cli, SettingsThatDoNotFitAreExplained) {
         {{"GPIO_Init", "GPIO_PIN_9"}, "no list on the panel of GPIO:2 holds 'GPIO_PIN_9'; did you mean GPIO_PIN_0, GPIO_PIN_1 or GPIO_PIN_2?"},
         {{"GPIO_Init", "GPIO_Pin"}, "GPIO_Pin needs a value: GPIO_Pin=VALUE"},
         {{"GPIO_Init", "GPIOx=GPIOA|GPIOB"}, "GPIOx (choice box 1004) takes one item, not several: 'GPIOA|GPIOB'"},
+        {{"GPIO_Init", "GPIOA | GPIOB"}, "GPIOx (choice box 1004) takes one item, not several: 'GPIOA | GPIOB'"},
         {{"CLK_HSECmd", "NewState=ON"}, "NewState (radio buttons 1002 and 1003) takes ENABLE or DISABLE, not 'ON'"},
         {{"CLK_HSECmd", "NewState:=ENABLE"}, "takes ENABLE or DISABLE"},
         // two settings for one control: the later one would silently undo the earlier

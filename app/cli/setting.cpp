@@ -180,12 +180,14 @@ private:
 
     std::string panel() const { return "the panel of " + reference_of(entry_); }
 
-    // Whether `word` would set the control: an item (or items) of a box as
-    // the panel state reads it, or a word of a radio pair.
+    // Whether `word` names what the control holds: an item (or items, even
+    // for a box that takes one) of a box as the panel state reads it, or a
+    // word of a radio pair.
     bool holds_word(const Control& control, std::string_view word) const {
         if (const auto* box = std::get_if<ChoiceBox>(&control)) {
             PanelState trial = state_;
-            return trial.apply(std::to_string(box->id) + "=" + std::string(word)) == PanelState::Result::ok;
+            const auto result = trial.apply(std::to_string(box->id) + "=" + std::string(word));
+            return result == PanelState::Result::ok || result == PanelState::Result::not_combinable;
         }
         if (const auto* pair = std::get_if<RadioPair>(&control)) return is_word(word) && button_for(*pair, word) != 0;
         return false;
