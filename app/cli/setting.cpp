@@ -1,7 +1,8 @@
-// Settings as the command line takes them: a control named by its
-// parameter's name, its parameter's position or its id, set to a token, an
-// item number, a display text or a text; or a bare token, which sets the one
-// control whose list holds it.
+// Settings as the command line takes them, read by the panel state: a
+// control named by its parameter's name, its parameter's position or its id,
+// set to a token, an item number, a display text or a text; or a bare token,
+// which sets the one control whose list holds it. Here: why a setting does
+// not fit, two settings for one control, and what is written but doubtful.
 #include <charconv>
 #include <limits>
 #include <optional>
@@ -13,9 +14,11 @@
 namespace tavrelo::cli {
 namespace {
 
-bool parse_number(std::string_view text, int& value) {
+std::optional<int> number_in(std::string_view text) {
+    int value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return !text.empty() && ec == std::errc() && end == text.data() + text.size();
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
 }
 
 std::vector<std::string_view> views_of(const std::vector<std::string>& words) {
@@ -44,26 +47,6 @@ std::string key_of(const Control& control) {
     const Parameter& parameter = parameter_of(control);
     return parameter.name.empty() ? std::to_string(control_id(control)) : std::string(parameter.name);
 }
-
-// The words of a radio pair, each with the button it checks.
-std::vector<std::pair<std::string_view, int>> pair_words(const RadioPair& pair) {
-    return {{pair.on_word, pair.on},
-            {pair.off_word, pair.partner(pair.on)},
-            {pair.captions[0], pair.ids[0]},
-            {pair.captions[1], pair.ids[1]}};
-}
-
-int button_for(const RadioPair& pair, std::string_view word) {
-    for (auto [text, id] : pair_words(pair))
-        if (text == word) return id;
-    for (auto [text, id] : pair_words(pair))
-        if (equal_ignoring_case(text, word)) return id;
-    int id = 0;
-    if (parse_number(word, id) && (id == pair.ids[0] || id == pair.ids[1])) return id;
-    return 0;
-}
-
-bool is_word(std::string_view word) { return !word.empty() && (word[0] < '0' || word[0] > '9'); }
 
 // A whole number as C writes it: decimal, 0x hexadecimal, 0b binary or 0
 // octal, a sign before it and U or L after it. Its size, capped where it
@@ -135,22 +118,20 @@ std::optional<std::string> outside_type(std::string_view text, std::string_view 
     return std::nullopt;
 }
 
+// The settings of one snippet command, read by the panel state itself; what
+// is left here is telling the user why a setting does not fit, and which two
+// settings set one control.
 class Setter {
 public:
     Setter(PanelState& state, const Entry& entry, const PanelView& view)
         : state_(state), entry_(entry), view_(view), controls_(settable_controls(view)) {}
 
     void apply(std::string_view setting) {
-        const auto equals = setting.find('=');
-        if (equals == std::string_view::npos) return apply_bare(setting);
-        const bool typed = equals > 0 && setting[equals - 1] == ':';
-        const std::string_view key = setting.substr(0, typed ? equals - 1 : equals);
-        if (key.empty())
-            throw Failure{"bad setting " + quoted(setting) + ": expected NAME=VALUE, with the parameter's name, "
-                          "its position or the control's id"};
-        const Control& control = control_for(key);
-        claim(control, setting, setting.substr(equals + 1), false);
-        set(control, setting.substr(equals + 1), typed);
+        const SettingParts parts = setting_parts(setting);
+        const bool bare = parts.form == SettingParts::Form::bare;
+        const Control& control = bare ? holder_of(parts.value) : control_for(parts.key, setting);
+        const std::string value = claim(control, setting, parts.value, bare);
+        set(control, value, parts.form == SettingParts::Form::typed);
     }
 
 private:
@@ -180,19 +161,6 @@ private:
 
     std::string panel() const { return "the panel of " + reference_of(entry_); }
 
-    // Whether `word` names what the control holds: an item (or items, even
-    // for a box that takes one) of a box as the panel state reads it, or a
-    // word of a radio pair.
-    bool holds_word(const Control& control, std::string_view word) const {
-        if (const auto* box = std::get_if<ChoiceBox>(&control)) {
-            PanelState trial = state_;
-            const auto result = trial.apply(std::to_string(box->id) + "=" + std::string(word));
-            return result == PanelState::Result::ok || result == PanelState::Result::not_combinable;
-        }
-        if (const auto* pair = std::get_if<RadioPair>(&control)) return is_word(word) && button_for(*pair, word) != 0;
-        return false;
-    }
-
     std::string parameter_list() const {
         std::vector<std::string> names;
         for (const Control* control : controls_) {
@@ -204,18 +172,15 @@ private:
         return " (its parameters: " + joined(names) + ")";
     }
 
-    const Control& control_for(std::string_view key) const {
-        int number = 0;
-        if (parse_number(key, number)) {
-            if (const Control* control = view_.control(number)) return *control;
-            for (const Control* control : controls_)
-                if (parameter_of(*control).position == number) return *control;
+    // The control KEY names, or why none does.
+    const Control& control_for(std::string_view key, std::string_view setting) const {
+        if (key.empty())
+            throw Failure{"bad setting " + quoted(setting) + ": expected NAME=VALUE, with the parameter's name, "
+                          "its position or the control's id"};
+        if (const Control* control = control_for_key(view_, key); control != nullptr && control_id(*control) != 0)
+            return *control;
+        if (number_in(key))
             throw Failure{"no parameter or control " + std::string(key) + " on " + panel() + parameter_list()};
-        }
-        for (const Control* control : controls_)
-            if (parameter_of(*control).name == key) return *control;
-        for (const Control* control : controls_)
-            if (equal_ignoring_case(parameter_of(*control).name, key)) return *control;
         for (const Parameter& parameter : prototype_parameters(view_.prototype))
             if (equal_ignoring_case(parameter.name, key))
                 throw Failure{"parameter " + std::string(parameter.name) + " has no control on " + panel() +
@@ -228,34 +193,74 @@ private:
         throw Failure{"unknown parameter " + quoted(key) + " of " + std::string(entry_.function()) + hint};
     }
 
-    // The setting in the panel state's own words, "ID", "ID=VALUE" or
-    // "ID:=TEXT", applied there; what it refuses, explained.
+    // The one control a bare word sets, or why there is none.
+    const Control& holder_of(std::string_view word) const {
+        if (const auto id = number_in(word)) {
+            const Control* control = view_.control(*id);
+            if (control == nullptr) throw Failure{"no control " + std::string(word) + " on " + panel()};
+            if (!std::holds_alternative<RadioPair>(*control))
+                throw Failure{"setting " + quoted(word) + " does not fit " + describe(*control) + " (set it as '" +
+                              std::string(word) + "=" +
+                              (std::holds_alternative<ChoiceBox>(*control) ? "ITEM" : "TEXT") + "')"};
+            return *control;
+        }
+        const std::vector<const Control*> holders = controls_holding(view_, state_, word);
+        if (holders.size() == 1) return *holders.front();
+        if (holders.size() > 1) {
+            std::vector<std::string> names, settings;
+            for (const Control* control : holders) {
+                names.push_back(describe(*control));
+                settings.push_back(key_of(*control) + "=" + std::string(word));
+            }
+            throw Failure{quoted(word) + " is in the lists of " + (holders.size() == 2 ? "both " : "") +
+                          joined(names) + "; write " + joined(settings, " or ")};
+        }
+        // Items of a box that takes one: set() says so.
+        for (const Control* control : controls_)
+            if (const auto* box = std::get_if<ChoiceBox>(control)) {
+                PanelState trial = state_;
+                if (trial.apply(std::to_string(box->id) + "=" + std::string(word)) == PanelState::Result::not_combinable)
+                    return *control;
+            }
+        for (const Control* control : controls_)
+            if (equal_ignoring_case(parameter_of(*control).name, word))
+                throw Failure{std::string(parameter_of(*control).name) + " needs a value: " +
+                              std::string(parameter_of(*control).name) + "=VALUE"};
+        std::vector<std::string> words;
+        for (const Control* control : controls_) {
+            if (const auto* box = std::get_if<ChoiceBox>(control))
+                for (std::size_t i = 0; i < box->list->size(); ++i) words.push_back(box->list->token(i));
+            if (const auto* pair = std::get_if<RadioPair>(control))
+                words.insert(words.end(), {std::string(pair->on_word), std::string(pair->off_word)});
+        }
+        throw Failure{"no list on " + panel() + " holds " + quoted(word) + did_you_mean(word, views_of(words))};
+    }
+
+    // The setting in the panel state's words, "ID=VALUE" or "ID:=TEXT",
+    // applied there; what it refuses, explained.
     void set(const Control& control, std::string_view value, bool typed) {
         using R = PanelState::Result;
         const std::string name = describe(control);
-        std::string setting = std::to_string(control_id(control));
-        if (const auto* pair = std::get_if<RadioPair>(&control)) {
-            const int button = typed ? 0 : button_for(*pair, value);
-            if (button == 0)
-                throw Failure{name + " takes " + std::string(pair->on_word) + " or " + std::string(pair->off_word) +
-                              ", not " + quoted(value)};
-            setting = std::to_string(button);
-        } else {
-            const bool field = std::holds_alternative<TextField>(control);
-            if (field || typed) check_typed_text(name, value);
-            setting += (typed && !field ? ":=" : "=") + std::string(value);
-        }
+        const bool field = std::holds_alternative<TextField>(control);
+        const bool box = std::holds_alternative<ChoiceBox>(control);
+        if (field || (box && typed)) check_typed_text(name, value);
+        // A field takes its text however it is given.
+        const std::string setting =
+            std::to_string(control_id(control)) + (typed && !field ? ":=" : "=") + std::string(value);
         switch (state_.apply(setting)) {
         case R::ok: return;
         case R::too_long:
-            throw Failure{std::holds_alternative<TextField>(control)
-                              ? "text for " + name + " is longer than " + std::to_string(text_field_limit) + " characters"
-                              : "text typed into " + name + " is longer than " + std::to_string(typed_value_limit) +
-                                    " characters"};
+            throw Failure{field ? "text for " + name + " is longer than " + std::to_string(text_field_limit) +
+                                      " characters"
+                                : "text typed into " + name + " is longer than " + std::to_string(typed_value_limit) +
+                                      " characters"};
         case R::not_combinable: throw Failure{name + " takes one item, not several: " + quoted(value)};
         default: break;
         }
-        if (const auto* box = std::get_if<ChoiceBox>(&control)) unfit_item(*box, name, value);
+        if (const auto* pair = std::get_if<RadioPair>(&control))
+            throw Failure{name + " takes " + std::string(pair->on_word) + " or " + std::string(pair->off_word) +
+                          ", not " + quoted(value)};
+        if (const auto* choice = std::get_if<ChoiceBox>(&control)) unfit_item(*choice, name, value);
         throw Failure{"bad setting " + quoted(value) + " for " + name};
     }
 
@@ -279,53 +284,12 @@ private:
     }
 
     std::string no_such_item(const ChoiceBox& box, const std::string& name, std::string_view item) const {
-        for (const Control* other : controls_)
-            if (other != view_.control(box.id) && holds_word(*other, item))
-                throw Failure{quoted(item) + " is not in the list of " + name + "; it is in the list of " +
-                              describe(*other)};
+        for (const Control* other : controls_holding(view_, state_, item))
+            if (other != view_.control(box.id))
+                return quoted(item) + " is not in the list of " + name + "; it is in the list of " + describe(*other);
         std::vector<std::string> tokens;
         for (std::size_t i = 0; i < box.list->size(); ++i) tokens.push_back(box.list->token(i));
         return name + " has no item " + quoted(item) + did_you_mean(item, views_of(tokens));
-    }
-
-    void apply_bare(std::string_view word) {
-        int id = 0;
-        if (parse_number(word, id)) {
-            const Control* control = view_.control(id);
-            if (control == nullptr) throw Failure{"no control " + std::string(word) + " on " + panel()};
-            if (!std::holds_alternative<RadioPair>(*control))
-                throw Failure{"setting " + quoted(word) + " does not fit " + describe(*control) + " (set it as '" +
-                              std::string(word) + "=" +
-                              (std::holds_alternative<ChoiceBox>(*control) ? "ITEM" : "TEXT") + "')"};
-            claim(*control, word, word, true);
-            state_.check(id);
-            return;
-        }
-        std::vector<const Control*> holders;
-        for (const Control* control : controls_)
-            if (holds_word(*control, word)) holders.push_back(control);
-        if (holders.size() == 1) return set(*holders.front(), claim(*holders.front(), word, word, true), false);
-        if (holders.size() > 1) {
-            std::vector<std::string> names, settings;
-            for (const Control* control : holders) {
-                names.push_back(describe(*control));
-                settings.push_back(key_of(*control) + "=" + std::string(word));
-            }
-            throw Failure{quoted(word) + " is in the lists of " + (holders.size() == 2 ? "both " : "") +
-                          joined(names) + "; write " + joined(settings, " or ")};
-        }
-        for (const Control* control : controls_)
-            if (equal_ignoring_case(parameter_of(*control).name, word))
-                throw Failure{std::string(parameter_of(*control).name) + " needs a value: " +
-                              std::string(parameter_of(*control).name) + "=VALUE"};
-        std::vector<std::string> words;
-        for (const Control* control : controls_) {
-            if (const auto* box = std::get_if<ChoiceBox>(control))
-                for (std::size_t i = 0; i < box->list->size(); ++i) words.push_back(box->list->token(i));
-            if (const auto* pair = std::get_if<RadioPair>(control))
-                words.insert(words.end(), {std::string(pair->on_word), std::string(pair->off_word)});
-        }
-        throw Failure{"no list on " + panel() + " holds " + quoted(word) + did_you_mean(word, views_of(words))};
     }
 
     PanelState& state_;
