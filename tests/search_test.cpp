@@ -108,6 +108,7 @@ TEST(Search, PutsWhatDevelopersMeanFirst) {
         {"timebase tim4", "TIM4_TimeBaseInit"},
         {"gpio init", "GPIO_Init"},
         {"init gpio", "GPIO_Init"},
+        {"tim4\u3000timebase", "TIM4_TimeBaseInit"},  // an input method's full-width space
         {"uart1 senddata8", "UART1_SendData8"},
         // Initials and letters in order, as the editor pickers read them.
         {"tim4tbi", "TIM4_TimeBaseInit"},
