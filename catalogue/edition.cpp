@@ -6,6 +6,9 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <utility>
+
+#include "catalogue/device.h"
 
 namespace tavrelo {
 namespace {
@@ -17,6 +20,11 @@ constexpr TypeRename legacy_integers[] = {
     {"u8", "uint8_t"}, {"u16", "uint16_t"}, {"u32", "uint32_t"},
     {"s8", "int8_t"},  {"s16", "int16_t"},  {"s32", "int32_t"},
 };
+constexpr EditionChanges v23_common{.types = legacy_integers};
+
+const EditionChanges* declared_v23(const Module& module) { return module.v23; }
+
+constexpr Edition the_editions[] = {Edition::classic, Edition::v23};
 
 template <typename Rename>
 const Rename* find_rename(std::span<const Rename> renames, std::string_view word) {
@@ -46,28 +54,60 @@ std::string replace_words(std::string_view text, Replace replace) {
     return out;
 }
 
-// Identifiers as V2.3 spells them: the module's token renames and type names.
-std::string v23_words(std::string_view text, const EditionChanges* changes) {
+// What an edition changes in one module: its row's changes for every module
+// and the module's own.
+struct Changes {
+    const EditionChanges* common = nullptr;
+    const EditionChanges* module = nullptr;
+
+    // The first item `pick` finds in the module's changes, then the common ones.
+    template <typename Pick>
+    auto find(Pick pick) const -> decltype(pick(*module)) {
+        for (const EditionChanges* c : {module, common})
+            if (c != nullptr)
+                if (auto found = pick(*c)) return found;
+        return nullptr;
+    }
+};
+
+// Identifiers as the edition spells them: type names, then token renames.
+std::string edition_words(std::string_view text, const Changes& changes) {
     return replace_words(text, [&](std::string_view word) -> std::string_view {
-        if (const auto* r = find_rename(std::span<const TypeRename>(legacy_integers), word)) return r->v23;
-        if (changes == nullptr) return {};
-        if (const auto* r = find_rename(changes->types, word)) return r->v23;
-        if (const auto* r = find_rename(changes->renames, word)) return r->v23;
+        for (const EditionChanges* c : {changes.common, changes.module})
+            if (c != nullptr)
+                if (const auto* r = find_rename(c->types, word)) return r->v23;
+        if (const auto* r = changes.find([&](const EditionChanges& c) { return find_rename(c.renames, word); }))
+            return r->v23;
         return {};
     });
 }
 
-// Owns every text, list and record the V2.3 tree is made of; entries hand out
-// views into it, so nothing here moves once made. A module's tree is made the
-// first time it is asked for; the programs read the catalogue from one thread
-// (and the Windows toolchain's threading model has no std::mutex).
+// A module's entries in one edition, or as one device offers them: each
+// entry's records, by position.
+struct Tree {
+    std::vector<std::span<const Record>> entries;
+    std::vector<bool> hidden;  // the device lacks it
+};
+
+// Owns every text, list and record the derived trees are made of; entries
+// hand out views into it, so nothing here moves once made. A module's tree is
+// made the first time it is asked for; the programs read the catalogue from
+// one thread (and the Windows toolchain's threading model has no std::mutex).
 struct Store {
     std::deque<std::string> texts;
     std::deque<std::vector<Choice>> choices;
     std::deque<ChoiceList> lists;
-    std::map<const Module*, std::vector<std::vector<Record>>> trees;  // one record run per V2.3 entry
+    std::deque<std::vector<Record>> records;
+    std::map<std::pair<const EditionRow*, const Module*>, Tree> edition_trees;
+    std::map<std::pair<const Device*, const Module*>, Tree> device_trees;
+    std::map<std::pair<const Device*, const ChoiceList*>, const ChoiceList*> device_lists;
 
     const char* keep(std::string text) { return texts.emplace_back(std::move(text)).c_str(); }
+    std::span<const Record> keep(std::vector<Record> run) { return records.emplace_back(std::move(run)); }
+    const ChoiceList* keep(std::vector<Choice> items) {
+        const auto& kept = choices.emplace_back(std::move(items));
+        return &lists.emplace_back(std::span<const Choice>(kept));
+    }
 };
 
 Store& store() {
@@ -75,32 +115,35 @@ Store& store() {
     return the_store;
 }
 
-const EntryChange* entry_change(const EditionChanges* changes, std::string_view function) {
-    if (changes == nullptr) return nullptr;
-    for (const EntryChange& c : changes->entries)
-        if (c.function == function) return &c;
-    return nullptr;
+const EntryChange* entry_change(const Changes& changes, std::string_view function) {
+    return changes.find([&](const EditionChanges& c) -> const EntryChange* {
+        for (const EntryChange& change : c.entries)
+            if (change.function == function) return &change;
+        return nullptr;
+    });
 }
 
-const BoxChange* box_change(const EditionChanges* changes, std::string_view function, int control) {
-    if (changes == nullptr) return nullptr;
-    for (const BoxChange& c : changes->boxes)
-        if (c.function == function && c.control == control) return &c;
-    return nullptr;
+const BoxChange* box_change(const Changes& changes, std::string_view function, int control) {
+    return changes.find([&](const EditionChanges& c) -> const BoxChange* {
+        for (const BoxChange& change : c.boxes)
+            if (change.function == function && change.control == control) return &change;
+        return nullptr;
+    });
 }
 
 bool contains(std::span<const int> ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
-// The box's V2.3 list: the classic items V2.3 keeps, renamed where V2.3 spells
-// them otherwise, then the items V2.3 adds. The classic list itself where
-// nothing changes.
-const ChoiceList* v23_list(Store& s, const ChoiceList& list, const BoxChange* box, const EditionChanges* changes) {
+// The box's list in the edition: the base list's items the edition keeps,
+// renamed where it spells them otherwise, then the items it adds. The base
+// list itself where nothing changes.
+const ChoiceList* edition_list(Store& s, const ChoiceList& list, const BoxChange* box, const Changes& changes) {
     auto withdrawn = [&](const std::string& token) {
         return box != nullptr && std::find(box->withdrawn.begin(), box->withdrawn.end(), token) != box->withdrawn.end();
     };
     auto rename_of = [&](const std::string& token) {
         const TokenRename* rename = box ? find_rename(box->renamed, token) : nullptr;
-        if (rename == nullptr && changes != nullptr) rename = find_rename(changes->renames, token);
+        if (rename == nullptr)
+            rename = changes.find([&](const EditionChanges& c) { return find_rename(c.renames, token); });
         return rename;
     };
     bool changed = box != nullptr && !box->added.empty();
@@ -121,8 +164,7 @@ const ChoiceList* v23_list(Store& s, const ChoiceList& list, const BoxChange* bo
             items.push_back({s.keep(list.display(i)), s.keep(token)});
     }
     if (box != nullptr) items.insert(items.end(), box->added.begin(), box->added.end());
-    const auto& kept = s.choices.emplace_back(std::move(items));
-    return &s.lists.emplace_back(std::span<const Choice>(kept));
+    return s.keep(std::move(items));
 }
 
 // The argument text without the arguments that hold a dropped control.
@@ -179,8 +221,8 @@ bool holds(const Record& r, int id) {
     return is_control(r.kind) && r.number[0] == id;
 }
 
-std::string v23_prototype(std::string_view prototype, std::string_view function, const EditionChanges* changes) {
-    std::string text = v23_words(prototype, changes);
+std::string edition_prototype(std::string_view prototype, std::string_view function, const Changes& changes) {
+    std::string text = edition_words(prototype, changes);
     // A prototype written without its opening parenthesis or its return type.
     const std::string call = std::string(function) + "(";
     if (text.find(call) == std::string::npos) {
@@ -218,10 +260,12 @@ std::string rename_parameters(std::string text, std::string_view names) {
     return text;
 }
 
-std::vector<Record> v23_records(Store& s, const Entry& entry, const EditionChanges* changes) {
-    const EntryChange* change = entry_change(changes, entry.function());
+// One entry's records in the edition, from its records in the base edition.
+std::vector<Record> edition_records(Store& s, std::span<const Record> all, const Changes& changes,
+                                    const EditionRow& row) {
+    const std::string_view function = all.front().text[1];
+    const EntryChange* change = entry_change(changes, function);
     const std::span<const int> dropped = change ? change->dropped : std::span<const int>{};
-    const auto all = entry.records();
 
     // Groups left without a control lose their caption and labels too.
     std::vector<bool> skip(all.size(), false);
@@ -255,39 +299,44 @@ std::vector<Record> v23_records(Store& s, const Entry& entry, const EditionChang
             if (change && !change->prototype.empty())
                 r.text[0] = s.keep(std::string(change->prototype));
             else if (change && !change->parameter_names.empty())
-                r.text[0] = s.keep(rename_parameters(v23_prototype(r.text[0], entry.function(), changes),
+                r.text[0] = s.keep(rename_parameters(edition_prototype(r.text[0], function, changes),
                                                      change->parameter_names));
             else
-                r.text[0] = s.keep(v23_prototype(r.text[0], entry.function(), changes));
+                r.text[0] = s.keep(edition_prototype(r.text[0], function, changes));
             break;
         case RecordKind::description:
             out.push_back(r);
-            if (change && change->absent) out.push_back(note(absent_function_note.data()));
+            if (change && change->absent) out.push_back(note(s.keep(std::string(row.absent_note))));
             continue;
+        case RecordKind::note:
+            // A function the base edition lacks: this edition lacks it too, and says so itself.
+            if (row.base != nullptr && r.text[0] == row.base->absent_note && !row.base->absent_note.empty())
+                r.text[0] = s.keep(std::string(row.absent_note));
+            break;
         case RecordKind::group:
             r.text[0] = s.keep(renumber_caption(r.text[0], dropped_before[i]));
             break;
         case RecordKind::radio:
             if (std::any_of(dropped.begin(), dropped.end(), [&](int id) { return holds(r, id); })) continue;
-            r.text[2] = s.keep(v23_words(r.text[2], changes));
-            r.text[3] = s.keep(v23_words(r.text[3], changes));
+            r.text[2] = s.keep(edition_words(r.text[2], changes));
+            r.text[3] = s.keep(edition_words(r.text[3], changes));
             break;
         case RecordKind::choice:
             if (contains(dropped, r.number[0])) continue;
-            r.list = v23_list(s, *r.list, box_change(changes, entry.function(), r.number[0]), changes);
+            r.list = edition_list(s, *r.list, box_change(changes, function, r.number[0]), changes);
             break;
         case RecordKind::text_field:
             if (contains(dropped, r.number[0])) continue;
-            r.text[0] = s.keep(v23_words(r.text[0], changes));
+            r.text[0] = s.keep(edition_words(r.text[0], changes));
             break;
         case RecordKind::snippet:
             if (change && change->absent) {
                 r.family = Family::none;
                 break;
             }
-            if (r.text[1] != panel_arguments) r.text[1] = s.keep(drop_arguments(v23_words(r.text[1], changes), dropped));
-            r.text[2] = s.keep(v23_words(r.text[2], changes));
-            r.text[3] = s.keep(v23_words(r.text[3], changes));
+            if (r.text[1] != panel_arguments) r.text[1] = s.keep(drop_arguments(edition_words(r.text[1], changes), dropped));
+            r.text[2] = s.keep(edition_words(r.text[2], changes));
+            r.text[3] = s.keep(edition_words(r.text[3], changes));
             break;
         default:
             break;
@@ -297,74 +346,174 @@ std::vector<Record> v23_records(Store& s, const Entry& entry, const EditionChang
     return out;
 }
 
-// The V2.3 tree of a module, made once.
-const std::vector<std::vector<Record>>& v23_tree(const Module& module) {
+// A module's tree in an edition, made once: the module's own entries for the
+// edition that derives from none, else its base's tree changed.
+const Tree& edition_tree(const EditionRow& row, const Module& module) {
     Store& s = store();
-    auto found = s.trees.find(&module);
-    if (found != s.trees.end()) return found->second;
-    std::vector<std::vector<Record>> tree;
-    for (Entry e : module) tree.push_back(v23_records(s, e, module.v23));
-    if (module.v23 != nullptr) {
-        const auto added = module.v23->added;
-        for (std::size_t i = 0; i < added.size();) {
-            std::size_t end = i + 1;
-            while (end < added.size() && added[end].kind != RecordKind::entry) ++end;
-            tree.emplace_back(added.begin() + i, added.begin() + end);
-            i = end;
+    const auto key = std::make_pair(&row, &module);
+    if (const auto found = s.edition_trees.find(key); found != s.edition_trees.end()) return found->second;
+    Tree tree;
+    if (row.base == nullptr) {
+        for (Entry e : module) tree.entries.push_back(e.records());
+    } else {
+        const Tree& base = edition_tree(*row.base, module);
+        const Changes changes{row.common, row.changes ? row.changes(module) : nullptr};
+        for (const auto& records : base.entries) tree.entries.push_back(s.keep(edition_records(s, records, changes, row)));
+        if (changes.module != nullptr) {
+            const auto added = changes.module->added;
+            for (std::size_t i = 0; i < added.size();) {
+                std::size_t end = i + 1;
+                while (end < added.size() && added[end].kind != RecordKind::entry) ++end;
+                tree.entries.push_back(added.subspan(i, end - i));
+                i = end;
+            }
         }
     }
-    return s.trees.emplace(&module, std::move(tree)).first->second;
+    tree.hidden.assign(tree.entries.size(), false);
+    return s.edition_trees.emplace(key, std::move(tree)).first->second;
+}
+
+// The list as the device offers it: without the items it lacks.
+const ChoiceList* device_list(Store& s, const ChoiceList& list, const Device& device) {
+    const auto key = std::make_pair(&device, &list);
+    if (const auto found = s.device_lists.find(key); found != s.device_lists.end()) return found->second;
+    bool lacks = false;
+    for (std::size_t i = 0; i < list.size() && !lacks; ++i) lacks = !device.has_token(list.token(i));
+    const ChoiceList* offered = &list;
+    if (lacks) {
+        std::vector<Choice> items;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (std::string token = list.token(i); device.has_token(token))
+                items.push_back({s.keep(list.display(i)), s.keep(std::move(token))});
+        offered = s.keep(std::move(items));
+    }
+    return s.device_lists.emplace(key, offered).first->second;
+}
+
+// A module's tree as a device offers it, made once: its edition's tree with
+// what the device lacks hidden and its lists cut to the device's items.
+const Tree& device_tree(const Device& device, const Module& module) {
+    Store& s = store();
+    const auto key = std::make_pair(&device, &module);
+    if (const auto found = s.device_trees.find(key); found != s.device_trees.end()) return found->second;
+    const Tree& base = edition_tree(device.edition.row(), module);
+    Tree tree;
+    const bool has_module = device.has_module(module.name);
+    for (std::size_t i = 0; i < base.entries.size(); ++i) {
+        std::span<const Record> records = base.entries[i];
+        const bool hidden = !has_module || !device.has_entry(module.name, static_cast<int>(i) + 1);
+        if (!hidden) {
+            std::vector<Record> offered(records.begin(), records.end());
+            bool changed = false;
+            for (Record& r : offered)
+                if (r.kind == RecordKind::choice) {
+                    const ChoiceList* list = device_list(s, *r.list, device);
+                    changed = changed || list != r.list;
+                    r.list = list;
+                }
+            if (changed) records = s.keep(std::move(offered));
+        }
+        tree.entries.push_back(records);
+        tree.hidden.push_back(hidden);
+    }
+    return s.device_trees.emplace(key, std::move(tree)).first->second;
+}
+
+const Tree& tree_of(const Module& module, const Settings& settings) {
+    return settings.device ? device_tree(*settings.device, module) : edition_tree(edition_of(settings).row(), module);
+}
+
+// The entry at `position` of the settings' tree, offered or not.
+std::optional<Entry> at(const Module& module, int position, const Settings& settings, bool hidden_too = false) {
+    const Tree& tree = tree_of(module, settings);
+    if (position < 1 || position > static_cast<int>(tree.entries.size())) return std::nullopt;
+    const auto i = static_cast<std::size_t>(position - 1);
+    if (tree.hidden[i] && !hidden_too) return std::nullopt;
+    return Entry(module, position, tree.entries[i], edition_of(settings));
+}
+
+// The entry of `settings` at the place of `entry`, where it is the same function.
+std::optional<Entry> counterpart(const Entry& entry, const Settings& settings, bool hidden_too) {
+    auto found = at(entry.module(), entry.position(), settings, hidden_too);
+    if (found && found->function() != entry.function()) return std::nullopt;  // another edition's own entry
+    return found;
 }
 
 }  // namespace
 
-std::vector<Entry> entries(const Module& module, Edition edition) {
-    std::vector<Entry> out;
-    if (edition == Edition::classic) {
-        for (Entry e : module) out.push_back(e);
-        return out;
-    }
-    int position = 1;
-    for (const auto& records : v23_tree(module)) out.emplace_back(module, position++, records, edition);
+extern const EditionRow classic_edition_row{.name = "classic", .caption = "经典"};
+extern const EditionRow v23_edition_row{.name = "2.3",
+                                        .caption = "V2.3",
+                                        .absent_note = absent_function_note,
+                                        .base = &classic_edition_row,
+                                        .changes = declared_v23,
+                                        .common = &v23_common};
+
+std::span<const Edition> editions() { return the_editions; }
+
+std::optional<Edition> edition_named(std::string_view name) {
+    for (Edition edition : editions())
+        if (edition.name() == name) return edition;
+    return std::nullopt;
+}
+
+Edition edition_of(const Settings& settings) { return settings.device ? settings.device->edition : settings.edition; }
+
+bool offers(const Settings& settings, const Module& module) {
+    return settings.device == nullptr || settings.device->has_module(module.name);
+}
+
+std::vector<const Module*> offered_modules(const Catalogue& catalogue, const Settings& settings) {
+    std::vector<const Module*> out;
+    for (const Module* m : catalogue.modules)
+        if (offers(settings, *m)) out.push_back(m);
     return out;
 }
 
+std::vector<Entry> entries(const Module& module, const Settings& settings) {
+    std::vector<Entry> out;
+    const Tree& tree = tree_of(module, settings);
+    for (std::size_t i = 0; i < tree.entries.size(); ++i)
+        if (!tree.hidden[i]) out.emplace_back(module, static_cast<int>(i) + 1, tree.entries[i], edition_of(settings));
+    return out;
+}
+
+std::vector<Entry> entries(const Module& module, Edition edition) { return entries(module, Settings{.edition = edition}); }
+
 std::string function_tip(const Entry& entry) {
     std::string tip(entry.function());
-    if (!entry.writes_snippet()) tip += "（" + std::string(absent_function_note) + "）";
+    if (!entry.writes_snippet()) tip += "（" + std::string(entry.edition().absent_note()) + "）";
     return tip;
 }
 
-std::optional<Entry> in_edition(const Entry& entry, Edition edition) {
-    if (entry.edition() == edition) return entry;
-    if (edition == Edition::classic) {
-        if (entry.position() > entry.module().size()) return std::nullopt;  // only V2.3 has it
-        return entry.module().entry(entry.position());
-    }
-    const auto& tree = v23_tree(entry.module());
-    return Entry(entry.module(), entry.position(), tree[entry.position() - 1], edition);
+std::optional<Entry> in_settings(const Entry& entry, const Settings& settings) {
+    return counterpart(entry, settings, false);
 }
 
-Entry as_edition(const Entry& entry, Edition edition) {
-    if (entry.edition() != Edition::classic || edition == Edition::classic) return entry;
-    return *in_edition(entry, edition);
+std::optional<Entry> in_edition(const Entry& entry, Edition edition) { return in_settings(entry, {.edition = edition}); }
+
+Entry read_in(const Entry& entry, const Settings& settings) {
+    const Edition edition = edition_of(settings);
+    const bool moves = entry.edition() == Edition::classic ? edition != Edition::classic
+                                                            : entry.edition() == edition && settings.device != nullptr;
+    if (!moves) return entry;
+    return counterpart(entry, settings, true).value_or(entry);
 }
 
-std::optional<Entry> find_entry(const Catalogue& catalogue, std::string_view reference, Edition edition) {
-    if (edition == Edition::classic) return catalogue.find(reference);
+Entry as_edition(const Entry& entry, Edition edition) { return read_in(entry, {.edition = edition}); }
+
+std::optional<Entry> find_entry(const Catalogue& catalogue, std::string_view reference, const Settings& settings) {
     if (auto colon = reference.find(':'); colon != std::string_view::npos) {
         const Module* m = catalogue.module(reference.substr(0, colon));
         const auto digits = reference.substr(colon + 1);
         int position = 0;
         auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), position);
         if (m == nullptr || ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-        const auto& tree = v23_tree(*m);
-        if (position < 1 || position > static_cast<int>(tree.size())) return std::nullopt;
-        return Entry(*m, position, tree[position - 1], edition);
+        return at(*m, position, settings);
     }
     std::optional<Entry> found;
     for (const Module* m : catalogue.modules)
-        for (const Entry& e : entries(*m, edition)) {
+        for (const Entry& e : entries(*m, settings)) {
             if (e.function() != reference) continue;
             if (found) return std::nullopt;  // ambiguous
             found = e;
@@ -372,11 +521,16 @@ std::optional<Entry> find_entry(const Catalogue& catalogue, std::string_view ref
     return found;
 }
 
-int entry_count(const Catalogue& catalogue, Edition edition) {
-    if (edition == Edition::classic) return catalogue.entry_count();
+std::optional<Entry> find_entry(const Catalogue& catalogue, std::string_view reference, Edition edition) {
+    return find_entry(catalogue, reference, Settings{.edition = edition});
+}
+
+int entry_count(const Catalogue& catalogue, const Settings& settings) {
     int n = 0;
-    for (const Module* m : catalogue.modules) n += static_cast<int>(v23_tree(*m).size());
+    for (const Module* m : catalogue.modules) n += static_cast<int>(entries(*m, settings).size());
     return n;
 }
+
+int entry_count(const Catalogue& catalogue, Edition edition) { return entry_count(catalogue, Settings{.edition = edition}); }
 
 }  // namespace tavrelo

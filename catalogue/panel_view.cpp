@@ -78,7 +78,7 @@ const Control* PanelView::control(int id) const {
 }
 
 PanelView panel_view(const Entry& given, const Settings& settings) {
-    const Entry entry = as_edition(given, settings.edition);
+    const Entry entry = read_in(given, settings);
     PanelView view;
     view.prototype = entry.prototype();
     view.description = entry.description();

@@ -196,7 +196,7 @@ void append_choice(std::string& out, const ChoiceBox& box, const ControlQueries&
 }  // namespace
 
 std::string build_snippet(const Entry& given, const ControlQueries& controls, const Settings& settings) {
-    const Entry entry = as_edition(given, settings.edition);
+    const Entry entry = read_in(given, settings);
     const std::string text = snippet_template(entry);
     const PanelView view = panel_view(entry, settings);
     std::string out;
