@@ -580,5 +580,90 @@ TEST(EditionMachinery, AddedEntriesFollowTheModulesOwn) {
     EXPECT_EQ(build_snippet(v23_entries[3], PanelState(v23_entries[3])), "DEMO_New();\r\n");
 }
 
+// ---- a third edition: one row and its changes -------------------------------
+
+// V9.9 derives from V2.3: it renames one of V2.3's tokens, lacks a function
+// V2.3 has, and adds one of its own.
+constexpr TokenRename nine_renames[] = {{"DEMO_RENAMED", "DEMO_NINE"}};
+constexpr EntryChange nine_entries[] = {{.function = "DEMO_Select", .absent = true}};
+constexpr Record nine_new[] = {
+    entry("九号函数", "DEMO_Nine", {.clipboard_block = 100}),
+        prototype("void DEMO_Nine(uint8_t Count);"),
+        description("九号函数"),
+        group("参数1: 计数"), text_field(1004, "(uint8_t)9"),
+        returns("返回值：无"),
+        call("DEMO_Nine"),
+};
+constexpr EditionChanges nine_changes{.renames = nine_renames, .entries = nine_entries, .added = nine_new};
+const EditionChanges* nine_of(const Module& module) { return &module == &demo ? &nine_changes : nullptr; }
+const EditionRow nine_row{.name = "9.9", .caption = "V9.9", .absent_note = "V9.9 库中无此函数",
+                          .base = &v23_edition_row, .changes = nine_of};
+const Edition nine{nine_row};
+
+constexpr const Module* demo_modules[] = {&demo};
+constexpr Catalogue demo_catalogue{"演示", {"关于", 128}, demo_modules};
+
+TEST(EditionMachinery, AThirdEditionDerivesFromV23) {
+    const auto tree = entries(demo, nine);
+    ASSERT_EQ(tree.size(), 5u);
+    std::vector<std::string_view> functions;
+    for (const Entry& e : tree) {
+        functions.push_back(e.function());
+        EXPECT_EQ(e.edition(), nine);
+    }
+    EXPECT_EQ(functions, (std::vector<std::string_view>{"DEMO_Select", "DEMO_Init", "DEMO_Old", "DEMO_New", "DEMO_Nine"}));
+
+    // V2.3's changes, then its own: a V2.3 token renamed in lists and fixed arguments.
+    const Entry init = tree[1];
+    EXPECT_EQ(build_snippet(init, PanelState(init)), "DEMO_Init(DEMO_MODE_1, DEMO_NINE, DEMO_NINE);\r\n");
+    EXPECT_EQ(init.prototype(), "void DEMO_Init(DEMO_Item_TypeDef Item, DEMO_Mode_TypeDef Mode);");
+
+    // Functions it lacks, its own and V2.3's, say so in its words.
+    for (const Entry& absent : {tree[0], tree[2]}) {
+        EXPECT_FALSE(absent.writes_snippet()) << absent.function();
+        EXPECT_EQ(panel_view(absent).notes, (std::vector<std::string_view>{"V9.9 库中无此函数"})) << absent.function();
+        EXPECT_EQ(function_tip(absent), std::string(absent.function()) + "（V9.9 库中无此函数）");
+    }
+    EXPECT_EQ(build_snippet(tree[4], PanelState(tree[4])), "DEMO_Nine((uint8_t)9);\r\n");
+
+    // MODULE:N and names find its entries; the entries move between editions by place.
+    EXPECT_EQ(find_entry(demo_catalogue, "DEMO:5", nine)->function(), "DEMO_Nine");
+    EXPECT_EQ(find_entry(demo_catalogue, "DEMO_Nine", nine)->position(), 5);
+    EXPECT_FALSE(find_entry(demo_catalogue, "DEMO_Nine", Edition::v23));
+    EXPECT_FALSE(in_edition(tree[4], Edition::v23));
+    EXPECT_EQ(in_edition(tree[3], Edition::v23)->function(), "DEMO_New");
+    EXPECT_FALSE(in_edition(tree[3], Edition::classic));
+    EXPECT_EQ(in_edition(*demo.entry(2), nine)->records().data(), init.records().data());
+    EXPECT_EQ(as_edition(*demo.entry(2), nine).records().data(), init.records().data());
+    EXPECT_EQ(entry_count(demo_catalogue, nine), 5);
+    // Its base is untouched.
+    EXPECT_EQ(build_snippet(entries(demo, Edition::v23)[1], PanelState(entries(demo, Edition::v23)[1])),
+              "DEMO_Init(DEMO_MODE_1, DEMO_RENAMED, DEMO_RENAMED);\r\n");
+    EXPECT_EQ(nine.base(), Edition::v23);
+}
+
+TEST(EditionMachinery, TheEditionsTable) {
+    struct Row {
+        const char* name;
+        const char* caption;
+        const char* absent_note;
+        std::optional<Edition> base;
+    };
+    const Row rows[] = {{"classic", "经典", "", std::nullopt}, {"2.3", "V2.3", "V2.3 库中无此函数", Edition::classic}};
+    ASSERT_EQ(editions().size(), std::size(rows));
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const Edition e = editions()[i];
+        EXPECT_EQ(e.name(), rows[i].name);
+        EXPECT_EQ(e.caption(), rows[i].caption);
+        EXPECT_EQ(e.absent_note(), rows[i].absent_note);
+        EXPECT_EQ(e.base(), rows[i].base);
+        EXPECT_EQ(edition_named(rows[i].name), e);
+    }
+    EXPECT_EQ(editions()[0], Edition::classic);
+    EXPECT_EQ(Settings{}.edition, Edition::classic);
+    EXPECT_FALSE(edition_named("9.9"));
+    EXPECT_FALSE(edition_named("V2.3"));
+}
+
 }  // namespace
 }  // namespace tavrelo
