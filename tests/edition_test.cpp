@@ -592,7 +592,7 @@ constexpr Record nine_new[] = {
         description("九号函数"),
         group("参数1: 计数"), text_field(1004, "(uint8_t)9"),
         returns("返回值：无"),
-        call("DEMO_Nine"),
+        call(),
 };
 constexpr EditionChanges nine_changes{.renames = nine_renames, .entries = nine_entries, .added = nine_new};
 const EditionChanges* nine_of(const Module& module) { return &module == &demo ? &nine_changes : nullptr; }
