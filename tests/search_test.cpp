@@ -11,6 +11,7 @@
 #include "catalogue/edition.h"
 #include "catalogue/panel_view.h"
 #include "catalogue/search.h"
+#include "catalogue/search_results.h"
 
 namespace tavrelo {
 namespace {
@@ -156,6 +157,17 @@ TEST(Search, PutsWhatDevelopersMeanAmongTheFirstThreeOnQueriesNotTunedOn) {
         {"spi_cmd", "SPI_Cmd"},              {"clkgetfreq", "CLK_GetClockFreq"},
     };
     for (const Typed& typed : cases) expect_first(typed, 3);
+}
+
+TEST(Search, HighlightsWhatMatchedInTheLabelTheTreesShow) {
+    const auto hits = search(catalogue(), "时基 tim4tbi");
+    ASSERT_FALSE(hits.empty());
+    const std::string label = hit_label(hits[0].entry);
+    EXPECT_EQ(label, "初始化TIM4时基单元  TIM4_TimeBaseInit");
+    std::vector<std::string_view> matched;
+    const auto runs = split_at_ranges(label, label_ranges(hits[0]));
+    for (std::size_t i = 1; i < runs.size(); i += 2) matched.push_back(runs[i]);
+    EXPECT_EQ(matched, (std::vector<std::string_view>{"时基", "TIM4", "T", "B", "I"}));
 }
 
 TEST(Search, BlankOrUnknownQueriesFindNothing) {
