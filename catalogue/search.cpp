@@ -20,10 +20,6 @@ constexpr std::size_t min_token_query = 3;  // fewer characters match nearly eve
 constexpr std::size_t min_typo_word = 5;    // shorter words would find too much with a typo
 constexpr std::size_t max_fuzzy = 64;       // letters of a word, and of a name, read in order
 
-// The editions whose tokens every edition's search also knows, until the
-// core lists its editions itself.
-constexpr Edition every_edition[] = {Edition::classic, Edition::v23};
-std::string_view edition_caption(Edition edition) { return edition == Edition::classic ? "经典" : "V2.3"; }
 
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 bool is_upper(char c) { return c >= 'A' && c <= 'Z'; }
@@ -342,8 +338,8 @@ std::vector<std::vector<std::string>> tokens_of(const Entry& entry, const Settin
 Index build_index(const Catalogue& catalogue, const Settings& settings) {
     Index index;
     std::vector<const ChoiceList*> lists;  // each list once, however many panels show it
-    for (const Module* module : catalogue.modules)
-        for (const Entry& entry : entries(*module, settings.edition)) {
+    for (const Module* module : offered_modules(catalogue, settings))
+        for (const Entry& entry : entries(*module, settings)) {
             const int n = static_cast<int>(index.entries.size());
             index.entries.push_back(entry);
             index.names.push_back(name_of(entry.function()));
@@ -380,14 +376,14 @@ Index build_index(const Catalogue& catalogue, const Settings& settings) {
                     }
                 }
             }
-            // The tokens another edition writes where this one writes others.
-            for (Edition other : every_edition) {
-                if (other == settings.edition) continue;
-                const std::optional<Entry> there = in_edition(entry, other);
+            // The tokens another edition writes where this one writes others
+            // (whatever the device: a token is found, not offered).
+            const auto here = tokens_of(entry, settings);
+            for (Edition other : editions()) {
+                if (other == edition_of(settings)) continue;
+                const Settings other_settings{.edition = other};
+                const std::optional<Entry> there = in_settings(entry, other_settings);
                 if (!there) continue;
-                Settings other_settings = settings;
-                other_settings.edition = other;
-                const auto here = tokens_of(entry, settings);
                 for (const auto& box : tokens_of(*there, other_settings))
                     for (const std::string& token : box) {
                         const bool ours = std::any_of(here.begin(), here.end(), [&](const auto& tokens) {
@@ -744,7 +740,7 @@ std::string why_text(const SearchHit& hit) {
         std::string part;
         bool typo = false;
         if (match.place == MatchPlace::other_token) {
-            part = std::string(edition_caption(match.spelled_in)) + " 写作 " + std::string(match.text);
+            part = std::string(match.spelled_in.caption()) + " 写作 " + std::string(match.text);
             typo = match.typo;
             told[i] = true;
         } else {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "catalogue/device.h"
 #include "catalogue/edition.h"
 #include "catalogue/panel_view.h"
 #include "catalogue/search.h"
@@ -170,6 +171,23 @@ TEST(Search, HighlightsWhatMatchedInTheLabelTheTreesShow) {
     EXPECT_EQ(matched, (std::vector<std::string_view>{"时基", "TIM4", "T", "B", "I"}));
 }
 
+TEST(Search, FindsOnlyWhatTheDeviceOffers) {
+    const Device* stm8s003 = *device_named("STM8S003");
+    const Settings device = with_device({}, stm8s003).settings;
+    for (std::string_view query : {"can_init", "控制器局域网"}) {
+        EXPECT_FALSE(search(catalogue(), query).empty()) << query;
+        EXPECT_TRUE(search(catalogue(), query, device).empty()) << query << ": the device has no CAN";
+    }
+    const auto tim4 = search(catalogue(), "tim4tbi", device);
+    ASSERT_FALSE(tim4.empty());
+    EXPECT_EQ(tim4[0].entry.function(), "TIM4_TimeBaseInit");
+    // A classic spelling still finds its entry, and says whose it is.
+    const auto classic = search(catalogue(), "I2C_EVENT_MASTER_START_SENT", device);
+    ASSERT_FALSE(classic.empty());
+    EXPECT_EQ(classic[0].entry.function(), "I2C_CheckEvent");
+    EXPECT_EQ(why_text(classic[0]), "经典 写作 I2C_EVENT_MASTER_START_SENT");
+}
+
 TEST(Search, BlankOrUnknownQueriesFindNothing) {
     for (std::string_view query : {"", "   ", "no_such_function_anywhere", "a\nb"})
         EXPECT_TRUE(search(catalogue(), query).empty()) << query;
@@ -239,11 +257,12 @@ std::vector<PlainEntry> plain_entries(const Settings& settings) {
                         plain.texts.push_back(folded(label->text));
                     }
             }
-            // The other edition's tokens for the same entry.
-            const Edition other = settings.edition == Edition::classic ? Edition::v23 : Edition::classic;
-            if (const auto there = in_edition(entry, other))
-                for (const std::string& token : list_tokens(*there, {.edition = other}))
-                    if (is_identifier(token)) plain.tokens.push_back(folded(token));
+            // The other editions' tokens for the same entry.
+            for (Edition other : editions())
+                if (other != settings.edition)
+                    if (const auto there = in_edition(entry, other))
+                        for (const std::string& token : list_tokens(*there, {.edition = other}))
+                            if (is_identifier(token)) plain.tokens.push_back(folded(token));
             all.push_back(std::move(plain));
         }
     return all;
@@ -369,7 +388,7 @@ TEST(Search, GivesWhatThePlainRulesGiveForEveryTypedPrefix) {
     std::vector<std::string> queries = odd;
     for (std::string_view word : words)
         for (std::size_t n = 1; n <= word.size(); ++n) queries.emplace_back(word.substr(0, n));
-    for (Edition edition : {Edition::classic, Edition::v23}) {
+    for (Edition edition : editions()) {
         const Settings settings{.edition = edition};
         const auto all = plain_entries(settings);
         for (const std::string& query : queries) {
@@ -387,8 +406,8 @@ TEST(Search, GivesWhatThePlainRulesGiveForEveryTypedPrefix) {
             std::set_difference(got.begin(), got.end(), expected.begin(), expected.end(), std::back_inserter(only_got));
             std::set_difference(expected.begin(), expected.end(), got.begin(), got.end(),
                                 std::back_inserter(only_expected));
-            EXPECT_EQ(only_got, Hits{}) << query << (edition == Edition::v23 ? " in V2.3" : "") << ": found, not by the rules";
-            EXPECT_EQ(only_expected, Hits{}) << query << (edition == Edition::v23 ? " in V2.3" : "") << ": missed";
+            EXPECT_EQ(only_got, Hits{}) << query << " in " << edition.caption() << ": found, not by the rules";
+            EXPECT_EQ(only_expected, Hits{}) << query << " in " << edition.caption() << ": missed";
         }
     }
 }
