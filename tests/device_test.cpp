@@ -15,6 +15,7 @@
 #include "catalogue/device.h"
 #include "catalogue/edition.h"
 #include "catalogue/panel_state.h"
+#include "catalogue/search.h"
 #include "catalogue/snippet.h"
 
 namespace tavrelo {
@@ -233,6 +234,33 @@ TEST(Device, ChoosingADeviceBringsItsEdition) {
     EXPECT_EQ(settled(mixed), (Settings{.edition = Edition::v23, .device = s003}));
     EXPECT_EQ(edition_of(mixed), Edition::v23);
     EXPECT_EQ(find_entry(catalogue(), "I2C_ReceiveData", mixed)->prototype(), "uint8_t I2C_ReceiveData(void);");
+}
+
+// Search finds what the tree offers: no entry the device lacks.
+TEST(Device, SearchFollowsTheDevice) {
+    const Settings v23{.edition = Edition::v23};
+    const Settings s003{.edition = Edition::v23, .device = *device_named("STM8S003")};
+    auto functions = [](const std::vector<SearchHit>& hits) {
+        std::set<std::string> found;
+        for (const SearchHit& hit : hits) found.insert(std::string(hit.entry.function()));
+        return found;
+    };
+    struct Case {
+        const char* query;
+        const char* function;
+        bool on_s003;
+    };
+    const Case cases[] = {
+        {"UART3_Init", "UART3_Init", false},
+        {"UART1_Init", "UART1_Init", true},
+        {"ITC_IRQ_SPI", "ITC_SetSoftwarePriority", true},
+        {"I2C_EVENT_MASTER_START_SENT", "I2C_CheckEvent", true},  // the classic spelling
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(functions(search(catalogue(), c.query, v23)).contains(c.function)) << c.query;
+        EXPECT_EQ(functions(search(catalogue(), c.query, s003)).contains(c.function), c.on_s003) << c.query;
+    }
+    for (const SearchHit& hit : search(catalogue(), "uart", s003)) EXPECT_NE(hit.entry.module().name, "UART3");
 }
 
 TEST(Device, ThePanelSaysWhichDevice) {
