@@ -24,6 +24,8 @@ constexpr EditionChanges v23_common{.types = legacy_integers};
 
 const EditionChanges* declared_v23(const Module& module) { return module.v23; }
 
+// The editions table in the order a setting lists it. Another edition is its
+// row (beside V2.3's, below) and its place here.
 constexpr Edition the_editions[] = {Edition::classic, Edition::v23};
 
 template <typename Rename>

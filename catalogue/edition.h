@@ -109,7 +109,7 @@ struct EditionChanges {
     std::span<const TypeRename> types = {};
     std::span<const BoxChange> boxes = {};
     std::span<const EntryChange> entries = {};
-    std::span<const Record> added = {};  // entries V2.3 has and the classic tree lacks
+    std::span<const Record> added = {};  // entries the edition has and its base lacks
 };
 
 // V2.3's note on the panel of an entry whose function it lacks; any entry's
