@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "catalogue/device.h"
 #include "catalogue/edition.h"
 #include "catalogue/panel_state.h"
 #include "catalogue/panel_view.h"
@@ -217,18 +218,20 @@ void write_state(JsonWriter& json, const PanelView& view, const ControlQueries& 
 std::string catalogue_json(const Catalogue& catalogue, const Settings& settings) {
     JsonWriter json(1);
     json.begin_object().key("title").value(catalogue.title).key("library").value(edition_name(settings.edition));
+    if (settings.device != nullptr) json.key("device").value(device_name(settings.device));
     json.key("about").begin_object()
         .key("label").value(catalogue.about.label)
         .key("template").value(catalogue.about.template_id)
         .end_object();
     json.key("modules").begin_array();
-    for (const Module* module : catalogue.modules) {
+    for (const Module* module : offered_modules(catalogue, settings)) {
         json.begin_object().key("label").value(module->label).key("module").value(module->name);
         json.key("entries").begin_array();
-        for (const Entry& entry : entries(*module, settings.edition)) {
+        for (const Entry& given : entries(*module, settings)) {
+            const Entry entry = read_in(given, settings);  // a device's lists
             const PanelView view = panel_view(entry, settings);
             json.begin_object();
-            write_fields(json, entry, view, build_snippet(entry, PanelState(entry, settings.edition), settings),
+            write_fields(json, entry, view, build_snippet(entry, PanelState(entry, edition_of(settings)), settings),
                          Audience::export_file);
             json.end_object();
         }

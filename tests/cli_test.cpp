@@ -4,8 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -626,6 +629,109 @@ TEST(Cli, FollowsGnuConventions) {
     const auto v23 = nlohmann::json::parse(run_cli({"export", "--library=2.3"}).out);
     EXPECT_EQ(v23["library"], "2.3");
     EXPECT_EQ(v23["modules"][0]["entries"][19]["prototype"], "uint32_t CLK_GetClockFreq(void);");
+}
+
+// Each device offers the V2.3 tree without what its facts say it lacks:
+// `list` drops those modules and entries, every list of the export drops
+// those tokens (the rest keep their order), and the VS Code export follows.
+TEST(Cli, DevicesOfferWhatTheirFactsAllow) {
+#ifndef TAVRELO_DEVICES_JSON
+    GTEST_SKIP() << "no devices.json beside the repository";
+#else
+    std::ifstream file(TAVRELO_DEVICES_JSON);
+    const auto facts = nlohmann::json::parse(file).at("devices");
+    ASSERT_EQ(facts.size(), 13u);
+    const std::string v23_list = run_cli({"--library=2.3", "list"}).out;
+    const auto v23 = nlohmann::json::parse(run_cli({"export", "--library=2.3"}).out);
+    std::map<std::string, const nlohmann::json*> v23_entries;  // "GPIO:2" -> entry
+    for (const auto& module : v23["modules"])
+        for (const auto& entry : module["entries"])
+            v23_entries[entry["module"].get<std::string>() + ":" + entry["position"].dump()] = &entry;
+    for (const auto& [name, device] : facts.items()) {
+        SCOPED_TRACE(name);
+        const auto set_of = [&](const char* key) { return device.at(key).get<std::set<std::string>>(); };
+        const auto modules = set_of("modules"), entries_absent = set_of("entries_absent"),
+                   tokens_absent = set_of("tokens_absent");
+        std::string expected;
+        std::istringstream lines(v23_list);
+        for (std::string line; std::getline(lines, line);) {
+            const std::string first = line.substr(0, line.find(' '));
+            const auto colon = first.find(':');
+            if (first == "About" || (colon == std::string::npos ? modules.contains(first)
+                                                                 : modules.contains(first.substr(0, colon)) &&
+                                                                       !entries_absent.contains(first)))
+                expected += line + "\n";
+        }
+        std::string lower = name;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const Outcome list = run_cli({"--device=" + lower, "list"});
+        ASSERT_EQ(list.status, 0) << list.err;
+        EXPECT_EQ(list.out, expected);
+
+        const auto json = nlohmann::json::parse(run_cli({"export", "--device=" + name}).out);
+        EXPECT_EQ(json["device"], name);
+        EXPECT_EQ(json["library"], "2.3");
+        std::size_t boxes = 0;
+        for (const auto& module : json["modules"])
+            for (const auto& entry : module["entries"]) {
+                const std::string reference = entry["module"].get<std::string>() + ":" + entry["position"].dump();
+                ASSERT_TRUE(v23_entries.contains(reference)) << reference;
+                const auto& whole = *v23_entries[reference];
+                for (std::size_t g = 0; g < entry["groups"].size(); ++g)
+                    for (std::size_t c = 0; c < entry["groups"][g]["controls"].size(); ++c) {
+                        const auto& control = entry["groups"][g]["controls"][c];
+                        if (control["kind"] != "choice") continue;
+                        nlohmann::json offered = nlohmann::json::array();
+                        for (const auto& item : whole["groups"][g]["controls"][c]["items"])
+                            if (!tokens_absent.contains(item[1].get<std::string>())) offered.push_back(item);
+                        EXPECT_EQ(control["items"], offered) << reference << " " << control["id"];
+                        ++boxes;
+                    }
+            }
+        EXPECT_GT(boxes, 100u);
+    }
+    const std::string vscode = run_cli({"export", "--format=vscode", "--device=STM8S003"}).out;
+    EXPECT_NE(vscode.find("\"GPIO:2 GPIO_Init\""), std::string::npos);
+    for (const char* lacking : {"\"CAN:1 CAN_DeInit\"", "UART3_", "ITC_IRQ_PORTF", "ADC2_"})
+        EXPECT_EQ(vscode.find(lacking), std::string::npos) << lacking;
+#endif
+}
+
+// The device option: any case, its edition with it, what it lacks refused.
+TEST(Cli, DeviceOptionNamesAChip) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* part;  // of stdout for 0, of the one stderr line otherwise
+    };
+    const Case cases[] = {
+        {{"--device=stm8s003", "snippet", "GPIO_Init"}, 0, "GPIO_Init(GPIOA, GPIO_PIN_0, GPIO_MODE_IN_FL_NO_IT);"},
+        {{"--device=STM8S003", "show", "I2C_CheckEvent"}, 0, "I2C:12  检测指定事件状态  I2C_CheckEvent\n芯片：STM8S003\n"},
+        {{"--device=all", "show", "CAN_DeInit"}, 0, "CAN:1"},
+        {{"--device=STM8S003", "snippet", "CAN_DeInit"}, 2,
+         "CAN:1 CAN_DeInit is not on device STM8S003 (use --device=all for every device)"},
+        {{"--device=STM8S003", "show", "CAN:1"}, 2, "CAN:1 CAN_DeInit is not on device STM8S003"},
+        {{"--device=STM8S003", "--library=classic", "list"}, 2, "--device=STM8S003 writes for library 2.3, not classic"},
+        {{"--device=STM8S003", "--library=2.3", "list"}, 0, "GPIO  "},
+        {{"--device=STM8S00", "list"}, 2, "unknown device 'STM8S00'; did you mean"},
+        {{"--device=z80", "list"}, 2, "unknown device 'z80' (a library device macro such as STM8S003, or all)"},
+        {{"--device", "list"}, 2, "unknown device 'list'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+        const Outcome r = run_cli(c.args);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        if (c.status == 0) {
+            EXPECT_NE(r.out.find(c.part), std::string::npos) << r.out;
+        } else {
+            EXPECT_EQ(r.out, "");
+            EXPECT_NE(r.err.find(c.part), std::string::npos) << r.err;
+            EXPECT_EQ(r.err.find('\n'), r.err.size() - 1);
+        }
+    }
+    // Without a device, nothing changes: no "device" in the export.
+    EXPECT_EQ(run_cli({"--device=all", "export"}).out, run_cli({"export"}).out);
+    EXPECT_EQ(nlohmann::json::parse(run_cli({"export"}).out).count("device"), 0u);
 }
 
 // A VS Code snippet body line as the editor inserts it when every placeholder

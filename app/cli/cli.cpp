@@ -7,6 +7,7 @@
 
 #include "app/cli/commands.h"
 #include "app/cli/text.h"
+#include "catalogue/device.h"
 #include "catalogue/edition.h"
 #include "catalogue/gbk.h"
 #include "catalogue/search.h"
@@ -19,12 +20,34 @@
 namespace tavrelo::cli {
 namespace {
 
-constexpr std::string_view common_options =
-    "      --library=EDITION  the library edition to write for: classic (the default) or 2.3\n"
-    "      --casts            cast enum arguments to their parameter's type\n"
-    "  -h, --help             show this help and exit\n"
-    "      --version          show the version and exit\n"
-    "      --                 end of options: what follows is an argument\n";
+// "classic or 2.3", from the editions table.
+std::string edition_names() {
+    std::vector<std::string> names;
+    for (Edition edition : editions()) names.emplace_back(edition.name());
+    return joined(names, " or ");
+}
+
+std::string common_options() {
+    std::string names;
+    for (Edition edition : editions())
+        names += names.empty() ? std::string(edition.name()) + " (the default)" : " or " + std::string(edition.name());
+    // The devices, wrapped under the option's text.
+    std::string device_lines, line = "                        ";
+    for (const Device& device : devices()) {
+        if (line.size() + device.name.size() > 78) device_lines += line + "\n", line = "                        ";
+        line += " " + std::string(device.name);
+    }
+    device_lines += line + ", or all\n";
+    return "      --library=EDITION  the library edition to write for: " + names + "\n"
+           "      --device=DEVICE    the chip to write for, in any case: only what it has is\n"
+           "                         offered, in its library's spellings; all (the default)\n"
+           "                         offers everything. The devices:\n" +
+           device_lines +
+           "      --casts            cast enum arguments to their parameter's type\n"
+           "  -h, --help             show this help and exit\n"
+           "      --version          show the version and exit\n"
+           "      --                 end of options: what follows is an argument\n";
+}
 
 constexpr std::string_view main_help =
     "Usage: tavrelo-cli [OPTION]... COMMAND [ARGUMENT]...\n"
@@ -130,14 +153,15 @@ const Command* command_named(std::string_view name) {
 }
 
 std::string help_text(const Command* command) {
-    if (command == nullptr) return std::string(main_help) + std::string(common_options) + std::string(main_help_end);
+    if (command == nullptr) return std::string(main_help) + common_options() + std::string(main_help_end);
     return "Usage: tavrelo-cli " + std::string(command->usage) + "\n" + std::string(command->text) +
-           std::string(common_options);
+           common_options();
 }
 
 struct Options {
     bool help = false, version = false;
     bool gbk = false, lf = false, layout = false, strict = false, why = false;
+    bool library_given = false;
     std::optional<std::string> format;
     Settings settings;
     std::vector<std::string_view> given;  // the command-specific ones, as written
@@ -191,11 +215,31 @@ Parsed parse(std::span<const std::string> args) {
             const std::string_view edition = value();
             const auto found = edition_named(edition);
             if (!found)
-                throw Failure{"unknown library edition " + quoted(edition) + " (classic or 2.3)" + try_help(command)};
+                throw Failure{"unknown library edition " + quoted(edition) + " (" + edition_names() + ")" +
+                              try_help(command)};
             o.settings.edition = *found;
+            o.library_given = true;
+        } else if (name == "--device") {
+            const std::string_view device = value();
+            const auto found = device_named(device);
+            if (!found) {
+                std::vector<std::string_view> names;
+                for (const Device& d : devices()) names.push_back(d.name);
+                std::string hint = did_you_mean(device, names);
+                if (hint.empty()) hint = " (a library device macro such as STM8S003, or all)";
+                throw Failure{"unknown device " + quoted(device) + hint + try_help(command)};
+            }
+            o.settings.device = *found;
         } else {
             throw Failure{"unknown option " + quoted(arg) + try_help(command)};
         }
+    }
+    // A device's facts are of one edition, which it brings with it.
+    if (const Device* device = o.settings.device) {
+        if (o.library_given && o.settings.edition != device->edition)
+            throw Failure{"--device=" + std::string(device->name) + " writes for library " +
+                          std::string(device->edition.name()) + ", not " + std::string(o.settings.edition.name())};
+        o.settings = settled(o.settings);
     }
     return parsed;
 }
@@ -211,13 +255,22 @@ std::string_view owner_of(std::string_view option) {
 // The snippet, and in `warning` what it writes that a compiler would refuse
 // or change (an error with --strict).
 std::string snippet(const std::vector<std::string_view>& arguments, const Options& options, std::string& warning) {
-    const Entry entry = find_entry(arguments.front(), options.settings.edition);
-    if (!as_edition(entry, options.settings.edition).writes_snippet())
-        // The panel's own note, and where the function is.
+    const Settings& settings = options.settings;
+    const Entry entry = read_in(find_entry(arguments.front(), settings), settings);
+    if (!entry.writes_snippet()) {
+        // The panel's own note, and an edition that has the function.
+        std::string where;
+        for (Edition edition : editions())
+            if (const auto there = in_edition(entry, edition);
+                edition != entry.edition() && there && there->writes_snippet()) {
+                where = " (use --library=" + std::string(edition.name()) + ")";
+                break;
+            }
         throw Failure{reference_of(entry) + " " + std::string(entry.function()) + ": " +
-                      std::string(absent_function_note) + " (use --library=classic)"};
-    const PanelView view = panel_view(entry, options.settings);
-    PanelState state(entry, options.settings.edition);
+                      std::string(entry.edition().absent_note()) + where};
+    }
+    const PanelView view = panel_view(entry, settings);
+    PanelState state(entry, edition_of(settings));
     apply_settings(state, entry, view, std::span(arguments).subspan(1));
     warning = doubtful_values(state, view);
     if (options.strict && !warning.empty()) throw Failure{warning + " (refused by --strict)"};
@@ -253,12 +306,13 @@ std::string search_output(std::span<const std::string_view> words, const Setting
     return out.str();
 }
 
-void list(std::ostream& out, Edition edition) {
+// The tree the settings offer: a device's modules and entries only.
+void list(std::ostream& out, const Settings& settings) {
     const Catalogue& c = catalogue();
     out << "About  " << c.about.label << '\n';
-    for (const Module* module : c.modules) {
+    for (const Module* module : offered_modules(c, settings)) {
         out << module->name << "  " << module->label << '\n';
-        for (const Entry& e : entries(*module, edition)) write_entry(out, e);
+        for (const Entry& e : entries(*module, settings)) write_entry(out, e);
     }
 }
 
@@ -292,11 +346,11 @@ std::string output_of(const Parsed& parsed, std::string& warning) {
 
     std::ostringstream out;
     if (name == "list") {
-        list(out, o.settings.edition);
+        list(out, o.settings);
     } else if (name == "search") {
         return search_output(arguments, o.settings, o.why);
     } else if (name == "show") {
-        show(out, find_entry(arguments[0], o.settings.edition), o.settings, o.layout);
+        show(out, find_entry(arguments[0], o.settings), o.settings, o.layout);
     } else if (name == "snippet") {
         out << snippet(arguments, o, warning);
     } else if (name == "export") {

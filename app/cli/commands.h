@@ -14,10 +14,10 @@
 
 namespace tavrelo::cli {
 
-// entries.cpp: MODULE:N or a function name in the edition's tree, forgiving
-// case, as the session reads it; a Failure naming the nearest names or the
-// valid range when nothing fits.
-Entry find_entry(std::string_view reference, Edition edition);
+// entries.cpp: MODULE:N or a function name in the settings' tree, forgiving
+// case, as the session reads it; a Failure naming the nearest names, the
+// valid range or the device that lacks it when nothing fits.
+Entry find_entry(std::string_view reference, const Settings& settings);
 
 // setting.cpp: the snippet command's settings, in order, or a Failure.
 void apply_settings(PanelState& state, const Entry& entry, const PanelView& view,

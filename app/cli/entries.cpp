@@ -4,6 +4,7 @@
 
 #include "app/cli/commands.h"
 #include "app/cli/text.h"
+#include "catalogue/device.h"
 #include "catalogue/edition.h"
 #include "catalogue/session.h"
 
@@ -32,13 +33,8 @@ std::vector<std::string_view> module_names() {
                   std::to_string(entries(*module, edition).size())};
 }
 
-}  // namespace
-
-Entry find_entry(std::string_view reference, Edition edition) {
-    if (auto entry = entry_named(reference, edition)) return *entry;
-    // Nothing fits: say why.
-    if (const auto colon = reference.find(':'); colon != std::string_view::npos)
-        no_entry_at(reference, reference.substr(0, colon), edition);
+// Why the edition's tree has no entry by that name.
+[[noreturn]] void no_entry_named(std::string_view reference, Edition edition) {
     std::vector<Entry> found;
     std::vector<std::string_view> functions;
     for (const Module* module : catalogue().modules)
@@ -55,13 +51,30 @@ Entry find_entry(std::string_view reference, Edition edition) {
     if (const Module* module = module_named(reference))
         throw Failure{quoted(reference) + " is a module; its entries are " + std::string(module->name) + ":1 to " +
                       std::string(module->name) + ":" + std::to_string(entries(*module, edition).size())};
-    const Edition other = edition == Edition::classic ? Edition::v23 : Edition::classic;
-    if (auto entry = tavrelo::find_entry(catalogue(), reference, other))
-        throw Failure{quoted(reference) + " is an entry of library " + std::string(edition_name(other)) +
-                      " only; add --library=" + std::string(edition_name(other))};
+    for (Edition other : editions())
+        if (other != edition && entry_named(reference, other))
+            throw Failure{quoted(reference) + " is an entry of library " + std::string(other.name()) +
+                          " only; add --library=" + std::string(other.name())};
     std::string hint = did_you_mean(reference, functions);
     if (hint.empty()) hint = " (use MODULE:N, for example CLK:10, or a function name)";
     throw Failure{"unknown entry " + quoted(reference) + hint};
+}
+
+}  // namespace
+
+Entry find_entry(std::string_view reference, const Settings& settings) {
+    const Edition edition = edition_of(settings);
+    const auto entry = entry_named(reference, edition);
+    if (!entry) {
+        if (const auto colon = reference.find(':'); colon != std::string_view::npos)
+            no_entry_at(reference, reference.substr(0, colon), edition);
+        no_entry_named(reference, edition);
+    }
+    // A device hides what it lacks.
+    if (!in_settings(*entry, settings))
+        throw Failure{reference_of(*entry) + " " + std::string(entry->function()) + " is not on device " +
+                      std::string(device_name(settings.device)) + " (use --device=all for every device)"};
+    return *entry;
 }
 
 }  // namespace tavrelo::cli

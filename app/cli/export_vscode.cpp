@@ -64,10 +64,10 @@ private:
 class Body {
 public:
     Body(const Entry& entry, const Settings& settings)
-        : entry_(as_edition(entry, settings.edition)),
+        : entry_(read_in(entry, settings)),
           settings_(settings),
           view_(panel_view(entry_, settings)),
-          fresh_(entry_, settings.edition) {}
+          fresh_(entry_, edition_of(settings)) {}
 
     std::vector<std::string> lines() {
         for_each_piece(snippet_template(entry_), [&](const Piece& piece) { add(piece); });
@@ -156,9 +156,9 @@ private:
 
 std::string export_vscode(const Catalogue& catalogue, const Settings& settings) {
     Json snippets = Json::object();
-    for (const Module* module : catalogue.modules)
-        for (const Entry& entry : entries(*module, settings.edition)) {
-            if (!entry.writes_snippet() || build_snippet(entry, PanelState(entry, settings.edition), settings).empty())
+    for (const Module* module : offered_modules(catalogue, settings))
+        for (const Entry& entry : entries(*module, settings)) {
+            if (!entry.writes_snippet() || build_snippet(entry, PanelState(entry, edition_of(settings)), settings).empty())
                 continue;
             Json body = Json::array();
             for (std::string& line : Body(entry, settings).lines()) body.push_back(std::move(line));

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "app/cli/commands.h"
+#include "catalogue/device.h"
 #include "catalogue/edition.h"
 #include "catalogue/layout.h"
 #include "catalogue/snippet.h"
@@ -99,9 +100,10 @@ void print_control(std::ostream& out, const Control& control, bool layout) {
 }  // namespace
 
 void show(std::ostream& out, const Entry& given, const Settings& settings, bool layout) {
-    const Entry entry = as_edition(given, settings.edition);
+    const Entry entry = read_in(given, settings);
     const PanelView view = panel_view(entry, settings);
     out << reference_of(entry) << "  " << entry.label() << "  " << entry.function() << '\n';
+    if (const std::string device = written_for(settings); !device.empty()) out << device << '\n';
     if (!entry.declared_in().empty())
         out << "declared in " << entry.declared_in() << ':' << entry.declared_at_line() << '\n';
     if (layout) {
@@ -122,7 +124,7 @@ void show(std::ostream& out, const Entry& given, const Settings& settings, bool 
     out << view.returns << '\n';
     if (entry.writes_snippet()) {
         out << "snippet:\n";
-        print_indented(out, build_snippet(entry, PanelState(entry, settings.edition), settings));
+        print_indented(out, build_snippet(entry, PanelState(entry, edition_of(settings)), settings));
     }
     if (!layout) return;
     out << "layout (dialog units, panel " << PanelLayout::width << " x " << PanelLayout::height << "):\n";

@@ -4,7 +4,7 @@
 
 _tavrelo_cli_option_words()
 {
-    local common="--library= --casts --help --version --"
+    local common="--library= --device= --casts --help --version --"
     case $1 in
         search) echo "$common --why" ;;
         show) echo "$common --layout" ;;
@@ -48,8 +48,8 @@ _tavrelo_cli()
         word=${words[i]}
         if [[ -z $options_ended && $word == -- ]]; then
             options_ended=1
-        elif [[ -z $options_ended && $word == --library=* ]]; then
-            library=$word
+        elif [[ -z $options_ended && ($word == --library=* || $word == --device=*) ]]; then
+            library+=" $word"  # both change the tree
         elif [[ -z $options_ended && $word == -* ]]; then
             :
         elif [[ -z $command ]]; then
@@ -63,7 +63,16 @@ _tavrelo_cli()
 
     case $cur in
         --library=*)
-            COMPREPLY=($(compgen -W "classic 2.3" -- "${cur#--library=}"))
+            # The editions as the help lists them: "...: classic (the default) or 2.3".
+            COMPREPLY=($(compgen -W "$("$1" --help 2>/dev/null | awk '/--library=/ {
+                sub(/.*: /, ""); gsub(/\(the default\)| or /, " "); print }')" -- "${cur#--library=}"))
+            return
+            ;;
+        --device=*)
+            # The devices as the help lists them, under --device.
+            COMPREPLY=($(compgen -W "all $("$1" --help 2>/dev/null |
+                awk '/--device=/ { on = 1 } on && /--casts/ { on = 0 } on' | grep -o 'STM8[A-Za-z0-9]*')" \
+                -- "${cur#--device=}"))
             return
             ;;
         --format=*)

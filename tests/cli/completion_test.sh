@@ -84,6 +84,10 @@ expect --gbk snippet --g
 expect --strict snippet --st
 expect --format=vscode export --format=vs
 expect --library=2.3 --library=2
+expect --device=STM8S003 --device=STM8S00
+expect --device=all snippet --device=a
+refuse CAN_DeInit --device=STM8S003 show CAN_De
+expect CAN_DeInit --device=STM8S208 show CAN_De
 # Entries: function names and MODULE:N, in any case.
 expect GPIO_Init show GPIO_In
 expect GPIO_Init show gpio_in
