@@ -48,9 +48,11 @@ std::vector<std::string_view> module_names() {
         throw Failure{quoted(reference) + " names " + std::to_string(found.size()) + " entries, " +
                       joined(references) + "; give one as MODULE:N"};
     }
-    if (const Module* module = module_named(reference))
-        throw Failure{quoted(reference) + " is a module; its entries are " + std::string(module->name) + ":1 to " +
-                      std::string(module->name) + ":" + std::to_string(entries(*module, edition).size())};
+    if (const Module* module = module_named(reference); module != nullptr && !entries(*module, edition).empty()) {
+        const std::vector<Entry> tree = entries(*module, edition);
+        throw Failure{quoted(reference) + " is a module; its entries are " + reference_of(tree.front()) + " to " +
+                      reference_of(tree.back())};
+    }
     for (Edition other : editions())
         if (other != edition && entry_named(reference, other))
             throw Failure{quoted(reference) + " is an entry of library " + std::string(other.name()) +
