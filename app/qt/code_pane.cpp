@@ -3,9 +3,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QPlainTextEdit>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QThread>
 
 namespace tavrelo::qt {
@@ -26,34 +23,6 @@ bool put_on_clipboard(const QString& text) {
         if (held != nullptr && held->hasText() && held->text() == text) return true;
     }
     return false;
-}
-
-bool deliver_snippet(QPlainTextEdit& pane, const QString& snippet) {
-    const bool copied = put_on_clipboard(snippet);
-    // Turning undo off and on again empties the undo history, as an edit
-    // control's replace without undo does: the append cannot be undone.
-    QTextDocument* document = pane.document();
-    document->setUndoRedoEnabled(false);
-    QTextCursor cursor = pane.textCursor();
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(snippet);
-    document->setUndoRedoEnabled(true);
-    pane.setTextCursor(cursor);
-    pane.ensureCursorVisible();
-    return copied;
-}
-
-bool copy_all(QPlainTextEdit& pane) {
-    if (!put_on_clipboard(pane.toPlainText())) return false;
-    clear_pane(pane);
-    return true;
-}
-
-void clear_pane(QPlainTextEdit& pane) {
-    QTextCursor cursor(pane.document());
-    cursor.select(QTextCursor::Document);
-    cursor.removeSelectedText();  // one undo step
-    pane.setTextCursor(cursor);
 }
 
 }  // namespace tavrelo::qt

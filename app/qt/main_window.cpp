@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -46,11 +47,36 @@ constexpr int tree_id = main_window::tree_id, pane_id = main_window::code_pane_i
 constexpr QSize default_size{960, 700};
 constexpr int message_ms = 5000, warning_ms = 10000;
 
-bool is_return(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
+constexpr const char* kept_group = "kept";  // the session's pairs in tavrelo.ini
 
-QString reference_of(const Entry& entry) {
-    return QStringLiteral("%1:%2").arg(qstring(entry.module().name)).arg(entry.position());
+// A Qt key press in the core's words.
+Key key_of(const QKeyEvent* key) {
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    const bool ctrl = (mods & Qt::ControlModifier) != 0, alt = (mods & Qt::AltModifier) != 0;
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return ctrl || alt ? Key::other : Key::enter;
+    case Qt::Key_Escape: return mods == 0 ? Key::escape : Key::other;
+    case Qt::Key_Up: return mods == 0 ? Key::up : Key::other;
+    case Qt::Key_Down: return mods == 0 ? Key::down : Key::other;
+    case Qt::Key_F3: return mods == 0 ? Key::f3 : Key::other;
+    case Qt::Key_F6: return mods == 0 ? Key::f6 : Key::other;
+    default: break;
+    }
+    if (ctrl && !alt) {
+        const bool shift = (mods & Qt::ShiftModifier) != 0;
+        if (key->key() == Qt::Key_F && !shift) return Key::ctrl_f;
+        if (key->key() == Qt::Key_S && !shift) return Key::ctrl_s;
+        if (key->key() == Qt::Key_Z) return shift ? Key::ctrl_y : Key::ctrl_z;
+        if (key->key() == Qt::Key_Y && !shift) return Key::ctrl_y;
+        return Key::other;
+    }
+    const QString text = key->text();
+    if (!ctrl && !alt && !text.isEmpty() && text.at(0).isPrint() && !text.at(0).isSpace()) return Key::printable;
+    return Key::other;
 }
+
+std::string utf8(const QString& text) { return text.toStdString(); }
 
 }  // namespace
 
@@ -117,7 +143,7 @@ MainWindow::MainWindow(const StatePaths& paths, QWidget* parent) : QMainWindow(p
     code_pane_->setTabChangesFocus(true);  // Tab walks on; the pane holds code, not tab characters
     code_pane_->setAccessibleName(QStringLiteral("代码窗格"));
     code_pane_->setAccessibleDescription(control_description(pane_id));
-    code_pane_->installEventFilter(this);
+    code_pane_->setUndoRedoEnabled(false);  // the session keeps the pane's history
 
     copy_button_ = new QPushButton(QStringLiteral("复制"));
     copy_button_->setAccessibleName(QStringLiteral("复制全部代码"));
@@ -156,12 +182,11 @@ MainWindow::MainWindow(const StatePaths& paths, QWidget* parent) : QMainWindow(p
     pane_saver_->setSingleShot(true);
     pane_saver_->setInterval(1000);
     connect(pane_saver_, &QTimer::timeout, this, &MainWindow::save_pane_now);
+    // The user's own typing in the pane: the session takes the whole text.
     connect(code_pane_->document(), &QTextDocument::contentsChanged, this, [this] {
+        if (drawing_pane_) return;
+        session_.edit_pane(utf8(code_pane_->toPlainText()));
         pane_saver_->start();
-        if (pane_guard_ == PaneGuard::until_changed) pane_guard_ = PaneGuard::none;
-        if (delivering_) return;  // a snippet added: Copy-all stays undoable
-        copy_all_undoable_ = false;
-        emptied_.clear();  // from here on the pane's own undo steps hold it
         update_undo();
     });
     // A control reached with Tab from outside the scroll area is scrolled into view.
@@ -185,13 +210,21 @@ void MainWindow::build_menus() {
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     quit->setMenuRole(QAction::QuitRole);
 
+    // The shortcuts shown here are answered through the core's key table.
     QMenu* edit = menuBar()->addMenu(QStringLiteral("编辑(&E)"));
     edit->addAction(QStringLiteral("复制全部(&C)"), this, &MainWindow::copy_all);
     undo_action_ = edit->addAction(QStringLiteral("撤销(&U)"), this, &MainWindow::undo);
     undo_action_->setShortcut(QKeySequence::Undo);
     undo_action_->setEnabled(false);
-    connect(code_pane_->document(), &QTextDocument::undoAvailable, this, &MainWindow::update_undo);
-    edit->addAction(QStringLiteral("清空(&L)"), this, [this] { clear_pane(*code_pane_); });
+    redo_action_ = edit->addAction(QStringLiteral("重做(&R)"), this, &MainWindow::redo);
+    redo_action_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    redo_action_->setEnabled(false);
+    edit->addAction(QStringLiteral("清空(&L)"), this, [this] {
+        session_.clear_pane();
+        draw_pane();
+        tell(session_.notice(), message_ms);
+    });
+    edit->addAction(QStringLiteral("恢复默认值(&D)"), this, &MainWindow::reset_panel);
     edit->addSeparator();
     QAction* find = edit->addAction(QStringLiteral("查找函数(&F)…"), this, &MainWindow::focus_search);
     find->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F), QKeySequence(Qt::Key_F3)});
@@ -212,11 +245,11 @@ void MainWindow::build_menus() {
     for (const auto& [edition, name] : edition_names) {
         QAction* action = editions->addAction(name);
         action->setCheckable(true);
-        action->setChecked(edition == settings_.edition);
+        action->setData(qstring(edition_name(edition)));
         edition_group->addAction(action);
-        edition_actions_[edition == Edition::v23] = action;
+        edition_actions_ << action;
         connect(action, &QAction::triggered, this, [this, edition = edition] {
-            Settings changed = settings_;
+            Settings changed = settings();
             changed.edition = edition;
             set_settings(changed);
         });
@@ -225,7 +258,7 @@ void MainWindow::build_menus() {
     casts_action_->setCheckable(true);
     casts_action_->setToolTip(QStringLiteral("枚举参数写成 (GPIO_Pin_TypeDef)GPIO_PIN_3 的形式"));
     connect(casts_action_, &QAction::toggled, this, [this](bool on) {
-        Settings changed = settings_;
+        Settings changed = settings();
         changed.casts = on;
         set_settings(changed);
     });
@@ -246,7 +279,7 @@ void MainWindow::fill_tree() {
     for (const Module* module : catalogue.modules) {
         auto* node = new QTreeWidgetItem(tree_, {qstring(module->label)});
         node->setToolTip(0, qstring(module->name));
-        for (const Entry& entry : entries(*module, settings_.edition)) {
+        for (const Entry& entry : entries(*module, settings().edition)) {
             auto* item = new QTreeWidgetItem(node, {qstring(entry.label())});
             item->setToolTip(0, qstring(function_tip(entry)));
             // A function the edition lacks stays at its place, greyed; its panel says why.
@@ -259,7 +292,7 @@ void MainWindow::fill_tree() {
 
 QTreeWidgetItem* MainWindow::item_for(std::string_view reference) const {
     if (reference.empty()) return tree_->topLevelItem(0);
-    const auto entry = find_entry(catalogue(), reference, settings_.edition);
+    const auto entry = entry_named(reference, settings().edition);
     if (!entry) return nullptr;
     const auto& modules = catalogue().modules;
     for (std::size_t i = 0; i < modules.size(); ++i)
@@ -272,32 +305,51 @@ void MainWindow::on_current_changed(QTreeWidgetItem* item) { switch_panel(item);
 
 void MainWindow::switch_panel(const QTreeWidgetItem* item) {
     const auto binding = bindings_.find(item);
-    if (binding != bindings_.end()) show_entry(binding->second);
+    if (binding == bindings_.end()) return;
+    session_.open(binding->second ? reference_of(*binding->second) : std::string());
+    show_panel();
 }
 
-void MainWindow::show_entry(const std::optional<Entry>& entry) {
+void MainWindow::reset_panel() {
+    session_.reset_panel();
+    if (auto* panel = qobject_cast<Panel*>(panel_.data())) panel->draw();
+    tell(session_.notice(), message_ms);
+}
+
+void MainWindow::show_panel() {
     // The old panel goes at once, so that nothing of it lives on.
     delete panel_area_->takeWidget();
     delete panel_copy_;
-    if (entry) {
-        auto* panel = new Panel(*entry, settings_);
+    if (session_.entry()) {
+        auto* panel = new Panel(session_);
         panel_copy_ = panel->take_copy_button();
         copy_row_->addWidget(panel_copy_);
         panel_copy_->show();  // a widget moved to a shown parent stays hidden otherwise
         const QMargins margins = panel->layout()->contentsMargins();  // where it stood in the panel
         copy_row_->setContentsMargins(margins.left(), 0, margins.right(), margins.bottom());
-        const QString function = qstring(entry->function());
-        connect(panel, &Panel::copied, this,
-                [this, function](const QString& snippet) { on_snippet_copied(function, snippet); });
+        connect(panel, &Panel::copied, this, &MainWindow::copy_entry);
+        connect(panel, &Panel::changed, this, [this] { tell(session_.notice(), warning_ms); });
+        panel->setContextMenuPolicy(Qt::ActionsContextMenu);
+        auto* reset = new QAction(QStringLiteral("恢复默认值"), panel);
+        connect(reset, &QAction::triggered, this, &MainWindow::reset_panel);
+        panel->addAction(reset);
         panel_ = panel;
-        last_entry_ = reference_of(*entry);
     } else {
         panel_ = new AboutPanel;
-        last_entry_.clear();
     }
     panel_area_->setWidget(panel_);
     panel_area_->ensureVisible(0, 0);
     chain_focus();
+}
+
+// The open entry's item current in the tree, without opening it afresh.
+void MainWindow::select_open_entry() {
+    QTreeWidgetItem* item = item_for(session_.reference());
+    if (item == nullptr) item = tree_->topLevelItem(0);
+    if (item->parent() != nullptr) item->parent()->setExpanded(true);
+    const QSignalBlocker quiet(tree_);
+    tree_->setCurrentItem(item);
+    tree_->scrollToItem(item);
 }
 
 // Tab walks tree, the panel's controls, its Copy, the code pane, the main Copy.
@@ -309,34 +361,27 @@ void MainWindow::chain_focus() {
     for (qsizetype i = 0; i + 1 < chain.size(); ++i) setTabOrder(chain[i], chain[i + 1]);
 }
 
+// The open panel keeps its values; the session says when one falls back.
 void MainWindow::set_settings(const Settings& settings) {
-    if (settings == settings_) return;
-    const bool new_tree = settings.edition != settings_.edition;
-    settings_ = settings;
-    {
-        const QSignalBlocker quiet(casts_action_);
-        casts_action_->setChecked(settings_.casts);
-        edition_actions_[settings_.edition == Edition::v23]->setChecked(true);
-    }
-    // The open panel afresh, in the new edition where it has the entry.
-    const auto* panel = qobject_cast<const Panel*>(panel_.data());
-    std::optional<Entry> open;
-    if (panel != nullptr) open = new_tree ? in_edition(panel->entry(), settings_.edition) : panel->entry();
-    if (!new_tree) {
-        show_entry(open);
-        return;
-    }
-    {
-        const QSignalBlocker quiet(tree_);
+    if (settings == session_.settings()) return;
+    const bool new_tree = settings.edition != session_.settings().edition;
+    session_.set_settings(settings);
+    show_settings();
+    if (new_tree) {
         fill_tree();
+        select_open_entry();
+        // A search under way goes on in the new edition's catalogue.
+        if (searching_) fill_results(search_field_->text());
     }
-    QTreeWidgetItem* item = open ? item_for(reference_of(*open).toStdString()) : nullptr;
-    if (item == nullptr) item = tree_->topLevelItem(0);
-    if (item->parent() != nullptr) item->parent()->setExpanded(true);
-    tree_->setCurrentItem(item);  // the tree was emptied: this opens the panel
-    tree_->scrollToItem(item);
-    // A search under way goes on in the new edition's catalogue.
-    if (searching_) fill_results(search_field_->text());
+    show_panel();
+    tell(session_.notice(), warning_ms);
+}
+
+void MainWindow::show_settings() {
+    const QSignalBlocker quiet(casts_action_);
+    casts_action_->setChecked(settings().casts);
+    for (QAction* action : edition_actions_)
+        action->setChecked(action->data().toString() == qstring(edition_name(settings().edition)));
 }
 
 void MainWindow::focus_search() {
@@ -369,7 +414,7 @@ void MainWindow::fill_results(const QString& query) {
     // Built apart from the tree and handed over at once: far quicker than
     // adding hundreds of items one by one to a shown tree.
     QList<QTreeWidgetItem*> shown;
-    for (const ModuleHits& group : hits_by_module(search(catalogue(), query.toStdString(), settings_))) {
+    for (const ModuleHits& group : hits_by_module(search(catalogue(), query.toStdString(), settings()))) {
         auto* node = new QTreeWidgetItem(QStringList{qstring(group.module->label)});
         node->setToolTip(0, qstring(group.module->name));
         shown << node;
@@ -404,8 +449,7 @@ void MainWindow::open_result(QTreeWidgetItem* item) {
     if (item == nullptr || bindings_.find(item) == bindings_.end()) return;
     if (tree_->currentItem() != item)
         tree_->setCurrentItem(item);  // opens the panel
-    else if (panel_ == nullptr || qobject_cast<Panel*>(panel_.data()) == nullptr ||
-             reference_of(qobject_cast<Panel*>(panel_.data())->entry()) != reference_of(*bindings_.at(item)))
+    else if (bindings_.at(item) && session_.reference() != reference_of(*bindings_.at(item)))
         switch_panel(item);
     if (auto* panel = qobject_cast<Panel*>(panel_.data()); panel != nullptr && !panel->focus_chain().isEmpty())
         panel->focus_chain().first()->setFocus(Qt::OtherFocusReason);
@@ -418,119 +462,129 @@ void MainWindow::clear_search(bool to_tree) {
         const QSignalBlocker quiet_field(search_field_);
         search_field_->clear();
     }
-    const QSignalBlocker quiet(tree_);  // the open panel stays as the user left it
-    fill_tree();
+    {
+        const QSignalBlocker quiet(tree_);  // the open panel stays as the user left it
+        fill_tree();
+    }
     for (int i = 1; i < tree_->topLevelItemCount(); ++i)
         if (expanded_before_search_.contains(tree_->topLevelItem(i)->text(0))) tree_->topLevelItem(i)->setExpanded(true);
-    QTreeWidgetItem* item = item_for(last_entry_.toStdString());
-    if (item == nullptr) item = tree_->topLevelItem(0);
-    if (item->parent() != nullptr) item->parent()->setExpanded(true);
-    tree_->setCurrentItem(item);
-    tree_->scrollToItem(item);
+    select_open_entry();
     if (had_focus) tree_->setFocus(Qt::OtherFocusReason);
 }
 
-// Keys of the search: in the field, Down goes into the hits, Return opens
-// the highlighted hit (the first when none is), Escape clears; in the tree,
-// a typed character goes on in the field, and while searching Return opens
-// the hit, Up from the first hit goes back to the field, Escape clears.
-bool MainWindow::search_key(QObject* watched, QKeyEvent* key) {
-    const bool plain = (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0;
-    if (watched == search_field_) {
-        if (!searching_) return is_return(key);  // an empty search: Return does nothing here
-        if (is_return(key)) {
-            QTreeWidgetItem* current = tree_->currentItem();
-            open_result(bindings_.count(current) != 0 ? current : first_result());
-            return true;
-        }
-        if (key->key() == Qt::Key_Down && plain) {
-            QTreeWidgetItem* current = tree_->currentItem();
-            QTreeWidgetItem* target = bindings_.count(current) != 0 ? current : first_result();
-            if (target == nullptr) return true;
-            tree_->setCurrentItem(target);  // arrows in the hits open panels, as in the tree
-            tree_->setFocus(Qt::OtherFocusReason);
-            return true;
-        }
-        if (key->key() == Qt::Key_Escape) {
-            clear_search();
-            return true;
-        }
-        return false;
+// Where the focus is, in the core's words.
+Focus MainWindow::focus_kind(QWidget* focus) const {
+    if (focus == search_field_) return Focus::search_field;
+    if (focus == tree_) {
+        if (!searching_) return Focus::tree;
+        return tree_->currentItem() != nullptr && tree_->currentItem() == first_result() ? Focus::first_search_result
+                                                                                       : Focus::search_results;
     }
-    // watched is the tree
-    const QString text = key->text();
-    if (plain && !text.isEmpty() && text.at(0).isPrint() && !text.at(0).isSpace()) {
+    if (focus == code_pane_) return Focus::code_pane;
+    if (qobject_cast<QPushButton*>(focus) != nullptr) return Focus::push_button;
+    if (qobject_cast<QLineEdit*>(focus) != nullptr || qobject_cast<QComboBox*>(focus) != nullptr) return Focus::field;
+    return Focus::elsewhere;
+}
+
+// A key the core's table gives an action is done here (when `perform`) and
+// kept from the widget; any other key is the widget's own.
+bool MainWindow::on_key(QWidget* focus, QKeyEvent* key, bool perform) {
+    const Action action = action_for(key_of(key), focus_kind(focus));
+    if (action == Action::none) return false;
+    if (action == Action::undo_copy_all && !session_.copy_all_undoable()) return false;  // the field's own undo
+    if (!perform) return true;
+    switch (action) {
+    case Action::none: break;
+    case Action::press_button: qobject_cast<QPushButton*>(focus)->click(); break;
+    case Action::copy_all: copy_all(); break;
+    case Action::open_hit: {
+        QTreeWidgetItem* current = tree_->currentItem();
+        open_result(bindings_.count(current) != 0 ? current : first_result());
+        break;
+    }
+    case Action::into_hits: {
+        QTreeWidgetItem* current = tree_->currentItem();
+        QTreeWidgetItem* target = bindings_.count(current) != 0 ? current : first_result();
+        if (target == nullptr) break;
+        tree_->setCurrentItem(target);  // arrows in the hits open panels, as in the tree
+        tree_->setFocus(Qt::OtherFocusReason);
+        break;
+    }
+    case Action::back_to_search:
+    case Action::focus_search: focus_search(); break;
+    case Action::clear_search: clear_search(); break;
+    case Action::type_into_search:
         search_field_->setFocus(Qt::OtherFocusReason);
         search_field_->deselect();
         search_field_->end(false);
-        search_field_->insert(text);
-        return true;
+        search_field_->insert(key->text());
+        break;
+    case Action::focus_tree: tree_->setFocus(Qt::ShortcutFocusReason); break;
+    case Action::undo:
+    case Action::undo_copy_all: undo(); break;
+    case Action::redo: redo(); break;
+    case Action::save_code: ask_save_code(); break;
     }
-    if (!searching_) return false;
-    if (is_return(key)) {
-        open_result(tree_->currentItem() != nullptr && bindings_.count(tree_->currentItem()) != 0 ? tree_->currentItem()
-                                                                                                 : first_result());
-        return true;
-    }
-    if (key->key() == Qt::Key_Escape) {
-        clear_search();
-        return true;
-    }
-    if (key->key() == Qt::Key_Up && plain && tree_->currentItem() == first_result()) {
-        focus_search();
-        return true;
-    }
-    return false;
+    return true;
 }
 
-void MainWindow::on_snippet_copied(const QString& function, const QString& snippet) {
-    delivering_ = true;
-    const bool copied = deliver_snippet(*code_pane_, snippet);
-    delivering_ = false;
-    if (copied)
-        statusBar()->showMessage(QStringLiteral("已复制 %1(...)").arg(function), message_ms);
-    else
-        statusBar()->showMessage(
-            QStringLiteral("剪贴板被其他程序占用：%1(...) 已加入代码窗格，但没有放到剪贴板上").arg(function), warning_ms);
+void MainWindow::tell(const std::string& notice, int ms) {
+    if (!notice.empty()) statusBar()->showMessage(qstring(notice), ms);
 }
 
-// An empty pane copies nothing: the clipboard keeps what an earlier
-// Copy-all put there, and Ctrl+Z still brings that text back.
-void MainWindow::copy_all() {
-    if (code_pane_->document()->isEmpty()) {
-        statusBar()->showMessage(QStringLiteral("代码窗格是空的"), message_ms);
-        return;
+// The pane as the session holds it; an append keeps the caret and the view
+// at the end, where the user watches code being added.
+void MainWindow::draw_pane() {
+    const QString text = qstring(session_.pane());
+    const QString shown = code_pane_->toPlainText();
+    if (text != shown) {
+        drawing_pane_ = true;
+        if (!shown.isEmpty() && text.startsWith(shown)) {
+            QTextCursor cursor(code_pane_->document());
+            cursor.movePosition(QTextCursor::End);
+            cursor.insertText(text.mid(shown.size()));
+        } else {
+            code_pane_->setPlainText(text);
+        }
+        drawing_pane_ = false;
+        code_pane_->moveCursor(QTextCursor::End);
+        code_pane_->ensureCursorVisible();
+        pane_saver_->start();
     }
-    const int lines = code_pane_->document()->blockCount();
-    const QString text = code_pane_->toPlainText();
-    if (!tavrelo::qt::copy_all(*code_pane_)) {
-        statusBar()->showMessage(QStringLiteral("剪贴板被其他程序占用，没有复制；代码窗格保持不变"), warning_ms);
-        return;
-    }
-    copy_all_undoable_ = true;
-    emptied_ = text;
     update_undo();
-    statusBar()->showMessage(QStringLiteral("已复制全部代码（%1 行），Ctrl+Z 可放回代码窗格").arg(lines), message_ms);
 }
 
-// A snippet added after Copy-all empties the pane's undo steps (an added
-// snippet cannot be undone); the emptied text is then put back before what
-// was added since, as one undo step.
+void MainWindow::copy_entry() {
+    if (const std::optional<std::string> snippet = session_.copy_entry())
+        session_.finish_copy_entry(put_on_clipboard(with_lf(*snippet)));
+    draw_pane();
+    tell(session_.notice(), message_ms);
+}
+
+// Nothing happens on an empty pane (the clipboard keeps what an earlier
+// Copy-all put there); a pane whose text the clipboard refused stays.
+void MainWindow::copy_all() {
+    if (const std::optional<std::string> text = session_.begin_copy_all())
+        session_.finish_copy_all(put_on_clipboard(with_lf(*text)));
+    draw_pane();
+    tell(session_.notice(), message_ms);
+}
+
 void MainWindow::undo() {
-    if (code_pane_->document()->isUndoAvailable() || emptied_.isEmpty()) {
-        code_pane_->undo();
-        return;
-    }
-    QString back = emptied_;
-    if (!back.endsWith(u'\n') && !code_pane_->document()->isEmpty()) back += u'\n';
-    QTextCursor cursor(code_pane_->document());
-    cursor.movePosition(QTextCursor::Start);
-    cursor.insertText(back);  // drops emptied_ and Copy-all's Ctrl+Z
-    code_pane_->moveCursor(QTextCursor::End);
+    session_.undo();
+    draw_pane();
+    tell(session_.notice(), message_ms);
+}
+
+void MainWindow::redo() {
+    session_.redo();
+    draw_pane();
+    tell(session_.notice(), message_ms);
 }
 
 void MainWindow::update_undo() {
-    undo_action_->setEnabled(code_pane_->document()->isUndoAvailable() || !emptied_.isEmpty());
+    undo_action_->setEnabled(session_.can_undo());
+    redo_action_->setEnabled(session_.can_redo());
 }
 
 void MainWindow::show_about() {
@@ -561,66 +615,61 @@ bool MainWindow::save_code_to(const QString& file_name) {
     return false;
 }
 
+// What the last run left: the session's pairs from the INI file, the pane
+// from its own file. A pane file that cannot be shown as it is (unreadable,
+// not UTF-8) stays on disk as it is, and the user is told so.
 void MainWindow::restore_state() {
-    const QSettings settings(paths_.settings_file, QSettings::IniFormat);
-    Settings kept;
-    kept.edition = edition_named(settings.value(QStringLiteral("settings/edition")).toString().toStdString())
-                       .value_or(Edition::classic);
-    kept.casts = settings.value(QStringLiteral("settings/casts"), false).toBool();
-    set_settings(kept);
-    if (!restoreGeometry(settings.value(QStringLiteral("window/geometry")).toByteArray())) {
-        const QSize size = first_run_size();
-        resize(size);
+    QSettings ini(paths_.settings_file, QSettings::IniFormat);
+    KeptPairs pairs;
+    ini.beginGroup(QString::fromLatin1(kept_group));
+    for (const QString& key : ini.childKeys()) pairs.emplace_back(utf8(key), utf8(ini.value(key).toString()));
+    ini.endGroup();
+    const KeptPane pane = load_pane(paths_);
+    if (pane.found == KeptPane::Found::text || pane.found == KeptPane::Found::not_utf8)
+        pairs.emplace_back("pane", utf8(pane.text));
+    session_.restore(pairs);
+    QStringList notices;
+    if (!session_.notice().empty()) notices << qstring(session_.notice());
+    if (pane.found == KeptPane::Found::not_utf8) {
+        session_.pane_not_loaded();  // kept as it is until the user changes the pane
+        notices << QStringLiteral("上次的代码窗格文件 %1 不是 UTF-8 编码，无法识别的字节显示为 �；"
+                                  "在你修改代码窗格之前，这个文件保持原样")
+                       .arg(paths_.pane_file);
+    } else if (pane.found == KeptPane::Found::unreadable) {
+        session_.pane_not_loaded();
+        pane_unreadable_ = true;
+        notices << QStringLiteral("无法读取上次的代码窗格文件 %1（%2）；为免覆盖它，本次运行不保存代码窗格")
+                       .arg(paths_.pane_file, pane.reason);
+    }
+
+    const auto window_value = [this](const char* name) {
+        const std::optional<std::string> value = session_.window_value(name);
+        return value ? QByteArray::fromBase64(QByteArray::fromStdString(*value)) : QByteArray();
+    };
+    if (!restoreGeometry(window_value("geometry"))) {
+        resize(first_run_size());
         if (const QScreen* shown_on = screen()) move(shown_on->availableGeometry().center() - rect().center());
     }
     // Sizes that no screen could show fall back to the defaults, as on a first run.
-    const QByteArray side = settings.value(QStringLiteral("window/side_splitter")).toByteArray();
+    const QByteArray side = window_value("side_splitter");
     if (!sane_splitter_state(side) || !side_splitter_->restoreState(side))
         side_splitter_->setSizes({260, default_size.width() - 260});
-    const QByteArray main = settings.value(QStringLiteral("window/main_splitter")).toByteArray();
+    const QByteArray main = window_value("main_splitter");
     if (!sane_splitter_state(main) || !main_splitter_->restoreState(main))
         main_splitter_->setSizes({default_size.height() * 3 / 4, default_size.height() / 4});
 
     const QString settings_problem = settings_folder_problem(paths_);
     settings_kept_ = settings_problem.isEmpty();
     if (!settings_kept_)
-        statusBar()->showMessage(
-            QStringLiteral("无法保存设置（%1）：窗口布局和设置不会保留到下次运行").arg(settings_problem));
-    restore_pane();
-    // The last entry the user opened, else the About panel.
-    const QString last = settings.value(QStringLiteral("session/last_entry")).toString();
-    QTreeWidgetItem* item = item_for(last.toStdString());
-    if (item == nullptr) item = tree_->topLevelItem(0);
-    if (item->parent() != nullptr) item->parent()->setExpanded(true);
-    tree_->setCurrentItem(item);
-    tree_->scrollToItem(item);
-}
+        notices << QStringLiteral("无法保存设置（%1）：窗口布局和设置不会保留到下次运行").arg(settings_problem);
 
-// A kept pane that cannot be shown as it is (unreadable, not UTF-8) is
-// left on disk as it is, and the user is told so; the pane starts with what
-// could be read.
-void MainWindow::restore_pane() {
-    const KeptPane kept = load_pane(paths_);
-    code_pane_->setPlainText(kept.text);
-    code_pane_->moveCursor(QTextCursor::End);
+    show_settings();
+    fill_tree();
+    select_open_entry();
+    show_panel();
+    draw_pane();
     pane_saver_->stop();  // just read: nothing to write back
-    switch (kept.found) {
-    case KeptPane::Found::nothing:
-    case KeptPane::Found::text:
-        pane_guard_ = PaneGuard::none;
-        break;
-    case KeptPane::Found::not_utf8:
-        pane_guard_ = PaneGuard::until_changed;
-        statusBar()->showMessage(QStringLiteral("上次的代码窗格文件 %1 不是 UTF-8 编码，无法识别的字节显示为 �；"
-                                                "在你修改代码窗格之前，这个文件保持原样")
-                                     .arg(paths_.pane_file));
-        break;
-    case KeptPane::Found::unreadable:
-        pane_guard_ = PaneGuard::always;
-        statusBar()->showMessage(QStringLiteral("无法读取上次的代码窗格文件 %1（%2）；为免覆盖它，本次运行不保存代码窗格")
-                                     .arg(paths_.pane_file, kept.reason));
-        break;
-    }
+    if (!notices.isEmpty()) statusBar()->showMessage(notices.join(QStringLiteral("  ")));
 }
 
 // At most the default size, and never more than the screen shows (a scaled
@@ -634,9 +683,9 @@ QSize MainWindow::first_run_size() const {
 
 void MainWindow::save_pane_now() {
     pane_saver_->stop();
-    if (pane_guard_ != PaneGuard::none) return;  // the file on disk stays as it was found
+    if (pane_unreadable_ || session_.pane_withheld()) return;  // the file on disk stays as it was found
     QString error;
-    if (save_pane(paths_, code_pane_->toPlainText(), &error)) {
+    if (save_pane(paths_, qstring(session_.pane()), &error)) {
         save_failure_told_ = false;
         return;
     }
@@ -648,13 +697,15 @@ void MainWindow::save_pane_now() {
 void MainWindow::save_state() {
     save_pane_now();
     if (!settings_kept_) return;  // said at start
-    QSettings settings(paths_.settings_file, QSettings::IniFormat);
-    settings.setValue(QStringLiteral("window/geometry"), saveGeometry());
-    settings.setValue(QStringLiteral("window/side_splitter"), side_splitter_->saveState());
-    settings.setValue(QStringLiteral("window/main_splitter"), main_splitter_->saveState());
-    settings.setValue(QStringLiteral("session/last_entry"), last_entry_);
-    settings.setValue(QStringLiteral("settings/edition"), qstring(edition_name(settings_.edition)));
-    settings.setValue(QStringLiteral("settings/casts"), settings_.casts);
+    session_.set_window_value("geometry", saveGeometry().toBase64().toStdString());
+    session_.set_window_value("side_splitter", side_splitter_->saveState().toBase64().toStdString());
+    session_.set_window_value("main_splitter", main_splitter_->saveState().toBase64().toStdString());
+    QSettings ini(paths_.settings_file, QSettings::IniFormat);
+    ini.remove(QString());  // what an older run kept in other words goes
+    ini.beginGroup(QString::fromLatin1(kept_group));
+    for (const auto& [key, value] : session_.kept())
+        if (key != "pane") ini.setValue(qstring(key), qstring(value));  // the pane has its own file
+    ini.endGroup();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -662,33 +713,19 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
-// Return on a focused push button presses it; anywhere else it runs
-// Copy-all, as the main Copy is the window's default.
-void MainWindow::keyPressEvent(QKeyEvent* event) {
-    if (is_return(event)) {
-        if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget()); button != nullptr && isAncestorOf(button))
-            button->click();
-        else
-            copy_all();
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
-}
-
+// Keys reach the window's widgets through the core's key table first.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if ((watched == search_field_ || watched == tree_) && event->type() == QEvent::KeyPress &&
-        search_key(watched, static_cast<QKeyEvent*>(event)))
-        return true;
-    // The code pane does not take Return: it goes to Copy-all.
-    if (watched == code_pane_ && event->type() == QEvent::KeyPress && is_return(static_cast<QKeyEvent*>(event))) {
-        copy_all();
-        return true;
-    }
-    // Right after Copy-all, Ctrl+Z puts the pane back wherever the focus is
-    // (a text field would otherwise take it for its own undo).
-    if (copy_all_undoable_ && event->type() == QEvent::ShortcutOverride &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo) && isAncestorOf(qobject_cast<QWidget*>(watched))) {
-        return true;  // not accepted by the widget: the menu's Undo runs
+    const bool press = event->type() == QEvent::KeyPress;
+    if ((press || event->type() == QEvent::ShortcutOverride) && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        // Only where the key lands first: the focus widget, or a widget sent
+        // the key directly; not the parents a key left alone bubbles up to.
+        QWidget* focus = QApplication::focusWidget();
+        const bool first = widget == focus || !widget->isAncestorOf(focus);
+        if (first && widget->window() == this && on_key(widget, static_cast<QKeyEvent*>(event), press)) {
+            event->accept();
+            return true;
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

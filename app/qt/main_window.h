@@ -12,6 +12,8 @@
 #include "app/qt/saved_state.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/edition.h"
+#include "catalogue/keys.h"
+#include "catalogue/session.h"
 #include "catalogue/settings.h"
 
 class QAction;
@@ -45,19 +47,24 @@ public:
     QSplitter* side_splitter() const { return side_splitter_; }  // tree | panel
     QSplitter* main_splitter() const { return main_splitter_; }  // top | code pane
     QMenu* settings_menu() const { return settings_menu_; }
-    // What the snippets follow; a change opens the current panel afresh.
-    const Settings& settings() const { return settings_; }
+    // What the snippets follow; the open panel keeps its values.
+    const Settings& settings() const { return session_.settings(); }
     void set_settings(const Settings& settings);
     QAction* undo_action() const { return undo_action_; }
+    QAction* redo_action() const { return redo_action_; }
+    // Everything the user does, held by the core; the window draws it.
+    const Session& session() const { return session_; }
 
     // Empties the tree and fills it from the catalogue in the settings'
     // library edition: the About item, then each module node with its
     // entries; all collapsed, nothing selected.
     void fill_tree();
 
-    // Replaces the current panel with a fresh one for the entry bound to
-    // `item`; module nodes (bound to nothing) change nothing.
+    // Opens the entry bound to `item` afresh; module nodes (bound to
+    // nothing) change nothing.
     void switch_panel(const QTreeWidgetItem* item);
+    // 恢复默认值: the open panel as it opens.
+    void reset_panel();
 
     // Focuses the search field with its text selected (Ctrl+F, F3).
     void focus_search();
@@ -69,6 +76,7 @@ public:
     // that could not reach the clipboard stays as it is.
     void copy_all();
     void undo();
+    void redo();
     // Writes the pane and the window's state now; says once when it cannot.
     void save_state();
     // The pane's text into a file of the user's choice.
@@ -76,21 +84,24 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build_menus();
     void on_current_changed(QTreeWidgetItem* item);
-    void show_entry(const std::optional<Entry>& entry);  // null: the About panel
+    void show_panel();  // the session's open entry, or the About panel
+    void select_open_entry();  // its tree item current, without opening it again
+    void show_settings();      // the settings menu's ticks
     void on_search_changed(const QString& text);
     void fill_results(const QString& query);
     void open_result(QTreeWidgetItem* item);
     QTreeWidgetItem* first_result() const;
-    bool search_key(QObject* watched, QKeyEvent* key);
-    void on_snippet_copied(const QString& function, const QString& snippet);
+    bool on_key(QWidget* focus, QKeyEvent* key, bool perform);
+    Focus focus_kind(QWidget* focus) const;
+    void copy_entry();
+    void draw_pane();
+    void tell(const std::string& notice, int ms);
     void restore_state();
-    void restore_pane();
     QSize first_run_size() const;
     void save_pane_now();
     void update_undo();
@@ -111,19 +122,16 @@ private:
     QSplitter* main_splitter_;
     QMenu* settings_menu_ = nullptr;
     QAction* undo_action_ = nullptr;
+    QAction* redo_action_ = nullptr;
     QAction* casts_action_ = nullptr;
-    QAction* edition_actions_[2] = {nullptr, nullptr};  // classic, V2.3
-    Settings settings_;
+    QList<QAction*> edition_actions_;  // in the order of the core's editions
+    Session session_;
     QTimer* pane_saver_;
     QPointer<QWidget> panel_;
-    QString last_entry_;        // "CLK:10", or empty for the About panel
-    bool copy_all_undoable_ = false;  // Ctrl+Z anywhere restores the emptied pane
-    bool delivering_ = false;         // a panel's snippet is being added to the pane
-    QString emptied_;                 // what the last Copy-all took out, until the pane is edited
+    bool drawing_pane_ = false;  // the pane is being set from the session
     bool save_failure_told_ = false;
-    // A kept pane that was not read as it is stays untouched on disk: until
-    // the pane changes (not UTF-8), or for the whole run (unreadable).
-    enum class PaneGuard { none, until_changed, always } pane_guard_ = PaneGuard::none;
+    // A kept pane that could not be read at all is never written over this run.
+    bool pane_unreadable_ = false;
     bool settings_kept_ = true;  // false: the settings folder takes no files (said at start)
     bool searching_ = false;           // the tree shows search hits, not the catalogue
     QStringList expanded_before_search_;  // module nodes open when the search began

@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -15,6 +16,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
 #include <type_traits>
 #include <variant>
@@ -158,7 +160,7 @@ public:
     // the groups' contents from the core's view.
     void build() {
         const Entry& entry = panel_.entry_;
-        const PanelView view = panel_view(entry, panel_.settings_);
+        const PanelView view = panel_view(entry, panel_.session_.settings());
         const PanelLayout layout = layout_panel(entry);
         columns_ = group_columns(layout);
         int built = -1;
@@ -274,6 +276,9 @@ private:
             auto* button = new QRadioButton(caption, parent);
             buttons->addButton(button);
             button->setChecked(pair.checked == pair.ids[i]);
+            Panel* panel = &panel_;
+            QObject::connect(button, &QRadioButton::clicked, panel,
+                             [panel, id = pair.ids[i]] { panel->after(id, panel->session_.check(id)); });
             name_control(button, pair.ids[i], caption);
             group_rows_->addWidget(button, row_, i);
             add_control(pair.ids[i], button);
@@ -296,25 +301,28 @@ private:
         box->view()->setMinimumWidth(box->view()->sizeHintForColumn(0) +
                                      box->view()->verticalScrollBar()->sizeHint().width());
         box->setCurrentIndex(choice.default_index);
-        if (auto* picks = qobject_cast<PickBox*>(box)) picks->set_picks({choice.default_index});
-        // The box's tooltip names the item and the token it writes.
-        auto show_item = [box] {
-            QStringList tokens;
-            if (auto* picks = qobject_cast<PickBox*>(box)) {
-                for (int i : picks->picks()) tokens << box->itemData(i, Qt::ToolTipRole).toString();
-            } else {
-                tokens << box->currentData(Qt::ToolTipRole).toString();
-            }
-            const QString token = tokens.join(QStringLiteral(" | "));
-            box->setToolTip(token.isEmpty() || token == box->currentText()
-                                ? box->currentText()
-                                : QStringLiteral("%1\n%2").arg(box->currentText(), token));
+        Panel* panel = &panel_;
+        const int id = choice.id;
+        if (auto* picks = qobject_cast<PickBox*>(box)) {
+            QObject::connect(picks, &PickBox::toggled, panel,
+                             [panel, id](int index) { panel->after(id, panel->session_.toggle_pick(id, index)); });
+        }
+        // An item chosen in the list (or set by a program that drives the box).
+        const auto select = [panel, id](int index) {
+            if (index >= 0) panel->after(id, panel->session_.select(id, index));
         };
-        QObject::connect(box, &QComboBox::currentTextChanged, box, show_item);
+        QObject::connect(box, &QComboBox::currentIndexChanged, panel, select);
+        if (!choice.combinable) QObject::connect(box, &QComboBox::activated, panel, select);
+        // Typed text goes to the session as it is typed; the box shows what
+        // the session makes of it once the typing is done.
+        QObject::connect(box->lineEdit(), &QLineEdit::textEdited, panel, [panel, id](const QString& text) {
+            panel->session_.type(id, text.toStdString());
+            emit panel->changed();
+        });
+        QObject::connect(box->lineEdit(), &QLineEdit::editingFinished, panel, [panel, id] { panel->draw_box(id); });
         // Show an item from its start, as a drop-down's edit field does.
         QObject::connect(box, &QComboBox::currentIndexChanged, box, [box] { box->lineEdit()->setCursorPosition(0); });
-        box->lineEdit()->setCursorPosition(0);
-        show_item();
+        box->installEventFilter(panel);  // arrow keys and the wheel go to the session
         if (choice.combinable)
             box->setWhatsThis(QStringLiteral("可多选：在下拉列表中单击或按空格键勾选，回车关闭列表"));
         place_box(box, choice.id);
@@ -325,6 +333,18 @@ private:
         field->setMaxLength(static_cast<int>(text_field_limit));
         field->setText(qstring(text_field.initial));
         field->setCursorPosition(0);
+        Panel* panel = &panel_;
+        QObject::connect(field, &QLineEdit::textEdited, panel, [panel, field, id = text_field.id](const QString& text) {
+            panel->session_.set_text(id, text.toStdString());
+            // What the session keeps (control characters dropped) is what the field shows.
+            const QString kept = qstring(panel->session_.panel()->text(id));
+            if (kept != text) {
+                const int at = field->cursorPosition() - static_cast<int>(text.size() - kept.size());
+                field->setText(kept);
+                field->setCursorPosition(std::max(0, at));
+            }
+            emit panel->changed();
+        });
         // Room for the whole 24 characters.
         field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QString(static_cast<int>(text_field_limit), u'0')) +
                                field->fontMetrics().averageCharWidth() * 2);
@@ -340,7 +360,7 @@ private:
         copy->setToolTip(QStringLiteral("把这个调用放到剪贴板上，并加到代码窗格末尾"));
         copy->setEnabled(panel_.entry_.writes_snippet());  // a function the edition lacks writes nothing
         Panel* panel = &panel_;
-        QObject::connect(copy, &QPushButton::clicked, panel, [panel] { emit panel->copied(panel->snippet()); });
+        QObject::connect(copy, &QPushButton::clicked, panel, [panel] { emit panel->copied(); });
         name_control(copy, 1, QStringLiteral("复制本函数调用"));
         add_control(1, copy);
         auto* row = new QHBoxLayout;
@@ -359,35 +379,86 @@ private:
     int columns_ = 1, row_ = 0;
 };
 
-Panel::Panel(const Entry& entry, const Settings& settings, QWidget* parent)
-    : QWidget(parent), entry_(entry), settings_(settings) {
+Panel::Panel(Session& session, QWidget* parent) : QWidget(parent), session_(session), entry_(*session.entry()) {
     setObjectName(QStringLiteral("panel"));
     PanelBuilder(*this).build();
+    draw();
 }
 
-int Panel::selected_index(int choice_id) const {
-    const auto* box = qobject_cast<const QComboBox*>(control(choice_id));
-    if (box == nullptr) return -1;
-    // Text typed into the box selects the item it spells, or nothing.
-    if (box->currentIndex() >= 0 && box->currentText() == box->itemText(box->currentIndex()))
-        return box->currentIndex();
-    return box->findText(box->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+void Panel::draw() {
+    const PanelState* values = session_.panel();
+    if (values == nullptr) return;
+    for (auto it = controls_.cbegin(); it != controls_.cend(); ++it) {
+        if (auto* button = qobject_cast<QRadioButton*>(it.value())) {
+            const QSignalBlocker quiet(button);
+            button->setChecked(values->is_checked(it.key()));
+        } else if (qobject_cast<QComboBox*>(it.value()) != nullptr) {
+            draw_box(it.key());
+        } else if (auto* field = qobject_cast<QLineEdit*>(it.value())) {
+            const QString text = qstring(values->text(it.key()));
+            if (field->text() != text) {
+                const QSignalBlocker quiet(field);
+                field->setText(text);
+                field->setCursorPosition(0);
+            }
+        }
+    }
 }
 
-std::vector<int> Panel::picks(int choice_id) const {
-    if (const auto* box = qobject_cast<const PickBox*>(control(choice_id))) return box->picks();
-    return ControlQueries::picks(choice_id);
+// A choice box shows what the session says it shows: its pick, its picks'
+// texts joined, or the typed value; its tooltip adds the tokens written.
+void Panel::draw_box(int id) {
+    auto* box = qobject_cast<QComboBox*>(control(id));
+    const PanelState* values = session_.panel();
+    if (box == nullptr || values == nullptr) return;
+    const QString shown = qstring(values->shown_text(id));
+    const QString tip = qstring(values->tokens_tip(id));
+    const QSignalBlocker quiet(box);
+    if (auto* picks = qobject_cast<PickBox*>(box))
+        picks->show_picks(values->picks(id));
+    else if (const int index = values->selected_index(id); index >= 0 && index != box->currentIndex())
+        box->setCurrentIndex(index);
+    if (box->currentText() != shown) {
+        box->setEditText(shown);
+        box->lineEdit()->setCursorPosition(0);
+    }
+    box->setToolTip(tip.isEmpty() ? shown : QStringLiteral("%1\n%2").arg(shown, tip));
 }
 
-bool Panel::is_checked(int button_id) const {
-    const auto* button = qobject_cast<const QRadioButton*>(control(button_id));
-    return button != nullptr && button->isChecked();
+void Panel::after(int id, Session::Result) {
+    if (qobject_cast<QComboBox*>(control(id)) != nullptr)
+        draw_box(id);
+    else
+        draw();  // a radio button unchecks its partner
+    emit changed();
 }
 
-std::string Panel::text(int control_id) const {
-    if (const auto* box = qobject_cast<const QComboBox*>(control(control_id))) return box->currentText().toStdString();
-    const auto* field = qobject_cast<const QLineEdit*>(control(control_id));
-    return field == nullptr ? std::string() : field->text().toStdString();
+// An arrow key or a wheel step on a closed choice box is the session's step:
+// ignored, with a notice, while several items are picked.
+bool Panel::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = qobject_cast<QComboBox*>(watched);
+    if (box == nullptr) return QWidget::eventFilter(watched, event);
+    int delta = 0;
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) != 0) return false;
+        if (key->key() == Qt::Key_Down) delta = 1;
+        if (key->key() == Qt::Key_Up) delta = -1;
+        // The box's other moves would choose one item: refused while several are picked.
+        const bool jump = key->key() == Qt::Key_Home || key->key() == Qt::Key_End || key->key() == Qt::Key_PageUp ||
+                          key->key() == Qt::Key_PageDown;
+        const int id = box->property("controlId").toInt();
+        if (jump && session_.panel() != nullptr && session_.panel()->picks(id).size() > 1) delta = 1;
+    } else if (event->type() == QEvent::Wheel) {
+        const int turn = static_cast<QWheelEvent*>(event)->angleDelta().y();
+        delta = turn < 0 ? 1 : turn > 0 ? -1 : 0;
+    }
+    if (delta == 0) return false;
+    const int id = box->property("controlId").toInt();
+    session_.step(id, delta);
+    draw_box(id);
+    emit changed();
+    return true;
 }
 
 QWidget* Panel::take_copy_button() {
@@ -402,7 +473,7 @@ QWidget* Panel::take_copy_button() {
 // panel twice as high as its content, its 复制 below an empty half.
 QSize Panel::minimumSizeHint() const { return {QWidget::minimumSizeHint().width(), 0}; }
 
-QString Panel::snippet() const { return with_lf(build_snippet(entry_, *this, settings_)); }
+QString Panel::snippet() const { return with_lf(session_.snippet()); }
 
 AboutPanel::AboutPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("about_panel"));

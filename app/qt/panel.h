@@ -10,19 +10,17 @@
 #include <QWidget>
 
 #include "catalogue/catalogue.h"
-#include "catalogue/settings.h"
-#include "catalogue/snippet.h"
+#include "catalogue/session.h"
 
 namespace tavrelo::qt {
 
 // A function panel: prototype, description, groups with their controls,
-// return line and Copy button, each control at its default. It answers the
-// three control queries from its real widgets.
-class Panel final : public QWidget, public ControlQueries {
+// return line and Copy button. It draws the session's open panel and hands
+// every change the user makes to the session, which decides what it means.
+class Panel final : public QWidget {
     Q_OBJECT
 public:
-    // `settings` decide what the snippet writes (the library edition, casts).
-    explicit Panel(const Entry& entry, const Settings& settings = {}, QWidget* parent = nullptr);
+    explicit Panel(Session& session, QWidget* parent = nullptr);
 
     const Entry& entry() const { return entry_; }
     // The widget with this control id (1 is Copy), or null.
@@ -34,14 +32,10 @@ public:
     // keeps it in view below a scrolling panel; the host then owns it.
     QWidget* take_copy_button();
 
-    int selected_index(int choice_id) const override;
-    bool is_checked(int button_id) const override;
-    // The items ticked in a box that takes several, else its selection.
-    std::vector<int> picks(int choice_id) const override;
-    // A text field's text, or what a choice box's edit field holds.
-    std::string text(int control_id) const override;
+    // Every control as the session's values say.
+    void draw();
 
-    // The snippet of the controls' current state, LF line ends.
+    // The snippet of the values shown, LF line ends.
     QString snippet() const;
 
     // As narrow as its widest text, and no height of its own: how high it
@@ -50,13 +44,21 @@ public:
     QSize minimumSizeHint() const override;
 
 signals:
-    // Copy was pressed: the snippet to deliver.
-    void copied(const QString& snippet);
+    // Copy was pressed.
+    void copied();
+    // The user changed a value; the session may have something to say.
+    void changed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class PanelBuilder;
+    void draw_box(int id);
+    void after(int id, Session::Result result);
+
+    Session& session_;
     Entry entry_;
-    Settings settings_;
     QHash<int, QWidget*> controls_;
     QList<QWidget*> focus_chain_;
     QLayout* copy_row_ = nullptr;

@@ -39,9 +39,6 @@ PickBox::PickBox(QWidget* parent) : QComboBox(parent) {
     view()->setStyle(style);
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
-    connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (!quiet_ && index >= 0) set_picks({index});
-    });
     connect(model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
         auto* items = qobject_cast<QStandardItemModel*>(model());
         for (int row = first; row <= last; ++row) {
@@ -68,44 +65,17 @@ std::vector<int> PickBox::ticked() const {
     return indices;
 }
 
-void PickBox::set_picks(const std::vector<int>& indices) {
+void PickBox::show_picks(const std::vector<int>& indices) {
     for (int row = 0; row < count(); ++row) setItemData(row, Qt::Unchecked, Qt::CheckStateRole);
     for (int row : indices) setItemData(row, Qt::Checked, Qt::CheckStateRole);
-    show_picks();
-}
-
-void PickBox::toggle(int index) {
-    if (index < 0 || index >= count()) return;
-    const bool on = itemData(index, Qt::CheckStateRole).toInt() == Qt::Checked;
-    if (on && ticked().size() == 1) return;  // something stays picked
-    setItemData(index, on ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
-    show_picks();
-}
-
-QString PickBox::picks_text() const {
-    QStringList texts;
-    for (int row : ticked()) texts << itemText(row);
-    return texts.join(QStringLiteral(" | "));
-}
-
-std::vector<int> PickBox::picks() const {
-    return currentText() == picks_text() ? ticked() : std::vector<int>{};
-}
-
-void PickBox::show_picks() {
-    const std::vector<int> indices = ticked();
-    quiet_ = true;
-    if (!indices.empty()) setCurrentIndex(indices.front());
-    quiet_ = false;
-    setEditText(picks_text());
-    lineEdit()->setCursorPosition(0);
+    if (!indices.empty() && currentIndex() != indices.front()) setCurrentIndex(indices.front());
 }
 
 bool PickBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched == view()->viewport() && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const QModelIndex index = view()->indexAt(mouse->position().toPoint());
-        if (index.isValid()) toggle(index.row());
+        if (index.isValid()) emit toggled(index.row());
         return true;  // the list stays open
     }
     // The list's own handling would choose the current item on Return even
@@ -120,7 +90,7 @@ bool PickBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched == view() && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Space) {
-            toggle(view()->currentIndex().row());
+            emit toggled(view()->currentIndex().row());
             return true;
         }
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

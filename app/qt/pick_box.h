@@ -1,10 +1,8 @@
 // A choice box whose parameter takes several values OR-ed together: its
 // drop-down list carries a check box per item. A click or Space in the open
-// list ticks or unticks an item and leaves the list open; Return or Escape
-// closes it. Choosing an item the usual way (the arrow keys on the closed
-// box) picks that item alone. The last ticked item cannot be unticked, so
-// something is always picked. The edit field shows the picks joined by " | "
-// and, as in every choice box, takes a typed value instead.
+// list asks to tick or untick an item and leaves the list open; Return or
+// Escape closes it. What is ticked, and what the edit field shows, is the
+// session's to say (the panel draws it).
 #pragma once
 
 #include <QComboBox>
@@ -17,26 +15,20 @@ class PickBox final : public QComboBox {
 public:
     explicit PickBox(QWidget* parent = nullptr);
 
-    // Ticks exactly these items (list indices).
-    void set_picks(const std::vector<int>& indices);
-    // The ticked items in list order; empty when the edit field holds
-    // something else than they spell (a typed value).
-    std::vector<int> picks() const;
-    // Ticks or unticks one item, as a click in the open list does.
-    void toggle(int index);
-
-    // The picks as the edit field shows them.
-    QString picks_text() const;
+    // Ticks exactly these items (list indices), the first one current.
+    void show_picks(const std::vector<int>& indices);
+    // The ticked items in list order.
+    std::vector<int> ticked() const;
+    // As a click on an item in the open list.
+    void toggle(int index) { emit toggled(index); }
 
     void showPopup() override;
 
+signals:
+    void toggled(int index);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    std::vector<int> ticked() const;
-    void show_picks();
-    bool quiet_ = false;  // the box itself is changing its current item
 };
 
 }  // namespace tavrelo::qt

@@ -243,7 +243,7 @@ private slots:
         }
         QCOMPARE(clipboard_text(), QStringLiteral("CLK_DeInit();\n"));
         QCOMPARE(pane().toPlainText(), QString());  // not a new line in the pane
-        QVERIFY(status().contains(QStringLiteral("已复制全部代码")));
+        QCOMPARE(status(), QStringLiteral("已复制全部 1 行"));
 
         // Ctrl+Z, wherever the focus is, puts the emptied text back.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
@@ -258,26 +258,27 @@ private slots:
         if (radios == nullptr) QCOMPARE(qobject_cast<QComboBox*>(panel->control(1004))->count(), 2);
     }
 
+    // Copy-all is a step like any other: undone after what came later.
     void copy_all_stays_undoable_after_a_panel_copy() {
         Panel* panel = open(*window_, "CLK_HSECmd");
         pane().setPlainText(QStringLiteral("CLK_DeInit();\n"));
         window_->copy_button()->click();
-        press_copy(panel);  // adds a snippet, which empties the pane's own undo steps
+        press_copy(panel);
         QCOMPARE(pane().toPlainText(), QStringLiteral("CLK_HSECmd(DISABLE);\n"));
         QVERIFY(window_->undo_action()->isEnabled());
         window_->tree()->setFocus();
         QTest::keyClick(window_->tree(), Qt::Key_Z, Qt::ControlModifier);
-        // The emptied text back, before what was added since.
-        QCOMPARE(pane().toPlainText(), QStringLiteral("CLK_DeInit();\nCLK_HSECmd(DISABLE);\n"));
-        QCOMPARE(clipboard_text(), QStringLiteral("CLK_HSECmd(DISABLE);\n"));
-
-        // Once the pane is edited by hand, its own undo steps are what Ctrl+Z walks.
-        window_->copy_button()->click();
-        type_text(&pane(), QStringLiteral("x"));
-        window_->undo_action()->trigger();
         QCOMPARE(pane().toPlainText(), QString());
-        window_->undo_action()->trigger();
-        QCOMPARE(pane().toPlainText(), QStringLiteral("CLK_DeInit();\nCLK_HSECmd(DISABLE);\n"));
+        QCOMPARE(status(), QStringLiteral("已撤销：复制 CLK_HSECmd(…)"));
+        QTest::keyClick(window_->tree(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(pane().toPlainText(), QStringLiteral("CLK_DeInit();\n"));
+        QCOMPARE(status(), QStringLiteral("已撤销：复制全部"));
+        QCOMPARE(clipboard_text(), QStringLiteral("CLK_HSECmd(DISABLE);\n"));
+        // And redone, in order.
+        QTest::keyClick(window_->tree(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(pane().toPlainText(), QString());
+        window_->redo_action()->trigger();
+        QCOMPARE(pane().toPlainText(), QStringLiteral("CLK_HSECmd(DISABLE);\n"));
     }
 
     void escape_does_nothing_and_only_closing_ends_the_window() {
@@ -620,9 +621,9 @@ private slots:
     void the_status_bar_says_what_was_copied() {
         Panel* panel = open(*window_, "GPIO_Init");
         press_copy(panel);
-        QCOMPARE(status(), QStringLiteral("已复制 GPIO_Init(...)"));
+        QCOMPARE(status(), QStringLiteral("已复制：GPIO_Init(…)"));
         window_->copy_button()->click();
-        QVERIFY(status().startsWith(QStringLiteral("已复制全部代码")));
+        QCOMPARE(status(), QStringLiteral("已复制全部 1 行"));
     }
 
     void tooltips_name_each_function_and_each_choice_token() {
@@ -836,13 +837,13 @@ private slots:
         window_->statusBar()->clearMessage();
         press_copy(panel);
         QCOMPARE(pane().toPlainText(), QStringLiteral("CLK_DeInit();\nCLK_HSECmd(DISABLE);\n"));
-        QVERIFY2(status().contains(QStringLiteral("没有放到剪贴板")), qPrintable(status()));
+        QVERIFY2(status().contains(QStringLiteral("已加入代码窗格，但没有复制")), qPrintable(status()));
 
         // Let go: both work again, and nothing was lost on the way.
         holder.release();
         press_copy(panel);
         QCOMPARE(clipboard_text(), QStringLiteral("CLK_HSECmd(DISABLE);\n"));
-        QCOMPARE(status(), QStringLiteral("已复制 CLK_HSECmd(...)"));
+        QCOMPARE(status(), QStringLiteral("已复制：CLK_HSECmd(…)"));
         window_->copy_button()->click();
         QCOMPARE(clipboard_text(), QStringLiteral("CLK_DeInit();\nCLK_HSECmd(DISABLE);\nCLK_HSECmd(DISABLE);\n"));
         QCOMPARE(pane().toPlainText(), QString());
@@ -933,10 +934,15 @@ private slots:
         press_copy(panel);
         QCOMPARE(clipboard_text(), QStringLiteral("GPIO_Init(GPIOA, LED_PIN, GPIO_MODE_IN_FL_NO_IT);\n"));
 
-        // With casts on, the picks are cast as a whole.
+        // Switching casts on keeps what was typed; 恢复默认值 brings the
+        // defaults back; with casts on, the picks are cast as a whole.
         window_->set_settings({.casts = true});
         panel = qobject_cast<Panel*>(window_->panel());
         box = qobject_cast<QComboBox*>(panel->control(1005));
+        QCOMPARE(box->currentText(), QStringLiteral("LED_PIN"));
+        action_named(window_->menuBar(), QStringLiteral("编辑"), QStringLiteral("恢复默认值"))->trigger();
+        QCOMPARE(box->currentText(), QStringLiteral("GPIO_PIN_0"));
+        QCOMPARE(status(), QStringLiteral("已恢复默认值"));
         box->showPopup();
         for (const char* pin : {"GPIO_PIN_4", "GPIO_PIN_5", "GPIO_PIN_0"}) click_item(QString::fromLatin1(pin));
         QTest::keyClick(box->view(), Qt::Key_Return);
@@ -949,10 +955,12 @@ private slots:
         QCOMPARE(clipboard_text(), with_lf(build_snippet(panel->entry(), picked, {.casts = true})));
         QVERIFY(box->toolTip().contains(QStringLiteral("GPIO_PIN_4 | GPIO_PIN_5")));
 
-        // The arrow keys on the closed box choose one item, as in any choice box.
+        // An arrow key on the closed box never drops picks: it is ignored, and says so.
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Down);
-        QCOMPARE(qobject_cast<Panel*>(window_->panel())->picks(1005).size(), std::size_t{1});
+        QCOMPARE(window_->session().panel()->picks(1005), (std::vector<int>{4, 5}));
+        QCOMPARE(box->currentText(), QStringLiteral("GPIO_PIN_4 | GPIO_PIN_5"));
+        QCOMPARE(status(), qstring(notices::several_picks));
     }
 
     void a_fixed_argument_takes_a_typed_value() {
@@ -978,16 +986,25 @@ private slots:
         QVERIFY(clipboard_text().startsWith(QStringLiteral("I2C_Init(123456789012345678901234, 0x中文, ")));
     }
 
-    void a_choice_box_writes_the_item_its_text_spells_or_else_what_was_typed() {
+    // A typed value that spells an item selects it, visibly; a blank one
+    // shows and writes the pick; anything else is written as typed.
+    void a_choice_box_selects_the_item_typed_and_writes_anything_else_as_typed() {
         Panel* panel = open(*window_, "I2C_Init");
         auto* box = qobject_cast<QComboBox*>(panel->control(1006));
         QVERIFY(box->isEditable());
-        box->setCurrentIndex(2);
-        QCOMPARE(panel->selected_index(1006), 2);
-        box->setEditText(QStringLiteral("应答当前字节"));  // typed: an item's exact text
-        QCOMPARE(panel->selected_index(1006), 1);
-        box->setEditText(QStringLiteral("my_ack"));
-        QCOMPARE(panel->selected_index(1006), -1);
+        const auto type_into_box = [&](const QString& text) {
+            box->setFocus();
+            box->lineEdit()->selectAll();
+            type_text(box->lineEdit(), text);
+            window_->tree()->setFocus();  // typing done
+        };
+        type_into_box(QStringLiteral("应答当前字节"));  // an item's exact text
+        QCOMPARE(window_->session().panel()->selected_index(1006), 1);
+        QCOMPARE(box->currentIndex(), 1);
+        type_into_box(QStringLiteral("   "));
+        QCOMPARE(box->currentText(), QStringLiteral("应答当前字节"));
+        type_into_box(QStringLiteral("my_ack"));
+        QCOMPARE(window_->session().panel()->selected_index(1006), -1);
         press_copy(panel);
         QVERIFY2(clipboard_text().contains(QStringLiteral(", my_ack, ")), qPrintable(clipboard_text()));
         // Typing and Return never add to the list.

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
 
 #include "app/qt/application.h"
@@ -81,7 +82,14 @@ int main(int argc, char** argv) {
         }
         std::vector<int> picks;
         for (const QString& n : id_items.value(1).split(u',')) picks.push_back(n.toInt());
-        open_box->set_picks(picks);
+        // Ticked as clicks in the list tick them: the wanted ones, then the default off.
+        const auto has = [](const std::vector<int>& list, int item) {
+            return std::find(list.begin(), list.end(), item) != list.end();
+        };
+        for (int pick : picks)
+            if (!has(open_box->ticked(), pick)) open_box->toggle(pick);
+        for (int ticked : open_box->ticked())
+            if (!has(picks, ticked)) open_box->toggle(ticked);
     }
     if (args.contains(QStringLiteral("--copy")))
         if (auto* panel = qobject_cast<qt::Panel*>(window.panel()))
