@@ -831,13 +831,13 @@ private slots:
         window_->copy_button()->click();
         QCOMPARE(pane().toPlainText(), QStringLiteral("CLK_DeInit();\n"));  // kept
         QCOMPARE(clipboard_text(), QStringLiteral("held"));
-        QVERIFY2(status().contains(QStringLiteral("剪贴板")), qPrintable(status()));
-        QVERIFY(status().contains(QStringLiteral("保持不变")));
+        QCOMPARE(status(), qstring(notices::pane_not_copied));
 
         window_->statusBar()->clearMessage();
         press_copy(panel);
         QCOMPARE(pane().toPlainText(), QStringLiteral("CLK_DeInit();\nCLK_HSECmd(DISABLE);\n"));
-        QVERIFY2(status().contains(QStringLiteral("已加入代码窗格，但没有复制")), qPrintable(status()));
+        QVERIFY2(status().contains(QStringLiteral("剪贴板")) && status().contains(QStringLiteral("CLK_HSECmd(…) 已加入代码窗格")),
+                 qPrintable(status()));  // the session's words
 
         // Let go: both work again, and nothing was lost on the way.
         holder.release();
