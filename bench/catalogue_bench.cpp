@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/edition.h"
 #include "catalogue/gbk.h"
 #include "catalogue/layout.h"
 #include "catalogue/panel_state.h"
@@ -99,7 +100,7 @@ BENCHMARK(BM_ThousandSearchesIntoOneVector)->Unit(benchmark::kMillisecond);
 // The first search of an edition builds its index: each iteration searches
 // a copy of the catalogue, which has an index of its own (kept, so few runs).
 void BM_FirstSearchBuildsTheIndex(benchmark::State& state) {
-    const Settings settings{.edition = static_cast<Edition>(state.range(0))};
+    const Settings settings{.edition = editions()[static_cast<std::size_t>(state.range(0))]};
     benchmark::DoNotOptimize(search(catalogue(), "warm up", settings));  // the V2.3 tree is made once anyway
     static std::vector<std::unique_ptr<Catalogue>> copies;
     for (auto _ : state) {
@@ -107,7 +108,7 @@ void BM_FirstSearchBuildsTheIndex(benchmark::State& state) {
         benchmark::DoNotOptimize(search(*copies.back(), "t", settings));
     }
 }
-BENCHMARK(BM_FirstSearchBuildsTheIndex)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstSearchBuildsTheIndex)->DenseRange(0, static_cast<int>(editions().size()) - 1)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 #ifdef TAVRELO_HAVE_CLI
 void BM_Export(benchmark::State& state) {
