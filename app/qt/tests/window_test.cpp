@@ -29,6 +29,8 @@
 #include "app/qt/tests/qt_test_support.h"
 #include "catalogue/panel_state.h"
 #include "catalogue/search.h"
+#include "catalogue/session.h"
+#include "tests/session_cases.h"
 
 using namespace tavrelo;
 using namespace tavrelo::qt;
@@ -1011,6 +1013,131 @@ private slots:
         box->lineEdit()->setFocus();
         QTest::keyClick(box->lineEdit(), Qt::Key_Return);
         QCOMPARE(box->count(), 3);
+    }
+
+    // The core's behaviour cases, each step done through the widgets as a
+    // user does it; the same expected results as the core's own test.
+    void the_session_s_cases_through_the_widgets_data() {
+        QTest::addColumn<int>("index");
+        const auto& all = session_cases::cases();
+        for (std::size_t i = 0; i < all.size(); ++i)
+            QTest::newRow(std::string(all[i].name).c_str()) << static_cast<int>(i);
+    }
+    void the_session_s_cases_through_the_widgets() {
+        QFETCH(int, index);
+        using session_cases::Do;
+        const session_cases::Case& c = session_cases::cases()[static_cast<std::size_t>(index)];
+        QGuiApplication::clipboard()->clear();
+        auto panel = [this] { return qobject_cast<Panel*>(window_->panel()); };
+        auto box_of = [&](int id) { return qobject_cast<QComboBox*>(panel()->control(id)); };
+        auto click_in_list = [&](QComboBox* box, int row) {
+            box->showPopup();
+            QAbstractItemView* list = box->view();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(row, 0)).center());
+            if (list->isVisible()) QTest::keyClick(list, Qt::Key_Return);
+        };
+        auto widget_at = [&](Focus focus) -> QWidget* {
+            switch (focus) {
+            case Focus::push_button: return panel()->control(1);
+            case Focus::field:
+                for (QWidget* control : panel()->focus_chain())
+                    if (qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control)) return control;
+                return nullptr;
+            case Focus::code_pane: return &pane();
+            case Focus::search_field: return window_->search_field();
+            default: return window_->tree();
+            }
+        };
+        for (const session_cases::Step& step : c.steps) {
+            const QString text = QString::fromUtf8(step.text.data(), static_cast<qsizetype>(step.text.size()));
+            switch (step.what) {
+            case Do::open: {
+                const auto entry = entry_named(step.text, window_->settings().edition);
+                QVERIFY(entry);
+                select(*window_, about_item(*window_));  // a click elsewhere first: the click opens it anew
+                QVERIFY(open(*window_, *entry) != nullptr);
+                break;
+            }
+            case Do::select: click_in_list(box_of(step.id), step.index); break;
+            case Do::toggle_pick: click_in_list(box_of(step.id), step.index); break;
+            case Do::step:
+                box_of(step.id)->setFocus();
+                QTest::keyClick(box_of(step.id), step.index > 0 ? Qt::Key_Down : Qt::Key_Up);
+                break;
+            case Do::type: {
+                QComboBox* box = box_of(step.id);
+                box->setFocus();
+                box->lineEdit()->selectAll();
+                type_text(box->lineEdit(), text);
+                window_->tree()->setFocus();  // typing done
+                break;
+            }
+            case Do::set_text: {  // pasted, as control characters come
+                auto* field = qobject_cast<QLineEdit*>(panel()->control(step.id));
+                const QString held = clipboard_text();
+                QGuiApplication::clipboard()->setText(text);
+                field->setFocus();
+                field->selectAll();
+                QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+                QGuiApplication::clipboard()->setText(held);
+                break;
+            }
+            case Do::check: qobject_cast<QRadioButton*>(panel()->control(step.id))->click(); break;
+            case Do::reset:
+                action_named(window_->menuBar(), QStringLiteral("编辑"), QStringLiteral("恢复默认值"))->trigger();
+                break;
+            case Do::copy_entry: press_copy(panel()); break;
+            case Do::copy_all: window_->copy_button()->click(); break;
+            case Do::copy_entry_refused:
+            case Do::copy_all_refused: {
+                ClipboardHolder holder{QString()};  // another program takes the clipboard, empty
+                holder.hold();
+                if (step.what == Do::copy_all_refused)
+                    window_->copy_button()->click();
+                else
+                    press_copy(panel());
+                break;
+            }
+            case Do::clear: action_named(window_->menuBar(), QStringLiteral("编辑"), QStringLiteral("清空"))->trigger(); break;
+            case Do::edit_pane: pane().setPlainText(text); break;
+            case Do::undo:
+            case Do::redo:
+                pane().setFocus();
+                QTest::keyClick(&pane(), step.what == Do::undo ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+                break;
+            case Do::key: {
+                QWidget* target = widget_at(step.focus);
+                QVERIFY(target != nullptr);
+                target->setFocus();
+                if (step.key == Key::enter) QTest::keyClick(target, Qt::Key_Return);
+                else if (step.key == Key::ctrl_z) QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+                else if (step.key == Key::ctrl_y) QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+                else QFAIL("a key this test does not press");
+                break;
+            }
+            case Do::edition:
+                for (QAction* action : action_named(window_->menuBar(), QStringLiteral("设置"), QStringLiteral("库版本"))->menu()->actions())
+                    if (action->data().toString() == text) action->trigger();
+                break;
+            case Do::casts:
+                action_named(window_->menuBar(), QStringLiteral("设置"), QStringLiteral("参数加类型转换"))->setChecked(step.index == 1);
+                break;
+            case Do::restart: restart(); break;
+            }
+        }
+        const session_cases::Expect& e = c.expect;
+        const auto q = [](std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); };
+        if (e.pane) QCOMPARE(pane().toPlainText(), q(*e.pane));
+        if (e.clipboard) QCOMPARE(clipboard_text(), q(*e.clipboard));
+        if (e.notice && e.notice->empty()) QCOMPARE(window_->session().notice(), std::string());
+        if (e.notice && !e.notice->empty()) QCOMPARE(status(), q(*e.notice));
+        if (e.snippet) QCOMPARE(panel()->snippet(), with_lf(*e.snippet));
+        if (e.entry) {
+            QCOMPARE(window_->session().reference(), std::string(*e.entry));
+            QCOMPARE(panel() != nullptr ? reference_of(panel()->entry()) : std::string(), std::string(*e.entry));
+        }
+        if (e.shown) QCOMPARE(box_of(e.box)->currentText(), q(*e.shown));
+        if (e.tip) QVERIFY2(box_of(e.box)->toolTip().contains(q(*e.tip)), qPrintable(box_of(e.box)->toolTip()));
     }
 
     void controls_carry_their_names_and_ids_for_screen_readers() {
