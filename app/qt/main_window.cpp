@@ -240,15 +240,13 @@ void MainWindow::build_menus() {
     settings_menu_->setObjectName(QStringLiteral("settings_menu"));
     QMenu* editions = settings_menu_->addMenu(QStringLiteral("库版本(&E)"));
     auto* edition_group = new QActionGroup(this);
-    const std::pair<Edition, QString> edition_names[] = {{Edition::classic, QStringLiteral("经典")},
-                                                         {Edition::v23, QStringLiteral("V2.3")}};
-    for (const auto& [edition, name] : edition_names) {
-        QAction* action = editions->addAction(name);
+    for (const Edition edition : tavrelo::editions()) {  // the core's table of editions
+        QAction* action = editions->addAction(qstring(edition.caption()));
         action->setCheckable(true);
         action->setData(qstring(edition_name(edition)));
         edition_group->addAction(action);
         edition_actions_ << action;
-        connect(action, &QAction::triggered, this, [this, edition = edition] {
+        connect(action, &QAction::triggered, this, [this, edition] {
             Settings changed = settings();
             changed.edition = edition;
             set_settings(changed);
