@@ -69,10 +69,11 @@ struct SearchHit {
     std::uint8_t match_count = 0;
 };
 
-// The entries of `catalogue` matching `query` in the settings' edition, best
-// first: by rank, hits with a typo after the others, by score, then in tree
-// order. An empty or blank query matches nothing. The index behind it is
-// built once per catalogue and edition, on first use.
+// The entries of `catalogue` the settings offer (their edition, their
+// device) that match `query`, best first: by rank, hits with a typo after the
+// others, by score, then in tree order. An empty or blank query matches
+// nothing. The index behind it is built once per catalogue and settings, on
+// first use, and kept: hits point into it. Search from one thread.
 std::vector<SearchHit> search(const Catalogue& catalogue, std::string_view query, const Settings& settings = {});
 // The same, into `hits` (emptied first), whose storage a caller searching
 // at every key press can keep.
