@@ -20,7 +20,6 @@ constexpr std::size_t min_token_query = 3;  // fewer characters match nearly eve
 constexpr std::size_t min_typo_word = 5;    // shorter words would find too much with a typo
 constexpr std::size_t max_fuzzy = 64;       // letters of a word, and of a name, read in order
 
-
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 bool is_upper(char c) { return c >= 'A' && c <= 'Z'; }
 bool is_lower(char c) { return c >= 'a' && c <= 'z'; }
@@ -404,7 +403,8 @@ const Index& index_for(const Catalogue& catalogue, const Settings& settings) {
         Settings settings;
         std::unique_ptr<Index> index;
     };
-    // A few at most (one per edition); the programs search from one thread.
+    // One per edition and device the user has searched in; the programs
+    // search from one thread.
     static std::vector<Built> built;
     Settings key = settings;
     key.casts = false;  // casts change snippets, not what a panel shows
