@@ -608,7 +608,11 @@ void search_into(const Catalogue& catalogue, std::string_view query, const Setti
     // is found in. An entry ranks as its weakest word, scores as all of them.
     for (std::size_t w = 0; w < words.size(); ++w) {
         std::vector<Found>& slot = found[std::min(w, SearchHit::explained_words)];
-        if (!finder.find(words[w], ++stamp, slot)) return;
+        if (++stamp == 0) {  // after four billion words: no stale mark may pass for new
+            for (auto& old : found) old.assign(old.size(), Found{});
+            stamp = 1;
+        }
+        if (!finder.find(words[w], stamp, slot)) return;
         if (w == 0) {
             for (std::uint32_t e = 0; e < slot.size(); ++e)
                 if (slot[e].stamp == stamp) candidates.push_back({0, e, slot[e].rank, slot[e].typo, slot[e].score});
