@@ -19,6 +19,9 @@ for arg in "$@"; do
 done
 scripts/install-deps.sh
 
+echo "== the page's scripts type-checked (tsc --checkJs, their JSDoc types)"
+tsc -p app/web/page/tsconfig.json
+
 echo "== web page (Emscripten) in $build"
 app/web/build.sh "$build"
 
@@ -36,6 +39,10 @@ node app/web/tests/export_check.js "$build/wasm" "$cli"
 
 echo "== the page in headless Chromium"
 /usr/bin/python3 app/web/tests/browser_test.py "$build/wasm/site" "$cli"
+echo "== the session's behaviour cases through the page's widgets, in headless Chromium"
+c++ -std=c++20 -I. -o "$build/session-cases" app/web/tests/session_cases_json.cpp
+"$build/session-cases" > "$build/session-cases.json"
+/usr/bin/python3 app/web/tests/session_test.py "$build/wasm/site" "$build/session-cases.json"
 echo "== kept code and settings against damage, in headless Chromium"
 /usr/bin/python3 app/web/tests/keeping_test.py "$build/wasm/site" "$cli"
 

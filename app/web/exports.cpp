@@ -1,7 +1,9 @@
-// The interface as C functions for the page's JavaScript. Each answer stays
-// valid until the next call of the same function.
+// The interface as C functions for the page's JavaScript. Texts come in as
+// UTF-8 in memory the page allocated (a pane of megabytes does not fit on the
+// stack); each answer stays valid until the next call of the same function.
 #include <emscripten/emscripten.h>
 
+#include <optional>
 #include <string>
 
 #include "app/web/interface.h"
@@ -37,9 +39,26 @@ EMSCRIPTEN_KEEPALIVE const char* tavrelo_search(const char* query, const char* p
     return keep(answer, tavrelo::web::search_json(query, page_settings));
 }
 
-EMSCRIPTEN_KEEPALIVE const char* tavrelo_snippet(const char* reference, const char* settings, const char* page_settings) {
+EMSCRIPTEN_KEEPALIVE const char* tavrelo_act(const char* action, const char* argument) {
     static std::string answer;
-    return keep(answer, tavrelo::web::snippet_json(reference, settings, page_settings));
+    return keep(answer, tavrelo::web::session_act(action, argument));
+}
+
+// `pane` null: no pane was kept.
+EMSCRIPTEN_KEEPALIVE const char* tavrelo_restore(const char* state, const char* pane) {
+    static std::string answer;
+    return keep(answer, tavrelo::web::session_restore(
+                            state, pane != nullptr ? std::optional<std::string_view>(pane) : std::nullopt));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tavrelo_kept() {
+    static std::string answer;
+    return keep(answer, tavrelo::web::session_kept());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tavrelo_key(const char* key, const char* focus) {
+    static std::string answer;
+    return keep(answer, tavrelo::web::key_action(key, focus));
 }
 
 }

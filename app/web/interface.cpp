@@ -1,35 +1,24 @@
 #include "app/web/interface.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
 
-#include "app/web/json_writer.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/edition.h"
+#include "catalogue/entry_json.h"
+#include "catalogue/keys.h"
+#include "catalogue/kept_state.h"
 #include "catalogue/panel_state.h"
 #include "catalogue/panel_view.h"
 #include "catalogue/search.h"
+#include "catalogue/search_results.h"
+#include "catalogue/session.h"
 #include "catalogue/settings.h"
-#include "catalogue/snippet.h"
 
 namespace tavrelo::web {
 namespace {
-
-const char* reason(PanelState::Result result) {
-    using R = PanelState::Result;
-    switch (result) {
-    case R::ok: return "ok";
-    case R::bad_setting: return "bad_setting";
-    case R::unknown_id: return "unknown_id";
-    case R::wrong_kind: return "wrong_kind";
-    case R::no_such_item: return "no_such_item";
-    case R::out_of_range: return "out_of_range";
-    case R::too_long: return "too_long";
-    case R::not_combinable: return "not_combinable";
-    }
-    return "";
-}
 
 std::vector<std::string_view> lines_of(std::string_view text) {
     std::vector<std::string_view> lines;
@@ -44,8 +33,7 @@ std::vector<std::string_view> lines_of(std::string_view text) {
 
 // Unknown names and values are left at their defaults: an old page's saved
 // settings never stop a newer core.
-Settings page_settings_of(std::string_view text) {
-    Settings settings;
+Settings page_settings_of(std::string_view text, Settings settings = {}) {
     for (std::string_view line : lines_of(text)) {
         const auto equals = line.find('=');
         const auto name = line.substr(0, equals);
@@ -59,89 +47,73 @@ Settings page_settings_of(std::string_view text) {
     return settings;
 }
 
-// The control settings applied in order; the ones that fail are kept with their reason.
-std::vector<std::pair<std::string_view, PanelState::Result>> apply(PanelState& state, std::string_view settings) {
-    std::vector<std::pair<std::string_view, PanelState::Result>> rejected;
-    for (std::string_view setting : lines_of(settings))
-        if (const auto result = state.apply(setting); result != PanelState::Result::ok)
-            rejected.emplace_back(setting, result);
-    return rejected;
+void write_settings(JsonWriter& json, const Settings& settings) {
+    json.begin_object()
+        .key("edition").value(edition_name(settings.edition))
+        .key("casts").value(settings.casts)
+        .end_object();
 }
 
-void write_control(JsonWriter& json, const Control& control) {
-    json.begin_object();
-    if (const auto* pair = std::get_if<RadioPair>(&control)) {
-        json.key("kind").value("radio");
-        json.key("ids").begin_array().value(pair->ids[0]).value(pair->ids[1]).end_array();
-        json.key("labels").begin_array().value(pair->captions[0]).value(pair->captions[1]).end_array();
-        json.key("checked").value(pair->checked).key("on").value(pair->on);
-    } else if (const auto* box = std::get_if<ChoiceBox>(&control)) {
-        json.key("kind").value("choice").key("id").value(box->id).key("combinable").value(box->combinable);
-        json.key("type");
-        if (box->parameter.type.empty()) json.null(); else json.value(box->parameter.type);
-        json.key("items").begin_array();
-        for (std::size_t i = 0; i < box->list->size(); ++i)
-            json.begin_array().value(box->list->display(i)).value(box->list->token(i)).end_array();
-        json.end_array();
-    } else if (const auto* field = std::get_if<TextField>(&control)) {
-        json.key("kind").value("text").key("id").value(field->id).key("initial").value(field->initial);
-    } else {
-        json.key("kind").value("label").key("text").value(std::get<Label>(control).text);
-    }
-    json.end_object();
-}
-
-// What the page needs beyond the export: a choice box's default and whether it
-// takes several items, by id.
-void write_boxes(JsonWriter& json, const PanelView& view) {
-    json.key("boxes").begin_object();
-    for (const Group& group : view.groups)
-        for (const Control& control : group.controls)
-            if (const auto* box = std::get_if<ChoiceBox>(&control))
-                json.key(std::to_string(box->id)).begin_object()
-                    .key("default").value(box->default_index)
-                    .key("combinable").value(box->combinable)
-                    .key("type").value(box->parameter.type)
-                    .end_object();
-    json.end_object();
-}
-
-// The pieces below the prototype and the description (shown on top), in the
-// order the panel shows them, each by its role.
-void write_items(JsonWriter& json, const PanelView& view) {
-    json.key("items").begin_array();
-    for (const PanelPiece& piece : view.pieces) {
-        using Role = PanelPiece::Role;
-        if (piece.role == Role::prototype || piece.role == Role::description) continue;
-        json.begin_object();
-        switch (piece.role) {
-        case Role::prototype:
-        case Role::description: break;
-        case Role::group: json.key("kind").value("group").key("group").value(piece.group); break;
-        case Role::params_line: json.key("kind").value("params").key("text").value(piece.text); break;
-        case Role::note: json.key("kind").value("note").key("text").value(piece.text); break;
-        case Role::returns: json.key("kind").value("returns").key("text").value(piece.text); break;
+// "ID=N" as two numbers; false for anything else.
+bool id_and_number(std::string_view text, int& id, int& number) {
+    const auto equals = text.find('=');
+    if (equals == std::string_view::npos) return false;
+    auto parse = [](std::string_view digits, int& out) {
+        bool negative = !digits.empty() && digits.front() == '-';
+        if (negative) digits.remove_prefix(1);
+        if (digits.empty() || digits.size() > 9) return false;
+        out = 0;
+        for (char c : digits) {
+            if (c < '0' || c > '9') return false;
+            out = out * 10 + (c - '0');
         }
-        json.end_object();
-    }
+        if (negative) out = -out;
+        return true;
+    };
+    return parse(text.substr(0, equals), id) && parse(text.substr(equals + 1), number);
+}
+
+// The open panel's values: each control's state, what each choice box shows
+// closed and its tokens tooltip, and the settings that bring a fresh panel
+// there (for the page's address).
+void write_values(JsonWriter& json, const Session& session) {
+    json.key("values").begin_object();
+    const PanelState* panel = session.panel();
+    json.key("link").begin_array();
+    if (panel != nullptr)
+        for (const std::string& setting : panel->settings()) json.value(setting);
     json.end_array();
+    json.key("state").begin_object();
+    std::vector<int> boxes;
+    if (panel != nullptr) {
+        const PanelView view = panel_view(panel->entry(), session.settings());
+        for (const Group& group : view.groups)
+            for (const Control& control : group.controls) {
+                if (const auto* pair = std::get_if<RadioPair>(&control)) {
+                    for (int id : pair->ids) json.key(std::to_string(id)).value(panel->is_checked(id));
+                } else if (const auto* box = std::get_if<ChoiceBox>(&control)) {
+                    json.key(std::to_string(box->id)).begin_object().key("picks").begin_array();
+                    for (int index : panel->picks(box->id)) json.value(index);
+                    json.end_array().key("typed").value(panel->text(box->id)).end_object();
+                    boxes.push_back(box->id);
+                } else if (const auto* field = std::get_if<TextField>(&control)) {
+                    json.key(std::to_string(field->id)).value(panel->text(field->id));
+                }
+            }
+    }
+    json.end_object();
+    json.key("shown").begin_object();
+    for (int id : boxes) json.key(std::to_string(id)).value(panel->shown_text(id));
+    json.end_object();
+    json.key("tips").begin_object();
+    for (int id : boxes) json.key(std::to_string(id)).value(panel->tokens_tip(id));
+    json.end_object();
+    json.end_object();
 }
 
-void write_state(JsonWriter& json, const PanelView& view, const PanelState& state) {
-    json.key("state").begin_object();
-    for (const Group& group : view.groups)
-        for (const Control& control : group.controls) {
-            if (const auto* pair = std::get_if<RadioPair>(&control)) {
-                for (int id : pair->ids) json.key(std::to_string(id)).value(state.is_checked(id));
-            } else if (const auto* box = std::get_if<ChoiceBox>(&control)) {
-                json.key(std::to_string(box->id)).begin_object().key("picks").begin_array();
-                for (int index : state.picks(box->id)) json.value(index);
-                json.end_array().key("typed").value(state.text(box->id)).end_object();
-            } else if (const auto* field = std::get_if<TextField>(&control)) {
-                json.key(std::to_string(field->id)).value(state.text(field->id));
-            }
-        }
-    json.end_object();
+Session& page_session() {
+    static Session session;
+    return session;
 }
 
 }  // namespace
@@ -162,9 +134,8 @@ std::string tree_json(std::string_view page_settings) {
     const Catalogue& c = catalogue();
     const Edition edition = page_settings_of(page_settings).edition;
     JsonWriter json;
-    json.begin_object().key("title").value(c.title).key("library").value(edition_name(edition));
-    json.key("about").begin_object().key("label").value(c.about.label).key("template").value(c.about.template_id);
-    json.end_object();
+    json.begin_object().key("title").value(c.title);
+    json.key("about").begin_object().key("label").value(c.about.label).end_object();
     json.key("modules").begin_array();
     for (const Module* module : c.modules) {
         json.begin_object().key("module").value(module->name).key("label").value(module->label);
@@ -183,89 +154,179 @@ std::string tree_json(std::string_view page_settings) {
     return json.str();
 }
 
-std::string panel_json(std::string_view reference, std::string_view control_settings, std::string_view page_settings) {
-    const Settings settings = page_settings_of(page_settings);
-    const std::optional<Entry> found = find_entry(catalogue(), reference, settings.edition);
-    if (!found) return "null";
-    const Entry& entry = *found;
-    const PanelView view = panel_view(entry, settings);
-    PanelState state(entry, settings.edition);
-    const auto rejected = apply(state, control_settings);
-
-    JsonWriter json;
-    json.begin_object();
-    // The entry as the command-line tool exports it, field for field.
-    json.key("module").value(entry.module().name).key("position").value(entry.position());
-    json.key("label").value(entry.label()).key("function").value(entry.function());
-    json.key("template");
-    if (entry.template_id() == no_template) json.null(); else json.value(entry.template_id());
-    json.key("description").value(view.description);
-    json.key("prototype").value(view.prototype);
-    json.key("returns").value(view.returns);
-    json.key("no_params").value(entry.no_params());
-    json.key("params_line");
-    if (view.params_line.empty()) json.null(); else json.value(view.params_line);
-    json.key("groups").begin_array();
-    for (const Group& group : view.groups) {
-        json.begin_object().key("caption").value(group.caption).key("controls").begin_array();
-        for (const Control& control : group.controls) write_control(json, control);
-        json.end_array().end_object();
-    }
+// A text cut into runs, alternately not matched and matched, as the page marks them.
+void write_runs(JsonWriter& json, std::string_view text, const std::vector<TextRange>& ranges) {
+    json.begin_array();
+    for (std::string_view run : split_at_ranges(text, ranges)) json.value(run);
     json.end_array();
-    json.key("notes").begin_array();
-    for (std::string_view note : view.notes) json.value(note);
-    json.end_array();
-    json.key("reserved").value(entry.clipboard_block());
-    json.key("snippet").value(build_snippet(entry, state, settings));
-    // What the page needs besides.
-    json.key("writes_snippet").value(entry.writes_snippet());
-    json.key("params_text").value(view.params_line);
-    write_boxes(json, view);
-    write_items(json, view);
-    write_state(json, view, state);
-    json.key("limits").begin_object()
-        .key("text").value(static_cast<int>(text_field_limit))
-        .key("typed").value(static_cast<int>(typed_value_limit))
-        .end_object();
-    json.key("rejected").begin_array();
-    for (const auto& [setting, result] : rejected)
-        json.begin_object().key("setting").value(setting).key("reason").value(reason(result)).end_object();
-    json.end_array();
-    json.end_object();
-    return json.str();
-}
-
-std::string snippet_json(std::string_view reference, std::string_view control_settings, std::string_view page_settings) {
-    const Settings settings = page_settings_of(page_settings);
-    JsonWriter json;
-    json.begin_object();
-    const std::optional<Entry> entry = find_entry(catalogue(), reference, settings.edition);
-    if (!entry) {
-        json.key("error").value("unknown_entry");
-    } else if (!entry->writes_snippet()) {
-        json.key("error").value("no_snippet");
-    } else {
-        PanelState state(*entry, settings.edition);
-        const auto rejected = apply(state, control_settings);
-        if (rejected.empty()) json.key("snippet").value(build_snippet(*entry, state, settings));
-        else json.key("error").value(reason(rejected.front().second));
-    }
-    json.end_object();
-    return json.str();
 }
 
 std::string search_json(std::string_view query, std::string_view page_settings) {
     JsonWriter json;
-    json.begin_array();
-    for (const SearchHit& hit : search(catalogue(), query, page_settings_of(page_settings)))
+    json.begin_object().key("hits").begin_array();
+    for (const SearchHit& hit : search(catalogue(), query, page_settings_of(page_settings))) {
+        // The matched runs of "label  function", split into the label's and the function's.
+        const std::size_t label_size = hit.entry.label().size(), function_at = label_size + 2;
+        std::vector<TextRange> in_label, in_function;
+        for (const TextRange& range : label_ranges(hit)) {
+            if (range.begin < label_size) in_label.push_back({range.begin, std::min(range.end, label_size)});
+            if (range.end > function_at)
+                in_function.push_back({std::max(range.begin, function_at) - function_at, range.end - function_at});
+        }
         json.begin_object()
             .key("module").value(hit.entry.module().name)
             .key("position").value(hit.entry.position())
             .key("label").value(hit.entry.label())
-            .key("function").value(hit.entry.function())
-            .end_object();
+            .key("function").value(hit.entry.function());
+        json.key("label_runs");
+        write_runs(json, hit.entry.label(), in_label);
+        json.key("function_runs");
+        write_runs(json, hit.entry.function(), in_function);
+        json.end_object();
+    }
     json.end_array();
+    json.key("none").value(no_hits_text(query)).end_object();
     return json.str();
+}
+
+std::string panel_json(std::string_view reference, std::string_view control_settings, std::string_view page_settings) {
+    const Settings settings = page_settings_of(page_settings);
+    const std::optional<Entry> entry = entry_named(reference, settings.edition);
+    if (!entry) return "null";
+    PanelState state(*entry, settings.edition);
+    for (std::string_view setting : lines_of(control_settings)) state.apply(setting);
+    JsonWriter json;
+    write_panel(json, *entry, state, settings);
+    return json.str();
+}
+
+namespace {
+
+std::string act(std::string_view action, std::string_view argument, std::optional<std::string_view> pane) {
+    Session& session = page_session();
+    const std::string pane_before = session.pane();
+    const std::string reference_before = session.reference();
+    const Settings settings_before = session.settings();
+    bool ok = true;
+    bool new_panel = false;
+    std::optional<std::string> clipboard;
+    using R = PanelState::Result;
+
+    if (action == "restore") {
+        std::string text(argument);
+        if (pane) text += "\n" + kept_text({{"pane", std::string(*pane)}});
+        else session.pane_not_loaded();
+        session.restore(text);
+        new_panel = true;
+    } else if (action == "open") {
+        ok = session.open(argument);
+        new_panel = ok;
+    } else if (action == "resume") {
+        ok = session.resume(argument);
+        new_panel = ok;
+    } else if (action == "apply") {
+        ok = session.apply(argument) == R::ok;
+    } else if (action == "toggle" || action == "step") {
+        int id = 0, number = 0;
+        ok = id_and_number(argument, id, number) &&
+             (action == "toggle" ? session.toggle_pick(id, number) == R::ok : session.step(id, number));
+    } else if (action == "settings") {
+        session.set_settings(page_settings_of(argument, session.settings()));
+        new_panel = true;
+    } else if (action == "reset") {
+        session.reset_panel();
+        new_panel = true;
+    } else if (action == "copy_entry") {
+        clipboard = session.copy_entry();
+        ok = clipboard.has_value();
+    } else if (action == "finish_copy_entry") {
+        session.finish_copy_entry(argument == "1");
+    } else if (action == "begin_copy_all") {
+        clipboard = session.begin_copy_all();
+        ok = clipboard.has_value();
+    } else if (action == "finish_copy_all") {
+        session.finish_copy_all(argument == "1");
+    } else if (action == "clear") {
+        session.clear_pane();
+    } else if (action == "edit_pane") {
+        session.edit_pane(argument);
+    } else if (action == "undo") {
+        ok = session.undo();
+    } else if (action == "redo") {
+        ok = session.redo();
+    } else {
+        ok = false;
+    }
+
+    JsonWriter json;
+    json.begin_object();
+    json.key("ok").value(ok).key("notice").value(session.notice()).key("reference").value(session.reference());
+    json.key("settings");
+    write_settings(json, session.settings());
+    json.key("can_undo").value(session.can_undo()).key("can_redo").value(session.can_redo());
+    json.key("snippet").value(session.snippet());
+    write_values(json, session);
+    if (clipboard) json.key("clipboard").value(*clipboard);
+    // The page has the text the user typed; any other change it is told.
+    if (action != "edit_pane" && session.pane() != pane_before) json.key("pane").value(session.pane());
+    if (new_panel || session.reference() != reference_before || !(session.settings() == settings_before)) {
+        json.key("panel");
+        if (const PanelState* panel = session.panel())
+            write_panel(json, panel->entry(), *panel, session.settings());
+        else
+            json.null();
+    }
+    json.end_object();
+    return json.str();
+}
+
+}  // namespace
+
+std::string session_act(std::string_view action, std::string_view argument) {
+    if (action == "restore") return act("", "", std::nullopt);  // only through session_restore
+    return act(action, argument, std::nullopt);
+}
+
+std::string session_restore(std::string_view state, std::optional<std::string_view> pane) {
+    return act("restore", state, pane);
+}
+
+std::string session_kept() {
+    KeptPairs pairs = page_session().kept();
+    std::optional<std::string> pane;
+    std::erase_if(pairs, [&](auto& pair) {
+        if (pair.first != "pane") return false;
+        pane = std::move(pair.second);
+        return true;
+    });
+    JsonWriter json;
+    json.begin_object().key("state").value(kept_text(pairs)).key("pane");
+    if (pane) json.value(*pane); else json.null();
+    json.end_object();
+    return json.str();
+}
+
+std::string key_action(std::string_view key_name, std::string_view focus_name) {
+    static constexpr std::pair<std::string_view, Key> keys[] = {
+        {"enter", Key::enter}, {"escape", Key::escape}, {"up", Key::up}, {"down", Key::down},
+        {"f3", Key::f3}, {"f6", Key::f6}, {"printable", Key::printable}, {"ctrl_f", Key::ctrl_f},
+        {"ctrl_s", Key::ctrl_s}, {"ctrl_z", Key::ctrl_z}, {"ctrl_y", Key::ctrl_y}};
+    static constexpr std::pair<std::string_view, Focus> places[] = {
+        {"search_field", Focus::search_field}, {"tree", Focus::tree}, {"search_results", Focus::search_results},
+        {"first_search_result", Focus::first_search_result}, {"push_button", Focus::push_button},
+        {"field", Focus::field}, {"code_pane", Focus::code_pane}, {"elsewhere", Focus::elsewhere}};
+    static constexpr std::string_view actions[] = {
+        "none", "press_button", "copy_all", "open_hit", "into_hits", "back_to_search", "clear_search",
+        "focus_search", "type_into_search", "focus_tree", "undo", "redo", "undo_copy_all", "save_code"};
+    Key key = Key::other;
+    Focus focus = Focus::elsewhere;
+    for (const auto& [name, value] : keys)
+        if (name == key_name) key = value;
+    for (const auto& [name, value] : places)
+        if (name == focus_name) focus = value;
+    Action action = action_for(key, focus);
+    if (action == Action::undo_copy_all) action = page_session().copy_all_undoable() ? Action::undo : Action::none;
+    return std::string(actions[static_cast<int>(action)]);
 }
 
 }  // namespace tavrelo::web

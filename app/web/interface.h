@@ -1,44 +1,71 @@
-// What the web page asks of the core, as JSON texts: the settings that exist,
-// the tree, one entry's panel with its controls' state, and the snippet for a
-// set of control settings. The page renders these answers and derives
-// nothing itself; the functions build natively too.
+// What the web page asks of the core, as JSON texts. The page holds one
+// session (catalogue/session.h) in the core: every click and key becomes one
+// of its actions, and the page draws what the answer says. Besides, the
+// settings that exist, the tree and the search, which need no session. The
+// functions build natively too.
 //
-// Control settings are written as on the command line, one per line: "ID"
-// checks radio button ID, "ID=N" (or "ID=TOKEN", "ID=A|B") picks items of
-// choice box ID, "ID:=TEXT" types TEXT into choice box ID, "ID=TEXT" fills
-// text field ID. Page settings are "edition=NAME" and "casts=1", one per line.
+// Page settings are "edition=NAME" and "casts=1", one per line.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace tavrelo::web {
 
-// {"edition": {"value", "values": [NAME...]}, "casts": {"value"}}: the
-// settings that change what the panels and snippets say, with their defaults.
+// {"edition": {"value", "values": [NAME...]}, "casts": {"value"}}:
+// the settings that change what the panels and snippets say, with their defaults.
 std::string settings_json();
 
-// {"title", "about": {"label", "template"}, "modules": [{"module", "label",
-// "entries": [{"position", "label", "function"}]}]} in the settings' edition;
-// an entry whose function the edition lacks says "absent": true.
+// {"title", "about": {"label"}, "modules": [{"module", "label", "entries":
+// [{"position", "label", "function"}]}]} in the settings' edition; an entry
+// whose function the edition lacks says "absent": true.
 std::string tree_json(std::string_view page_settings = {});
 
-// The entry's panel after the control settings, or null for an unknown
-// reference. It holds the entry's fields as `tavrelo-cli export` writes them,
-// and for the page "items" (the pieces below the description in display
-// order), "state" (each control's value by id), "limits", and "rejected" (the
-// settings that did not apply, with their reasons); "snippet" is the one the
-// state writes.
+// The entries matching `query`, best first: {"hits": [{"module", "position",
+// "label", "function", "label_runs", "function_runs"}], "none": TEXT}; the
+// runs cut the label and the function name into parts alternately not
+// matched and matched (to highlight); "none" is what to show for no hits.
+// No hits for a blank query.
+std::string search_json(std::string_view query, std::string_view page_settings = {});
+
+// The entry's panel after the control settings (one a line, as the command
+// line writes them), or null for an unknown reference: the export's fields
+// and what the page draws besides (catalogue/entry_json.h).
 std::string panel_json(std::string_view reference, std::string_view control_settings = {},
                        std::string_view page_settings = {});
 
-// {"snippet": TEXT} (UTF-8, CR LF line ends) for the entry after the control
-// settings, or {"error": REASON} when the entry or a setting is bad.
-std::string snippet_json(std::string_view reference, std::string_view control_settings = {},
-                         std::string_view page_settings = {});
+// One action on the page's session, by name, with its argument:
+//   open, resume   REFERENCE (a fresh panel; the panel as it was left)
+//   apply       SETTING ("ID", "ID=N", "ID=A|B", "ID:=TEXT", "ID=TEXT")
+//   toggle      "ID=N": pick or unpick item N of a combinable box
+//   step        "ID=1" or "ID=-1": an arrow key on box ID
+//   settings    the page settings
+//   reset, copy_entry, begin_copy_all, clear, undo, redo
+//   finish_copy_entry, finish_copy_all   "1" when the clipboard took the text
+//   edit_pane   the pane's whole text as the user left it
+// The answer: {"ok", "notice", "reference" ("" for About), "settings",
+// "can_undo", "can_redo", "values": {"link": [SETTING...], "state": {...},
+// "shown": {ID: TEXT}, "tips": {ID: TEXT}}, "snippet"}, with "clipboard"
+// (the text to copy) after copy_entry and begin_copy_all, "pane" when the
+// action changed the pane, and "panel" (panel_json's shape) when the page
+// must draw the panel anew.
+std::string session_act(std::string_view action, std::string_view argument);
 
-// The entries matching `query`, best first: [{"module", "position", "label",
-// "function"}]; empty for a blank query.
-std::string search_json(std::string_view query, std::string_view page_settings = {});
+// Restores the kept state (session_kept's "state") and the kept pane (none:
+// no pane was kept, or it could not be read and must not be written over);
+// answers as session_act.
+std::string session_restore(std::string_view state, std::optional<std::string_view> pane);
+
+// The kept state: {"state": TEXT (one KEY=VALUE a line, the pane left out),
+// "pane": TEXT or null (null: the stored pane must be left as it is)}.
+std::string session_kept();
+
+// The action of a key where the focus is (catalogue/keys.h), by their names:
+// key "enter", "escape", "up", "down", "f3", "f6", "printable", "ctrl_f",
+// "ctrl_s", "ctrl_z", "ctrl_y"; focus "search_field", "tree",
+// "search_results", "first_search_result", "push_button", "field",
+// "code_pane", "elsewhere". The answer is the action's name ("none", ...).
+std::string key_action(std::string_view key, std::string_view focus);
 
 }  // namespace tavrelo::web

@@ -120,7 +120,7 @@ try:
           for (const pass of [0, 1]) {
             for (const reference of references) {
               const start = performance.now();
-              window.tavrelo.show(reference);
+              window.tavrelo.open(reference);
               document.body.getBoundingClientRect();  // style and layout done
               if (pass) times.push(performance.now() - start);
             }

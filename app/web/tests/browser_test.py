@@ -100,7 +100,7 @@ def copy_all():
 
 
 def status_says_copied():
-    return wait.until(lambda d: d.find_element(By.ID, "status").text == "已复制")
+    return wait.until(lambda d: d.find_element(By.ID, "status").text.startswith("已复制"))
 
 
 def open_module(module):
@@ -219,21 +219,18 @@ try:
     wait.until(lambda d: clipboard() == cli_snippet(references[-1]))
     check("Copy puts the snippet on the clipboard", clipboard() == cli_snippet(references[-1]), repr(clipboard()))
 
-    # ---- Copy-all ----------------------------------------------------------------
+    # ---- Copy-all (the behaviour cases themselves are session_test.py's) -----------
     before = pane()
     copy_all()
-    check("Copy-all empties the pane", pane() == "")
     wait.until(lambda d: clipboard() == before)
     check("Copy-all puts the whole pane on the clipboard", clipboard() == before)
+    lines = before.count("\n")
+    check("Copy-all: the status says how many lines", driver.find_element(By.ID, "status").text == f"已复制全部 {lines} 行",
+          driver.find_element(By.ID, "status").text)
     press("undo")
-    check("Undo puts the emptied pane back", pane() == before and not driver.find_element(By.ID, "undo").is_displayed())
-    copy_all()
-    driver.find_element(By.ID, "pane").send_keys(Keys.CONTROL, "z")
-    check("Ctrl+Z in the emptied pane puts it back", pane() == before)
-    copy_all()
-    copy_all()
-    check("Copy-all on an empty pane", pane() == "" and clipboard() == "")
-    check("nothing to undo after an empty Copy-all", not driver.find_element(By.ID, "undo").is_displayed())
+    check("Undo puts the emptied pane back", pane() == before)
+    check("the status says what was undone", driver.find_element(By.ID, "status").text == "已撤销：复制全部",
+          driver.find_element(By.ID, "status").text)
 
     # Without the asynchronous clipboard (an old browser, a page not served
     # securely) Copy falls back to the older copy command.
@@ -335,7 +332,8 @@ try:
     check("deep link: Copy writes its settings", pane() == cli_snippet("GPIO:2", "1005=3"), pane())
     choose(1006, 2)()
     fragment = urllib.parse.unquote(urllib.parse.urlsplit(driver.current_url).fragment)
-    check("a changed control shows in the address", fragment == "GPIO:2?1005=3&1006=2", fragment)
+    check("a changed control shows in the address", fragment == "GPIO:2?1005=GPIO_PIN_3&1006=GPIO_MODE_IN_FL_IT",
+          fragment)
     open_page("#CLK:10?1008&1004=2&1005=text")
     check("deep link: a bad setting is left out",
           js("return document.querySelector('#panel [data-id=\"1008\"]').checked") and
@@ -391,7 +389,8 @@ try:
           search.get_attribute("value") == "")
     search.send_keys("没有这个函数")
     wait.until(lambda d: js("return !!document.querySelector('#results .none')"))
-    check("search: nothing found says so", js("return document.querySelector('#results .none').textContent") == "没有找到")
+    check("search: nothing found says so", js("return document.querySelector('#results .none').textContent") ==
+          "没有找到“没有这个函数”")
     search.clear()
     search.send_keys(Keys.ESCAPE)
 

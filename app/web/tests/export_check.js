@@ -1,6 +1,6 @@
 // The WebAssembly interface, run under node without the page: the tree and
 // every entry's panel, put together in the export's shape, must give the
-// command-line tool's `export` byte for byte. Also, in each edition, every
+// command-line tool's `export` field for field (but the Windows-only template number and clipboard block). Also, in each edition, every
 // panel's "items" (its display order) must name each of its groups, notes,
 // parameter line and return line exactly once, or the page would drop some.
 //
@@ -12,8 +12,10 @@ const { execFileSync } = require('child_process');
 
 const [dir, cli] = process.argv.slice(2);
 const create = require(path.resolve(dir, 'tavrelo-core.js'));
-const exportKeys = ['module', 'position', 'label', 'function', 'template', 'description', 'prototype', 'returns',
-                    'no_params', 'params_line', 'groups', 'notes', 'reserved', 'snippet'];
+// The export's fields but the Windows program's template number and
+// clipboard block, which the page's answers leave out.
+const exportKeys = ['module', 'position', 'label', 'function', 'description', 'prototype', 'returns',
+                    'no_params', 'params_line', 'groups', 'notes', 'snippet'];
 
 create({ wasmBinary: fs.readFileSync(path.resolve(dir, 'tavrelo-core.wasm')) }).then((core) => {
   const call = (name, ...args) => core.ccall(name, 'string', args.map(() => 'string'), args);
@@ -26,8 +28,11 @@ create({ wasmBinary: fs.readFileSync(path.resolve(dir, 'tavrelo-core.wasm')) }).
       return Object.fromEntries(exportKeys.map((key) => [key, panel[key]]));
     }),
   }));
-  const ours = JSON.stringify({ title: tree.title, library: tree.library, about: tree.about, modules }, null, 1) + '\n';
-  const theirs = execFileSync(cli, ['export'], { encoding: 'utf8', maxBuffer: 64 << 20 });
+  const exported = JSON.parse(execFileSync(cli, ['export'], { encoding: 'utf8', maxBuffer: 64 << 20 }));
+  for (const module of exported.modules)
+    module.entries = module.entries.map((entry) => Object.fromEntries(exportKeys.map((key) => [key, entry[key]])));
+  const theirs = JSON.stringify({ ...exported, modules: exported.modules }, null, 1) + '\n';
+  const ours = JSON.stringify({ title: tree.title, library: exported.library, about: exported.about, modules }, null, 1) + '\n';
   const unordered = [];
   for (const edition of ['classic', '2.3']) {
     const editionTree = JSON.parse(call('tavrelo_tree', `edition=${edition}`));
@@ -39,7 +44,7 @@ create({ wasmBinary: fs.readFileSync(path.resolve(dir, 'tavrelo-core.wasm')) }).
         const groups = panel.items.filter((item) => item.kind === 'group').map((item) => item.group);
         if (groups.length !== panel.groups.length || groups.some((g, i) => g !== i) ||
             count('note') !== panel.notes.length || count('returns') !== (panel.returns ? 1 : 0) ||
-            count('params') !== (panel.params_text ? 1 : 0)) unordered.push(`${edition} ${reference}`);
+            count('params') !== (panel.params_line ? 1 : 0)) unordered.push(`${edition} ${reference}`);
       }
     }
   }

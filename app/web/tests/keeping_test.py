@@ -10,8 +10,8 @@ headless Chromium: tables of damaged states and the outcome each must have.
   defaults;
 - a huge pane: typing does not save the whole pane on every key, and what was
   typed is kept all the same (after a pause, or when the page goes away);
-- control characters from a link or a pasted value never reach the pane or
-  the clipboard.
+- control characters (C0, C1) from a link or a pasted value never reach the
+  pane or the clipboard.
 Prints "N passed, N failed".
 """
 import subprocess
@@ -116,15 +116,16 @@ try:
         driver.find_element(By.ID, "copy-all").click()
         wait.until(lambda d: status() != "")
         check(f"Copy-all, {name}: pane kept, said so",
-              (pane(), status(), kept("tavrelo.pane")) == (before, "复制失败，请手动复制", before),
+              (pane(), status(), kept("tavrelo.pane")) == (before, "剪贴板被其他程序占用，没有复制；代码窗格保持不变", before),
               repr((pane()[:30], status(), (kept("tavrelo.pane") or "")[:30])))
-        check(f"Copy-all, {name}: nothing to undo", not driver.find_element(By.ID, "undo").is_displayed())
+        check(f"Copy-all, {name}: nothing to undo", not driver.find_element(By.ID, "undo").is_enabled())
         driver.refresh()
         wait.until(lambda d: ready())
         check(f"Copy-all, {name}: the pane is there after a reload", pane() == before, repr(pane()[:40]))
     # The clipboard taking the text still empties the pane.
     driver.find_element(By.ID, "copy-all").click()
     wait.until(lambda d: status() != "")
+    wait.until(lambda d: kept("tavrelo.pane") == "")  # kept after a pause
     check("Copy-all, clipboard takes it: pane and its kept copy emptied",
           (pane(), kept("tavrelo.pane"), clipboard()) == ("", "", before), repr((pane(), kept("tavrelo.pane"))))
 
@@ -191,6 +192,32 @@ try:
     js("localStorage.clear()")
     driver.refresh()
     wait.until(lambda d: ready())
+
+    # ---- control characters: never in a snippet, the pane or the clipboard ---------------------
+    def paste(selector, text):
+        return lambda: js("""const field = document.querySelector(arguments[0]); field.focus(); field.value = arguments[1];
+                             field.dispatchEvent(new Event('input', {bubbles: true}));
+                             field.dispatchEvent(new Event('change', {bubbles: true}));""", selector, text)
+
+    controls = [
+        # how they come in, what the tool writes for the same value without them
+        ("a deep link, C0", "#ADC1:14?1004=a%01b%1Bc", None, ("ADC1:14", "1004=abc")),
+        ("a deep link, C1", "#ADC1:14?1004=a%C2%85b%C2%9Bc", None, ("ADC1:14", "1004=abc")),
+        ("a value pasted into a text field", "#TIM4:2", paste('#panel [data-id="1005"]', "a\x01b\x1b[31mc"),
+         ("TIM4:2", "1005=ab[31mc")),
+        ("a value pasted into a box's own field", "#GPIO:2", paste('#panel [data-typed-for="1005"]', "a\x01b\x1b[31mc"),
+         ("GPIO:2", "1005:=ab[31mc")),
+    ]
+    for name, fragment, action, (reference, setting) in controls:
+        open_page(fragment)
+        if action:
+            action()
+        before = len(pane())
+        driver.find_element(By.ID, "copy").click()
+        wait.until(lambda d: status().startswith("已复制"))
+        want = cli_snippet(reference, setting)
+        check(f"control characters from {name}: neither in the pane nor on the clipboard",
+              (pane()[before:], clipboard()) == (want, want), repr((pane()[before:], clipboard())))
 finally:
     driver.quit()
     server.shutdown()

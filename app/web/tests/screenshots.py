@@ -51,7 +51,7 @@ def picks_shot(name):
     for _ in range(200):
         if driver.execute_script("return document.documentElement.dataset.ready === 'true'"):
             break
-    driver.execute_script("window.tavrelo.copyAll(); window.tavrelo.copySnippet();"
+    driver.execute_script("window.tavrelo.copyAll(); window.tavrelo.copyEntry();"
                           "document.querySelector('#panel [data-id=\"1005\"]').open = true;")
     driver.execute_script("return new Promise((r) => setTimeout(r, 400))")
     driver.execute_script("document.getElementById('status').textContent = ''")  # no user gesture, no clipboard

@@ -14,18 +14,25 @@ endforeach()
 
 file(READ ${PAGE}/index.html html)
 file(READ ${PAGE}/style.css css)
-file(READ ${PAGE}/core.js core)
-file(READ ${PAGE}/app.js app)
 file(READ ${LOADER} loader)
 file(READ ${ANSWERS} answers)
 
-# core.js and app.js become one module: core.js's export and app.js's import of it go.
-string(REGEX REPLACE "(^|\n)export " "\\1" core "${core}")
-string(REGEX REPLACE "(^|\n)import [^\n]* from './core.js';\n" "\\1" app "${app}")
-if(core MATCHES "(^|\n)(export|import) " OR app MATCHES "(^|\n)(export|import) ")
-  message(FATAL_ERROR "core.js and app.js may only share loadCore (one export, one import)")
-endif()
-foreach(part css core app loader answers)
+# The page's modules become one module, in this order (each after the
+# modules it imports): their imports of each other and their "export"s go.
+# Their top-level names must differ; the browser refuses the page otherwise,
+# which the browser test sees at once.
+set(modules core dom state status kept tree search panel pane settings routing keys app)
+set(app "")
+foreach(name ${modules})
+  file(READ ${PAGE}/${name}.js text)
+  string(REGEX REPLACE "(^|\n)import [^\n]* from '\\./[a-z]+\\.js';\n" "\\1" text "${text}")
+  string(REGEX REPLACE "(^|\n)export " "\\1" text "${text}")
+  if(text MATCHES "(^|\n)(export|import) ")
+    message(FATAL_ERROR "${name}.js: an import or export this build cannot join (one line each, from ./NAME.js)")
+  endif()
+  string(APPEND app "// ---- ${name}.js\n${text}")
+endforeach()
+foreach(part css app loader answers)
   if("${${part}}" MATCHES "</(script|style)")
     message(FATAL_ERROR "the ${part} text holds a closing tag and cannot go inside index.html")
   endif()
@@ -41,11 +48,10 @@ function(put tag text)
   set(html "${html}" PARENT_SCOPE)
 endfunction()
 put("<link rel=\"stylesheet\" href=\"style.css\">" "<style>\n${css}</style>")
-put("<link rel=\"modulepreload\" href=\"core.js\">\n" "")
 put("<script src=\"tavrelo-core.js\" defer></script>\n" "")
 put("<script type=\"module\" src=\"app.js\"></script>\n" "")
 # The loader and the page run once the body is parsed, the loader first.
-put("</body>" "<script type=\"application/json\" id=\"first-answers\">${answers}</script>\n<script>\n${loader}</script>\n<script type=\"module\">\n${core}\n${app}</script>\n</body>")
+put("</body>" "<script type=\"application/json\" id=\"first-answers\">${answers}</script>\n<script>\n${loader}</script>\n<script type=\"module\">\n${app}</script>\n</body>")
 
 file(WRITE ${OUT}.part "${html}")
 file(RENAME ${OUT}.part ${OUT})

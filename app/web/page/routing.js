@@ -1,0 +1,55 @@
+// @ts-check
+// The address: #CLK:10 opens an entry, #CLK:10?1004=2&1008 also sets its
+// controls; the address follows the open panel's values, so a reload or the
+// back button brings the panel back as it was. An address that names nothing
+// says so.
+import { act, onAnswer } from './state.js';
+import { say } from './status.js';
+
+// A mangled escape ("%E0") reads as it stands rather than stopping the page.
+/** @param {string} text */
+function decode(text) {
+  try { return decodeURIComponent(text); } catch (_) { return text; }
+}
+
+/** @returns {{reference: string, settings: string[]}} */
+export function parseHash() {
+  const hash = location.hash.slice(1);
+  const mark = hash.indexOf('?');
+  const reference = decode(mark < 0 ? hash : hash.slice(0, mark));
+  const settings = mark < 0 ? [] : hash.slice(mark + 1).split('&').filter(Boolean).map(decode);
+  return { reference, settings };
+}
+
+/** @param {string} reference @param {string[]} settings */
+export function hashOf(reference, settings) {
+  /** @param {string} s */
+  const encode = (s) => encodeURIComponent(s).replace(/%3A/g, ':').replace(/%3D/g, '=').replace(/%7C/g, '|');
+  const query = settings.map(encode).join('&');
+  return '#' + encode(reference) + (query ? '?' + query : '');
+}
+
+// The address's entry, fresh, with the address's settings.
+export function followHash() {
+  const { reference, settings } = parseHash();
+  if (!act('open', reference === 'about' ? '' : reference).ok) {
+    act('open', '');
+    say(`链接中的“${reference}”不是任何函数，已显示关于页面`, true);
+    return;
+  }
+  const refused = settings.filter((setting) => !act('apply', setting).ok);
+  if (refused.length) say(`链接中的设置“${refused.join('”“')}”无效，已忽略`, true);
+}
+
+// The address shows the open entry and its values.
+/** @param {import('./core.js').Answer} answer */
+export function showAddress(answer) {
+  const wanted = answer.reference ? hashOf(answer.reference, answer.values.link) : location.hash ? '#about' : '';
+  if (decode(wanted) !== decode(location.hash)) history.replaceState(null, '', wanted || location.pathname);
+}
+
+// Only what changes the panel changes the address: the answer to a late
+// clipboard, say, must not put back an entry the user has just left. The
+// kept state restored at the start leaves the address the page was opened at.
+const panelActions = new Set(['open', 'resume', 'apply', 'toggle', 'step', 'reset', 'settings']);
+onAnswer((answer, action) => { if (panelActions.has(action)) showAddress(answer); });

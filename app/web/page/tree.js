@@ -1,0 +1,104 @@
+// @ts-check
+// The tree: About, then each module with its entries, as links to the
+// entries' addresses. It follows the session's open entry.
+import { $, element } from './dom.js';
+import { onAnswer, state } from './state.js';
+
+/** @typedef {import('./core.js').Tree} Tree */
+
+/** @type {Map<string, HTMLAnchorElement>} reference -> tree link */
+const links = new Map();
+let treeEdition = '';
+
+/** @param {Tree} tree @param {string} edition */
+export function fillTree(tree, edition) {
+  treeEdition = edition;
+  $('title').textContent = tree.title;
+  document.title = tree.title;
+  links.clear();
+  const root = document.createDocumentFragment();
+  const aboutLink = element('a', '', tree.about.label);
+  aboutLink.href = '#about';
+  links.set('about', aboutLink);
+  root.append(aboutLink);
+  for (const module of tree.modules) {
+    const node = element('details');
+    node.dataset.module = module.module;
+    node.append(element('summary', '', module.label));
+    for (const entry of module.entries) {
+      const reference = `${module.module}:${entry.position}`;
+      const link = element('a', '', entry.label);
+      link.href = '#' + reference;
+      link.title = entry.function;
+      if (entry.absent) link.classList.add('absent');
+      links.set(reference, link);
+      node.append(link);
+    }
+    root.append(node);
+  }
+  $('tree-items').replaceChildren(root);
+  markInTree(state.reference || 'about');
+}
+
+/** @returns {string} the edition the tree shows */
+export const treeShows = () => treeEdition;
+
+/** @param {string} reference */
+export function markInTree(reference) {
+  for (const link of $('tree').querySelectorAll('a[aria-current]')) link.removeAttribute('aria-current');
+  for (const link of $('results').querySelectorAll(`a[href="#${reference}"]`)) link.setAttribute('aria-current', 'page');
+  const link = links.get(reference);
+  if (!link || $('tree-items').hidden) return;
+  link.setAttribute('aria-current', 'page');
+  const node = link.parentElement;
+  if (node instanceof HTMLDetailsElement) node.open = true;
+  link.scrollIntoView({ block: 'nearest' });
+}
+
+// The tree's item for the open entry, or its first.
+export function focusTree() {
+  const item = $('tree-items').querySelector('a[aria-current]') || $('tree-items').querySelector('a, summary');
+  if (item) item.focus();
+}
+
+// Keys in the tree: Up and Down move through what is visible, Right opens a
+// module (or steps into an open one), Left closes the module (from its name or
+// any of its entries), Home and End go to the ends. Return is the link's own:
+// it opens the entry (on a module's name it opens or closes the module).
+/** @param {KeyboardEvent} event */
+function treeKeys(event) {
+  if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
+  const item = /** @type {HTMLElement} */ (event.target).closest('#tree-items a, #tree-items summary');
+  if (!(item instanceof HTMLElement)) return;
+  const visible = [...$('tree-items').querySelectorAll(':scope > a, summary, details[open] > a')];
+  const node = item.closest('details');
+  let target = null;
+  switch (event.key) {
+  case 'ArrowDown': target = visible[visible.indexOf(item) + 1]; break;
+  case 'ArrowUp': target = visible[visible.indexOf(item) - 1]; break;
+  case 'Home': target = visible[0]; break;
+  case 'End': target = visible[visible.length - 1]; break;
+  case 'ArrowRight':
+    if (item.tagName !== 'SUMMARY' || !node) return;
+    if (node.open) target = node.querySelector(':scope > a');
+    else { node.open = true; target = item; }
+    break;
+  case 'ArrowLeft':
+    if (!node) return;
+    node.open = false;
+    target = node.querySelector('summary');
+    break;
+  default: return;
+  }
+  event.preventDefault();
+  if (target) {
+    target.focus();
+    target.scrollIntoView({ block: 'nearest' });
+  }
+}
+
+export function initTree() {
+  $('tree-items').addEventListener('keydown', treeKeys);
+}
+
+onAnswer((answer) => markInTree(answer.reference || 'about'));

@@ -1,0 +1,101 @@
+// Prints the session's behaviour cases (tests/session_cases.h) as JSON, so
+// that the web page's test (session_test.py) drives the very cases the core's
+// test runs, with the same expected results. Needs no library: the cases are
+// data.
+//
+//     g++ -std=c++20 -I. app/web/tests/session_cases_json.cpp && ./a.out > cases.json
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "tests/session_cases.h"
+
+namespace {
+
+using namespace tavrelo;
+using namespace tavrelo::session_cases;
+
+std::string quoted(std::string_view text) {
+    std::string out = "\"";
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", byte);
+            out += escape;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+const char* name_of(Do what) {
+    static constexpr const char* names[] = {
+        "open", "select", "toggle_pick", "step", "type", "set_text", "check", "reset",
+        "copy_entry", "copy_all", "copy_all_refused", "clear", "edit_pane", "undo", "redo",
+        "key", "edition", "casts", "restart"};
+    return names[static_cast<int>(what)];
+}
+
+const char* name_of(Key key) {
+    static constexpr const char* names[] = {"enter", "escape", "up", "down", "f3", "f6", "printable",
+                                            "ctrl_f", "ctrl_s", "ctrl_z", "ctrl_y", "other"};
+    return names[static_cast<int>(key)];
+}
+
+const char* name_of(Focus focus) {
+    static constexpr const char* names[] = {"search_field", "tree", "search_results", "first_search_result",
+                                            "push_button", "field", "code_pane", "elsewhere"};
+    return names[static_cast<int>(focus)];
+}
+
+void member(std::string& out, const char* key, const std::optional<std::string_view>& value) {
+    if (value) out += std::string(out.back() == '{' ? "" : ", ") + "\"" + key + "\": " + quoted(*value);
+}
+
+}  // namespace
+
+int main() {
+    std::string out = "{\"cases\": [\n";
+    bool first_case = true;
+    for (const Case& c : cases()) {
+        out += first_case ? "" : ",\n";
+        first_case = false;
+        out += "{\"name\": " + quoted(c.name) + ", \"steps\": [";
+        bool first_step = true;
+        for (const Step& step : c.steps) {
+            out += first_step ? "" : ", ";
+            first_step = false;
+            out += std::string("{\"do\": \"") + name_of(step.what) + "\", \"id\": " + std::to_string(step.id) +
+                   ", \"index\": " + std::to_string(step.index) + ", \"text\": " + quoted(step.text) +
+                   ", \"key\": \"" + name_of(step.key) + "\", \"focus\": \"" + name_of(step.focus) + "\"}";
+        }
+        out += "], \"expect\": {";
+        const Expect& e = c.expect;
+        member(out, "pane", e.pane);
+        member(out, "clipboard", e.clipboard);
+        member(out, "notice", e.notice);
+        member(out, "snippet", e.snippet);
+        member(out, "entry", e.entry);
+        if (e.shown) out += std::string(out.back() == '{' ? "" : ", ") + "\"box\": " + std::to_string(e.box);
+        member(out, "shown", e.shown);
+        member(out, "tip", e.tip);
+        out += "}}";
+    }
+    out += "\n], \"damaged\": [\n";
+    bool first_damaged = true;
+    for (const DamagedCase& d : damaged_cases()) {
+        out += first_damaged ? "" : ",\n";
+        first_damaged = false;
+        out += "{\"name\": " + quoted(d.name) + ", \"kept\": " + quoted(d.kept) + ", \"pane\": " + quoted(d.pane) +
+               ", \"entry\": " + quoted(d.entry) + ", \"notice\": " + quoted(d.notice) +
+               ", \"pane_withheld\": " + (d.pane_withheld ? "true" : "false") + "}";
+    }
+    out += "\n]}\n";
+    std::fputs(out.c_str(), stdout);
+}
