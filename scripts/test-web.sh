@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the web page with Emscripten (into build-web) and runs its tests:
-# the WebAssembly interface under node against `tavrelo-cli export`, then the
-# page in headless Chromium (every entry against `tavrelo-cli snippet`).
+# the scripts type-checked, the WebAssembly interface under node against
+# `tavrelo-cli export`, then the page in headless Chromium (every entry
+# against `tavrelo-cli snippet`, the session's behaviour cases, damaged kept
+# state, keys, themes and accessible names).
 # TAVRELO_CLI names a tavrelo-cli already built; without it one is built in
 # build-web/native. TAVRELO_WEB_BUILD=build/app/web reuses the page that the
 # main build made (there it lives in build/app/web/wasm/site). With --measure, also the size and speed benchmark; with
@@ -40,11 +42,13 @@ node app/web/tests/export_check.js "$build/wasm" "$cli"
 echo "== the page in headless Chromium"
 /usr/bin/python3 app/web/tests/browser_test.py "$build/wasm/site" "$cli"
 echo "== the session's behaviour cases through the page's widgets, in headless Chromium"
-c++ -std=c++20 -I. -o "$build/session-cases" app/web/tests/session_cases_json.cpp
+c++ -std=c++20 -Werror=switch -I. -o "$build/session-cases" app/web/tests/session_cases_json.cpp
 "$build/session-cases" > "$build/session-cases.json"
 /usr/bin/python3 app/web/tests/session_test.py "$build/wasm/site" "$build/session-cases.json"
 echo "== kept code and settings against damage, in headless Chromium"
 /usr/bin/python3 app/web/tests/keeping_test.py "$build/wasm/site" "$cli"
+echo "== themes, keys, status texts, names and focus, in headless Chromium"
+/usr/bin/python3 app/web/tests/access_test.py "$build/wasm/site"
 
 if [ "$measure" = yes ]; then
   echo "== size and speed against a trivial page"

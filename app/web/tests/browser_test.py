@@ -387,6 +387,27 @@ try:
     search.send_keys(Keys.ESCAPE)
     check("search: Escape gives the tree back", driver.find_element(By.ID, "tree-items").is_displayed() and
           search.get_attribute("value") == "")
+    # What developers type: the first hit, its marked letters, and Return opens it.
+    typed = [
+        # query, the entry Return opens, the letters marked in its function name
+        ("tim4 timebase", "TIM4:2", ["TIM4", "TimeBase"]),
+        ("tim4tbi", "TIM4:2", ["TIM4", "T", "B", "I"]),
+        ("推挽", "GPIO:2", []),
+    ]
+    for query, reference, marks in typed:
+        open_page("#CLK:1")
+        search = driver.find_element(By.ID, "search")
+        search.clear()
+        search.send_keys(query)
+        wait.until(lambda d: len(results()) > 0)
+        marked = js("return [...document.querySelectorAll('#results li:first-child .function mark')].map(m => m.textContent)")
+        search.send_keys(Keys.ENTER)
+        wait_shown(reference)
+        check(f"search {query!r}: Return opens {reference}, marked {marks}", (shown(), marked) == (reference, marks),
+              str((shown(), marked)))
+    open_page("#CLK:1")
+    search = driver.find_element(By.ID, "search")
+    search.clear()
     search.send_keys("没有这个函数")
     wait.until(lambda d: js("return !!document.querySelector('#results .none')"))
     check("search: nothing found says so", js("return document.querySelector('#results .none').textContent") ==

@@ -116,7 +116,7 @@ try:
         driver.find_element(By.ID, "copy-all").click()
         wait.until(lambda d: status() != "")
         check(f"Copy-all, {name}: pane kept, said so",
-              (pane(), status(), kept("tavrelo.pane")) == (before, "剪贴板被其他程序占用，没有复制；代码窗格保持不变", before),
+              (pane(), status(), kept("tavrelo.pane")) == (before, "复制失败：剪贴板没有接受，代码窗格保持不变", before),
               repr((pane()[:30], status(), (kept("tavrelo.pane") or "")[:30])))
         check(f"Copy-all, {name}: nothing to undo", not driver.find_element(By.ID, "undo").is_enabled())
         driver.refresh()

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Pictures of the web page in headless Chromium: the clock-switch panel with
-two snippets in the code pane, at 1280x800 and on a 400x800 phone screen
-(drawer closed, and drawer open); and GPIO_Init with two pins picked.
+two snippets in the code pane, at 1280x800 in the light and the dark theme
+and on a 400x800 phone screen (drawer closed, and drawer open); GPIO_Init
+with two pins picked; a search with the matched letters marked.
 
     /usr/bin/python3 screenshots.py SITE_DIR OUT_DIR
 """
@@ -17,17 +18,27 @@ site, out = sys.argv[1], sys.argv[2]
 
 base, server = serve(site)
 driver = chromium("--hide-scrollbars")
+driver.execute_cdp_cmd("Browser.grantPermissions", {
+    "origin": base.rstrip("/"), "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
 
-def shot(width, height, name, fragment, drawer=False):
-    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                           {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": width < 700})
+
+def fresh(fragment, dark=False):
+    """The page at `fragment` as a first visit sees it (nothing kept)."""
+    driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+        "features": [{"name": "prefers-color-scheme", "value": "dark" if dark else "light"}]})
+    driver.get(base)
+    driver.execute_script("localStorage.clear()")
+    driver.get("about:blank")
     driver.get(base + fragment)
-    driver.execute_script("return document.documentElement.dataset.ready")
     for _ in range(200):
         if driver.execute_script("return document.documentElement.dataset.ready === 'true'"):
             break
-    driver.execute_script("window.tavrelo.copyAll()")
-    driver.execute_script("document.getElementById('status').textContent = ''")
+
+
+def shot(width, height, name, fragment, drawer=False, dark=False):
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": width < 700})
+    fresh(fragment, dark)
     driver.find_element(By.CSS_SELECTOR, '#panel [data-id="1008"]').click()
     driver.find_element(By.ID, "copy").click()
     driver.execute_script("location.hash = '#CLK:4'")
@@ -38,6 +49,7 @@ def shot(width, height, name, fragment, drawer=False):
     if drawer:
         driver.find_element(By.ID, "drawer-toggle").click()
     driver.execute_script("return new Promise((r) => setTimeout(r, 400))")  # the status and the drawer settle
+    driver.execute_script("document.getElementById('status').textContent = ''")
     path = os.path.join(out, name)
     with open(path, "wb") as f:
         f.write(driver.get_screenshot_as_png())
@@ -47,11 +59,8 @@ def shot(width, height, name, fragment, drawer=False):
 def picks_shot(name):
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                            {"width": 1280, "height": 800, "deviceScaleFactor": 1, "mobile": False})
-    driver.get(base + "#GPIO:2?1005=4|5")
-    for _ in range(200):
-        if driver.execute_script("return document.documentElement.dataset.ready === 'true'"):
-            break
-    driver.execute_script("window.tavrelo.copyAll(); window.tavrelo.copyEntry();"
+    fresh("#GPIO:2?1005=4|5")
+    driver.execute_script("window.tavrelo.copyEntry();"
                           "document.querySelector('#panel [data-id=\"1005\"]').open = true;")
     driver.execute_script("return new Promise((r) => setTimeout(r, 400))")
     driver.execute_script("document.getElementById('status').textContent = ''")  # no user gesture, no clipboard
@@ -61,9 +70,25 @@ def picks_shot(name):
     print(path)
 
 
+def search_shot(name, query):
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": 1280, "height": 800, "deviceScaleFactor": 1, "mobile": False})
+    fresh("#TIM4:2")
+    field = driver.find_element(By.ID, "search")
+    field.send_keys(query)
+    driver.execute_script("document.querySelector('#results a').focus()")
+    driver.execute_script("return new Promise((r) => setTimeout(r, 300))")
+    path = os.path.join(out, name)
+    with open(path, "wb") as f:
+        f.write(driver.get_screenshot_as_png())
+    print(path)
+
+
 try:
+    search_shot("web-search.png", "timebase")
     picks_shot("web-gpio-picks.png")
     shot(1280, 800, "web-clk-switch.png", "#CLK:10")
+    shot(1280, 800, "web-dark.png", "#CLK:10", dark=True)
     shot(400, 800, "web-clk-switch-400.png", "#CLK:10")
     shot(400, 800, "web-drawer-400.png", "#CLK:10", drawer=True)
 finally:

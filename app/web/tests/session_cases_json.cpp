@@ -3,7 +3,7 @@
 // test runs, with the same expected results. Needs no library: the cases are
 // data.
 //
-//     g++ -std=c++20 -I. app/web/tests/session_cases_json.cpp && ./a.out > cases.json
+//     c++ -std=c++20 -Werror=switch -I. app/web/tests/session_cases_json.cpp && ./a.out > cases.json
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -34,12 +34,32 @@ std::string quoted(std::string_view text) {
     return out + "\"";
 }
 
+// A switch, so that a step added to the cases and not named here stops the
+// build (-Werror=switch) instead of being run as another.
 const char* name_of(Do what) {
-    static constexpr const char* names[] = {
-        "open", "select", "toggle_pick", "step", "type", "set_text", "check", "reset",
-        "copy_entry", "copy_all", "copy_all_refused", "clear", "edit_pane", "undo", "redo",
-        "key", "edition", "casts", "restart"};
-    return names[static_cast<int>(what)];
+    switch (what) {
+    case Do::open: return "open";
+    case Do::select: return "select";
+    case Do::toggle_pick: return "toggle_pick";
+    case Do::step: return "step";
+    case Do::type: return "type";
+    case Do::set_text: return "set_text";
+    case Do::check: return "check";
+    case Do::reset: return "reset";
+    case Do::copy_entry: return "copy_entry";
+    case Do::copy_entry_refused: return "copy_entry_refused";
+    case Do::copy_all: return "copy_all";
+    case Do::copy_all_refused: return "copy_all_refused";
+    case Do::clear: return "clear";
+    case Do::edit_pane: return "edit_pane";
+    case Do::undo: return "undo";
+    case Do::redo: return "redo";
+    case Do::key: return "key";
+    case Do::edition: return "edition";
+    case Do::casts: return "casts";
+    case Do::restart: return "restart";
+    }
+    return "?";
 }
 
 const char* name_of(Key key) {

@@ -171,8 +171,13 @@ def run(step):
         control(i).click()
     elif what == "reset":
         driver.find_element(By.ID, "reset").click()
-    elif what == "copy_entry":
+    elif what in ("copy_entry", "copy_entry_refused"):
+        if what == "copy_entry_refused":
+            js(refuse_clipboard)
         driver.find_element(By.ID, "copy").click()
+        settled()
+        if what == "copy_entry_refused":
+            js(restore_clipboard)
     elif what in ("copy_all", "copy_all_refused"):
         if what == "copy_all_refused":
             js(refuse_clipboard)
