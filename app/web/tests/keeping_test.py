@@ -163,7 +163,10 @@ try:
         const pane = document.getElementById('pane');
         let saves = 0;
         const setItem = Storage.prototype.setItem;
-        Storage.prototype.setItem = function (...args) { saves += 1; return setItem.apply(this, args); };
+        Storage.prototype.setItem = function (key, value) {
+          if (key === 'tavrelo.pane') saves += 1;
+          return setItem.call(this, key, value);
+        };
         window.countedSaves = () => saves;
         pane.focus();
         pane.setSelectionRange(pane.value.length, pane.value.length);
