@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSaveFile>
@@ -21,6 +22,7 @@
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -47,7 +49,8 @@ constexpr int tree_id = main_window::tree_id, pane_id = main_window::code_pane_i
 constexpr QSize default_size{960, 700};
 constexpr int message_ms = 5000, warning_ms = 10000;
 
-constexpr const char* kept_group = "kept";  // the session's pairs in tavrelo.ini
+constexpr const char* kept_group = "kept";
+constexpr int matched_runs_role = Qt::UserRole + 1;  // a hit's QList<int> of run lengths  // the session's pairs in tavrelo.ini
 
 // A Qt key press in the core's words.
 Key key_of(const QKeyEvent* key) {
@@ -78,6 +81,54 @@ Key key_of(const QKeyEvent* key) {
 
 std::string utf8(const QString& text) { return text.toStdString(); }
 
+// A hit's label as runs that alternate between not matched and matched, in
+// the label's characters, as the core marks them.
+QList<int> matched_runs(const SearchHit& hit) {
+    const std::string label = hit_label(hit.entry);
+    QList<int> runs;
+    for (const std::string_view run : split_at_ranges(label, label_ranges(hit))) runs << static_cast<int>(qstring(run).size());
+    return runs;
+}
+
+// Draws a search hit with its matched characters marked, behind the text in
+// a tint of the selection's colour, so that the label keeps its width.
+class HitDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QList<int> runs = index.data(matched_runs_role).value<QList<int>>();
+        if (runs.isEmpty()) return QStyledItemDelegate::paint(painter, option, index);
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const QString text = item.text;
+        item.text.clear();
+        const QStyle* style = item.widget != nullptr ? item.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
+        const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &item, item.widget).adjusted(2, 0, -2, 0);
+        const bool selected = (item.state & QStyle::State_Selected) != 0;
+        QColor mark = item.palette.color(QPalette::Highlight);
+        mark.setAlphaF(selected ? 0.0f : 0.35f);
+        painter->save();
+        painter->setFont(item.font);
+        painter->setPen(item.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        const QFontMetrics metrics(item.font);
+        int x = area.left(), at = 0;
+        for (qsizetype i = 0; i < runs.size(); ++i) {
+            const QString run = text.mid(at, runs[i]);
+            at += runs[i];
+            const int width = metrics.horizontalAdvance(run);
+            const QRect box(x, area.top(), width, area.height());
+            if (i % 2 == 1) {
+                painter->fillRect(box, mark);
+                if (selected) painter->drawLine(box.bottomLeft(), box.bottomRight());
+            }
+            painter->drawText(box, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, run);
+            x += width;
+        }
+        painter->restore();
+    }
+};
+
 }  // namespace
 
 MainWindow::MainWindow(const StatePaths& paths, QWidget* parent) : QMainWindow(parent), paths_(paths) {
@@ -93,6 +144,7 @@ MainWindow::MainWindow(const StatePaths& paths, QWidget* parent) : QMainWindow(p
     tree_->header()->setStretchLastSection(false);
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);
     tree_->setAccessibleName(QStringLiteral("函数目录"));
+    tree_->setItemDelegate(new HitDelegate(tree_));
     tree_->setAccessibleDescription(control_description(tree_id));
 
     // Reached with Ctrl+F, F3 or by typing in the tree; Tab keeps to the
@@ -412,12 +464,16 @@ void MainWindow::fill_results(const QString& query) {
     // Built apart from the tree and handed over at once: far quicker than
     // adding hundreds of items one by one to a shown tree.
     QList<QTreeWidgetItem*> shown;
-    for (const ModuleHits& group : hits_by_module(search(catalogue(), query.toStdString(), settings()))) {
+    const std::vector<SearchHit> hits = search(catalogue(), query.toStdString(), settings());
+    std::unordered_map<std::string, const SearchHit*> hit_of;
+    for (const SearchHit& hit : hits) hit_of.emplace(reference_of(hit.entry), &hit);
+    for (const ModuleHits& group : hits_by_module(hits)) {
         auto* node = new QTreeWidgetItem(QStringList{qstring(group.module->label)});
         node->setToolTip(0, qstring(group.module->name));
         shown << node;
         for (const Entry& entry : group.entries) {
             auto* item = new QTreeWidgetItem(node, {qstring(hit_label(entry))});
+            item->setData(0, matched_runs_role, QVariant::fromValue(matched_runs(*hit_of.at(reference_of(entry)))));
             item->setToolTip(0, qstring(function_tip(entry)));
             if (!entry.writes_snippet())
                 item->setForeground(0, tree_->palette().brush(QPalette::Disabled, QPalette::Text));

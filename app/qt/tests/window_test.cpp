@@ -561,6 +561,40 @@ private slots:
         QCOMPARE(field->text(), QString());
     }
 
+    // Typed as developers type, a query opens its entry with Return; the
+    // hit's matched characters are marked as the core marks them.
+    void a_hit_marks_what_matched_and_return_opens_the_best_data() {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<QString>("marked");  // the marked characters of the first hit, in order
+        QTest::newRow("two words") << "tim4 timebase" << "TIM4_TimeBaseInit" << "TIM4TimeBase";
+        QTest::newRow("initials") << "tim4tbi" << "TIM4_TimeBaseInit" << "TIM4TBI";
+        QTest::newRow("Chinese of a list item") << "推挽" << "GPIO_Init" << "";
+    }
+    void a_hit_marks_what_matched_and_return_opens_the_best() {
+        QFETCH(QString, query);
+        QFETCH(QString, function);
+        QFETCH(QString, marked);
+        window_->focus_search();
+        type_text(window_->search_field(), query);
+        QTreeWidgetItem* first = window_->tree()->topLevelItem(0)->child(0);
+        QVERIFY(first != nullptr);
+        const QList<int> runs = first->data(0, Qt::UserRole + 1).value<QList<int>>();
+        QVERIFY(!runs.isEmpty());
+        QString matched;
+        int at = 0;
+        for (qsizetype i = 0; i < runs.size(); ++i) {
+            if (i % 2 == 1) matched += first->text(0).mid(at, runs[i]);
+            at += runs[i];
+        }
+        QCOMPARE(at, static_cast<int>(first->text(0).size()));
+        QCOMPARE(matched, marked);
+        QTest::keyClick(window_->search_field(), Qt::Key_Return);
+        auto* panel = qobject_cast<Panel*>(window_->panel());
+        QVERIFY(panel != nullptr);
+        QCOMPARE(qstring(panel->entry().function()), function);
+    }
+
     void the_search_follows_the_library_edition() {
         QAction* v23 = action_named(window_->menuBar(), QStringLiteral("设置"), QStringLiteral("库版本"))->menu()->actions()[1];
         window_->search_field()->setText(QStringLiteral("GPIO_Init"));
