@@ -151,8 +151,9 @@ TEST(Device, ListsCloseUpOverWhatTheDeviceLacks) {
     EXPECT_EQ(device.apply("1004=ITC_IRQ_CAN_RX"), PanelState::Result::no_such_item);
     // A list the device has whole is the edition's own.
     const Entry init = *find_entry(catalogue(), "GPIO_Init", s003);
-    const auto* box = std::get_if<ChoiceBox>(panel_view(init, s003).control(1005));
-    const auto* full = std::get_if<ChoiceBox>(panel_view(init, v23).control(1005));
+    const PanelView on_device = panel_view(init, s003), everywhere = panel_view(init, v23);
+    const auto* box = std::get_if<ChoiceBox>(on_device.control(1005));
+    const auto* full = std::get_if<ChoiceBox>(everywhere.control(1005));
     ASSERT_TRUE(box && full);
     EXPECT_EQ(box->list, full->list);
 }
