@@ -711,6 +711,8 @@ TEST(Cli, DeviceOptionNamesAChip) {
         {{"--device=STM8S003", "snippet", "CAN_DeInit"}, 2,
          "CAN:1 CAN_DeInit is not on device STM8S003 (use --device=all for every device)"},
         {{"--device=STM8S003", "show", "CAN:1"}, 2, "CAN:1 CAN_DeInit is not on device STM8S003"},
+        {{"--device=STM8S208", "search", "can_deinit"}, 0, "CAN:1  "},
+        {{"--device=STM8S003", "search", "can_deinit"}, 1, "no entry matches 'can_deinit'"},
         {{"--device=STM8S003", "--library=classic", "list"}, 2, "--device=STM8S003 writes for library 2.3, not classic"},
         {{"--device=STM8S003", "--library=2.3", "list"}, 0, "GPIO  "},
         {{"--device=STM8S00", "list"}, 2, "unknown device 'STM8S00'; did you mean"},
