@@ -77,7 +77,8 @@ public:
     // Takes over the values of `other`, a panel of the same entry in another
     // edition: a pick is found again by its display text, then its token;
     // a value this panel cannot hold leaves its control at the default.
-    // Returns the parameters whose value fell back (their names, or ids).
+    // Returns the parameters whose value fell back (their names, else their
+    // groups' captions).
     std::vector<std::string> carry_over(const PanelState& other);
 
     // The settings, in apply()'s words, that bring a fresh panel of the same
