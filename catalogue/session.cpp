@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "catalogue/device.h"
 #include "catalogue/edition.h"
 
 namespace tavrelo {
@@ -18,8 +19,6 @@ bool same_ignoring_case(std::string_view a, std::string_view b) {
                return lower(x) == lower(y);
            });
 }
-
-std::string_view edition_label(Edition edition) { return edition == Edition::v23 ? "V2.3" : "经典"; }
 
 std::string with_lf(std::string_view text) {
     std::string out;
@@ -53,30 +52,57 @@ std::vector<std::string> split(std::string_view text, char at) {
     }
 }
 
+// Where a value or an entry is missing, for a notice: "V2.3 库中", "STM8S003 中".
+std::string where(const Settings& settings) {
+    if (settings.device != nullptr) return std::string(device_name(settings.device)) + " 中";
+    return std::string(settings.edition.caption()) + " 库中";
+}
+
+std::string fallen_back(const Settings& settings, const std::vector<std::string>& lost) {
+    return where(settings) + "没有 " + joined(lost, "、") + " 原来的值，已恢复默认值";
+}
+
+// The first field of a kept "values." pair: "2.3", or "2.3@STM8S003" with a device.
+std::string settings_word(const Settings& settings) {
+    std::string word(edition_name(settings.edition));
+    if (settings.device != nullptr) word += "@" + std::string(device_name(settings.device));
+    return word;
+}
+
+std::optional<Settings> settings_of_word(std::string_view word) {
+    const auto at = word.find('@');
+    const std::optional<Edition> edition = edition_named(word.substr(0, at));
+    if (!edition) return std::nullopt;
+    Settings settings{.edition = *edition};
+    if (at != std::string_view::npos) {
+        const auto device = device_named(word.substr(at + 1));
+        if (!device || *device == nullptr) return std::nullopt;
+        settings.device = *device;
+    }
+    return settled(settings);
+}
+
 }  // namespace
 
 std::string reference_of(const Entry& entry) {
     return std::string(entry.module().name) + ":" + std::to_string(entry.position());
 }
 
-std::optional<Entry> entry_named(std::string_view reference, Edition edition) {
-    if (auto entry = find_entry(catalogue(), reference, edition)) return entry;
+std::optional<Entry> entry_named(std::string_view reference, const Settings& settings) {
+    if (auto entry = find_entry(catalogue(), reference, settings)) return entry;
     if (const auto colon = reference.find(':'); colon != std::string_view::npos) {
         const auto digits = reference.substr(colon + 1);
         int position = 0;
         const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), position);
         if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
         for (const Module* module : catalogue().modules)
-            if (same_ignoring_case(module->name, reference.substr(0, colon))) {
-                const std::vector<Entry> tree = entries(*module, edition);
-                if (position < 1 || position > static_cast<int>(tree.size())) return std::nullopt;
-                return tree[static_cast<std::size_t>(position - 1)];
-            }
+            if (same_ignoring_case(module->name, reference.substr(0, colon)))
+                return find_entry(catalogue(), std::string(module->name) + ":" + std::string(digits), settings);
         return std::nullopt;
     }
     std::optional<Entry> found;
-    for (const Module* module : catalogue().modules)
-        for (const Entry& entry : entries(*module, edition))
+    for (const Module* module : offered_modules(catalogue(), settings))
+        for (const Entry& entry : entries(*module, settings))
             if (same_ignoring_case(entry.function(), reference)) {
                 if (found) return std::nullopt;  // ambiguous
                 found = entry;
@@ -84,20 +110,42 @@ std::optional<Entry> entry_named(std::string_view reference, Edition edition) {
     return found;
 }
 
-Session::Session(Settings settings) : settings_(settings) {}
+std::optional<Entry> entry_named(std::string_view reference, Edition edition) {
+    return entry_named(reference, Settings{.edition = edition});
+}
+
+Session::Session(Settings settings) : settings_(settled(settings)) {}
 
 // ---- settings and the open entry ---------------------------------------------
 
-void Session::set_settings(const Settings& settings) {
+void Session::set_settings(const Settings& settings) { change_settings(settled(settings), {}); }
+
+void Session::choose_edition(Edition edition) {
+    SettingsChange change = with_edition(settings_, edition);
+    change_settings(change.settings, std::move(change.notice));
+}
+
+void Session::choose_device(const Device* device) {
+    SettingsChange change = with_device(settings_, device);
+    change_settings(change.settings, std::move(change.notice));
+}
+
+void Session::choose_casts(bool casts) {
+    Settings settings = settings_;
+    settings.casts = casts;
+    change_settings(settings, {});
+}
+
+void Session::change_settings(const Settings& settings, std::string said) {
+    notice_ = std::move(said);
     if (settings == settings_) return;
-    notice_.clear();
-    const bool new_edition = settings.edition != settings_.edition;
+    const bool new_tree = settings.edition != settings_.edition || settings.device != settings_.device;
     settings_ = settings;
-    if (!new_edition || !entry_) return;
-    const std::optional<Entry> moved = in_edition(*entry_, settings_.edition);
+    if (!new_tree || !entry_) return;
+    auto add = [&](const std::string& text) { notice_ += (notice_.empty() ? "" : "；") + text; };
+    const std::optional<Entry> moved = in_settings(*entry_, settings_);
     if (!moved) {
-        notice_ = std::string(edition_label(settings_.edition)) + " 库中没有 " + std::string(entry_->function()) +
-                  "，已打开关于页面";
+        add(where(settings_) + "没有 " + std::string(entry_->function()) + "，已打开关于页面");
         remember_open();
         entry_.reset();
         panel_.reset();
@@ -105,11 +153,9 @@ void Session::set_settings(const Settings& settings) {
     }
     const PanelState before = *panel_;
     entry_ = *moved;
-    panel_.emplace(*moved, settings_.edition);
+    panel_.emplace(*moved, edition_of(settings_));
     const std::vector<std::string> lost = panel_->carry_over(before);
-    if (!lost.empty())
-        notice_ = std::string(edition_label(settings_.edition)) + " 库中没有 " + joined(lost, "、") +
-                  " 原来的值，已恢复默认值";
+    if (!lost.empty()) add(fallen_back(settings_, lost));
 }
 
 std::string Session::reference() const { return entry_ ? reference_of(*entry_) : std::string(); }
@@ -120,25 +166,23 @@ void Session::remember_open() {
     if (now.empty())
         left_.erase(reference_of(*entry_));
     else
-        left_[reference_of(*entry_)] = {settings_.edition, std::move(now)};
+        left_[reference_of(*entry_)] = {settings_, std::move(now)};
 }
 
 void Session::show(const Entry& entry, const Left* values) {
     entry_ = entry;
-    panel_.emplace(entry, settings_.edition);
+    panel_.emplace(entry, edition_of(settings_));
     if (values == nullptr) return;
-    if (values->edition == settings_.edition) {
-        for (const std::string& setting : values->settings) panel_->apply(setting);
+    if (values->settings.edition == settings_.edition && values->settings.device == settings_.device) {
+        for (const std::string& setting : values->values) panel_->apply(setting);
         return;
     }
-    const std::optional<Entry> there = in_edition(entry, values->edition);
+    const std::optional<Entry> there = in_settings(entry, values->settings);
     if (!there) return;
-    PanelState before(*there, values->edition);
-    for (const std::string& setting : values->settings) before.apply(setting);
+    PanelState before(*there, edition_of(values->settings));
+    for (const std::string& setting : values->values) before.apply(setting);
     const std::vector<std::string> lost = panel_->carry_over(before);
-    if (!lost.empty())
-        notice_ = std::string(edition_label(settings_.edition)) + " 库中没有 " + joined(lost, "、") +
-                  " 原来的值，已恢复默认值";
+    if (!lost.empty()) notice_ = fallen_back(settings_, lost);
 }
 
 bool Session::open(std::string_view reference) {
@@ -149,7 +193,7 @@ bool Session::open(std::string_view reference) {
         notice_.clear();
         return true;
     }
-    const std::optional<Entry> entry = entry_named(reference, settings_.edition);
+    const std::optional<Entry> entry = entry_named(reference, settings_);
     if (!entry) return false;
     remember_open();
     notice_.clear();
@@ -159,7 +203,7 @@ bool Session::open(std::string_view reference) {
 
 bool Session::resume(std::string_view reference) {
     if (reference.empty() || reference == about_reference) return open(reference);
-    const std::optional<Entry> entry = entry_named(reference, settings_.edition);
+    const std::optional<Entry> entry = entry_named(reference, settings_);
     if (!entry) return false;
     remember_open();
     notice_.clear();
@@ -170,7 +214,7 @@ bool Session::resume(std::string_view reference) {
 
 void Session::reset_panel() {
     if (!entry_) return;
-    panel_.emplace(*entry_, settings_.edition);
+    panel_.emplace(*entry_, edition_of(settings_));
     notice_ = notices::panel_reset;
 }
 
@@ -224,7 +268,7 @@ std::optional<std::string> Session::copy_entry() {
     notice_.clear();
     std::string text = snippet();
     if (text.empty()) {
-        if (entry_) notice_ = absent_function_note;
+        if (entry_) notice_ = entry_->edition().absent_note();
         return std::nullopt;
     }
     copied_what_ = std::string(entry_->function()) + "(…)";
@@ -349,6 +393,7 @@ void Session::pane_not_loaded() { pane_withheld_ = true; }
 KeptPairs Session::kept() const {
     KeptPairs pairs{{"version", std::string(kept_version)},
                     {"edition", std::string(edition_name(settings_.edition))},
+                    {"device", std::string(device_name(settings_.device))},
                     {"casts", settings_.casts ? "1" : "0"}};
     for (const auto& [name, value] : window_) pairs.emplace_back("window." + name, value);
     if (!pane_withheld_) pairs.emplace_back("pane", pane_);
@@ -359,11 +404,11 @@ KeptPairs Session::kept() const {
         if (now.empty())
             left.erase(reference_of(*entry_));
         else
-            left[reference_of(*entry_)] = {settings_.edition, std::move(now)};
+            left[reference_of(*entry_)] = {settings_, std::move(now)};
     }
     for (const auto& [reference, values] : left) {
-        std::string text(edition_name(values.edition));
-        for (const std::string& setting : values.settings) text += '\t' + setting;
+        std::string text = settings_word(values.settings);
+        for (const std::string& setting : values.values) text += '\t' + setting;
         pairs.emplace_back("values." + reference, std::move(text));
     }
     return pairs;
@@ -400,6 +445,12 @@ void Session::restore(const KeptPairs& pairs, std::vector<std::string> unreadabl
         else
             unreadable.push_back("edition");
     }
+    if (auto device = take("device")) {
+        if (auto named = device_named(*device))
+            settings.device = *named;
+        else
+            unreadable.push_back("device");
+    }
     if (auto casts = take("casts")) {
         if (*casts == "0" || *casts == "1")
             settings.casts = *casts == "1";
@@ -421,15 +472,15 @@ void Session::restore(const KeptPairs& pairs, std::vector<std::string> unreadabl
         } else if (key.starts_with("values.")) {
             const std::string reference = key.substr(7);
             std::vector<std::string> parts = split(it->second, '\t');
-            const std::optional<Edition> edition = edition_named(parts.front());
-            const std::optional<Entry> entry = edition ? entry_named(reference, *edition) : std::nullopt;
+            const std::optional<Settings> left_in = settings_of_word(parts.front());
+            const std::optional<Entry> entry = left_in ? entry_named(reference, *left_in) : std::nullopt;
             bool readable = entry && reference_of(*entry) == reference;
             if (readable) {
                 parts.erase(parts.begin());
-                PanelState check(*entry, *edition);
+                PanelState check(*entry, edition_of(*left_in));
                 for (const std::string& setting : parts)
                     readable = readable && check.apply(setting) == PanelState::Result::ok;
-                if (readable) left_[reference] = {*edition, std::move(parts)};
+                if (readable) left_[reference] = {*left_in, std::move(parts)};
             }
             if (!readable) unreadable.push_back(key);
         } else {

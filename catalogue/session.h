@@ -13,9 +13,10 @@
 //                           each control shows, what it writes
 //     check / select / toggle_pick / step / type / set_text / apply
 //                           the user changing a control (rules in panel_state.h)
-//     set_settings(s)       edition and casts; the open panel keeps its values,
-//                           a value the other edition lacks falls back to the
-//                           default and the notice says so
+//     choose_edition(e), choose_device(d), choose_casts(on), set_settings(s)
+//                           the open panel keeps its values; a value the other
+//                           edition or device lacks falls back to the default
+//                           and the notice says so
 //
 //   The code pane (UTF-8, "\n" line ends; the front end converts for its widget)
 //     copy_entry()          the panel's Copy: the snippet (CR LF) for the
@@ -59,8 +60,10 @@ namespace tavrelo {
 // "GPIO:1": how every front end names an entry, in links, kept state and
 // messages.
 std::string reference_of(const Entry& entry);
-// The entry `reference` names in `edition`'s tree: "MODULE:N" or a function
-// name that occurs once, module and function names in any case.
+// The entry `reference` names in the tree the settings offer: "MODULE:N" or
+// a function name that occurs once, module and function names in any case.
+std::optional<Entry> entry_named(std::string_view reference, const Settings& settings);
+// The same in every device's tree of `edition`.
 std::optional<Entry> entry_named(std::string_view reference, Edition edition);
 
 // The texts the session says, defined once.
@@ -80,6 +83,12 @@ public:
 
     // ---- settings ----------------------------------------------------------
     const Settings& settings() const { return settings_; }
+    // One setting chosen, as device.h's with_edition / with_device decide
+    // (a device brings its edition), with their notice.
+    void choose_edition(Edition edition);
+    void choose_device(const Device* device);  // null: every device
+    void choose_casts(bool casts);
+    // All of them at once, settled (a device brings its edition).
     void set_settings(const Settings& settings);
 
     // ---- the open entry ------------------------------------------------------
@@ -144,10 +153,11 @@ private:
         std::string what;  // for "已撤销：…"
     };
     struct Left {  // an entry's values as the user left them
-        Edition edition;
-        std::vector<std::string> settings;
+        Settings settings;  // the edition and device they were set in
+        std::vector<std::string> values;
     };
 
+    void change_settings(const Settings& settings, std::string said);
     void restore(const KeptPairs& pairs, std::vector<std::string> unreadable);
     void show(const Entry& entry, const Left* values);
     void remember_open();

@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "catalogue/device.h"
 #include "catalogue/edition.h"
 #include "catalogue/keys.h"
 #include "catalogue/session.h"
@@ -72,18 +73,8 @@ struct Driver {
         case Do::undo: session.undo(); break;
         case Do::redo: session.redo(); break;
         case Do::key: perform(action_for(step.key, step.focus)); break;
-        case Do::edition: {
-            Settings settings = session.settings();
-            settings.edition = *edition_named(step.text);
-            session.set_settings(settings);
-            break;
-        }
-        case Do::casts: {
-            Settings settings = session.settings();
-            settings.casts = step.index != 0;
-            session.set_settings(settings);
-            break;
-        }
+        case Do::edition: session.choose_edition(*edition_named(step.text)); break;
+        case Do::casts: session.choose_casts(step.index != 0); break;
         case Do::restart: {
             const std::string kept = kept_text(session.kept());
             session = Session();
@@ -196,6 +187,37 @@ TEST(Session, ValuesOfEveryVisitedEntrySurviveARestartInEitherEdition) {
     EXPECT_EQ(restarted.snippet(), "I2C_ITConfig(I2C_IT_ERR, ENABLE);\r\n");
 }
 
+// A device offers fewer items: a pick it lacks falls back, and the values
+// come back with the device after a restart.
+TEST(Session, ADeviceKeepsWhatItHasAndSaysWhatItLacks) {
+    const auto device = device_named("STM8S003");
+    ASSERT_TRUE(device && *device);
+    Session session({.edition = Edition::v23});
+    ASSERT_TRUE(session.open("ITC:4"));
+    const auto find = [&](std::string_view token) {
+        const PanelView view = panel_view(*session.entry(), session.settings());
+        const auto* box = std::get_if<ChoiceBox>(view.control(1004));
+        return box != nullptr ? find_item(*box->list, token) : -1;
+    };
+    ASSERT_EQ(session.select(1004, find("ITC_IRQ_PORTF")), Session::Result::ok);
+    session.choose_device(*device);
+    EXPECT_EQ(session.notice(), "STM8S003 中没有 IrqNum 原来的值，已恢复默认值");
+    ASSERT_EQ(session.select(1004, find("ITC_IRQ_PORTD")), Session::Result::ok);
+    const std::string snippet = session.snippet();
+
+    Session restarted;
+    restarted.restore(kept_text(session.kept()));
+    EXPECT_EQ(restarted.settings().device, *device);
+    EXPECT_EQ(restarted.notice(), "");
+    EXPECT_EQ(restarted.snippet(), snippet);
+    // An entry the device lacks gives way to About.
+    session.choose_device(nullptr);
+    ASSERT_TRUE(session.open("CAN:1"));
+    session.choose_device(*device);
+    EXPECT_EQ(session.reference(), "");
+    EXPECT_EQ(session.notice(), "STM8S003 中没有 CAN_DeInit，已打开关于页面");
+}
+
 TEST(Session, AnEntryTheOtherEditionLacksGivesWayToAbout) {
     std::optional<Entry> only_v23;
     for (const Module* module : catalogue().modules)
@@ -227,14 +249,14 @@ TEST(Session, ReferencesNameEntriesInAnyCase) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.given);
-        const auto entry = entry_named(c.given, c.edition);
+        const auto entry = entry_named(c.given, {.edition = c.edition});
         EXPECT_EQ(entry ? reference_of(*entry) : "", c.reference);
     }
     // Every entry is found again by its reference, in both editions.
     for (Edition edition : {Edition::classic, Edition::v23})
         for (const Module* module : catalogue().modules)
             for (const Entry& entry : entries(*module, edition)) {
-                const auto again = entry_named(reference_of(entry), edition);
+                const auto again = entry_named(reference_of(entry), {.edition = edition});
                 ASSERT_TRUE(again);
                 EXPECT_EQ(again->function(), entry.function());
             }
