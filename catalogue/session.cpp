@@ -11,7 +11,10 @@ namespace {
 
 constexpr std::string_view about_reference = "about";
 constexpr std::string_view kept_version = "1";
+// The oldest undo steps go first past either limit: a few Copy-alls of a
+// pane of many megabytes would otherwise hold them all.
 constexpr std::size_t undo_depth = 200;
+constexpr std::size_t undo_bytes = 64u << 20;
 
 bool same_ignoring_case(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -259,7 +262,14 @@ std::string Session::snippet() const {
 
 void Session::push(Step step) {
     undo_.push_back(std::move(step));
-    if (undo_.size() > undo_depth) undo_.erase(undo_.begin());
+    std::size_t bytes = 0;
+    for (const Step& held : undo_) bytes += held.removed.size() + held.inserted.size();
+    std::size_t drop = 0;
+    while (undo_.size() - drop > 1 && (undo_.size() - drop > undo_depth || bytes > undo_bytes)) {
+        bytes -= undo_[drop].removed.size() + undo_[drop].inserted.size();
+        ++drop;
+    }
+    undo_.erase(undo_.begin(), undo_.begin() + static_cast<std::ptrdiff_t>(drop));
     redo_.clear();
     pane_withheld_ = false;  // the pane is the user's again: it may be kept
 }

@@ -166,6 +166,22 @@ TEST(Session, CopyAllKeepsASnippetAddedWhileTheClipboardWasBusy) {
     EXPECT_EQ(session.pane(), "// mine\n" + *again);
 }
 
+// Undo keeps the recent steps, however large the pane: the newest is always
+// undoable, the oldest go first.
+TEST(Session, UndoHoldsRecentStepsWithinBounds) {
+    Session session;
+    for (int i = 0; i < 250; ++i) session.edit_pane(i % 2 ? "a" : ""), session.clear_pane();
+    int undone = 0;
+    while (session.undo()) ++undone;
+    EXPECT_EQ(undone, 200);
+    const std::string big(40u << 20, 'x');
+    session.edit_pane(big);
+    session.clear_pane();  // a step of 40 MiB, after one of 40 MiB
+    ASSERT_TRUE(session.undo());
+    EXPECT_EQ(session.pane().size(), big.size());
+    EXPECT_FALSE(session.undo()) << "the typing step went past the limit";
+}
+
 TEST(Session, ValuesOfEveryVisitedEntrySurviveARestartInEitherEdition) {
     Session session;
     session.open("TIM4:2");
