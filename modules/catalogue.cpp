@@ -5,32 +5,9 @@ namespace tavrelo {
 
 namespace {
 
-constexpr const Module* tree_order[] = {
-    &modules::clk,
-    &modules::gpio,
-    &modules::adc1,
-    &modules::adc2,
-    &modules::awu,
-    &modules::beep,
-    &modules::can,
-    &modules::exti,
-    &modules::flash,
-    &modules::i2c,
-    &modules::itc,
-    &modules::iwdg,
-    &modules::rst,
-    &modules::spi,
-    &modules::tim1,
-    &modules::tim2,
-    &modules::tim3,
-    &modules::tim4,
-    &modules::tim5,
-    &modules::tim6,
-    &modules::uart1,
-    &modules::uart2,
-    &modules::uart3,
-    &modules::wwdg,
-};
+#define TAVRELO_MODULE_ADDRESS(name) &modules::name,
+constexpr const Module* tree_order[] = {TAVRELO_MODULES(TAVRELO_MODULE_ADDRESS)};
+#undef TAVRELO_MODULE_ADDRESS
 
 }  // namespace
 

@@ -1,33 +1,18 @@
-// The library modules, one file each; their tree order is in catalogue.cpp.
+// The library modules, one file each, named once here in tree order; each
+// file defines its module under this name, and catalogue.cpp lists them in
+// this order.
 #pragma once
 
 #include "catalogue/catalogue.h"
 
+#define TAVRELO_MODULES(X) \
+    X(clk) X(gpio) X(adc1) X(adc2) X(awu) X(beep) X(can) X(exti) X(flash) X(i2c) X(itc) X(iwdg) X(rst) X(spi) \
+    X(tim1) X(tim2) X(tim3) X(tim4) X(tim5) X(tim6) X(uart1) X(uart2) X(uart3) X(wwdg)
+
 namespace tavrelo::modules {
 
-extern const Module clk;
-extern const Module gpio;
-extern const Module adc1;
-extern const Module adc2;
-extern const Module awu;
-extern const Module beep;
-extern const Module can;
-extern const Module exti;
-extern const Module flash;
-extern const Module i2c;
-extern const Module itc;
-extern const Module iwdg;
-extern const Module rst;
-extern const Module spi;
-extern const Module tim1;
-extern const Module tim2;
-extern const Module tim3;
-extern const Module tim4;
-extern const Module tim5;
-extern const Module tim6;
-extern const Module uart1;
-extern const Module uart2;
-extern const Module uart3;
-extern const Module wwdg;
+#define TAVRELO_DECLARE_MODULE(name) extern const Module name;
+TAVRELO_MODULES(TAVRELO_DECLARE_MODULE)
+#undef TAVRELO_DECLARE_MODULE
 
 }  // namespace tavrelo::modules
