@@ -3,12 +3,16 @@
 // panel, top to bottom, and ends with its snippet. Everything else (tree,
 // panels, layout, snippets, exports) is derived from these tables.
 //
-//     entry("启用或关闭外部高速振荡器", "CLK_HSECmd", {.clipboard_block = 23}),
-//         prototype("void CLK_HSECmd(FunctionalState NewState);"),
-//         description("启用或关闭外部高速振荡器(HSE)"),
-//         group("参数1: 新的状态"), on_off(off),
+//     entry("配置HSI分频器", "CLK_HSIPrescalerConfig", {.clipboard_block = 49}),
+//         prototype("void CLK_HSIPrescalerConfig(CLK_Prescaler_TypeDef HSIPrescaler);"),
+//         description("配置内部高速振荡器(HSI)的分频器"),
+//         group("参数1: 分频值"), choice(1004, hsi_divider_list),
 //         returns("返回值：无"),
 //         call(),
+//
+// An entry of one of the common shapes is declared by its family in one
+// statement instead (see "families" below), and `module_table` strings
+// records, entries and families together into a module's table.
 //
 // Texts holding several lines separate them with "\n". Snippet texts use
 // "\n" too; the builder writes every line end as CR LF.
@@ -18,8 +22,11 @@
 //     ${1002?ENABLE|DISABLE} the first text if radio button 1002 is checked, else the second
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 #include "catalogue/choice_list.h"
 
@@ -150,6 +157,84 @@ constexpr Record call(const char* args = panel_arguments) {
 // DECL; / VAR = FUNC(ARGS); / FOLLOW, where VAR is the last word of DECL ("FlagStatus fs").
 constexpr Record assigned_call(const char* declaration, const char* follow = "", const char* args = panel_arguments) {
     return {.kind = RecordKind::snippet, .family = Family::assigned_call, .text = {"", args, declaration, follow}};
+}
+
+// ---- families: the common panels in one declaration each --------------------
+//
+// Most panels have one of six shapes; each family writes the records of its
+// shape from the entry line, the prototype, the group's caption and control,
+// and the return line. The description is the label unless given last.
+//
+//     switch_call(entry("启用或关闭内部高速振荡器", "CLK_HSICmd", {.clipboard_block = 23}),
+//                 "void CLK_HSICmd(FunctionalState NewState);", param1_new_state, on_off(on), no_return,
+//                 "启用或关闭内部高速振荡器(HSI)"),
+
+template <std::size_t N>
+using Records = std::array<Record, N>;
+
+// No parameter: FUNC();
+constexpr Records<6> bare_call(Record entry, const char* prototype_lines, const char* return_line,
+                               const char* description_lines = same_as_label) {
+    return {entry, prototype(prototype_lines), description(description_lines), no_params(), returns(return_line),
+            call()};
+}
+
+// No parameter, a value read: DECL; / VAR = FUNC(); / FOLLOW
+constexpr Records<6> value_read(Record entry, const char* prototype_lines, const char* return_line,
+                                const char* declaration, const char* follow = "",
+                                const char* description_lines = same_as_label) {
+    return {entry, prototype(prototype_lines), description(description_lines), no_params(), returns(return_line),
+            assigned_call(declaration, follow)};
+}
+
+// One group holding one control (a radio pair, a choice box or a text field): FUNC(VALUE);
+constexpr Records<7> one_control_call(Record entry, const char* prototype_lines, const char* caption, Record control,
+                                      const char* return_line, const char* description_lines = same_as_label) {
+    return {entry, prototype(prototype_lines), description(description_lines), group(caption), control,
+            returns(return_line), call()};
+}
+constexpr Records<7> switch_call(Record entry, const char* prototype_lines, const char* caption, Record pair,
+                                 const char* return_line, const char* description_lines = same_as_label) {
+    return one_control_call(entry, prototype_lines, caption, pair, return_line, description_lines);
+}
+constexpr Records<7> choice_call(Record entry, const char* prototype_lines, const char* caption, Record box,
+                                 const char* return_line, const char* description_lines = same_as_label) {
+    return one_control_call(entry, prototype_lines, caption, box, return_line, description_lines);
+}
+constexpr Records<7> field_call(Record entry, const char* prototype_lines, const char* caption, Record field,
+                                const char* return_line, const char* description_lines = same_as_label) {
+    return one_control_call(entry, prototype_lines, caption, field, return_line, description_lines);
+}
+
+// One choice box, a state read: DECL; / VAR = FUNC(VALUE); / FOLLOW
+constexpr Records<7> status_query(Record entry, const char* prototype_lines, const char* caption, Record box,
+                                  const char* return_line, const char* declaration, const char* follow = "",
+                                  const char* description_lines = same_as_label) {
+    return {entry, prototype(prototype_lines), description(description_lines), group(caption), box,
+            returns(return_line), assigned_call(declaration, follow)};
+}
+
+// A module's table: the given records, runs of records (an entry's array, a
+// family's) and single records, one after the other.
+template <class Part>
+struct RecordCount;
+template <>
+struct RecordCount<Record> : std::integral_constant<std::size_t, 1> {};
+template <std::size_t N>
+struct RecordCount<Record[N]> : std::integral_constant<std::size_t, N> {};
+template <std::size_t N>
+struct RecordCount<std::array<Record, N>> : std::integral_constant<std::size_t, N> {};
+
+template <class... Parts>
+constexpr auto module_table(const Parts&... parts) {
+    std::array<Record, (RecordCount<Parts>::value + ...)> all{};
+    std::size_t at = 0;
+    auto append = [&](const auto& part) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(part)>, Record>) all[at++] = part;
+        else for (const Record& r : part) all[at++] = r;
+    };
+    (append(parts), ...);
+    return all;
 }
 
 }  // namespace tavrelo

@@ -89,25 +89,17 @@ constexpr Record init[] = {
         call(),
 };
 
-constexpr Record scan_mode_cmd[] = {
+constexpr auto scan_mode_cmd = switch_call(
     entry("启用或关闭扫描模式", "ADC1_ScanModeCmd", {.template_id = 142, .clipboard_block = 100}),
-        prototype("void ADC1_ScanModeCmd(FunctionalState NewState);"),
-        description("启用或关闭ADC1的扫描模式"),
-        group(param1_new_state), on_off(off),
-        returns(no_return),
-        call(),
-};
+    "void ADC1_ScanModeCmd(FunctionalState NewState);", param1_new_state, on_off(off), no_return,
+    "启用或关闭ADC1的扫描模式");
 
-constexpr Record data_buffer_cmd[] = {
+constexpr auto data_buffer_cmd = switch_call(
     entry("启用或关闭数据缓冲寄存器", "ADC1_DataBufferCmd", {.template_id = 143, .clipboard_block = 100}),
-        prototype("void ADC1_DataBufferCmd(FunctionalState NewState);"),
-        description("启用或关闭ADC1的数据缓冲寄存器\n"
-                    "启用时，换结果存在ADC_DBxRH 和 ADC_DBxRL寄存器中，\n"
-                    "而不是在ADC_DRH和器中。"),
-        group(param1_new_state), on_off(off),
-        returns(no_return),
-        call(),
-};
+    "void ADC1_DataBufferCmd(FunctionalState NewState);", param1_new_state, on_off(off), no_return,
+    "启用或关闭ADC1的数据缓冲寄存器\n"
+    "启用时，换结果存在ADC_DBxRH 和 ADC_DBxRL寄存器中，\n"
+    "而不是在ADC_DRH和器中。");
 
 // The one ADC1 switch that opens on.
 constexpr Record it_config[] = {
@@ -122,15 +114,10 @@ constexpr Record it_config[] = {
         call(),
 };
 
-constexpr Record prescaler_config[] = {
+constexpr auto prescaler_config = choice_call(
     entry("配置ADC1的预分频器分频因子", "ADC1_PrescalerConfig", {.template_id = 193, .clipboard_block = 100}),
-        prototype("void ADC1_PrescalerConfig(\n"
-                  "     ADC1_PresSel_TypeDef ADC1_Prescaler);"),
-        description(),
-        group("参数1: 时钟分频器"), choice(1004, prescaler_list),
-        returns(no_return),
-        call(),
-};
+    "void ADC1_PrescalerConfig(\n"
+    "     ADC1_PresSel_TypeDef ADC1_Prescaler);", "参数1: 时钟分频器", choice(1004, prescaler_list), no_return);
 
 constexpr Record conversion_config[] = {
     entry("配置指定通道的转换功能", "ADC1_ConversionConfig", {.template_id = 147, .clipboard_block = 300}),
@@ -158,43 +145,24 @@ constexpr Record awd_channel_config[] = {
         call(),
 };
 
-constexpr Record get_conversion_value[] = {
+constexpr auto get_conversion_value = value_read(
     entry("获得转换数值", "ADC1_GetConversionValue", {.template_id = 151, .clipboard_block = 100}),
-        prototype("u16 ADC1_GetConversionValue(void);"),
-        description(),
-        no_params(),
-        returns("返回值：16位转换数值"),
-        assigned_call("u16 u16_adc1_value"),
-};
+    "u16 ADC1_GetConversionValue(void);", "返回值：16位转换数值", "u16 u16_adc1_value");
 
 // The threshold fields open on the name of a variable for the user to
 // define; a value may be typed instead.
-constexpr Record set_high_threshold[] = {
+constexpr auto set_high_threshold = field_call(
     entry("设置模拟看门狗上限电压", "ADC1_SetHighThreshold", {.template_id = 152, .clipboard_block = 100}),
-        prototype("void ADC1_SetHighThreshold(u16 Threshold);"),
-        description(),
-        group("参数：16位上限电压值"), text_field(1004, "u16_value"),
-        returns(no_return),
-        call(),
-};
+    "void ADC1_SetHighThreshold(u16 Threshold);", "参数：16位上限电压值", text_field(1004, "u16_value"), no_return);
 
-constexpr Record set_low_threshold[] = {
+constexpr auto set_low_threshold = field_call(
     entry("设置模拟看门狗下限电压", "ADC1_SetLowThreshold", {.template_id = 153, .clipboard_block = 100}),
-        prototype("void ADC1_SetLowThreshold(u16 Threshold);"),
-        description(),
-        group("参数：16位下限电压值"), text_field(1004, "u16_value"),
-        returns(no_return),
-        call(),
-};
+    "void ADC1_SetLowThreshold(u16 Threshold);", "参数：16位下限电压值", text_field(1004, "u16_value"), no_return);
 
-constexpr Record get_buffer_value[] = {
+constexpr auto get_buffer_value = status_query(
     entry("读取缓冲寄存器数据", "ADC1_GetBufferValue", {.template_id = 154, .clipboard_block = 100}),
-        prototype("u16 ADC1_GetBufferValue(u8 Buffer);"),
-        description("读取缓冲寄存器数据(转换完成才能读)"),
-        group("参数1: 缓冲寄存器"), choice(1004, buffer_list),
-        returns("返回值：16位转换数值"),
-        assigned_call("u16 u16_adc1_value"),
-};
+    "u16 ADC1_GetBufferValue(u8 Buffer);", "参数1: 缓冲寄存器", choice(1004, buffer_list), "返回值：16位转换数值",
+    "u16 u16_adc1_value", "", "读取缓冲寄存器数据(转换完成才能读)");
 
 constexpr Record get_awd_channel_status[] = {
     entry("获得指定通道的模拟看门狗的标志状态", "ADC1_GetAWDChannelStatus", {.template_id = 155, .clipboard_block = 150}),
@@ -218,14 +186,9 @@ constexpr Record get_flag_status[] = {
         assigned_call("FlagStatus flag_status", adc_flag_test),
 };
 
-constexpr Record clear_flag[] = {
+constexpr auto clear_flag = choice_call(
     entry("清除指定的标志", "ADC1_ClearFlag", {.template_id = 157, .clipboard_block = 150}),
-        prototype("void ADC1_ClearFlag(ADC1_Flag_TypeDef Flag);"),
-        description(),
-        group("参数1: 标志"), choice(1004, flag_list),
-        returns(no_return),
-        call(),
-};
+    "void ADC1_ClearFlag(ADC1_Flag_TypeDef Flag);", "参数1: 标志", choice(1004, flag_list), no_return);
 
 // The library returns ITStatus; the snippet declares a FlagStatus all the same.
 constexpr Record get_it_status[] = {
@@ -239,14 +202,10 @@ constexpr Record get_it_status[] = {
         assigned_call("FlagStatus flag_status", adc_flag_test),
 };
 
-constexpr Record clear_it_pending_bit[] = {
+constexpr auto clear_it_pending_bit = choice_call(
     entry("清除指定的中断标志", "ADC1_ClearITPendingBit", {.template_id = 159, .clipboard_block = 150}),
-        prototype("void ADC1_ClearITPendingBit(ADC1_IT_TypeDef ITPendingBit);"),
-        description(),
-        group("参数1: 中断类型"), choice(1004, interrupt_status_list),
-        returns(no_return),
-        call(),
-};
+    "void ADC1_ClearITPendingBit(ADC1_IT_TypeDef ITPendingBit);", "参数1: 中断类型",
+    choice(1004, interrupt_status_list), no_return);
 
 // ---- the entries, in tree order ---------------------------------------------
 

@@ -67,23 +67,14 @@ constexpr Record init[] = {
 };
 
 // Only the end-of-conversion interrupt, so no source to choose; opens on.
-constexpr Record it_config[] = {
-    entry("中断配置", "ADC2_ITConfig", {.template_id = 163, .clipboard_block = 100}),
-        prototype("void ADC2_ITConfig(FunctionalState NewState);"),
-        description("ADC2中断配置"),
-        group(param1_new_state), on_off(on),
-        returns(no_return),
-        call(),
-};
+constexpr auto it_config = switch_call(entry("中断配置", "ADC2_ITConfig", {.template_id = 163, .clipboard_block = 100}),
+                                       "void ADC2_ITConfig(FunctionalState NewState);", param1_new_state, on_off(on),
+                                       no_return, "ADC2中断配置");
 
-constexpr Record prescaler_config[] = {
+constexpr auto prescaler_config = choice_call(
     entry("配置ADC2的预分频器分频因子", "ADC2_PrescalerConfig", {.template_id = 164, .clipboard_block = 100}),
-        prototype("void ADC2_PrescalerConfig(ADC2_PresSel_TypeDef ADC2_Prescaler);"),
-        description(),
-        group("参数1: 时钟分频器"), choice(1004, prescaler_list),
-        returns(no_return),
-        call(),
-};
+    "void ADC2_PrescalerConfig(ADC2_PresSel_TypeDef ADC2_Prescaler);", "参数1: 时钟分频器",
+    choice(1004, prescaler_list), no_return);
 
 constexpr Record conversion_config[] = {
     entry("配置指定通道的转换功能", "ADC2_ConversionConfig", {.template_id = 166, .clipboard_block = 300}),
@@ -99,14 +90,9 @@ constexpr Record conversion_config[] = {
 };
 
 // Upper-case ADC2 in the variable, unlike ADC1's u16_adc1_value.
-constexpr Record get_conversion_value[] = {
+constexpr auto get_conversion_value = value_read(
     entry("获得转换数值", "ADC2_GetConversionValue", {.template_id = 169, .clipboard_block = 100}),
-        prototype("u16 ADC2_GetConversionValue(void);"),
-        description(),
-        no_params(),
-        returns("返回值：16位转换数值"),
-        assigned_call("u16 u16_ADC2_value"),
-};
+    "u16 ADC2_GetConversionValue(void);", "返回值：16位转换数值", "u16 u16_ADC2_value");
 
 // The four end-of-conversion entries: ADC1's pieces with no argument,
 // and ADC1's reservation. Their panels have no control, yet each runs an

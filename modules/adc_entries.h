@@ -69,24 +69,15 @@ struct AdcEntries {
     static constexpr const char* numbered = numbered_text<pattern, "ADCn", unit>.text;
 
     template <int template_id>
-    static constexpr Record deinit[] = {
+    static constexpr auto deinit = bare_call(
         entry(numbered<"恢复ADCn寄存器到默认值">, numbered<"ADCn_DeInit">, {.template_id = template_id, .clipboard_block = 100}),
-            prototype(numbered<"void ADCn_DeInit(void);">),
-            description(numbered<"恢复 ADCn 寄存器到默认值">),
-            no_params(),
-            returns(no_return),
-            call(),
-    };
+        numbered<"void ADCn_DeInit(void);">, no_return, numbered<"恢复 ADCn 寄存器到默认值">);
 
     template <int template_id>
-    static constexpr Record cmd[] = {
+    static constexpr auto cmd = switch_call(
         entry(numbered<"启用或禁用ADCn">, numbered<"ADCn_Cmd">, {.template_id = template_id, .clipboard_block = 100}),
-            prototype(numbered<"void ADCn_Cmd(FunctionalState NewState);">),
-            description(numbered<"启用或关闭ADCn">),
-            group(param1_new_state), on_off(off),
-            returns(no_return),
-            call(),
-    };
+        numbered<"void ADCn_Cmd(FunctionalState NewState);">, param1_new_state, on_off(off), no_return,
+        numbered<"启用或关闭ADCn">);
 
     template <int template_id>
     static constexpr Record schmitt_trigger_config[] = {
@@ -115,14 +106,9 @@ struct AdcEntries {
     };
 
     template <int template_id>
-    static constexpr Record start_conversion[] = {
+    static constexpr auto start_conversion = bare_call(
         entry("启动转换", numbered<"ADCn_StartConversion">, {.template_id = template_id, .clipboard_block = 100}),
-            prototype(numbered<"void ADCn_StartConversion(void);">),
-            description(),
-            no_params(),
-            returns(no_return),
-            call(),
-    };
+        numbered<"void ADCn_StartConversion(void);">, no_return);
 };
 
 }  // namespace tavrelo::modules

@@ -32,50 +32,28 @@ constexpr ChoiceList time_base_list{time_bases};
 
 // ---- entries, in tree order ------------------------------------------------
 
-constexpr Record records[] = {
-    entry("恢复AWU寄存器到默认值", "AWU_DeInit", {.clipboard_block = 100}),
-        prototype("void AWU_DeInit(void);"),
-        description("恢复 AWU 寄存器到默认值"),
-        no_params(),
-        returns(no_return),
-        call(),
+constexpr auto records = module_table(
+    bare_call(entry("恢复AWU寄存器到默认值", "AWU_DeInit", {.clipboard_block = 100}), "void AWU_DeInit(void);", no_return,
+              "恢复 AWU 寄存器到默认值"),
 
-    entry("初始化AWU", "AWU_Init", {.clipboard_block = 100}),
-        prototype("void AWU_Init(AWU_Timebase_TypeDef AWU_TimeBase);"),
-        description(),
-        group("参数1: 时基选择"), choice(1004, time_base_list),
-        returns(no_return),
-        call(),
+    choice_call(entry("初始化AWU", "AWU_Init", {.clipboard_block = 100}),
+                "void AWU_Init(AWU_Timebase_TypeDef AWU_TimeBase);", "参数1: 时基选择", choice(1004, time_base_list),
+                no_return),
 
-    entry("启用或关闭AWU", "AWU_Cmd", {.clipboard_block = 100}),
-        prototype("void AWU_Cmd(FunctionalState NewState);"),
-        description(),
-        group(param1_new_state), on_off(off),
-        returns(no_return),
-        call(),
+    switch_call(entry("启用或关闭AWU", "AWU_Cmd", {.clipboard_block = 100}), "void AWU_Cmd(FunctionalState NewState);",
+                param1_new_state, on_off(off), no_return),
 
     // The field opens on the name of a variable holding the measured
     // frequency; the user may type the frequency itself (110000 to 150000).
-    entry("校准内部低速振荡器频率", "AWU_LSICalibrationConfig", {.clipboard_block = 100}),
-        prototype("void AWU_LSICalibrationConfig(u32 LSIFreqHz);"),
-        description(),
-        group("参数：32位内部低速振荡器频频率，单位为Hz。"), text_field(1004, "u32_LSIFreqHz"),
-        returns(no_return),
-        call(),
+    field_call(entry("校准内部低速振荡器频率", "AWU_LSICalibrationConfig", {.clipboard_block = 100}),
+               "void AWU_LSICalibrationConfig(u32 LSIFreqHz);", "参数：32位内部低速振荡器频频率，单位为Hz。",
+               text_field(1004, "u32_LSIFreqHz"), no_return),
 
-    entry("进入空闲模式", "AWU_IdleModeEnable", {.clipboard_block = 100}),
-        prototype("void AWU_IdleModeEnable(void);"),
-        description("AWU进入空闲模式"),
-        no_params(),
-        returns(no_return),
-        call(),
+    bare_call(entry("进入空闲模式", "AWU_IdleModeEnable", {.clipboard_block = 100}), "void AWU_IdleModeEnable(void);",
+              no_return, "AWU进入空闲模式"),
 
-    entry("重新初始化AWU计数器", "AWU_ReInitCounter", {.clipboard_block = 100}),
-        prototype("void AWU_ReInitCounter(void);"),
-        description(),
-        no_params(),
-        returns(no_return),
-        call(),
+    bare_call(entry("重新初始化AWU计数器", "AWU_ReInitCounter", {.clipboard_block = 100}), "void AWU_ReInitCounter(void);",
+              no_return),
 
     entry("获得AWU状态", "AWU_GetFlagStatus", {.clipboard_block = 150}),
         prototype("FlagStatus AWU_GetFlagStatus(void);"),
@@ -85,8 +63,8 @@ constexpr Record records[] = {
         note("    RESET,复位状态"),
         note("    SET,置位状态"),
         assigned_call("FlagStatus flag_status",
-                     "if (flag_status == SET) // SET or RESET\n{};"),
-};
+                     "if (flag_status == SET) // SET or RESET\n{};")
+);
 
 // ---- library V2.3 (catalogue/edition.h) -------------------------------------
 

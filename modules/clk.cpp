@@ -109,64 +109,37 @@ constexpr const char* flag_test = "if (flags_tatus == SET)  //SET or RESET\n{};"
 
 // ---- entries, in tree order ------------------------------------------------
 
-constexpr Record records[] = {
-    entry("恢复时钟寄存器到默认值", "CLK_DeInit", {.clipboard_block = 16}),
-        prototype("void CLK_DeInit(void);"),
-        description("恢复相关的时钟寄存器到默认值"),
-        no_params(),
-        returns(no_return),
-        call(),
+constexpr auto records = module_table(
+    bare_call(entry("恢复时钟寄存器到默认值", "CLK_DeInit", {.clipboard_block = 16}), "void CLK_DeInit(void);", no_return,
+              "恢复相关的时钟寄存器到默认值"),
 
-    entry("启用或关闭外部高速振荡器", "CLK_HSECmd", {.clipboard_block = 23}),
-        prototype("void CLK_HSECmd(FunctionalState NewState);"),
-        description("启用或关闭外部高速振荡器(HSE)"),
-        group(param1_new_state), on_off(off),
-        returns(no_return),
-        call(),
+    switch_call(entry("启用或关闭外部高速振荡器", "CLK_HSECmd", {.clipboard_block = 23}),
+                "void CLK_HSECmd(FunctionalState NewState);", param1_new_state, on_off(off), no_return,
+                "启用或关闭外部高速振荡器(HSE)"),
 
-    entry("启用或关闭内部高速振荡器", "CLK_HSICmd", {.clipboard_block = 23}),
-        prototype("void CLK_HSICmd(FunctionalState NewState);"),
-        description("启用或关闭内部高速振荡器(HSI)"),
-        group(param1_new_state), on_off(on),
-        returns(no_return),
-        call(),
+    switch_call(entry("启用或关闭内部高速振荡器", "CLK_HSICmd", {.clipboard_block = 23}),
+                "void CLK_HSICmd(FunctionalState NewState);", param1_new_state, on_off(on), no_return,
+                "启用或关闭内部高速振荡器(HSI)"),
 
-    entry("启用或关闭内部低速振荡器", "CLK_LSICmd", {.clipboard_block = 23}),
-        prototype("void CLK_LSICmd(FunctionalState NewState);"),
-        description("启用或关闭内部低速振荡器(LSI)"),
-        group(param1_new_state), on_off(off),
-        returns(no_return),
-        call(),
+    switch_call(entry("启用或关闭内部低速振荡器", "CLK_LSICmd", {.clipboard_block = 23}),
+                "void CLK_LSICmd(FunctionalState NewState);", param1_new_state, on_off(off), no_return,
+                "启用或关闭内部低速振荡器(LSI)"),
 
-    entry("启用或关闭时钟输出功能", "CLK_CCOCmd", {.clipboard_block = 23}),
-        prototype("void CLK_CCOCmd(FunctionalState NewState);"),
-        description("启用或关闭钟输出功能"),
-        group(param1_new_state), on_off(off),
-        returns(no_return),
-        call(),
+    switch_call(entry("启用或关闭时钟输出功能", "CLK_CCOCmd", {.clipboard_block = 23}),
+                "void CLK_CCOCmd(FunctionalState NewState);", param1_new_state, on_off(off), no_return,
+                "启用或关闭钟输出功能"),
 
-    entry("启动或关闭时钟切换", "CLK_ClockSwitchCmd", {.clipboard_block = 31}),
-        prototype("void CLK_ClockSwitchCmd(FunctionalState NewState);"),
-        description(),
-        group(param1_new_state), on_off(off),
-        returns(no_return),
-        call(),
+    switch_call(entry("启动或关闭时钟切换", "CLK_ClockSwitchCmd", {.clipboard_block = 31}),
+                "void CLK_ClockSwitchCmd(FunctionalState NewState);", param1_new_state, on_off(off), no_return),
 
-    entry("启用或关闭快速唤醒", "CLK_FastHaltWakeUpCmd", {.clipboard_block = 34}),
-        prototype("void CLK_FastHaltWakeUpCmd(FunctionalState NewState);"),
-        description(),
-        group(param1_new_state), on_off(off),
-        returns(no_return),
-        call(),
+    switch_call(entry("启用或关闭快速唤醒", "CLK_FastHaltWakeUpCmd", {.clipboard_block = 34}),
+                "void CLK_FastHaltWakeUpCmd(FunctionalState NewState);", param1_new_state, on_off(off), no_return),
 
     // The buttons name the regulator's state in active halt, which the
     // library's ENABLE switches off: "启用" is 1003, "关闭" is 1002 (on).
-    entry("启用或关闭活跃停机模式下的电压调节器", "CLK_SlowActiveHaltWakeUpCmd", {.clipboard_block = 40}),
-        prototype("void CLK_SlowActiveHaltWakeUpCmd(FunctionalState NewState);"),
-        description(),
-        group(param1_new_state), radio_pair(1003, "启用", 1002, "关闭", 1003, 1002),
-        returns(no_return),
-        call(),
+    switch_call(entry("启用或关闭活跃停机模式下的电压调节器", "CLK_SlowActiveHaltWakeUpCmd", {.clipboard_block = 40}),
+                "void CLK_SlowActiveHaltWakeUpCmd(FunctionalState NewState);", param1_new_state,
+                radio_pair(1003, "启用", 1002, "关闭", 1003, 1002), no_return),
 
     entry("启用或关闭指定的外设时钟", "CLK_PeripheralClockConfig", {.clipboard_block = 61}),
         prototype("void CLK_PeripheralClockConfig(\n"
@@ -195,12 +168,9 @@ constexpr Record records[] = {
         assigned_call("ErrorStatus clk_return_status",
                       "if (clk_return_status == SUCCESS)  //SUCCESS or ERROR\n{};"),
 
-    entry("配置HSI分频器", "CLK_HSIPrescalerConfig", {.clipboard_block = 49}),
-        prototype("void CLK_HSIPrescalerConfig(CLK_Prescaler_TypeDef HSIPrescaler);"),
-        description("配置内部高速振荡器(HSI)的分频器"),
-        group("参数1: 分频值"), choice(1004, hsi_divider_list),
-        returns(no_return),
-        call(),
+    choice_call(entry("配置HSI分频器", "CLK_HSIPrescalerConfig", {.clipboard_block = 49}),
+                "void CLK_HSIPrescalerConfig(CLK_Prescaler_TypeDef HSIPrescaler);", "参数1: 分频值",
+                choice(1004, hsi_divider_list), no_return, "配置内部高速振荡器(HSI)的分频器"),
 
     entry("配置时钟输出脚的时钟源", "CLK_CCOConfig", {.clipboard_block = 150}),
         prototype("void CLK_CCOConfig(CLK_Output_TypeDef CLK_CCO);"),
@@ -218,33 +188,21 @@ constexpr Record records[] = {
         returns(no_return),
         call(),
 
-    entry("配置系统时钟分频器", "CLK_SYSCLKConfig", {.clipboard_block = 150}),
-        prototype("void CLK_SYSCLKConfig(CLK_Prescaler_TypeDef CLK_Prescaler);"),
-        description(),
-        group("参数1: 分频值"), choice(1004, system_divider_list),
-        returns(no_return),
-        call(),
+    choice_call(entry("配置系统时钟分频器", "CLK_SYSCLKConfig", {.clipboard_block = 150}),
+                "void CLK_SYSCLKConfig(CLK_Prescaler_TypeDef CLK_Prescaler);", "参数1: 分频值",
+                choice(1004, system_divider_list), no_return),
 
-    entry("配置SWIM时钟分频器", "CLK_SWIMConfig", {.clipboard_block = 100}),
-        prototype("void CLK_SWIMConfig(CLK_SWIMDivider_TypeDef CLK_SWIMDivider);"),
-        description(),
-        group("参数1: 分频值"), choice(1004, swim_divider_list),
-        returns(no_return),
-        call(),
+    choice_call(entry("配置SWIM时钟分频器", "CLK_SWIMConfig", {.clipboard_block = 100}),
+                "void CLK_SWIMConfig(CLK_SWIMDivider_TypeDef CLK_SWIMDivider);", "参数1: 分频值",
+                choice(1004, swim_divider_list), no_return),
 
-    entry("配置CAN时钟频率", "CLK_CANConfig", {.clipboard_block = 100}),
-        prototype("void CLK_CANConfig(CLK_CANDivider_TypeDef CLK_CANDivider);"),
-        description(),
-        group("参数1: 频率"), choice(1004, can_divider_list),
-        returns(no_return),
-        call(),
+    choice_call(entry("配置CAN时钟频率", "CLK_CANConfig", {.clipboard_block = 100}),
+                "void CLK_CANConfig(CLK_CANDivider_TypeDef CLK_CANDivider);", "参数1: 频率", choice(1004, can_divider_list),
+                no_return),
 
-    entry("启用时钟安全系统", "CLK_ClockSecuritySystemEnable", {.clipboard_block = 35}),
-        prototype("void CLK_ClockSecuritySystemEnable(void);"),
-        description("启用时钟安全系统，一旦启用就不能关闭，直到下一次复位。"),
-        no_params(),
-        returns(no_return),
-        call(),
+    bare_call(entry("启用时钟安全系统", "CLK_ClockSecuritySystemEnable", {.clipboard_block = 35}),
+              "void CLK_ClockSecuritySystemEnable(void);", no_return,
+              "启用时钟安全系统，一旦启用就不能关闭，直到下一次复位。"),
 
     entry("清除时钟切换忙标志", "CLK_SYSCLKEmergencyClear", {.clipboard_block = 30}),
         prototype("void CLK_SYSCLKEmergencyClearvoid);"),
@@ -255,20 +213,13 @@ constexpr Record records[] = {
         returns(no_return),
         call(),
 
-    entry("修正内部高速振荡器频率", "CLK_AdjustHSICalibrationValue", {.clipboard_block = 100}),
-        prototype("void CLK_AdjustHSICalibrationValue(\n"
-                  "     CLK_HSITrimValue_TypeDef CLK_HSICalibrationValue);"),
-        description(),
-        group("参数1:校准值"), choice(1004, hsi_trim_list),
-        returns(no_return),
-        call(),
+    choice_call(entry("修正内部高速振荡器频率", "CLK_AdjustHSICalibrationValue", {.clipboard_block = 100}),
+                "void CLK_AdjustHSICalibrationValue(\n"
+                "     CLK_HSITrimValue_TypeDef CLK_HSICalibrationValue);", "参数1:校准值", choice(1004, hsi_trim_list),
+                no_return),
 
-    entry("获得系统时钟频率", "CLK_GetClockFreq", {.clipboard_block = 100}),
-        prototype("u32 CLK_GetClockFreq(void);"),
-        description(),
-        no_params(),
-        returns("返回值：32位的时钟频率值"),
-        assigned_call("u32 u32_clk_freq"),
+    value_read(entry("获得系统时钟频率", "CLK_GetClockFreq", {.clipboard_block = 100}), "u32 CLK_GetClockFreq(void);",
+               "返回值：32位的时钟频率值", "u32 u32_clk_freq"),
 
     entry("获得系统时钟源", "CLK_GetSYSCLKSource", {.clipboard_block = 200}),
         prototype("CLK_Source_TypeDef CLK_GetSYSCLKSource(void);"),
@@ -299,13 +250,10 @@ constexpr Record records[] = {
         note("    SET,置位状态"),
         assigned_call("ITStatus flags_tatus", flag_test),
 
-    entry("清除时钟中断标志位", "CLK_ClearITPendingBit", {.clipboard_block = 200}),
-        prototype("void CLK_ClearITPendingBit(CLK_IT_TypeDef CLK_IT);"),
-        description(),
-        group("参数1:时钟中断标志"), choice(1004, interrupt_list),
-        returns("返回值: 无"),
-        call(),
-};
+    choice_call(entry("清除时钟中断标志位", "CLK_ClearITPendingBit", {.clipboard_block = 200}),
+                "void CLK_ClearITPendingBit(CLK_IT_TypeDef CLK_IT);", "参数1:时钟中断标志", choice(1004, interrupt_list),
+                "返回值: 无")
+);
 
 // ---- library V2.3 (catalogue/edition.h) -------------------------------------
 

@@ -51,13 +51,10 @@ constexpr Record pin_note_all = label("GPIO_PIN_ALL:  PIN_0 至 PIN_7 全选");
 
 // ---- entries, in tree order ------------------------------------------------
 
-constexpr Record records[] = {
-    entry("恢复指定端口的寄存器到默认值", "GPIO_DeInit", {.clipboard_block = 100}),
-        prototype("void GPIO_DeInit(GPIO_TypeDef* GPIOx);"),
-        description("恢复指定端口寄存器到默认值"),
-        group("参数1: 端口"), choice(1004, port_list),
-        returns(no_return),
-        call(),
+constexpr auto records = module_table(
+    choice_call(entry("恢复指定端口的寄存器到默认值", "GPIO_DeInit", {.clipboard_block = 100}),
+                "void GPIO_DeInit(GPIO_TypeDef* GPIOx);", "参数1: 端口", choice(1004, port_list), no_return,
+                "恢复指定端口寄存器到默认值"),
 
     entry("初始化端口位", "GPIO_Init", {.clipboard_block = 200}),
         prototype("void GPIO_Init(GPIO_TypeDef* GPIOx, \n"
@@ -103,19 +100,13 @@ constexpr Record records[] = {
         returns(no_return),
         call(),
 
-    entry("读指定端口输入数据", "GPIO_ReadInputData", {.clipboard_block = 100}),
-        prototype("u8 GPIO_ReadInputData(GPIO_TypeDef* GPIOx);"),
-        description("读取指定端口输入数据,该端口必须配置为输入"),
-        group("参数1: 端口"), choice(1004, port_list),
-        returns("返回值：8位的数值"),
-        assigned_call("u8 port_value"),
+    status_query(entry("读指定端口输入数据", "GPIO_ReadInputData", {.clipboard_block = 100}),
+                 "u8 GPIO_ReadInputData(GPIO_TypeDef* GPIOx);", "参数1: 端口", choice(1004, port_list), "返回值：8位的数值",
+                 "u8 port_value", "", "读取指定端口输入数据,该端口必须配置为输入"),
 
-    entry("读指定端口输出数据", "GPIO_ReadOutputData", {.clipboard_block = 100}),
-        prototype("u8 GPIO_ReadOutputData(GPIO_TypeDef* GPIOx);"),
-        description("读取指定端口输出数据,该端口必须配置为输出"),
-        group("参数1: 端口"), choice(1004, port_list),
-        returns("返回值：8位的数值"),
-        assigned_call("u8 port_value"),
+    status_query(entry("读指定端口输出数据", "GPIO_ReadOutputData", {.clipboard_block = 100}),
+                 "u8 GPIO_ReadOutputData(GPIO_TypeDef* GPIOx);", "参数1: 端口", choice(1004, port_list),
+                 "返回值：8位的数值", "u8 port_value", "", "读取指定端口输出数据,该端口必须配置为输出"),
 
     entry("读指定端口位电平状态", "GPIO_ReadInputPin", {.clipboard_block = 150}),
         prototype("BitStatus GPIO_ReadInputPin(GPIO_TypeDef* GPIOx,\n"
@@ -138,8 +129,8 @@ constexpr Record records[] = {
         group("参数2: 引脚"), choice(1005, pin_list, combinable), pin_note_lnib, pin_note_hnib, pin_note_all,
         group("参数3: 新的状态"), on_off(off),
         returns(no_return),
-        call(),
-};
+        call()
+);
 
 }  // namespace
 

@@ -27,20 +27,14 @@ constexpr ChoiceList prescaler_list{prescalers};
 
 // ---- entries, in tree order ------------------------------------------------
 
-constexpr Record records[] = {
-    entry("允许或禁止写访问预分频器和重载寄存器", "IWDG_WriteAccessCmd", {.clipboard_block = 150}),
-        prototype("void IWDG_WriteAccessCmd(IWDG_WriteAccess_TypeDef IWDG_WriteAccess);"),
-        description(),
-        group("参数1: 写权限"), choice(1004, write_access_list),
-        returns(no_return),
-        call(),
+constexpr auto records = module_table(
+    choice_call(entry("允许或禁止写访问预分频器和重载寄存器", "IWDG_WriteAccessCmd", {.clipboard_block = 150}),
+                "void IWDG_WriteAccessCmd(IWDG_WriteAccess_TypeDef IWDG_WriteAccess);", "参数1: 写权限",
+                choice(1004, write_access_list), no_return),
 
-    entry("设置IWDG预分频值", "IWDG_SetPrescaler", {.clipboard_block = 150}),
-        prototype("void IWDG_SetPrescaler(IWDG_Prescaler_TypeDef IWDG_Prescaler);"),
-        description(),
-        group("参数1: 预分频值"), choice(1004, prescaler_list),
-        returns(no_return),
-        call(),
+    choice_call(entry("设置IWDG预分频值", "IWDG_SetPrescaler", {.clipboard_block = 150}),
+                "void IWDG_SetPrescaler(IWDG_Prescaler_TypeDef IWDG_Prescaler);", "参数1: 预分频值",
+                choice(1004, prescaler_list), no_return),
 
     // The reload value opens at 0x00, under the range the panel has always
     // named.
@@ -51,20 +45,11 @@ constexpr Record records[] = {
         returns(no_return),
         call(),
 
-    entry("重载IWDG计数器", "IWDG_ReloadCounter", {.clipboard_block = 100}),
-        prototype("void IWDG_ReloadCounter(void);"),
-        description("重载IWDG计数器。"),
-        no_params(),
-        returns(no_return),
-        call(),
+    bare_call(entry("重载IWDG计数器", "IWDG_ReloadCounter", {.clipboard_block = 100}), "void IWDG_ReloadCounter(void);",
+              no_return, "重载IWDG计数器。"),
 
-    entry("启动独立看门狗", "IWDG_Enable", {.clipboard_block = 100}),
-        prototype("void IWDG_Enable(void);"),
-        description(),
-        no_params(),
-        returns(no_return),
-        call(),
-};
+    bare_call(entry("启动独立看门狗", "IWDG_Enable", {.clipboard_block = 100}), "void IWDG_Enable(void);", no_return)
+);
 
 // ---- library V2.3 (catalogue/edition.h) -------------------------------------
 

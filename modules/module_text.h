@@ -59,13 +59,4 @@ inline constexpr ModuleText numbered_text = [] {
     return out;
 }();
 
-// One module's table: the given entries' records, one after the other.
-template <std::size_t... sizes>
-constexpr auto module_table(const Record (&... entries)[sizes]) {
-    std::array<Record, (sizes + ...)> all{};
-    std::size_t at = 0;
-    ((std::copy_n(entries, sizes, all.begin() + at), at += sizes), ...);
-    return all;
-}
-
 }  // namespace tavrelo::modules

@@ -121,13 +121,9 @@ constexpr ChoiceList pending_bit_list{pending_bits};
 
 // ---- entries, in tree order ------------------------------------------------
 
-constexpr Record records[] = {
-    entry("恢复SPI相关寄存器到默认值", "SPI_DeInit", {.template_id = 272, .clipboard_block = 100}),
-        prototype("void SPI_DeInit(void);"),
-        description(),
-        no_params(),
-        returns(no_return),
-        call(),
+constexpr auto records = module_table(
+    bare_call(entry("恢复SPI相关寄存器到默认值", "SPI_DeInit", {.template_id = 272, .clipboard_block = 100}),
+              "void SPI_DeInit(void);", no_return),
 
     // Eight groups; after the first, the captions carry only the number.
     entry("初始化SPI", "SPI_Init", {.template_id = 273, .clipboard_block = 300}),
@@ -148,12 +144,8 @@ constexpr Record records[] = {
         returns(no_return),
         call(),
 
-    entry("启用或关闭SPI", "SPI_Cmd", {.template_id = 362, .clipboard_block = 100}),
-        prototype("void SPI_Cmd(FunctionalState NewState);"),
-        description(),
-        group(param1_state), on_off(off),
-        returns(no_return_ascii),
-        call(),
+    switch_call(entry("启用或关闭SPI", "SPI_Cmd", {.template_id = 362, .clipboard_block = 100}),
+                "void SPI_Cmd(FunctionalState NewState);", param1_state, on_off(off), no_return_ascii),
 
     entry("中断配置", "SPI_ITConfig", {.template_id = 275, .clipboard_block = 100}),
         prototype("void SPI_ITConfig(SPI_IT_TypeDef SPI_IT, FunctionalState NewState);"),
@@ -163,99 +155,54 @@ constexpr Record records[] = {
         returns(no_return),
         call(),
 
-    entry("发送数据", "SPI_SendData", {.template_id = 276, .clipboard_block = 300}),
-        prototype("void SPI_SendData(u8 Data);"),
-        description(),
-        group("参数1：8位数值"), text_field(1005, "0x00"),
-        returns(no_return),
-        call(),
+    field_call(entry("发送数据", "SPI_SendData", {.template_id = 276, .clipboard_block = 300}),
+               "void SPI_SendData(u8 Data);", "参数1：8位数值", text_field(1005, "0x00"), no_return),
 
-    entry("接收数据", "SPI_ReceiveData", {.template_id = 277, .clipboard_block = 100}),
-        prototype("u8 SPI_ReceiveData(void);"),
-        description("接收一个数据"),
-        no_params(),
-        returns("返回值：8位无符号数值"),
-        assigned_call("u8 u8_data"),
+    value_read(entry("接收数据", "SPI_ReceiveData", {.template_id = 277, .clipboard_block = 100}),
+               "u8 SPI_ReceiveData(void);", "返回值：8位无符号数值", "u8 u8_data", "", "接收一个数据"),
 
     // The internal slave select: "主模式" sets it (ENABLE), "从模式" clears it.
-    entry("内部从设备选择", "SPI_NSSInternalSoftwareCmd", {.template_id = 278, .clipboard_block = 100}),
-        prototype("void SPI_NSSInternalSoftwareCmd(FunctionalState NSS_NewState);"),
-        description(),
-        group("参数1: 状态"), on_off(off, "主模式", "从模式"),
-        returns(no_return),
-        call(),
+    switch_call(entry("内部从设备选择", "SPI_NSSInternalSoftwareCmd", {.template_id = 278, .clipboard_block = 100}),
+                "void SPI_NSSInternalSoftwareCmd(FunctionalState NSS_NewState);", "参数1: 状态",
+                on_off(off, "主模式", "从模式"), no_return),
 
-    entry("发送CRC值", "SPI_TransmitCRC", {.template_id = 279, .clipboard_block = 100}),
-        prototype("void SPI_TransmitCRC(void);"),
-        description(),
-        no_params(),
-        returns(no_return),
-        call(),
+    bare_call(entry("发送CRC值", "SPI_TransmitCRC", {.template_id = 279, .clipboard_block = 100}),
+              "void SPI_TransmitCRC(void);", no_return),
 
-    entry("启用或关闭硬件CRC计算", "SPI_CalculateCRCCmd", {.template_id = 280, .clipboard_block = 100}),
-        prototype("void SPI_CalculateCRCCmd(FunctionalState NewState);"),
-        description(),
-        group("参数1: 状态"), on_off(off),
-        returns(no_return),
-        call(),
+    switch_call(entry("启用或关闭硬件CRC计算", "SPI_CalculateCRCCmd", {.template_id = 280, .clipboard_block = 100}),
+                "void SPI_CalculateCRCCmd(FunctionalState NewState);", "参数1: 状态", on_off(off), no_return),
 
-    entry("获得发送或接收的CRC值", "SPI_GetCRC", {.template_id = 281, .clipboard_block = 300}),
-        prototype("u8 SPI_GetCRC(SPI_CRC_TypeDef SPI_CRC);"),
-        description(),
-        group("参数1: 接收/发送"), choice(1004, crc_list),
-        returns("返回值：8位无符号值"),
-        assigned_call("u8 u8_crc"),
+    status_query(entry("获得发送或接收的CRC值", "SPI_GetCRC", {.template_id = 281, .clipboard_block = 300}),
+                 "u8 SPI_GetCRC(SPI_CRC_TypeDef SPI_CRC);", "参数1: 接收/发送", choice(1004, crc_list),
+                 "返回值：8位无符号值", "u8 u8_crc"),
 
-    entry("复位SPI_RXCRCR、SPI_TXCRCR寄存器", "SPI_ResetCRC", {.template_id = 282, .clipboard_block = 100}),
-        prototype("void SPI_ResetCRC(void);"),
-        description(),
-        no_params(),
-        returns(no_return),
-        call(),
+    bare_call(entry("复位SPI_RXCRCR、SPI_TXCRCR寄存器", "SPI_ResetCRC", {.template_id = 282, .clipboard_block = 100}),
+              "void SPI_ResetCRC(void);", no_return),
 
-    entry("获得CRC多项式寄存器的值", "SPI_GetCRCPolynomial", {.template_id = 283, .clipboard_block = 100}),
-        prototype("u8 SPI_GetCRCPolynomial(void);"),
-        description(),
-        no_params(),
-        returns("返回值：8位无符号值"),
-        assigned_call("u8 u8_value"),
+    value_read(entry("获得CRC多项式寄存器的值", "SPI_GetCRCPolynomial", {.template_id = 283, .clipboard_block = 100}),
+               "u8 SPI_GetCRCPolynomial(void);", "返回值：8位无符号值", "u8 u8_value"),
 
-    entry("选择在双向模式下的数据传输方向", "SPI_BiDirectionalLineConfig", {.template_id = 284, .clipboard_block = 300}),
-        prototype("void SPI_BiDirectionalLineConfig(\n"
-                  "     SPI_Direction_TypeDef SPI_Direction);"),
-        description(),
-        group("参数1: 数据传输方向"), choice(1004, direction_list),
-        returns(no_return),
-        call(),
+    choice_call(
+        entry("选择在双向模式下的数据传输方向", "SPI_BiDirectionalLineConfig", {.template_id = 284, .clipboard_block = 300}),
+        "void SPI_BiDirectionalLineConfig(\n"
+        "     SPI_Direction_TypeDef SPI_Direction);", "参数1: 数据传输方向", choice(1004, direction_list), no_return),
 
-    entry("获得指定标志位的置位状态", "SPI_GetFlagStatus", {.template_id = 285, .clipboard_block = 300}),
-        prototype("FlagStatus SPI_GetFlagStatus(SPI_Flag_TypeDef SPI_FLAG);"),
-        description(),
-        group("参数1: 标志"), choice(1004, flag_list),
-        returns(set_status_return),
-        assigned_call("FlagStatus fs", "//fs=RESET or SET"),
+    status_query(entry("获得指定标志位的置位状态", "SPI_GetFlagStatus", {.template_id = 285, .clipboard_block = 300}),
+                 "FlagStatus SPI_GetFlagStatus(SPI_Flag_TypeDef SPI_FLAG);", "参数1: 标志", choice(1004, flag_list),
+                 set_status_return, "FlagStatus fs", "//fs=RESET or SET"),
 
-    entry("清除指定标志", "SPI_ClearFlag", {.template_id = 286, .clipboard_block = 300}),
-        prototype("void SPI_ClearFlag(SPI_Flag_TypeDef SPI_FLAG);"),
-        description(),
-        group("参数1: 标志"), choice(1004, clearable_flag_list),
-        returns(no_return),
-        call(),
+    choice_call(entry("清除指定标志", "SPI_ClearFlag", {.template_id = 286, .clipboard_block = 300}),
+                "void SPI_ClearFlag(SPI_Flag_TypeDef SPI_FLAG);", "参数1: 标志", choice(1004, clearable_flag_list),
+                no_return),
 
-    entry("获得指定的中断状态", "SPI_GetITStatus", {.template_id = 287, .clipboard_block = 100}),
-        prototype("ITStatus SPI_GetITStatus(SPI_IT_TypeDef SPI_IT);"),
-        description(),
-        group("参数1: 中断"), choice(1004, interrupt_status_list),
-        returns(interrupt_status_return),
-        assigned_call("ITStatus its", "//its=RESET or SET"),
+    status_query(entry("获得指定的中断状态", "SPI_GetITStatus", {.template_id = 287, .clipboard_block = 100}),
+                 "ITStatus SPI_GetITStatus(SPI_IT_TypeDef SPI_IT);", "参数1: 中断", choice(1004, interrupt_status_list),
+                 interrupt_status_return, "ITStatus its", "//its=RESET or SET"),
 
-    entry("清除指定中断标志位", "SPI_ClearITPendingBit", {.template_id = 288, .clipboard_block = 300}),
-        prototype("void SPI_ClearITPendingBit(SPI_IT_TypeDef SPI_IT);"),
-        description(),
-        group("参数1: 中断"), choice(1004, pending_bit_list),
-        returns(no_return),
-        call(),
-};
+    choice_call(entry("清除指定中断标志位", "SPI_ClearITPendingBit", {.template_id = 288, .clipboard_block = 300}),
+                "void SPI_ClearITPendingBit(SPI_IT_TypeDef SPI_IT);", "参数1: 中断", choice(1004, pending_bit_list),
+                no_return)
+);
 
 // ---- library V2.3 (catalogue/edition.h) -------------------------------------
 

@@ -301,14 +301,9 @@ constexpr Record bdtr_config[] = {
         call(),
 };
 
-constexpr Record ctrl_pwm_outputs[] = {
+constexpr auto ctrl_pwm_outputs = switch_call(
     entry("允许或禁止主输出", "TIM1_CtrlPWMOutputs", {.template_id = 299, .clipboard_block = 100}),
-        prototype("void TIM1_CtrlPWMOutputs(FunctionalState Newstate);"),
-        description(),
-        group(param1_state), on_off(off, "允许", "禁止"),
-        returns(no_return_ascii),
-        call(),
-};
+    "void TIM1_CtrlPWMOutputs(FunctionalState Newstate);", param1_state, on_off(off, "允许", "禁止"), no_return_ascii);
 
 constexpr Record etr_clock_mode1_config[] = {
     entry("配置TIM1外部时钟模式1", "TIM1_ETRClockMode1Config", {.template_id = 302, .clipboard_block = 300}),
@@ -354,14 +349,10 @@ constexpr Record tix_external_clock_config[] = {
         call(),
 };
 
-constexpr Record select_hall_sensor[] = {
+constexpr auto select_hall_sensor = switch_call(
     entry("TI1选择(TIM1_CR2_TI1S)", "TIM1_SelectHallSensor", {.template_id = 309, .clipboard_block = 100}),
-        prototype("void TIM1_SelectHallSensor(FunctionalState Newstate);"),
-        description(),
-        group("参数1:选择"), on_off(off, "CC1、CC2和CC3管脚经异或后连到TI1", "CC1输入管脚连到TI1(数字滤波器的输入)"),
-        returns(no_return_ascii),
-        call(),
-};
+    "void TIM1_SelectHallSensor(FunctionalState Newstate);", "参数1:选择",
+    on_off(off, "CC1、CC2和CC3管脚经异或后连到TI1", "CC1输入管脚连到TI1(数字滤波器的输入)"), no_return_ascii);
 
 constexpr Record prescaler_config[] = {
     entry("设置TIM1预分频值", "TIM1_PrescalerConfig", {.template_id = 315, .clipboard_block = 300}),
@@ -374,119 +365,66 @@ constexpr Record prescaler_config[] = {
         call(),
 };
 
-constexpr Record counter_mode_config[] = {
+constexpr auto counter_mode_config = choice_call(
     entry("设置TIM1计数模式", "TIM1_CounterModeConfig", {.template_id = 316, .clipboard_block = 300}),
-        prototype("void TIM1_CounterModeConfig(\n"
-                  "     TIM1_CounterMode_TypeDef TIM1_CounterMode);"),
-        description(),
-        group("参数1: 模式"), choice(1004, Tim1::counter_mode_config_list),
-        returns(no_return_ascii),
-        call(),
-};
+    "void TIM1_CounterModeConfig(\n"
+    "     TIM1_CounterMode_TypeDef TIM1_CounterMode);", "参数1: 模式", choice(1004, Tim1::counter_mode_config_list),
+    no_return_ascii);
 
-constexpr Record forced_oc4_config[] = {
+constexpr auto forced_oc4_config = choice_call(
     entry("强制TIM1通道4(OC4REF)输出电平", "TIM1_ForcedOC4Config", {.template_id = 320, .clipboard_block = 300}),
-        prototype("void TIM1_ForcedOC4Config(\n"
-                  "     TIM1_ForcedAction_TypeDef TIM1_ForcedAction);"),
-        description(),
-        group("参数1: 电平"), choice(1004, Tim1::forced_action_list),
-        returns(no_return_ascii),
-        call(),
-};
+    "void TIM1_ForcedOC4Config(\n"
+    "     TIM1_ForcedAction_TypeDef TIM1_ForcedAction);", "参数1: 电平", choice(1004, Tim1::forced_action_list),
+    no_return_ascii);
 
-constexpr Record select_com[] = {
+constexpr auto select_com = switch_call(
     entry("捕获/比较控制位的更新控制选择(TIM1_CR2_COMS)", "TIM1_SelectCOM", {.template_id = 322, .clipboard_block = 100}),
-        prototype("void TIM1_SelectCOM(FunctionalState Newstate);"),
-        description(),
-        group(param1_state), on_off(off, "允许", "禁止"),
-        returns(no_return_ascii),
-        call(),
-};
+    "void TIM1_SelectCOM(FunctionalState Newstate);", param1_state, on_off(off, "允许", "禁止"), no_return_ascii);
 
-constexpr Record oc4_preload_config[] = {
+constexpr auto oc4_preload_config = switch_call(
     entry("输出比较4预装载使能(TIM1_CCMR4_OC4PE)", "TIM1_OC4PreloadConfig", {.template_id = 327, .clipboard_block = 100}),
-        prototype("void TIM1_OC4PreloadConfig(FunctionalState Newstate);"),
-        description(),
-        group(param1_state), on_off(off, "允许", "禁止"),
-        returns(no_return_ascii),
-        call(),
-};
+    "void TIM1_OC4PreloadConfig(FunctionalState Newstate);", param1_state, on_off(off, "允许", "禁止"),
+    no_return_ascii);
 
-constexpr Record oc1_fast_config[] = {
+constexpr auto oc1_fast_config = switch_call(
     entry("输出比较1快速使能(TIM1_CCMR1_OC1FE)", "TIM1_OC1FastConfig", {.template_id = 328, .clipboard_block = 100}),
-        prototype("void TIM1_OC1FastConfig(FunctionalState Newstate);"),
-        description(),
-        group(param1_state), on_off(off, "允许", "禁止"),
-        returns(no_return_ascii),
-        call(),
-};
+    "void TIM1_OC1FastConfig(FunctionalState Newstate);", param1_state, on_off(off, "允许", "禁止"), no_return_ascii);
 
-constexpr Record oc2_fast_config[] = {
+constexpr auto oc2_fast_config = switch_call(
     entry("输出比较2快速使能(TIM1_CCMR2_OC2FE)", "TIM1_OC2FastConfig", {.template_id = 329, .clipboard_block = 100}),
-        prototype("void TIM1_OC2FastConfig(FunctionalState Newstate);"),
-        description(),
-        group(param1_state), on_off(off, "允许", "禁止"),
-        returns(no_return_ascii),
-        call(),
-};
+    "void TIM1_OC2FastConfig(FunctionalState Newstate);", param1_state, on_off(off, "允许", "禁止"), no_return_ascii);
 
-constexpr Record oc3_fast_config[] = {
+constexpr auto oc3_fast_config = switch_call(
     entry("输出比较3快速使能(TIM1_CCMR3_OC3FE)", "TIM1_OC3FastConfig", {.template_id = 330, .clipboard_block = 100}),
-        prototype("void TIM1_OC3FastConfig(FunctionalState Newstate);"),
-        description(),
-        group(param1_state), on_off(off, "允许", "禁止"),
-        returns(no_return_ascii),
-        call(),
-};
+    "void TIM1_OC3FastConfig(FunctionalState Newstate);", param1_state, on_off(off, "允许", "禁止"), no_return_ascii);
 
-constexpr Record oc4_fast_config[] = {
+constexpr auto oc4_fast_config = switch_call(
     entry("输出比较4快速使能(TIM1_CCMR4_OC4FE)", "TIM1_OC4FastConfig", {.template_id = 331, .clipboard_block = 100}),
-        prototype("void TIM1_OC4FastConfig(FunctionalState Newstate);"),
-        description(),
-        group(param1_state), on_off(off, "允许", "禁止"),
-        returns(no_return_ascii),
-        call(),
-};
+    "void TIM1_OC4FastConfig(FunctionalState Newstate);", param1_state, on_off(off, "允许", "禁止"), no_return_ascii);
 
-constexpr Record oc1n_polarity_config[] = {
+constexpr auto oc1n_polarity_config = choice_call(
     entry("输出比较1互补极性(TIM1_CCER1_CC1NP)", "TIM1_OC1NPolarityConfig", {.template_id = 334, .clipboard_block = 300}),
-        prototype("void TIM1_OC1NPolarityConfig(\n"
-                  "     TIM1_OCNPolarity_TypeDef TIM1_OCNPolarity);"),
-        description(),
-        group("参数1: 极性"), choice(1004, Tim1::oc1n_polarity_list),
-        returns(no_return_ascii),
-        call(),
-};
+    "void TIM1_OC1NPolarityConfig(\n"
+    "     TIM1_OCNPolarity_TypeDef TIM1_OCNPolarity);", "参数1: 极性", choice(1004, Tim1::oc1n_polarity_list),
+    no_return_ascii);
 
-constexpr Record oc2n_polarity_config[] = {
+constexpr auto oc2n_polarity_config = choice_call(
     entry("输出比较2互补极性(TIM1_CCER2_CC2NP)", "TIM1_OC2NPolarityConfig", {.template_id = 336, .clipboard_block = 300}),
-        prototype("void TIM1_OC2NPolarityConfig(\n"
-                  "     TIM1_OCNPolarity_TypeDef TIM1_OCNPolarity);"),
-        description("输出比较2互补极性(TIM1_CCER1_CC2NP)"),
-        group("参数1: 极性"), choice(1004, Tim1::oc2n_polarity_list),
-        returns(no_return_ascii),
-        call(),
-};
+    "void TIM1_OC2NPolarityConfig(\n"
+    "     TIM1_OCNPolarity_TypeDef TIM1_OCNPolarity);", "参数1: 极性", choice(1004, Tim1::oc2n_polarity_list),
+    no_return_ascii, "输出比较2互补极性(TIM1_CCER1_CC2NP)");
 
-constexpr Record oc3n_polarity_config[] = {
+constexpr auto oc3n_polarity_config = choice_call(
     entry("输出比较3互补极性(TIM1_CCER3_CC3NP)", "TIM1_OC3NPolarityConfig", {.template_id = 338, .clipboard_block = 300}),
-        prototype("void TIM1_OC3NPolarityConfig(\n"
-                  "     TIM1_OCNPolarity_TypeDef TIM1_OCNPolarity);"),
-        description("输出比较3互补极性(TIM1_CCER2_CC3NP)"),
-        group("参数1: 极性"), choice(1004, Tim1::oc3n_polarity_list),
-        returns(no_return_ascii),
-        call(),
-};
+    "void TIM1_OC3NPolarityConfig(\n"
+    "     TIM1_OCNPolarity_TypeDef TIM1_OCNPolarity);", "参数1: 极性", choice(1004, Tim1::oc3n_polarity_list),
+    no_return_ascii, "输出比较3互补极性(TIM1_CCER2_CC3NP)");
 
-constexpr Record oc4_polarity_config[] = {
+constexpr auto oc4_polarity_config = choice_call(
     entry("输出比较4极性(TIM1_CCER4_CC4P)", "TIM1_OC4PolarityConfig", {.template_id = 339, .clipboard_block = 300}),
-        prototype("void TIM1_OC4PolarityConfig(\n"
-                  "     TIM1_OCPolarity_TypeDef TIM1_OCPolarity);"),
-        description("输出比较4极性(TIM1_CCER2_CC4P)"),
-        group("参数1: 极性"), choice(1004, Tim1::oc4_polarity_list),
-        returns(no_return_ascii),
-        call(),
-};
+    "void TIM1_OC4PolarityConfig(\n"
+    "     TIM1_OCPolarity_TypeDef TIM1_OCPolarity);", "参数1: 极性", choice(1004, Tim1::oc4_polarity_list),
+    no_return_ascii, "输出比较4极性(TIM1_CCER2_CC4P)");
 
 constexpr Record ccxn_cmd[] = {
     entry("输入捕获/比较互补输出使能(TIM1_CCERx_CCxNE)", "TIM1_CCxNCmd", {.template_id = 341, .clipboard_block = 100}),
@@ -499,41 +437,22 @@ constexpr Record ccxn_cmd[] = {
         call(),
 };
 
-constexpr Record set_compare4[] = {
+constexpr auto set_compare4 = field_call(
     entry("设置TIM1捕捉比较4寄存器的值(TIM1->CCR4)", "TIM1_SetCompare4", {.template_id = 348, .clipboard_block = 100}),
-        prototype("void TIM1_SetCompare4(u16 Compare4);"),
-        description(),
-        group("参数1: 16位无符号值"), text_field(1005, "0x0000"),
-        returns(no_return),
-        call(),
-};
+    "void TIM1_SetCompare4(u16 Compare4);", "参数1: 16位无符号值", text_field(1005, "0x0000"), no_return);
 
-constexpr Record set_ic4_prescaler[] = {
+constexpr auto set_ic4_prescaler = choice_call(
     entry("设置TIM1输入捕捉4分频器(TIM1_CCMR_IC4PSC)", "TIM1_SetIC4Prescaler", {.template_id = 352, .clipboard_block = 300}),
-        prototype("void TIM1_SetIC4Prescaler(TIM1_ICPSC_TypeDef TIM1_IC4Prescaler);"),
-        description(),
-        group("参数1: 分频值"), choice(1004, Tim1::input_prescaler_list),
-        returns(no_return_ascii),
-        call(),
-};
+    "void TIM1_SetIC4Prescaler(TIM1_ICPSC_TypeDef TIM1_IC4Prescaler);", "参数1: 分频值",
+    choice(1004, Tim1::input_prescaler_list), no_return_ascii);
 
-constexpr Record get_capture4[] = {
+constexpr auto get_capture4 = value_read(
     entry("获取TIM1输入捕捉4值", "TIM1_GetCapture4", {.template_id = 356, .clipboard_block = 100}),
-        prototype("u16 TIM1_GetCapture4(void);"),
-        description("获取TIM1输入捕捉4的值"),
-        no_params(),
-        returns(u16_return),
-        assigned_call("u16 u16_value"),
-};
+    "u16 TIM1_GetCapture4(void);", u16_return, "u16 u16_value", "", "获取TIM1输入捕捉4的值");
 
-constexpr Record get_prescaler[] = {
+constexpr auto get_prescaler = value_read(
     entry("获取TIM1预分频值", "TIM1_GetPrescaler", {.template_id = 358, .clipboard_block = 100}),
-        prototype("u16 TIM1_GetPrescaler(void);"),
-        description(),
-        no_params(),
-        returns(u16_return),
-        assigned_call("u16 u16_value"),
-};
+    "u16 TIM1_GetPrescaler(void);", u16_return, "u16 u16_value");
 
 // ---- the entries, in tree order ---------------------------------------------
 

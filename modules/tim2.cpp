@@ -28,43 +28,26 @@ constexpr Record oc3_init[] = {
         call(),
 };
 
-constexpr Record forced_oc3_config[] = {
+constexpr auto forced_oc3_config = choice_call(
     entry("强制TIM2通道3(OC3REF)输出电平(TIM2_CCMR_OC3M)", "TIM2_ForcedOC3Config", {.template_id = 380, .clipboard_block = 300}),
-        prototype("void TIM2_ForcedOC3Config(\n"
-                  "     TIM2_ForcedAction_TypeDef TIM2_ForcedAction);"),
-        description(),
-        group("参数1: 电平"), choice(1004, lists::forced_action_list),
-        returns(no_return_ascii),
-        call(),
-};
+    "void TIM2_ForcedOC3Config(\n"
+    "     TIM2_ForcedAction_TypeDef TIM2_ForcedAction);", "参数1: 电平", choice(1004, lists::forced_action_list),
+    no_return_ascii);
 
-constexpr Record oc3_polarity_config[] = {
+constexpr auto oc3_polarity_config = choice_call(
     entry("输出比较3极性(TIM2_CCER2_CC3P)", "TIM2_OC3PolarityConfig", {.template_id = 389, .clipboard_block = 300}),
-        prototype("void TIM2_OC3PolarityConfig(\n"
-                  "     TIM2_OCPolarity_TypeDef TIM2_OCPolarity);"),
-        description(),
-        group("参数1: 极性"), choice(1004, lists::oc3_polarity_list),
-        returns(no_return_ascii),
-        call(),
-};
+    "void TIM2_OC3PolarityConfig(\n"
+    "     TIM2_OCPolarity_TypeDef TIM2_OCPolarity);", "参数1: 极性", choice(1004, lists::oc3_polarity_list),
+    no_return_ascii);
 
-constexpr Record set_ic3_prescaler[] = {
+constexpr auto set_ic3_prescaler = choice_call(
     entry("设置TIM2输入捕捉3分频器(TIM2_CCMR_IC3PSC)", "TIM2_SetIC3Prescaler", {.template_id = 399, .clipboard_block = 300}),
-        prototype("TIM2_SetIC3Prescaler(TIM2_ICPSC_TypeDef TIM2_IC3Prescaler);"),
-        description(),
-        group("参数1: 分频值"), choice(1004, lists::input_prescaler_list),
-        returns(no_return_ascii),
-        call(),
-};
+    "TIM2_SetIC3Prescaler(TIM2_ICPSC_TypeDef TIM2_IC3Prescaler);", "参数1: 分频值",
+    choice(1004, lists::input_prescaler_list), no_return_ascii);
 
-constexpr Record get_capture3[] = {
+constexpr auto get_capture3 = value_read(
     entry("获取TIM2输入捕捉3值", "TIM2_GetCapture3", {.template_id = 402, .clipboard_block = 100}),
-        prototype("u16 TIM2_GetCapture3(void);"),
-        description(),
-        no_params(),
-        returns(u16_return),
-        assigned_call("u16 u16_value"),
-};
+    "u16 TIM2_GetCapture3(void);", u16_return, "u16 u16_value");
 
 // ---- the entries, in tree order ---------------------------------------------
 

@@ -115,14 +115,9 @@ constexpr Record prescaler_config[] = {
         call(),
 };
 
-constexpr Record get_prescaler[] = {
+constexpr auto get_prescaler = value_read(
     entry("获取TIM5预分频值", "TIM5_GetPrescaler", {.template_id = 558, .clipboard_block = 100}),
-        prototype("TIM5_Prescaler_TypeDef TIM5_GetPrescaler(void);"),
-        description(),
-        no_params(),
-        returns("返回值：分频值"),
-        assigned_call("TIM5_Prescaler_TypeDef psc"),
-};
+    "TIM5_Prescaler_TypeDef TIM5_GetPrescaler(void);", "返回值：分频值", "TIM5_Prescaler_TypeDef psc");
 
 // ---- the entries, in tree order ---------------------------------------------
 

@@ -45,15 +45,10 @@ using tim = TimerEntries<Tim6>;
 
 // ---- TIM6's own entries -----------------------------------------------------
 
-constexpr Record select_input_trigger[] = {
+constexpr auto select_input_trigger = choice_call(
     entry("选择输入触发源", "TIM6_SelectInputTrigger", {.template_id = 582, .clipboard_block = 300}),
-        prototype("void TIM6_SelectInputTrigger(\n"
-                  "     TIM6_TS_TypeDef TIM6_InputTriggerSource);"),
-        description(),
-        group("1:触发源"), choice(1004, input_trigger_list),
-        returns(no_return),
-        call(),
-};
+    "void TIM6_SelectInputTrigger(\n"
+    "     TIM6_TS_TypeDef TIM6_InputTriggerSource);", "1:触发源", choice(1004, input_trigger_list), no_return);
 
 // ---- the entries, in tree order ---------------------------------------------
 

@@ -36,106 +36,64 @@ struct TimerEntries {
     // ---- every timer --------------------------------------------------------
 
     template <int template_id>
-    static constexpr Record deinit[] = {
+    static constexpr auto deinit = bare_call(
         entry(numbered<"恢复TIMn相关寄存器到默认值">, numbered<"TIMn_DeInit">, {.template_id = template_id, .clipboard_block = 100}),
-            prototype(numbered<"void TIMn_DeInit(void);">),
-            description(numbered<"恢复 TIMn 寄存器到默认值">),
-            no_params(),
-            returns(no_return),
-            call(),
-    };
+        numbered<"void TIMn_DeInit(void);">, no_return, numbered<"恢复 TIMn 寄存器到默认值">);
 
     template <int template_id>
-    static constexpr Record cmd[] = {
+    static constexpr auto cmd = switch_call(
         entry(numbered<"启用或关闭定时器n">, numbered<"TIMn_Cmd">, {.template_id = template_id, .clipboard_block = 100}),
-            prototype(numbered<"void TIMn_Cmd(FunctionalState NewState);">),
-            description(),
-            group(param1_state), on_off(off),
-            returns(no_return_ascii),
-            call(),
-    };
+        numbered<"void TIMn_Cmd(FunctionalState NewState);">, param1_state, on_off(off), no_return_ascii);
 
     template <int template_id>
-    static constexpr Record update_disable_config[] = {
+    static constexpr auto update_disable_config = switch_call(
         entry("允许或禁止更新事件", numbered<"TIMn_UpdateDisableConfig">, {.template_id = template_id, .clipboard_block = 100}),
-            prototype(numbered<"void TIMn_UpdateDisableConfig(FunctionalState Newstate);">),
-            description(),
-            group(param1_state), on_off(off, "允许", "禁止"),
-            returns(no_return_ascii),
-            call(),
-    };
+        numbered<"void TIMn_UpdateDisableConfig(FunctionalState Newstate);">, param1_state, on_off(off, "允许", "禁止"),
+        no_return_ascii);
 
     template <int template_id>
-    static constexpr Record update_request_config[] = {
+    static constexpr auto update_request_config = choice_call(
         entry("选择更新请求源", numbered<"TIMn_UpdateRequestConfig">, {.template_id = template_id, .clipboard_block = 300}),
-            prototype(numbered<"void TIMn_UpdateRequestConfig(\n"
-                               "     TIMn_UpdateSource_TypeDef TIMn_UpdateSource);">),
-            description(),
-            group("1:请求源"), choice(1004, Timer::update_source_list),
-            returns(no_return),
-            call(),
-    };
+        numbered<"void TIMn_UpdateRequestConfig(\n"
+                 "     TIMn_UpdateSource_TypeDef TIMn_UpdateSource);">, "1:请求源",
+        choice(1004, Timer::update_source_list), no_return);
 
     template <int template_id>
-    static constexpr Record select_one_pulse_mode[] = {
+    static constexpr auto select_one_pulse_mode = choice_call(
         entry(numbered<"设置单脉冲模式(TIMn_CR1_OPM)">, numbered<"TIMn_SelectOnePulseMode">, {.template_id = template_id, .clipboard_block = 300}),
-            prototype(numbered<"void TIMn_SelectOnePulseMode(TIMn_OPMode_TypeDef TIMn_OPMode);">),
-            description(),
-            group("参数1: 模式"), choice(1004, Timer::one_pulse_mode_list),
-            returns(no_return_ascii),
-            call(),
-    };
+        numbered<"void TIMn_SelectOnePulseMode(TIMn_OPMode_TypeDef TIMn_OPMode);">, "参数1: 模式",
+        choice(1004, Timer::one_pulse_mode_list), no_return_ascii);
 
     template <int template_id>
-    static constexpr Record generate_event[] = {
+    static constexpr auto generate_event = choice_call(
         entry(numbered<"由软件产生一个事件(TIMn->EGR)">, numbered<"TIMn_GenerateEvent">, {.template_id = template_id, .clipboard_block = 300}),
-            prototype(numbered<"void TIMn_GenerateEvent(\n"
-                               "     TIMn_EventSource_TypeDef TIMn_EventSource);">),
-            description(),
-            group("参数1: 事件"), choice(1004, Timer::event_list, Timer::clear_and_event_picks),
-            returns(no_return_ascii),
-            call(),
-    };
+        numbered<"void TIMn_GenerateEvent(\n"
+                 "     TIMn_EventSource_TypeDef TIMn_EventSource);">, "参数1: 事件",
+        choice(1004, Timer::event_list, Timer::clear_and_event_picks), no_return_ascii);
 
     template <int template_id>
-    static constexpr Record get_flag_status[] = {
+    static constexpr auto get_flag_status = status_query(
         entry("返回指定标志位置位状态", numbered<"TIMn_GetFlagStatus">, {.template_id = template_id, .clipboard_block = 300}),
-            prototype(numbered<"FlagStatus TIMn_GetFlagStatus(TIMn_FLAG_TypeDef TIMn_FLAG);">),
-            description(),
-            group("参数1:标志"), choice(1004, Timer::flag_list),
-            returns(set_status_return),
-            assigned_call("FlagStatus fs", "//fs=RESET or SET"),
-    };
+        numbered<"FlagStatus TIMn_GetFlagStatus(TIMn_FLAG_TypeDef TIMn_FLAG);">, "参数1:标志",
+        choice(1004, Timer::flag_list), set_status_return, "FlagStatus fs", "//fs=RESET or SET");
 
     template <int template_id>
-    static constexpr Record clear_flag[] = {
+    static constexpr auto clear_flag = choice_call(
         entry("清除指定标志位", numbered<"TIMn_ClearFlag">, {.template_id = template_id, .clipboard_block = 300}),
-            prototype(numbered<"void TIMn_ClearFlag(TIMn_FLAG_TypeDef TIMn_FLAG);">),
-            description(),
-            group("参数1:标志"), choice(1004, Timer::flag_list, Timer::clear_and_event_picks),
-            returns(no_return),
-            call(),
-    };
+        numbered<"void TIMn_ClearFlag(TIMn_FLAG_TypeDef TIMn_FLAG);">, "参数1:标志",
+        choice(1004, Timer::flag_list, Timer::clear_and_event_picks), no_return);
 
     template <int template_id>
-    static constexpr Record get_it_status[] = {
+    static constexpr auto get_it_status = status_query(
         entry("检测指定中断标志位置位状态", numbered<"TIMn_GetITStatus">, {.template_id = template_id, .clipboard_block = 300}),
-            prototype(numbered<"ITStatus TIMn_GetITStatus(TIMn_IT_TypeDef TIMn_IT);">),
-            description(),
-            group("参数1:中断标志"), choice(1004, Timer::interrupt_list),
-            returns(set_status_return),
-            assigned_call("ITStatus its", "//its=RESET or SET"),
-    };
+        numbered<"ITStatus TIMn_GetITStatus(TIMn_IT_TypeDef TIMn_IT);">, "参数1:中断标志",
+        choice(1004, Timer::interrupt_list), set_status_return, "ITStatus its", "//its=RESET or SET");
 
     template <int template_id>
-    static constexpr Record clear_it_pending_bit[] = {
+    static constexpr auto clear_it_pending_bit = choice_call(
         entry("清除指定中断标志", numbered<"TIMn_ClearITPendingBit">, {.template_id = template_id, .clipboard_block = 300}),
-            prototype(numbered<"void TIMn_ClearITPendingBit(TIMn_IT_TypeDef TIMn_IT);">),
-            description(),
-            group("参数1:中断标志"), choice(1004, Timer::interrupt_list, Timer::clear_and_event_picks),
-            returns(no_return),
-            call(),
-    };
+        numbered<"void TIMn_ClearITPendingBit(TIMn_IT_TypeDef TIMn_IT);">, "参数1:中断标志",
+        choice(1004, Timer::interrupt_list, Timer::clear_and_event_picks), no_return);
 
     // ---- the 16-bit timers: TIM1, TIM2, TIM3 and TIM5 -----------------------
 
@@ -193,127 +151,73 @@ struct TimerEntries {
     };
 
     template <int template_id>
-    static constexpr Record arr_preload_config[] = {
+    static constexpr auto arr_preload_config = switch_call(
         entry(numbered<"自动预装载允许位(TIMn_CR1_ARPE)">, numbered<"TIMn_ARRPreloadConfig">, {.template_id = template_id, .clipboard_block = 100}),
-            prototype(numbered<"void TIMn_ARRPreloadConfig(FunctionalState Newstate);">),
-            description(),
-            group(param1_state), on_off(off, "允许", "禁止"),
-            returns(no_return_ascii),
-            call(),
-    };
+        numbered<"void TIMn_ARRPreloadConfig(FunctionalState Newstate);">, param1_state, on_off(off, "允许", "禁止"),
+        no_return_ascii);
 
     template <int template_id>
-    static constexpr Record cc_preload_control[] = {
+    static constexpr auto cc_preload_control = switch_call(
         entry(numbered<"捕获/比较预装载控制位(TIMn_CR2_CCPC)">, numbered<"TIMn_CCPreloadControl">, {.template_id = template_id, .clipboard_block = 100}),
-            prototype(numbered<"void TIMn_CCPreloadControl(FunctionalState Newstate);">),
-            description(),
-            group(param1_state), on_off(off, "允许", "禁止"),
-            returns(no_return_ascii),
-            call(),
-    };
+        numbered<"void TIMn_CCPreloadControl(FunctionalState Newstate);">, param1_state, on_off(off, "允许", "禁止"),
+        no_return_ascii);
 
     template <int template_id>
-    static constexpr Record oc1_preload_config[] = {
+    static constexpr auto oc1_preload_config = switch_call(
         entry(numbered<"输出比较1预装载使能(TIMn_CCMR1_OC1PE)">, numbered<"TIMn_OC1PreloadConfig">, {.template_id = template_id, .clipboard_block = 100}),
-            prototype(numbered<"void TIMn_OC1PreloadConfig(FunctionalState Newstate);">),
-            description(),
-            group(param1_state), on_off(off, "允许", "禁止"),
-            returns(no_return_ascii),
-            call(),
-    };
+        numbered<"void TIMn_OC1PreloadConfig(FunctionalState Newstate);">, param1_state, on_off(off, "允许", "禁止"),
+        no_return_ascii);
 
     template <int template_id>
-    static constexpr Record oc2_preload_config[] = {
+    static constexpr auto oc2_preload_config = switch_call(
         entry(numbered<"输出比较2预装载使能(TIMn_CCMR2_OC2PE)">, numbered<"TIMn_OC2PreloadConfig">, {.template_id = template_id, .clipboard_block = 100}),
-            prototype(numbered<"void TIMn_OC2PreloadConfig(FunctionalState Newstate);">),
-            description(),
-            group(param1_state), on_off(off, "允许", "禁止"),
-            returns(no_return_ascii),
-            call(),
-    };
+        numbered<"void TIMn_OC2PreloadConfig(FunctionalState Newstate);">, param1_state, on_off(off, "允许", "禁止"),
+        no_return_ascii);
 
     // TIM3 has no third channel.
     template <int template_id>
-    static constexpr Record oc3_preload_config[] = {
+    static constexpr auto oc3_preload_config = switch_call(
         entry(numbered<"输出比较3预装载使能(TIMn_CCMR3_OC3PE)">, numbered<"TIMn_OC3PreloadConfig">, {.template_id = template_id, .clipboard_block = 100}),
-            prototype(numbered<"void TIMn_OC3PreloadConfig(FunctionalState Newstate);">),
-            description(),
-            group(param1_state), on_off(off, "允许", "禁止"),
-            returns(no_return_ascii),
-            call(),
-    };
+        numbered<"void TIMn_OC3PreloadConfig(FunctionalState Newstate);">, param1_state, on_off(off, "允许", "禁止"),
+        no_return_ascii);
 
     template <int template_id>
-    static constexpr Record oc1_polarity_config[] = {
+    static constexpr auto oc1_polarity_config = choice_call(
         entry(numbered<"输出比较1极性(TIMn_CCER1_CC1P)">, numbered<"TIMn_OC1PolarityConfig">, {.template_id = template_id, .clipboard_block = 300}),
-            prototype(numbered<"void TIMn_OC1PolarityConfig(\n"
-                               "     TIMn_OCPolarity_TypeDef TIMn_OCPolarity);">),
-            description(),
-            group("参数1: 极性"), choice(1004, Timer::oc1_polarity_list),
-            returns(no_return_ascii),
-            call(),
-    };
+        numbered<"void TIMn_OC1PolarityConfig(\n"
+                 "     TIMn_OCPolarity_TypeDef TIMn_OCPolarity);">, "参数1: 极性",
+        choice(1004, Timer::oc1_polarity_list), no_return_ascii);
 
     template <int template_id>
-    static constexpr Record set_counter[] = {
+    static constexpr auto set_counter = field_call(
         entry(numbered<"设置TIMn计数器寄存器的值(TIMn->CNTR)">, numbered<"TIMn_SetCounter">, {.template_id = template_id, .clipboard_block = 100}),
-            prototype(numbered<"void TIMn_SetCounter(u16 Counter);">),
-            description(),
-            group("参数1: 计数值"), text_field(1005, "0x0000"),
-            returns(no_return),
-            call(),
-    };
+        numbered<"void TIMn_SetCounter(u16 Counter);">, "参数1: 计数值", text_field(1005, "0x0000"), no_return);
 
     template <int template_id>
-    static constexpr Record set_compare1[] = {
+    static constexpr auto set_compare1 = field_call(
         entry(numbered<"设置TIMn捕捉比较1寄存器的值(TIMn->CCR1)">, numbered<"TIMn_SetCompare1">, {.template_id = template_id, .clipboard_block = 100}),
-            prototype(numbered<"void TIMn_SetCompare1(u16 Compare1);">),
-            description(),
-            group("参数1: 16位无符号值"), text_field(1005, "0x0000"),
-            returns(no_return),
-            call(),
-    };
+        numbered<"void TIMn_SetCompare1(u16 Compare1);">, "参数1: 16位无符号值", text_field(1005, "0x0000"), no_return);
 
     template <int template_id>
-    static constexpr Record set_compare2[] = {
+    static constexpr auto set_compare2 = field_call(
         entry(numbered<"设置TIMn捕捉比较2寄存器的值(TIMn->CCR2)">, numbered<"TIMn_SetCompare2">, {.template_id = template_id, .clipboard_block = 100}),
-            prototype(numbered<"void TIMn_SetCompare2(u16 Compare2);">),
-            description(),
-            group("参数1: 16位无符号值"), text_field(1005, "0x0000"),
-            returns(no_return),
-            call(),
-    };
+        numbered<"void TIMn_SetCompare2(u16 Compare2);">, "参数1: 16位无符号值", text_field(1005, "0x0000"), no_return);
 
     // TIM3 has no third channel.
     template <int template_id>
-    static constexpr Record set_compare3[] = {
+    static constexpr auto set_compare3 = field_call(
         entry(numbered<"设置TIMn捕捉比较3寄存器的值(TIMn->CCR3)">, numbered<"TIMn_SetCompare3">, {.template_id = template_id, .clipboard_block = 100}),
-            prototype(numbered<"void TIMn_SetCompare3(u16 Compare3);">),
-            description(),
-            group("参数1: 16位无符号值"), text_field(1005, "0x0000"),
-            returns(no_return),
-            call(),
-    };
+        numbered<"void TIMn_SetCompare3(u16 Compare3);">, "参数1: 16位无符号值", text_field(1005, "0x0000"), no_return);
 
     template <int template_id>
-    static constexpr Record get_capture1[] = {
+    static constexpr auto get_capture1 = value_read(
         entry(numbered<"获取TIMn输入捕捉1值">, numbered<"TIMn_GetCapture1">, {.template_id = template_id, .clipboard_block = 100}),
-            prototype(numbered<"u16 TIMn_GetCapture1(void);">),
-            description(),
-            no_params(),
-            returns(u16_return),
-            assigned_call("u16 u16_value"),
-    };
+        numbered<"u16 TIMn_GetCapture1(void);">, u16_return, "u16 u16_value");
 
     template <int template_id>
-    static constexpr Record get_counter[] = {
+    static constexpr auto get_counter = value_read(
         entry(numbered<"获取TIMn计数器的值">, numbered<"TIMn_GetCounter">, {.template_id = template_id, .clipboard_block = 100}),
-            prototype(numbered<"u16 TIMn_GetCounter(void);">),
-            description(),
-            no_params(),
-            returns(u16_return),
-            assigned_call("u16 u16_value"),
-    };
+        numbered<"u16 TIMn_GetCounter(void);">, u16_return, "u16 u16_value");
 
     // ---- as TIM1 and TIM5 spell them (some TIM6 too) ------------------------
 
@@ -332,176 +236,108 @@ struct TimerEntries {
 
     // TIM1, TIM5 and TIM6.
     template <int template_id>
-    static constexpr Record internal_clock_config[] = {
+    static constexpr auto internal_clock_config = bare_call(
         entry("禁止时钟/触发控制器", numbered<"TIMn_InternalClockConfig">, {.template_id = template_id, .clipboard_block = 100}),
-            prototype(numbered<"void TIMn_InternalClockConfig(void);">),
-            description(),
-            no_params(),
-            returns(no_return),
-            call(),
-    };
+        numbered<"void TIMn_InternalClockConfig(void);">, no_return);
 
     template <int template_id>
-    static constexpr Record forced_oc1_config[] = {
+    static constexpr auto forced_oc1_config = choice_call(
         entry(numbered<"强制TIMn通道1(OC1REF)输出电平">, numbered<"TIMn_ForcedOC1Config">, {.template_id = template_id, .clipboard_block = 300}),
-            prototype(numbered<"void TIMn_ForcedOC1Config(\n"
-                               "     TIMn_ForcedAction_TypeDef TIMn_ForcedAction);">),
-            description(),
-            group("参数1: 电平"), choice(1004, Timer::forced_action_list),
-            returns(no_return_ascii),
-            call(),
-    };
+        numbered<"void TIMn_ForcedOC1Config(\n"
+                 "     TIMn_ForcedAction_TypeDef TIMn_ForcedAction);">, "参数1: 电平",
+        choice(1004, Timer::forced_action_list), no_return_ascii);
 
     template <int template_id>
-    static constexpr Record forced_oc2_config[] = {
+    static constexpr auto forced_oc2_config = choice_call(
         entry(numbered<"强制TIMn通道2(OC2REF)输出电平">, numbered<"TIMn_ForcedOC2Config">, {.template_id = template_id, .clipboard_block = 300}),
-            prototype(numbered<"void TIMn_ForcedOC2Config(\n"
-                               "     TIMn_ForcedAction_TypeDef TIMn_ForcedAction);">),
-            description(),
-            group("参数1: 电平"), choice(1004, Timer::forced_action_list),
-            returns(no_return_ascii),
-            call(),
-    };
+        numbered<"void TIMn_ForcedOC2Config(\n"
+                 "     TIMn_ForcedAction_TypeDef TIMn_ForcedAction);">, "参数1: 电平",
+        choice(1004, Timer::forced_action_list), no_return_ascii);
 
     template <int template_id>
-    static constexpr Record forced_oc3_config[] = {
+    static constexpr auto forced_oc3_config = choice_call(
         entry(numbered<"强制TIMn通道3(OC3REF)输出电平">, numbered<"TIMn_ForcedOC3Config">, {.template_id = template_id, .clipboard_block = 300}),
-            prototype(numbered<"void TIMn_ForcedOC3Config(\n"
-                               "     TIMn_ForcedAction_TypeDef TIMn_ForcedAction);">),
-            description(),
-            group("参数1: 电平"), choice(1004, Timer::forced_action_list),
-            returns(no_return_ascii),
-            call(),
-    };
+        numbered<"void TIMn_ForcedOC3Config(\n"
+                 "     TIMn_ForcedAction_TypeDef TIMn_ForcedAction);">, "参数1: 电平",
+        choice(1004, Timer::forced_action_list), no_return_ascii);
 
     // From channel 2 on, the description names a different register than
     // the tree label does (CCER1 for channel 2, CCER2 for channel 3).
     template <int template_id>
-    static constexpr Record oc2_polarity_config[] = {
+    static constexpr auto oc2_polarity_config = choice_call(
         entry(numbered<"输出比较2极性(TIMn_CCER2_CC2P)">, numbered<"TIMn_OC2PolarityConfig">, {.template_id = template_id, .clipboard_block = 300}),
-            prototype(numbered<"void TIMn_OC2PolarityConfig(\n"
-                               "     TIMn_OCPolarity_TypeDef TIMn_OCPolarity);">),
-            description(numbered<"输出比较2极性(TIMn_CCER1_CC2P)">),
-            group("参数1: 极性"), choice(1004, Timer::oc2_polarity_list),
-            returns(no_return_ascii),
-            call(),
-    };
+        numbered<"void TIMn_OC2PolarityConfig(\n"
+                 "     TIMn_OCPolarity_TypeDef TIMn_OCPolarity);">, "参数1: 极性",
+        choice(1004, Timer::oc2_polarity_list), no_return_ascii, numbered<"输出比较2极性(TIMn_CCER1_CC2P)">);
 
     template <int template_id>
-    static constexpr Record oc3_polarity_config[] = {
+    static constexpr auto oc3_polarity_config = choice_call(
         entry(numbered<"输出比较3极性(TIMn_CCER3_CC3P)">, numbered<"TIMn_OC3PolarityConfig">, {.template_id = template_id, .clipboard_block = 300}),
-            prototype(numbered<"void TIMn_OC3PolarityConfig(\n"
-                               "     TIMn_OCPolarity_TypeDef TIMn_OCPolarity);">),
-            description(numbered<"输出比较3极性(TIMn_CCER2_CC3P)">),
-            group("参数1: 极性"), choice(1004, Timer::oc3_polarity_list),
-            returns(no_return_ascii),
-            call(),
-    };
+        numbered<"void TIMn_OC3PolarityConfig(\n"
+                 "     TIMn_OCPolarity_TypeDef TIMn_OCPolarity);">, "参数1: 极性",
+        choice(1004, Timer::oc3_polarity_list), no_return_ascii, numbered<"输出比较3极性(TIMn_CCER2_CC3P)">);
 
     template <int template_id>
-    static constexpr Record set_autoreload[] = {
+    static constexpr auto set_autoreload = field_call(
         entry(numbered<"设置TIMn自动重寄存器的值(TIMn->ARR)">, numbered<"TIMn_SetAutoreload">, {.template_id = template_id, .clipboard_block = 100}),
-            prototype(numbered<"void TIMn_SetAutoreload(u16 Autoreload);">),
-            description(),
-            group("参数1: 装载值"), text_field(1005, "0x0000"),
-            returns(no_return),
-            call(),
-    };
+        numbered<"void TIMn_SetAutoreload(u16 Autoreload);">, "参数1: 装载值", text_field(1005, "0x0000"), no_return);
 
     template <int template_id>
-    static constexpr Record set_ic1_prescaler[] = {
+    static constexpr auto set_ic1_prescaler = choice_call(
         entry(numbered<"设置TIMn输入捕捉1分频器(TIMn_CCMR_IC1PSC)">, numbered<"TIMn_SetIC1Prescaler">, {.template_id = template_id, .clipboard_block = 300}),
-            prototype(numbered<"void TIMn_SetIC1Prescaler(TIMn_ICPSC_TypeDef TIMn_IC1Prescaler);">),
-            description(),
-            group("参数1: 分频值"), choice(1004, Timer::input_prescaler_list),
-            returns(no_return_ascii),
-            call(),
-    };
+        numbered<"void TIMn_SetIC1Prescaler(TIMn_ICPSC_TypeDef TIMn_IC1Prescaler);">, "参数1: 分频值",
+        choice(1004, Timer::input_prescaler_list), no_return_ascii);
 
     template <int template_id>
-    static constexpr Record set_ic2_prescaler[] = {
+    static constexpr auto set_ic2_prescaler = choice_call(
         entry(numbered<"设置TIMn输入捕捉2分频器(TIMn_CCMR_IC2PSC)">, numbered<"TIMn_SetIC2Prescaler">, {.template_id = template_id, .clipboard_block = 300}),
-            prototype(numbered<"void TIMn_SetIC2Prescaler(TIMn_ICPSC_TypeDef TIMn_IC2Prescaler);">),
-            description(),
-            group("参数1: 分频值"), choice(1004, Timer::input_prescaler_list),
-            returns(no_return_ascii),
-            call(),
-    };
+        numbered<"void TIMn_SetIC2Prescaler(TIMn_ICPSC_TypeDef TIMn_IC2Prescaler);">, "参数1: 分频值",
+        choice(1004, Timer::input_prescaler_list), no_return_ascii);
 
     template <int template_id>
-    static constexpr Record set_ic3_prescaler[] = {
+    static constexpr auto set_ic3_prescaler = choice_call(
         entry(numbered<"设置TIMn输入捕捉3分频器(TIMn_CCMR_IC3PSC)">, numbered<"TIMn_SetIC3Prescaler">, {.template_id = template_id, .clipboard_block = 300}),
-            prototype(numbered<"void TIMn_SetIC3Prescaler(TIMn_ICPSC_TypeDef TIMn_IC3Prescaler);">),
-            description(),
-            group("参数1: 分频值"), choice(1004, Timer::input_prescaler_list),
-            returns(no_return_ascii),
-            call(),
-    };
+        numbered<"void TIMn_SetIC3Prescaler(TIMn_ICPSC_TypeDef TIMn_IC3Prescaler);">, "参数1: 分频值",
+        choice(1004, Timer::input_prescaler_list), no_return_ascii);
 
     // From channel 2 on, the description says "的值".
     template <int template_id>
-    static constexpr Record get_capture2[] = {
+    static constexpr auto get_capture2 = value_read(
         entry(numbered<"获取TIMn输入捕捉2值">, numbered<"TIMn_GetCapture2">, {.template_id = template_id, .clipboard_block = 100}),
-            prototype(numbered<"u16 TIMn_GetCapture2(void);">),
-            description(numbered<"获取TIMn输入捕捉2的值">),
-            no_params(),
-            returns(u16_return),
-            assigned_call("u16 u16_value"),
-    };
+        numbered<"u16 TIMn_GetCapture2(void);">, u16_return, "u16 u16_value", "", numbered<"获取TIMn输入捕捉2的值">);
 
     template <int template_id>
-    static constexpr Record get_capture3[] = {
+    static constexpr auto get_capture3 = value_read(
         entry(numbered<"获取TIMn输入捕捉3值">, numbered<"TIMn_GetCapture3">, {.template_id = template_id, .clipboard_block = 100}),
-            prototype(numbered<"u16 TIMn_GetCapture3(void);">),
-            description(numbered<"获取TIMn输入捕捉3的值">),
-            no_params(),
-            returns(u16_return),
-            assigned_call("u16 u16_value"),
-    };
+        numbered<"u16 TIMn_GetCapture3(void);">, u16_return, "u16 u16_value", "", numbered<"获取TIMn输入捕捉3的值">);
 
     template <int template_id>
-    static constexpr Record select_input_trigger[] = {
+    static constexpr auto select_input_trigger = choice_call(
         entry("选择输入触发源", numbered<"TIMn_SelectInputTrigger">, {.template_id = template_id, .clipboard_block = 300}),
-            prototype(numbered<"void TIMn_SelectInputTrigger(.....);">),
-            description(),
-            group("1:触发源"), choice(1004, Timer::input_trigger_list),
-            returns(no_return),
-            call(),
-    };
+        numbered<"void TIMn_SelectInputTrigger(.....);">, "1:触发源", choice(1004, Timer::input_trigger_list),
+        no_return);
 
     // TIM1, TIM5 and TIM6.
     template <int template_id>
-    static constexpr Record select_output_trigger[] = {
+    static constexpr auto select_output_trigger = choice_call(
         entry(numbered<"主模式选择(TIMn_CR2_MMS)">, numbered<"TIMn_SelectOutputTrigger">, {.template_id = template_id, .clipboard_block = 300}),
-            prototype(numbered<"void TIMn_SelectOutputTrigger(\n"
-                               "     TIMn_TRGOSource_TypeDef TIMn_TRGOSource);">),
-            description(),
-            group("参数1: 模式"), choice(1004, Timer::trigger_output_list),
-            returns(no_return_ascii),
-            call(),
-    };
+        numbered<"void TIMn_SelectOutputTrigger(\n"
+                 "     TIMn_TRGOSource_TypeDef TIMn_TRGOSource);">, "参数1: 模式",
+        choice(1004, Timer::trigger_output_list), no_return_ascii);
 
     // TIM1, TIM5 and TIM6.
     template <int template_id>
-    static constexpr Record select_slave_mode[] = {
+    static constexpr auto select_slave_mode = choice_call(
         entry(numbered<"从模式选择(TIMn_SMCR_SMS)">, numbered<"TIMn_SelectSlaveMode">, {.template_id = template_id, .clipboard_block = 300}),
-            prototype(numbered<"void TIMn_SelectSlaveMode(TIMn_SlaveMode_TypeDef TIMn_SlaveMode);">),
-            description(),
-            group("参数1: 模式"), choice(1004, Timer::slave_mode_list),
-            returns(no_return_ascii),
-            call(),
-    };
+        numbered<"void TIMn_SelectSlaveMode(TIMn_SlaveMode_TypeDef TIMn_SlaveMode);">, "参数1: 模式",
+        choice(1004, Timer::slave_mode_list), no_return_ascii);
 
     // TIM1 and TIM6.
     template <int template_id>
-    static constexpr Record select_master_slave_mode[] = {
+    static constexpr auto select_master_slave_mode = switch_call(
         entry(numbered<"主/从模式选择(TIMn_SMCR_MSM)">, numbered<"TIMn_SelectMasterSlaveMode">, {.template_id = template_id, .clipboard_block = 100}),
-            prototype(numbered<"void TIMn_SelectMasterSlaveMode(FunctionalState NewState);">),
-            description(),
-            group(param1_state), on_off(off, "允许", "禁止"),
-            returns(no_return_ascii),
-            call(),
-    };
+        numbered<"void TIMn_SelectMasterSlaveMode(FunctionalState NewState);">, param1_state,
+        on_off(off, "允许", "禁止"), no_return_ascii);
 
     template <int template_id>
     static constexpr Record encoder_interface_config[] = {
@@ -571,14 +407,9 @@ struct TimerEntries {
 
     // The library has no such function; the label says so and the call is kept.
     template <int template_id>
-    static constexpr Record internal_clock_config_marked_missing[] = {
+    static constexpr auto internal_clock_config_marked_missing = bare_call(
         entry("禁止时钟/触发控制器(无此函数)", numbered<"TIMn_InternalClockConfig">, {.template_id = template_id, .clipboard_block = 100}),
-            prototype(numbered<"void TIMn_InternalClockConfig(void);">),
-            description(),
-            no_params(),
-            returns(no_return),
-            call(),
-    };
+        numbered<"void TIMn_InternalClockConfig(void);">, no_return);
 
     // TIM2, TIM3, TIM4 and TIM6.
     template <int template_id>
@@ -595,92 +426,58 @@ struct TimerEntries {
 
     // The label and description end with the mode bits, (TIMn_CCMR_OC1M).
     template <int template_id>
-    static constexpr Record forced_oc1_config_naming_ccmr[] = {
+    static constexpr auto forced_oc1_config_naming_ccmr = choice_call(
         entry(numbered<"强制TIMn通道1(OC1REF)输出电平(TIMn_CCMR_OC1M)">, numbered<"TIMn_ForcedOC1Config">, {.template_id = template_id, .clipboard_block = 300}),
-            prototype(numbered<"void TIMn_ForcedOC1Config(\n"
-                               "     TIMn_ForcedAction_TypeDef TIMn_ForcedAction);">),
-            description(),
-            group("参数1: 电平"), choice(1004, Timer::forced_action_list),
-            returns(no_return_ascii),
-            call(),
-    };
+        numbered<"void TIMn_ForcedOC1Config(\n"
+                 "     TIMn_ForcedAction_TypeDef TIMn_ForcedAction);">, "参数1: 电平",
+        choice(1004, Timer::forced_action_list), no_return_ascii);
 
     template <int template_id>
-    static constexpr Record forced_oc2_config_naming_ccmr[] = {
+    static constexpr auto forced_oc2_config_naming_ccmr = choice_call(
         entry(numbered<"强制TIMn通道2(OC2REF)输出电平(TIMn_CCMR_OC2M)">, numbered<"TIMn_ForcedOC2Config">, {.template_id = template_id, .clipboard_block = 300}),
-            prototype(numbered<"void TIMn_ForcedOC2Config(\n"
-                               "     TIMn_ForcedAction_TypeDef TIMn_ForcedAction);">),
-            description(),
-            group("参数1: 电平"), choice(1004, Timer::forced_action_list),
-            returns(no_return_ascii),
-            call(),
-    };
+        numbered<"void TIMn_ForcedOC2Config(\n"
+                 "     TIMn_ForcedAction_TypeDef TIMn_ForcedAction);">, "参数1: 电平",
+        choice(1004, Timer::forced_action_list), no_return_ascii);
 
     // The label names the register the description names.
     template <int template_id>
-    static constexpr Record oc2_polarity_config_label_as_description[] = {
+    static constexpr auto oc2_polarity_config_label_as_description = choice_call(
         entry(numbered<"输出比较2极性(TIMn_CCER1_CC2P)">, numbered<"TIMn_OC2PolarityConfig">, {.template_id = template_id, .clipboard_block = 300}),
-            prototype(numbered<"void TIMn_OC2PolarityConfig(\n"
-                               "     TIMn_OCPolarity_TypeDef TIMn_OCPolarity);">),
-            description(),
-            group("参数1: 极性"), choice(1004, Timer::oc2_polarity_list),
-            returns(no_return_ascii),
-            call(),
-    };
+        numbered<"void TIMn_OC2PolarityConfig(\n"
+                 "     TIMn_OCPolarity_TypeDef TIMn_OCPolarity);">, "参数1: 极性",
+        choice(1004, Timer::oc2_polarity_list), no_return_ascii);
 
     // The group says "重装载值" where TIM1 and TIM5 say "装载值".
     template <int template_id>
-    static constexpr Record set_autoreload_reload_value[] = {
+    static constexpr auto set_autoreload_reload_value = field_call(
         entry(numbered<"设置TIMn自动重寄存器的值(TIMn->ARR)">, numbered<"TIMn_SetAutoreload">, {.template_id = template_id, .clipboard_block = 100}),
-            prototype(numbered<"void TIMn_SetAutoreload(u16 Autoreload);">),
-            description(),
-            group("参数1: 重装载值"), text_field(1005, "0x0000"),
-            returns(no_return),
-            call(),
-    };
+        numbered<"void TIMn_SetAutoreload(u16 Autoreload);">, "参数1: 重装载值", text_field(1005, "0x0000"), no_return);
 
     // The library's declarations of the capture prescaler setters are shown
     // without their return type.
     template <int template_id>
-    static constexpr Record set_ic1_prescaler_no_return_type[] = {
+    static constexpr auto set_ic1_prescaler_no_return_type = choice_call(
         entry(numbered<"设置TIMn输入捕捉1分频器(TIMn_CCMR_IC1PSC)">, numbered<"TIMn_SetIC1Prescaler">, {.template_id = template_id, .clipboard_block = 300}),
-            prototype(numbered<"TIMn_SetIC1Prescaler(TIMn_ICPSC_TypeDef TIMn_IC1Prescaler);">),
-            description(),
-            group("参数1: 分频值"), choice(1004, Timer::input_prescaler_list),
-            returns(no_return_ascii),
-            call(),
-    };
+        numbered<"TIMn_SetIC1Prescaler(TIMn_ICPSC_TypeDef TIMn_IC1Prescaler);">, "参数1: 分频值",
+        choice(1004, Timer::input_prescaler_list), no_return_ascii);
 
     template <int template_id>
-    static constexpr Record set_ic2_prescaler_no_return_type[] = {
+    static constexpr auto set_ic2_prescaler_no_return_type = choice_call(
         entry(numbered<"设置TIMn输入捕捉2分频器(TIMn_CCMR_IC2PSC)">, numbered<"TIMn_SetIC2Prescaler">, {.template_id = template_id, .clipboard_block = 300}),
-            prototype(numbered<"TIMn_SetIC2Prescaler(TIMn_ICPSC_TypeDef TIMn_IC2Prescaler);">),
-            description(),
-            group("参数1: 分频值"), choice(1004, Timer::input_prescaler_list),
-            returns(no_return_ascii),
-            call(),
-    };
+        numbered<"TIMn_SetIC2Prescaler(TIMn_ICPSC_TypeDef TIMn_IC2Prescaler);">, "参数1: 分频值",
+        choice(1004, Timer::input_prescaler_list), no_return_ascii);
 
     // The description has no "的".
     template <int template_id>
-    static constexpr Record get_capture2_short[] = {
+    static constexpr auto get_capture2_short = value_read(
         entry(numbered<"获取TIMn输入捕捉2值">, numbered<"TIMn_GetCapture2">, {.template_id = template_id, .clipboard_block = 100}),
-            prototype(numbered<"u16 TIMn_GetCapture2(void);">),
-            description(),
-            no_params(),
-            returns(u16_return),
-            assigned_call("u16 u16_value"),
-    };
+        numbered<"u16 TIMn_GetCapture2(void);">, u16_return, "u16 u16_value");
 
     template <int template_id>
-    static constexpr Record get_prescaler[] = {
+    static constexpr auto get_prescaler = value_read(
         entry(numbered<"获取TIMn预分频值">, numbered<"TIMn_GetPrescaler">, {.template_id = template_id, .clipboard_block = 100}),
-            prototype(numbered<"TIMn_Prescaler_TypeDef  TIMn_GetPrescaler(void);">),
-            description(),
-            no_params(),
-            returns(u16_return),
-            assigned_call(numbered<"TIMn_Prescaler_TypeDef psc">),
-    };
+        numbered<"TIMn_Prescaler_TypeDef  TIMn_GetPrescaler(void);">, u16_return,
+        numbered<"TIMn_Prescaler_TypeDef psc">);
 
     // ---- the 8-bit timers: TIM4 and TIM6 ------------------------------------
 
@@ -698,54 +495,31 @@ struct TimerEntries {
 
     // The description names the bit "APPRE", the tree label "ARPE".
     template <int template_id>
-    static constexpr Record arr_preload_config_8bit[] = {
+    static constexpr auto arr_preload_config_8bit = switch_call(
         entry(numbered<"自动预装载允许位(TIMn_CR1_ARPE)">, numbered<"TIMn_ARRPreloadConfig">, {.template_id = template_id, .clipboard_block = 100}),
-            prototype(numbered<"void TIMn_ARRPreloadConfig(FunctionalState Newstate);">),
-            description(numbered<"自动预装载允许位(TIMn_CR1_APPRE)">),
-            group(param1_state), on_off(off, "允许", "禁止"),
-            returns(no_return_ascii),
-            call(),
-    };
+        numbered<"void TIMn_ARRPreloadConfig(FunctionalState Newstate);">, param1_state, on_off(off, "允许", "禁止"),
+        no_return_ascii, numbered<"自动预装载允许位(TIMn_CR1_APPRE)">);
 
     template <int template_id>
-    static constexpr Record set_counter_8bit[] = {
+    static constexpr auto set_counter_8bit = field_call(
         entry(numbered<"设置TIMn计数器寄存器的值(TIMn->CNTR)">, numbered<"TIMn_SetCounter">, {.template_id = template_id, .clipboard_block = 100}),
-            prototype(numbered<"void TIMn_SetCounter(u8 Counter);">),
-            description(),
-            group("参数1: 计数值"), text_field(1005, "0x00"),
-            returns(no_return),
-            call(),
-    };
+        numbered<"void TIMn_SetCounter(u8 Counter);">, "参数1: 计数值", text_field(1005, "0x00"), no_return);
 
     template <int template_id>
-    static constexpr Record set_autoreload_8bit[] = {
+    static constexpr auto set_autoreload_8bit = field_call(
         entry(numbered<"设置TIMn自动重寄存器的值(TIMn->ARR)">, numbered<"TIMn_SetAutoreload">, {.template_id = template_id, .clipboard_block = 100}),
-            prototype(numbered<"void TIMn_SetAutoreload(u8 Autoreload);">),
-            description(),
-            group("参数1: 重装载值"), text_field(1005, "0x00"),
-            returns(no_return),
-            call(),
-    };
+        numbered<"void TIMn_SetAutoreload(u8 Autoreload);">, "参数1: 重装载值", text_field(1005, "0x00"), no_return);
 
     template <int template_id>
-    static constexpr Record get_counter_8bit[] = {
+    static constexpr auto get_counter_8bit = value_read(
         entry(numbered<"获取TIMn计数器的值">, numbered<"TIMn_GetCounter">, {.template_id = template_id, .clipboard_block = 100}),
-            prototype(numbered<"u8 TIMn_GetCounter(void);">),
-            description(),
-            no_params(),
-            returns("返回值：8位无符号数值"),
-            assigned_call("u8 u8_value"),
-    };
+        numbered<"u8 TIMn_GetCounter(void);">, "返回值：8位无符号数值", "u8 u8_value");
 
     template <int template_id>
-    static constexpr Record get_prescaler_8bit[] = {
+    static constexpr auto get_prescaler_8bit = value_read(
         entry(numbered<"获取TIMn预分频值">, numbered<"TIMn_GetPrescaler">, {.template_id = template_id, .clipboard_block = 100}),
-            prototype(numbered<"TIMn_Prescaler_TypeDef  TIMn_GetPrescaler(void);">),
-            description(),
-            no_params(),
-            returns("返回值：8位无符号数值"),
-            assigned_call(numbered<"TIMn_Prescaler_TypeDef psc">),
-    };
+        numbered<"TIMn_Prescaler_TypeDef  TIMn_GetPrescaler(void);">, "返回值：8位无符号数值",
+        numbered<"TIMn_Prescaler_TypeDef psc">);
 };
 
 }  // namespace tavrelo::modules

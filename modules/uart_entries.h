@@ -180,14 +180,9 @@ struct UartEntries {
     // no synchronous mode parameter, so its box stays a single pick.
     static constexpr Picks sync_mode_picks = unit == '3' ? Picks::one : combinable;
 
-    static constexpr Record deinit[] = {
+    static constexpr auto deinit = bare_call(
         entry(numbered<"恢复UARTn相关寄存器到默认值">, numbered<"UARTn_DeInit">, {.template_id = template_at(1), .clipboard_block = 100}),
-            prototype(numbered<"void UARTn_DeInit(void);">),
-            description(numbered<"恢复 UARTn 寄存器到默认值">),
-            no_params(),
-            returns(no_return),
-            call(),
-    };
+        numbered<"void UARTn_DeInit(void);">, no_return, numbered<"恢复 UARTn 寄存器到默认值">);
 
     // Six groups in two columns: parameters 1, 3 and 5 on the left, 2, 4 and
     // 6 on the right. The first two captions name their registers without
@@ -206,14 +201,9 @@ struct UartEntries {
             call(),
     };
 
-    static constexpr Record cmd[] = {
+    static constexpr auto cmd = switch_call(
         entry(numbered<"启用或关闭UARTn">, numbered<"UARTn_Cmd">, {.template_id = template_at(3), .clipboard_block = 100}),
-            prototype(numbered<"void UARTn_Cmd(FunctionalState NewState);">),
-            description(),
-            group(param1_new_state), on_off(off),
-            returns(no_return),
-            call(),
-    };
+        numbered<"void UARTn_Cmd(FunctionalState NewState);">, param1_new_state, on_off(off), no_return);
 
     // The module's only switch that opens on "启用".
     static constexpr Record it_config[] = {
@@ -227,195 +217,97 @@ struct UartEntries {
             call(),
     };
 
-    static constexpr Record half_duplex_cmd[] = {
+    static constexpr auto half_duplex_cmd = switch_call(
         entry(numbered<"启用或关闭UARTn半双工通信">, numbered<"UARTn_HalfDuplexCmd">, {.template_id = template_at(5), .clipboard_block = 100}),
-            prototype(numbered<"void UARTn_HalfDuplexCmd(FunctionalState NewState);">),
-            description(),
-            group(param1_new_state), on_off(off),
-            returns(no_return),
-            call(),
-    };
+        numbered<"void UARTn_HalfDuplexCmd(FunctionalState NewState);">, param1_new_state, on_off(off), no_return);
 
-    static constexpr Record irda_config[] = {
+    static constexpr auto irda_config = choice_call(
         entry(numbered<"配置红外低功耗模式(UARTn_CR5_IRLP)">, numbered<"UARTn_IrDAConfig">, {.template_id = template_at(6), .clipboard_block = 100}),
-            prototype(numbered<"void UARTn_IrDAConfig(UARTn_IrDAMode_TypeDef UARTn_IrDAMode);">),
-            description(),
-            group("参数1: 模式"), choice(1004, irda_mode_list),
-            returns(no_return),
-            call(),
-    };
+        numbered<"void UARTn_IrDAConfig(UARTn_IrDAMode_TypeDef UARTn_IrDAMode);">, "参数1: 模式",
+        choice(1004, irda_mode_list), no_return);
 
-    static constexpr Record irda_cmd[] = {
+    static constexpr auto irda_cmd = switch_call(
         entry(numbered<"启用或关闭红外功能(UARTn_CR5_IREN)">, numbered<"UARTn_IrDACmd">, {.template_id = template_at(7), .clipboard_block = 100}),
-            prototype(numbered<"void UARTn_IrDACmd(FunctionalState NewState);">),
-            description(),
-            group(param1_new_state), on_off(off),
-            returns(no_return),
-            call(),
-    };
+        numbered<"void UARTn_IrDACmd(FunctionalState NewState);">, param1_new_state, on_off(off), no_return);
 
-    static constexpr Record lin_break_detection_config[] = {
+    static constexpr auto lin_break_detection_config = choice_call(
         entry(numbered<"设置LIN断开符检测长度(UARTn_CR4_LBDL)">, numbered<"UARTn_LINBreakDetectionConfig">, {.template_id = template_at(8), .clipboard_block = 100}),
-            prototype(numbered<"void UARTn_LINBreakDetectionConfig(...);">),
-            description(),
-            group("参数1:长度"), choice(1004, lin_break_length_list),
-            returns(no_return),
-            call(),
-    };
+        numbered<"void UARTn_LINBreakDetectionConfig(...);">, "参数1:长度", choice(1004, lin_break_length_list),
+        no_return);
 
-    static constexpr Record lin_cmd[] = {
+    static constexpr auto lin_cmd = switch_call(
         entry(numbered<"启用或关闭LIN模式(UARTn_CR3_LINEN)">, numbered<"UARTn_LINCmd">, {.template_id = template_at(9), .clipboard_block = 100}),
-            prototype(numbered<"void UARTn_LINCmd(FunctionalState NewState);">),
-            description(),
-            group(param1_new_state), on_off(off),
-            returns(no_return),
-            call(),
-    };
+        numbered<"void UARTn_LINCmd(FunctionalState NewState);">, param1_new_state, on_off(off), no_return);
 
-    static constexpr Record smart_card_cmd[] = {
+    static constexpr auto smart_card_cmd = switch_call(
         entry(numbered<"启用或关闭智能卡模式(UARTn_CR5_SCEN)">, numbered<"UARTn_SmartCardCmd">, {.template_id = template_at(10), .clipboard_block = 100}),
-            prototype(numbered<"void UARTn_SmartCardCmd(FunctionalState NewState);">),
-            description(),
-            group(param1_new_state), on_off(off),
-            returns(no_return),
-            call(),
-    };
+        numbered<"void UARTn_SmartCardCmd(FunctionalState NewState);">, param1_new_state, on_off(off), no_return);
 
-    static constexpr Record smart_card_nack_cmd[] = {
+    static constexpr auto smart_card_nack_cmd = switch_call(
         entry(numbered<"启用或关闭智能卡NACK(UARTn_CR5_NACK)">, numbered<"UARTn_SmartCardNACKCmd">, {.template_id = template_at(11), .clipboard_block = 100}),
-            prototype(numbered<"void UARTn_SmartCardNACKCmd(FunctionalState NewState);">),
-            description(),
-            group(param1_new_state), on_off(off),
-            returns(no_return),
-            call(),
-    };
+        numbered<"void UARTn_SmartCardNACKCmd(FunctionalState NewState);">, param1_new_state, on_off(off), no_return);
 
-    static constexpr Record wake_up_config[] = {
+    static constexpr auto wake_up_config = choice_call(
         entry(numbered<"设置唤醒方式(UARTn_CR1_WAKE)">, numbered<"UARTn_WakeUpConfig">, {.template_id = template_at(12), .clipboard_block = 100}),
-            prototype(numbered<"void UARTn_WakeUpConfig(UARTn_WakeUp_TypeDef UARTn_WakeUp);">),
-            description(),
-            group("1:唤醒方式"), choice(1004, wake_up_list),
-            returns(no_return),
-            call(),
-    };
+        numbered<"void UARTn_WakeUpConfig(UARTn_WakeUp_TypeDef UARTn_WakeUp);">, "1:唤醒方式",
+        choice(1004, wake_up_list), no_return);
 
-    static constexpr Record receiver_wake_up_cmd[] = {
+    static constexpr auto receiver_wake_up_cmd = switch_call(
         entry(numbered<"启用或关闭接收唤醒(UARTn_CR2_RWU)">, numbered<"UARTn_ReceiverWakeUpCmd">, {.template_id = template_at(13), .clipboard_block = 100}),
-            prototype(numbered<"void UARTn_ReceiverWakeUpCmd(FunctionalState NewState);">),
-            description(),
-            group(param1_new_state), on_off(off),
-            returns(no_return),
-            call(),
-    };
+        numbered<"void UARTn_ReceiverWakeUpCmd(FunctionalState NewState);">, param1_new_state, on_off(off), no_return);
 
-    static constexpr Record receive_data8[] = {
+    static constexpr auto receive_data8 = value_read(
         entry("接收一个8位的数据", numbered<"UARTn_ReceiveData8">, {.template_id = template_at(14), .clipboard_block = 100}),
-            prototype(numbered<"u8 UARTn_ReceiveData8(void);">),
-            description(),
-            no_params(),
-            returns("返回值：8位无符号值"),
-            assigned_call("u8 u8_data"),
-    };
+        numbered<"u8 UARTn_ReceiveData8(void);">, "返回值：8位无符号值", "u8 u8_data");
 
-    static constexpr Record receive_data9[] = {
+    static constexpr auto receive_data9 = value_read(
         entry("接收一个9位的数据", numbered<"UARTn_ReceiveData9">, {.template_id = template_at(15), .clipboard_block = 100}),
-            prototype(numbered<"u16 UARTn_ReceiveData9(void);">),
-            description(),
-            no_params(),
-            returns("返回值：16位无符号值"),
-            assigned_call("u16 u16_data"),
-    };
+        numbered<"u16 UARTn_ReceiveData9(void);">, "返回值：16位无符号值", "u16 u16_data");
 
-    static constexpr Record send_data8[] = {
+    static constexpr auto send_data8 = field_call(
         entry("发送一个8位的数据", numbered<"UARTn_SendData8">, {.template_id = template_at(16), .clipboard_block = 300}),
-            prototype(numbered<"void UARTn_SendData8(u8 Data);">),
-            description(),
-            group("参数1:8位数据"), text_field(1005, "0x00"),
-            returns(no_return),
-            call(),
-    };
+        numbered<"void UARTn_SendData8(u8 Data);">, "参数1:8位数据", text_field(1005, "0x00"), no_return);
 
-    static constexpr Record send_data9[] = {
+    static constexpr auto send_data9 = field_call(
         entry("发送一个9位的数据", numbered<"UARTn_SendData9">, {.template_id = template_at(17), .clipboard_block = 300}),
-            prototype(numbered<"void UARTn_SendData9(u16 Data);">),
-            description(),
-            group("参数1:9位数据"), text_field(1005, "0x0000"),
-            returns(no_return),
-            call(),
-    };
+        numbered<"void UARTn_SendData9(u16 Data);">, "参数1:9位数据", text_field(1005, "0x0000"), no_return);
 
-    static constexpr Record send_break[] = {
+    static constexpr auto send_break = bare_call(
         entry(numbered<"发送断开帧(UARTn_CR2_SBK)">, numbered<"UARTn_SendBreak">, {.template_id = template_at(18), .clipboard_block = 100}),
-            prototype(numbered<"void UARTn_SendBreak(void);">),
-            description(),
-            no_params(),
-            returns(no_return),
-            call(),
-    };
+        numbered<"void UARTn_SendBreak(void);">, no_return);
 
-    static constexpr Record set_address[] = {
+    static constexpr auto set_address = field_call(
         entry(numbered<"设置UARTn的节点的地址(UARTn_CR4_ADD)">, numbered<"UARTn_SetAddress">, {.template_id = template_at(19), .clipboard_block = 300}),
-            prototype(numbered<"void UARTn_SetAddress(u8 UARTn_Address);">),
-            description(),
-            group("参数1:8位地址值"), text_field(1005, "0x00"),
-            returns(no_return),
-            call(),
-    };
+        numbered<"void UARTn_SetAddress(u8 UARTn_Address);">, "参数1:8位地址值", text_field(1005, "0x00"), no_return);
 
-    static constexpr Record set_guard_time[] = {
+    static constexpr auto set_guard_time = field_call(
         entry(numbered<"设置UARTn的保护时间(UARTn_GTR)">, numbered<"UARTn_SetGuardTime">, {.template_id = template_at(20), .clipboard_block = 300}),
-            prototype(numbered<"void UARTn_SetGuardTime(u8 UARTn_GuardTime);">),
-            description(),
-            group("参数1:8位数据"), text_field(1005, "0x00"),
-            returns(no_return),
-            call(),
-    };
+        numbered<"void UARTn_SetGuardTime(u8 UARTn_GuardTime);">, "参数1:8位数据", text_field(1005, "0x00"), no_return);
 
-    static constexpr Record set_prescaler[] = {
+    static constexpr auto set_prescaler = field_call(
         entry(numbered<"设置分频值(UARTn_PSCR)">, numbered<"UARTn_SetPrescaler">, {.template_id = template_at(21), .clipboard_block = 300}),
-            prototype(numbered<"void UARTn_SetPrescaler(u8 UARTn_Prescaler);">),
-            description(),
-            group("参数1:8位数据"), text_field(1005, "0x00"),
-            returns(no_return),
-            call(),
-    };
+        numbered<"void UARTn_SetPrescaler(u8 UARTn_Prescaler);">, "参数1:8位数据", text_field(1005, "0x00"), no_return);
 
-    static constexpr Record get_flag_status[] = {
+    static constexpr auto get_flag_status = status_query(
         entry("获得指定标志位置位状态", numbered<"UARTn_GetFlagStatus">, {.template_id = template_at(22), .clipboard_block = 200}),
-            prototype(numbered<"FlagStatus UARTn_GetFlagStatus(UARTn_Flag_TypeDef UARTn_FLAG);">),
-            description(),
-            group("1:标志"), choice(1004, flag_list),
-            returns(set_status_return),
-            assigned_call("FlagStatus fs", "//fs=RESET or SET"),
-    };
+        numbered<"FlagStatus UARTn_GetFlagStatus(UARTn_Flag_TypeDef UARTn_FLAG);">, "1:标志", choice(1004, flag_list),
+        set_status_return, "FlagStatus fs", "//fs=RESET or SET");
 
-    static constexpr Record clear_flag[] = {
+    static constexpr auto clear_flag = choice_call(
         entry("清除指定标志位", numbered<"UARTn_ClearFlag">, {.template_id = template_at(23), .clipboard_block = 200}),
-            prototype(numbered<"void UARTn_ClearFlag(UARTn_Flag_TypeDef UARTn_FLAG);">),
-            description(),
-            group("1:标志"), choice(1004, clearable_flag_list, combinable),
-            returns(no_return),
-            call(),
-    };
+        numbered<"void UARTn_ClearFlag(UARTn_Flag_TypeDef UARTn_FLAG);">, "1:标志",
+        choice(1004, clearable_flag_list, combinable), no_return);
 
     // The function returns the interrupt's ITStatus, and the return line says so.
-    static constexpr Record get_it_status[] = {
+    static constexpr auto get_it_status = status_query(
         entry("获得指定中断触发状态", numbered<"UARTn_GetITStatus">, {.template_id = template_at(24), .clipboard_block = 100}),
-            prototype(numbered<"ITStatus UARTn_GetITStatus(UARTn_IT_TypeDef UARTn_IT);">),
-            description(),
-            group("1:中断"), choice(1004, interrupt_state_list),
-            returns(interrupt_status_return),
-            assigned_call("ITStatus its", "//its=RESET or SET"),
-    };
+        numbered<"ITStatus UARTn_GetITStatus(UARTn_IT_TypeDef UARTn_IT);">, "1:中断",
+        choice(1004, interrupt_state_list), interrupt_status_return, "ITStatus its", "//its=RESET or SET");
 
-    static constexpr Record clear_it_pending_bit[] = {
+    static constexpr auto clear_it_pending_bit = choice_call(
         entry("清除指定的中断标志", numbered<"UARTn_ClearITPendingBit">, {.template_id = template_at(25), .clipboard_block = 100}),
-            prototype(numbered<"void UARTn_ClearITPendingBit(UARTn_IT_TypeDef UARTn_IT);">),
-            description(),
-            group("1:中断"), choice(1004, pending_interrupt_list),
-            returns(no_return),
-            call(),
-    };
+        numbered<"void UARTn_ClearITPendingBit(UARTn_IT_TypeDef UARTn_IT);">, "1:中断",
+        choice(1004, pending_interrupt_list), no_return);
 
     // UART2 and UART3 only.
     static constexpr Record lin_config[] = {

@@ -8,7 +8,7 @@ namespace {
 
 // ---- entries, in tree order ------------------------------------------------
 
-constexpr Record records[] = {
+constexpr auto records = module_table(
     entry("初始化WWDG", "WWDG_Init", {.clipboard_block = 150}),
         prototype("void WWDG_Init(u8 Counter, u8 WindowValue);"),
         description(),
@@ -17,34 +17,18 @@ constexpr Record records[] = {
         returns(no_return),
         call(),
 
-    entry("设置WWDG计数器值", "WWDG_SetCounter", {.clipboard_block = 150}),
-        prototype("void WWDG_SetCounter(u8 Counter);"),
-        description(),
-        group("参数1:8位计数值"), text_field(1005, "0x00"),
-        returns(no_return),
-        call(),
+    field_call(entry("设置WWDG计数器值", "WWDG_SetCounter", {.clipboard_block = 150}), "void WWDG_SetCounter(u8 Counter);",
+               "参数1:8位计数值", text_field(1005, "0x00"), no_return),
 
-    entry("返回计数值", "WWDG_GetCounter", {.clipboard_block = 100}),
-        prototype("u8 WWDG_GetCounter(void);"),
-        description(),
-        no_params(),
-        returns("返回值：8位计数值"),
-        assigned_call("u8 u8_value"),
+    value_read(entry("返回计数值", "WWDG_GetCounter", {.clipboard_block = 100}), "u8 WWDG_GetCounter(void);",
+               "返回值：8位计数值", "u8 u8_value"),
 
-    entry("产生看门狗复位(WWDG_CR_WDGA)", "WWDG_SWReset", {.clipboard_block = 100}),
-        prototype("void WWDG_SWReset(void);"),
-        description(),
-        no_params(),
-        returns(no_return),
-        call(),
+    bare_call(entry("产生看门狗复位(WWDG_CR_WDGA)", "WWDG_SWReset", {.clipboard_block = 100}), "void WWDG_SWReset(void);",
+              no_return),
 
-    entry("设置窗口寄存器值", "WWDG_SetWindowValue", {.clipboard_block = 150}),
-        prototype("void WWDG_SetWindowValue(u8 WindowValue);"),
-        description(),
-        group("参数1:8位数值"), text_field(1005, "0x00"),
-        returns(no_return),
-        call(),
-};
+    field_call(entry("设置窗口寄存器值", "WWDG_SetWindowValue", {.clipboard_block = 150}),
+               "void WWDG_SetWindowValue(u8 WindowValue);", "参数1:8位数值", text_field(1005, "0x00"), no_return)
+);
 
 }  // namespace
 

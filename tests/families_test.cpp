@@ -5,6 +5,7 @@
 
 #include "catalogue/gbk.h"
 #include "catalogue/panel_state.h"
+#include "catalogue/panel_view.h"
 
 namespace tavrelo {
 namespace {
@@ -71,6 +72,52 @@ TEST(Families, EachShapeAsThePanelOpensAndAfterSettings) {
     for (const Case& c : cases) {
         SCOPED_TRACE(demo_entry(c.position).function());
         EXPECT_EQ(snippet_after(c.position, c.settings), c.expected);
+    }
+}
+
+// The common shapes declared by their families: each writes its shape's
+// panel and snippet, and the description is the label unless given.
+constexpr auto family_records = module_table(
+    bare_call(entry("复位", "FAM_DeInit", {.clipboard_block = 100}), "void FAM_DeInit(void);", "返回值：无"),
+    value_read(entry("读值", "FAM_GetCounter", {.clipboard_block = 100}), "u16 FAM_GetCounter(void);", "返回值：计数",
+               "u16 counter", "//counter", "读取计数器"),
+    switch_call(entry("开关", "FAM_Cmd", {.clipboard_block = 100}), "void FAM_Cmd(FunctionalState NewState);",
+                "参数1: 新的状态", on_off(on), "返回值：无"),
+    choice_call(entry("模式", "FAM_SetMode", {.clipboard_block = 100}), "void FAM_SetMode(FAM_Mode_TypeDef Mode);",
+                "参数1: 模式", choice(1004, mode_list), "返回值：无", "设置模式"),
+    field_call(entry("计数", "FAM_SetCounter", {.clipboard_block = 100}), "void FAM_SetCounter(u16 Counter);",
+               "参数1: 计数值", text_field(1005, "0x0000"), "返回值：无"),
+    status_query(entry("状态", "FAM_GetFlagStatus", {.clipboard_block = 100}),
+                 "FlagStatus FAM_GetFlagStatus(FAM_Mode_TypeDef Flag);", "参数1: 标志", choice(1004, mode_list),
+                 "返回值：状态", "FlagStatus fs"));
+const Module families{"族", "FAM", family_records};
+
+TEST(Families, EachFamilyWritesItsShape) {
+    using R = PanelPiece::Role;
+    const std::vector<R> no_parameter{R::prototype, R::description, R::params_line, R::returns};
+    const std::vector<R> one_group{R::prototype, R::description, R::group, R::returns};
+    const struct {
+        const char* description;
+        std::vector<R> roles;
+        const char* snippet;
+    } cases[] = {
+        {"复位", no_parameter, "FAM_DeInit();\r\n"},
+        {"读取计数器", no_parameter, "u16 counter;\r\ncounter = FAM_GetCounter();\r\n//counter\r\n"},
+        {"开关", one_group, "FAM_Cmd(ENABLE);\r\n"},
+        {"设置模式", one_group, "FAM_SetMode(DEMO_MODE_A);\r\n"},
+        {"计数", one_group, "FAM_SetCounter(0x0000);\r\n"},
+        {"状态", one_group, "FlagStatus fs;\r\nfs = FAM_GetFlagStatus(DEMO_MODE_A);\r\n"},
+    };
+    ASSERT_EQ(families.size(), static_cast<int>(std::size(cases)));
+    for (const Entry& entry : families) {
+        SCOPED_TRACE(entry.function());
+        const auto& c = cases[entry.position() - 1];
+        const PanelView view = panel_view(entry);
+        std::vector<R> roles;
+        for (const PanelPiece& piece : view.pieces) roles.push_back(piece.role);
+        EXPECT_EQ(roles, c.roles);
+        EXPECT_EQ(view.description, c.description);
+        EXPECT_EQ(build_snippet(entry, PanelState(entry)), c.snippet);
     }
 }
 
