@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/device.h"
 #include "catalogue/edition.h"
 #include "catalogue/entry_json.h"
 #include "catalogue/keys.h"
@@ -31,7 +32,7 @@ std::vector<std::string_view> lines_of(std::string_view text) {
     return lines;
 }
 
-// Unknown names and values are left at their defaults: an old page's saved
+// Unknown names and values are left as they were: an old page's saved
 // settings never stop a newer core.
 Settings page_settings_of(std::string_view text, Settings settings = {}) {
     for (std::string_view line : lines_of(text)) {
@@ -42,15 +43,34 @@ Settings page_settings_of(std::string_view text, Settings settings = {}) {
             if (const auto edition = edition_named(value)) settings.edition = *edition;
         } else if (name == "casts") {
             settings.casts = value == "1";
+        } else if (name == "device") {
+            if (const auto device = device_named(value)) settings.device = *device;
         }
     }
     return settings;
+}
+
+// The settings after the page's change, through the core's rules (a device
+// brings its edition, an edition may send the device back to all), and what
+// those rules did besides.
+SettingsChange changed_settings(const Settings& now, std::string_view text) {
+    const Settings wanted = page_settings_of(text, now);
+    SettingsChange change{now, {}};
+    auto add = [&](SettingsChange next) {
+        change.settings = next.settings;
+        if (!next.notice.empty()) change.notice = next.notice;
+    };
+    if (!(wanted.edition == now.edition)) add(with_edition(change.settings, wanted.edition));
+    if (wanted.device != now.device) add(with_device(change.settings, wanted.device));
+    change.settings.casts = wanted.casts;
+    return change;
 }
 
 void write_settings(JsonWriter& json, const Settings& settings) {
     json.begin_object()
         .key("edition").value(edition_name(settings.edition))
         .key("casts").value(settings.casts)
+        .key("device").value(device_name(settings.device))
         .end_object();
 }
 
@@ -122,29 +142,40 @@ std::string settings_json() {
     const Settings defaults;
     JsonWriter json;
     json.begin_object();
-    json.key("edition").begin_object().key("value").value(edition_name(defaults.edition));
-    json.key("values").begin_array().value(edition_name(Edition::classic)).value(edition_name(Edition::v23)).end_array();
-    json.end_object();
+    json.key("edition").begin_object().key("value").value(edition_name(defaults.edition)).key("values").begin_array();
+    for (const Edition& edition : editions())
+        json.begin_object().key("name").value(edition.name()).key("caption").value(edition.caption()).end_object();
+    json.end_array().end_object();
     json.key("casts").begin_object().key("value").value(defaults.casts).end_object();
+    json.key("device").begin_object().key("value").value(device_name(defaults.device)).key("values").begin_array();
+    json.begin_object().key("name").value(all_devices_name).key("caption").value(all_devices_caption).end_object();
+    for (const Device& device : devices())
+        json.begin_object()
+            .key("name").value(device.name)
+            .key("caption").value(device_caption(&device))
+            .key("family").value(device.family)
+            .end_object();
+    json.end_array().end_object();
     json.end_object();
     return json.str();
 }
 
 std::string tree_json(std::string_view page_settings) {
     const Catalogue& c = catalogue();
-    const Edition edition = page_settings_of(page_settings).edition;
+    const Settings settings = settled(page_settings_of(page_settings));
     JsonWriter json;
     json.begin_object().key("title").value(c.title);
     json.key("about").begin_object().key("label").value(c.about.label).end_object();
     json.key("modules").begin_array();
-    for (const Module* module : c.modules) {
+    for (const Module* module : offered_modules(c, settings)) {
         json.begin_object().key("module").value(module->name).key("label").value(module->label);
         json.key("entries").begin_array();
-        for (const Entry& e : entries(*module, edition)) {
+        for (const Entry& e : entries(*module, settings)) {
             json.begin_object()
                 .key("position").value(e.position())
                 .key("label").value(e.label())
-                .key("function").value(e.function());
+                .key("function").value(e.function())
+                .key("tip").value(function_tip(e));
             if (!e.writes_snippet()) json.key("absent").value(true);
             json.end_object();
         }
@@ -210,6 +241,7 @@ std::string act(std::string_view action, std::string_view argument, std::optiona
     bool ok = true;
     bool new_panel = false;
     std::optional<std::string> clipboard;
+    std::string settings_notice;  // what a settings change did besides
     using R = PanelState::Result;
 
     if (action == "restore") {
@@ -231,7 +263,9 @@ std::string act(std::string_view action, std::string_view argument, std::optiona
         ok = id_and_number(argument, id, number) &&
              (action == "toggle" ? session.toggle_pick(id, number) == R::ok : session.step(id, number));
     } else if (action == "settings") {
-        session.set_settings(page_settings_of(argument, session.settings()));
+        const SettingsChange change = changed_settings(session.settings(), argument);
+        session.set_settings(change.settings);
+        settings_notice = change.notice;
         new_panel = true;
     } else if (action == "reset") {
         session.reset_panel();
@@ -260,7 +294,9 @@ std::string act(std::string_view action, std::string_view argument, std::optiona
 
     JsonWriter json;
     json.begin_object();
-    json.key("ok").value(ok).key("notice").value(session.notice()).key("reference").value(session.reference());
+    std::string notice = session.notice();
+    if (!settings_notice.empty()) notice = notice.empty() ? settings_notice : settings_notice + "；" + notice;
+    json.key("ok").value(ok).key("notice").value(notice).key("reference").value(session.reference());
     json.key("settings");
     write_settings(json, session.settings());
     json.key("can_undo").value(session.can_undo()).key("can_redo").value(session.can_redo());

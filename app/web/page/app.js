@@ -11,7 +11,7 @@ import { followHash, showAddress } from './routing.js';
 import { initSearch } from './search.js';
 import { renderSettings } from './settings.js';
 import { act, state, take } from './state.js';
-import { fillTree, initTree } from './tree.js';
+import { fillTree, initTree, treeKey } from './tree.js';
 
 /** @typedef {import('./core.js').SettingsInfo} SettingsInfo */
 /** @typedef {import('./core.js').Tree} Tree */
@@ -37,7 +37,7 @@ async function start() {
   // The tree fills at once from the first answers; the core compiles meanwhile.
   const first = firstAnswers();
   if (first) {
-    fillTree(first.tree, first.settings.edition.value);
+    fillTree(first.tree, treeKey({ edition: first.settings.edition.value, casts: false, device: first.settings.device.value }));
     setAboutLabel(first.tree.about.label);
     performance.mark('tree-filled');  // the benchmark reads these two marks
   }
@@ -46,8 +46,9 @@ async function start() {
   performance.mark('core-ready');
   const info = core.settings();
   if (!first) {
-    const tree = core.tree({ edition: info.edition.value, casts: info.casts.value });
-    fillTree(tree, info.edition.value);
+    const defaults = { edition: info.edition.value, casts: info.casts.value, device: info.device.value };
+    const tree = core.tree(defaults);
+    fillTree(tree, treeKey(defaults));
     setAboutLabel(tree.about.label);
     performance.mark('tree-filled');
   }

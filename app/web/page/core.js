@@ -2,8 +2,8 @@
 // The core, compiled to WebAssembly: every answer comes from it as JSON.
 // tavrelo-core.js (loaded before this module) defines createTavreloCore.
 
-/** @typedef {{edition: string, casts: boolean}} PageSettings */
-/** @typedef {{position: number, label: string, function: string, absent?: boolean}} TreeEntry */
+/** @typedef {{edition: string, casts: boolean, device: string}} PageSettings */
+/** @typedef {{position: number, label: string, function: string, tip: string, absent?: boolean}} TreeEntry */
 /** @typedef {{title: string, about: {label: string}, modules: {module: string, label: string, entries: TreeEntry[]}[]}} Tree */
 /**
  * A hit; the runs cut its label and function name alternately into text not
@@ -11,7 +11,13 @@
  * @typedef {{module: string, position: number, label: string, function: string, label_runs: string[],
  *   function_runs: string[]}} Hit
  */
-/** @typedef {{edition: {value: string, values: string[]}, casts: {value: boolean}}} SettingsInfo */
+/** @typedef {{name: string, caption: string, family?: string}} SettingRow */
+/**
+ * The settings the core offers, with their defaults: the editions and the
+ * devices as the core's tables list them.
+ * @typedef {{edition: {value: string, values: SettingRow[]}, casts: {value: boolean},
+ *   device: {value: string, values: SettingRow[]}}} SettingsInfo
+ */
 /**
  * @typedef {{kind: 'radio', ids: number[], labels: string[]}
  *   | {kind: 'choice', id: number, combinable: boolean, type: string | null, items: [string, string][]}
@@ -39,7 +45,7 @@
 // Page settings as the core reads them.
 /** @param {PageSettings | null} settings */
 function pageLines(settings) {
-  return settings ? `edition=${settings.edition}\ncasts=${settings.casts ? 1 : 0}` : '';
+  return settings ? `edition=${settings.edition}\ncasts=${settings.casts ? 1 : 0}\ndevice=${settings.device}` : '';
 }
 
 // Instantiates the module that index.html began compiling.

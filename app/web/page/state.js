@@ -13,7 +13,7 @@ export const state = {
   /** @type {Core | null} */
   core: null,
   /** @type {PageSettings} the settings the session holds */
-  page: { edition: 'classic', casts: false },
+  page: { edition: '', casts: false, device: '' },
   /** the open entry, "CLK:10", or '' for About */
   reference: '',
   /** @type {Answer | null} the session's last answer */

@@ -8,11 +8,15 @@ import { onAnswer, state } from './state.js';
 
 /** @type {Map<string, HTMLAnchorElement>} reference -> tree link */
 const links = new Map();
-let treeEdition = '';
+let treeSettings = '';
 
-/** @param {Tree} tree @param {string} edition */
-export function fillTree(tree, edition) {
-  treeEdition = edition;
+// Which tree the settings show: the edition's, narrowed to the device.
+/** @param {import('./core.js').PageSettings} settings */
+export const treeKey = (settings) => `${settings.edition} ${settings.device}`;
+
+/** @param {Tree} tree @param {string} key the settings' treeKey */
+export function fillTree(tree, key) {
+  treeSettings = key;
   $('title').textContent = tree.title;
   document.title = tree.title;
   links.clear();
@@ -29,7 +33,7 @@ export function fillTree(tree, edition) {
       const reference = `${module.module}:${entry.position}`;
       const link = element('a', '', entry.label);
       link.href = '#' + reference;
-      link.title = entry.function;
+      link.title = entry.tip;
       if (entry.absent) link.classList.add('absent');
       links.set(reference, link);
       node.append(link);
@@ -40,8 +44,8 @@ export function fillTree(tree, edition) {
   markInTree(state.reference || 'about');
 }
 
-/** @returns {string} the edition the tree shows */
-export const treeShows = () => treeEdition;
+/** @returns {string} the treeKey of the settings the tree shows */
+export const treeShows = () => treeSettings;
 
 /** @param {string} reference */
 export function markInTree(reference) {

@@ -432,6 +432,26 @@ try:
     check("edition back to classic", pane() == cli_snippet("UART3:2"), pane())
     show_settings()
 
+    # ---- device: the tree and the lists narrow to what it has ------------------------------------
+    open_page("#ITC:4")
+    show_settings()
+    entries_shown = lambda: js("return document.querySelectorAll('#tree details > a').length")
+    items = lambda: len(Select(driver.find_element(By.CSS_SELECTOR, "#panel select")).options)
+    Select(driver.find_element(By.ID, "setting-edition")).select_by_value("2.3")
+    whole = (entries_shown(), items())  # every device, in the edition the device's facts are of
+    Select(driver.find_element(By.ID, "setting-edition")).select_by_value("classic")
+    Select(driver.find_element(By.ID, "setting-device")).select_by_value("STM8S003")
+    wait.until(lambda d: entries_shown() < whole[0])
+    narrowed = (entries_shown(), items(), driver.find_element(By.ID, "setting-edition").get_attribute("value"),
+                driver.find_element(By.ID, "status").text)
+    check("device STM8S003: a smaller tree, a shorter list, its edition, and the status says why",
+          narrowed[0] < whole[0] and narrowed[1] < whole[1] and narrowed[2] == "2.3" and
+          narrowed[3].startswith("已改用 V2.3 写法"), f"{whole} -> {narrowed}")
+    Select(driver.find_element(By.ID, "setting-device")).select_by_value("all")
+    Select(driver.find_element(By.ID, "setting-edition")).select_by_value("classic")
+    wait.until(lambda d: entries_shown() == 505)
+    show_settings()
+
     # ---- the pane across a reload -------------------------------------------------------
     open_page("#CLK:3")
     copy_all()

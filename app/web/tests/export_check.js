@@ -34,7 +34,7 @@ create({ wasmBinary: fs.readFileSync(path.resolve(dir, 'tavrelo-core.wasm')) }).
   const theirs = JSON.stringify({ ...exported, modules: exported.modules }, null, 1) + '\n';
   const ours = JSON.stringify({ title: tree.title, library: exported.library, about: exported.about, modules }, null, 1) + '\n';
   const unordered = [];
-  for (const edition of ['classic', '2.3']) {
+  for (const { name: edition } of JSON.parse(call('tavrelo_settings')).edition.values) {
     const editionTree = JSON.parse(call('tavrelo_tree', `edition=${edition}`));
     for (const module of editionTree.modules) {
       for (const entry of module.entries) {

@@ -13,7 +13,7 @@ create({ wasmBinary: fs.readFileSync(path.resolve(dir, 'tavrelo-core.wasm')) }).
   const call = (name, ...args) => core.ccall(name, 'string', args.map(() => 'string'), args);
   const settings = JSON.parse(call('tavrelo_settings'));
   // The page's settings as the page gives them to the core (core.js, pageLines).
-  const lines = `edition=${settings.edition.value}\ncasts=${settings.casts.value ? 1 : 0}`;
+  const lines = `edition=${settings.edition.value}\ncasts=${settings.casts.value ? 1 : 0}\ndevice=${settings.device.value}`;
   const answers = { settings, tree: JSON.parse(call('tavrelo_tree', lines)) };
   // "<" escaped: the text goes inside a script element.
   fs.writeFileSync(out, JSON.stringify(answers).replace(/</g, '\\u003c'));
