@@ -156,23 +156,20 @@ class PanelBuilder {
 public:
     explicit PanelBuilder(Panel& panel) : panel_(panel), layout_(new QVBoxLayout(&panel)) {}
 
-    // The fixed texts and the groups in the order the core lays them out,
-    // the groups' contents from the core's view.
+    // The panel's pieces top to bottom, each drawn by its role; the groups
+    // side by side in as many columns as the core's layout gives them.
     void build() {
         const Entry& entry = panel_.entry_;
         const PanelView view = panel_view(entry, panel_.session_.settings());
-        const PanelLayout layout = layout_panel(entry);
-        columns_ = group_columns(layout);
-        int built = -1;
-        for (const LayoutItem& item : layout.items) {
-            if (item.group > built) {
-                built = item.group;
-                add_group(view.groups[static_cast<std::size_t>(built)]);
-            } else if (item.group < 0 && item.kind == LayoutItem::Kind::text) {
-                if (item.text == view.prototype)
-                    add_prototype(qstring(item.text));
-                else
-                    add_text(qstring(item.text));
+        columns_ = group_columns(layout_panel(entry));
+        for (const PanelPiece& piece : view.pieces) {
+            switch (piece.role) {
+            case PanelPiece::Role::prototype: add_prototype(qstring(piece.text)); break;
+            case PanelPiece::Role::group: add_group(view.groups[static_cast<std::size_t>(piece.group)]); break;
+            case PanelPiece::Role::description:
+            case PanelPiece::Role::params_line:
+            case PanelPiece::Role::note:
+            case PanelPiece::Role::returns: add_text(qstring(piece.text)); break;
             }
         }
         layout_->addStretch(1);
