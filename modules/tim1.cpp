@@ -371,36 +371,9 @@ constexpr auto counter_mode_config = choice_call(
     "     TIM1_CounterMode_TypeDef TIM1_CounterMode);", "参数1: 模式", choice(1004, Tim1::counter_mode_config_list),
     no_return_ascii);
 
-constexpr auto forced_oc4_config = choice_call(
-    entry("强制TIM1通道4(OC4REF)输出电平", "TIM1_ForcedOC4Config", {.template_id = 320, .clipboard_block = 300}),
-    "void TIM1_ForcedOC4Config(\n"
-    "     TIM1_ForcedAction_TypeDef TIM1_ForcedAction);", "参数1: 电平", choice(1004, Tim1::forced_action_list),
-    no_return_ascii);
-
 constexpr auto select_com = switch_call(
     entry("捕获/比较控制位的更新控制选择(TIM1_CR2_COMS)", "TIM1_SelectCOM", {.template_id = 322, .clipboard_block = 100}),
     "void TIM1_SelectCOM(FunctionalState Newstate);", param1_state, on_off(off, "允许", "禁止"), no_return_ascii);
-
-constexpr auto oc4_preload_config = switch_call(
-    entry("输出比较4预装载使能(TIM1_CCMR4_OC4PE)", "TIM1_OC4PreloadConfig", {.template_id = 327, .clipboard_block = 100}),
-    "void TIM1_OC4PreloadConfig(FunctionalState Newstate);", param1_state, on_off(off, "允许", "禁止"),
-    no_return_ascii);
-
-constexpr auto oc1_fast_config = switch_call(
-    entry("输出比较1快速使能(TIM1_CCMR1_OC1FE)", "TIM1_OC1FastConfig", {.template_id = 328, .clipboard_block = 100}),
-    "void TIM1_OC1FastConfig(FunctionalState Newstate);", param1_state, on_off(off, "允许", "禁止"), no_return_ascii);
-
-constexpr auto oc2_fast_config = switch_call(
-    entry("输出比较2快速使能(TIM1_CCMR2_OC2FE)", "TIM1_OC2FastConfig", {.template_id = 329, .clipboard_block = 100}),
-    "void TIM1_OC2FastConfig(FunctionalState Newstate);", param1_state, on_off(off, "允许", "禁止"), no_return_ascii);
-
-constexpr auto oc3_fast_config = switch_call(
-    entry("输出比较3快速使能(TIM1_CCMR3_OC3FE)", "TIM1_OC3FastConfig", {.template_id = 330, .clipboard_block = 100}),
-    "void TIM1_OC3FastConfig(FunctionalState Newstate);", param1_state, on_off(off, "允许", "禁止"), no_return_ascii);
-
-constexpr auto oc4_fast_config = switch_call(
-    entry("输出比较4快速使能(TIM1_CCMR4_OC4FE)", "TIM1_OC4FastConfig", {.template_id = 331, .clipboard_block = 100}),
-    "void TIM1_OC4FastConfig(FunctionalState Newstate);", param1_state, on_off(off, "允许", "禁止"), no_return_ascii);
 
 constexpr auto oc1n_polarity_config = choice_call(
     entry("输出比较1互补极性(TIM1_CCER1_CC1NP)", "TIM1_OC1NPolarityConfig", {.template_id = 334, .clipboard_block = 300}),
@@ -437,22 +410,17 @@ constexpr Record ccxn_cmd[] = {
         call(),
 };
 
-constexpr auto set_compare4 = field_call(
-    entry("设置TIM1捕捉比较4寄存器的值(TIM1->CCR4)", "TIM1_SetCompare4", {.template_id = 348, .clipboard_block = 100}),
-    "void TIM1_SetCompare4(u16 Compare4);", "参数1: 16位无符号值", text_field(1005, "0x0000"), no_return);
-
-constexpr auto set_ic4_prescaler = choice_call(
-    entry("设置TIM1输入捕捉4分频器(TIM1_CCMR_IC4PSC)", "TIM1_SetIC4Prescaler", {.template_id = 352, .clipboard_block = 300}),
-    "void TIM1_SetIC4Prescaler(TIM1_ICPSC_TypeDef TIM1_IC4Prescaler);", "参数1: 分频值",
-    choice(1004, Tim1::input_prescaler_list), no_return_ascii);
-
-constexpr auto get_capture4 = value_read(
-    entry("获取TIM1输入捕捉4值", "TIM1_GetCapture4", {.template_id = 356, .clipboard_block = 100}),
-    "u16 TIM1_GetCapture4(void);", u16_return, "u16 u16_value", "", "获取TIM1输入捕捉4的值");
-
 constexpr auto get_prescaler = value_read(
     entry("获取TIM1预分频值", "TIM1_GetPrescaler", {.template_id = 358, .clipboard_block = 100}),
     "u16 TIM1_GetPrescaler(void);", u16_return, "u16 u16_value");
+
+// Only TIM1 has the fast output compare, on each of its four channels.
+template <char channel, int template_id>
+constexpr auto oc_fast_config = switch_call(
+    entry(tim::per_channel<"输出比较#快速使能(TIMn_CCMR#_OC#FE)", channel>, tim::per_channel<"TIMn_OC#FastConfig", channel>,
+          {.template_id = template_id, .clipboard_block = 100}),
+    tim::per_channel<"void TIMn_OC#FastConfig(FunctionalState Newstate);", channel>, param1_state,
+    on_off(off, "允许", "禁止"), no_return_ascii);
 
 // ---- the entries, in tree order ---------------------------------------------
 
@@ -485,21 +453,21 @@ constexpr auto records = module_table(
     tim::encoder_interface_config<314>,  // TIM1_EncoderInterfaceConfig
     prescaler_config,                    // TIM1_PrescalerConfig
     counter_mode_config,                 // TIM1_CounterModeConfig
-    tim::forced_oc1_config<317>,         // TIM1_ForcedOC1Config
-    tim::forced_oc2_config<318>,         // TIM1_ForcedOC2Config
-    tim::forced_oc3_config<319>,         // TIM1_ForcedOC3Config
-    forced_oc4_config,                   // TIM1_ForcedOC4Config
+    tim::forced_oc_config<'1', 317>,     // TIM1_ForcedOC1Config
+    tim::forced_oc_config<'2', 318>,     // TIM1_ForcedOC2Config
+    tim::forced_oc_config<'3', 319>,     // TIM1_ForcedOC3Config
+    tim::forced_oc_config<'4', 320>,     // TIM1_ForcedOC4Config
     tim::arr_preload_config<321>,        // TIM1_ARRPreloadConfig
     select_com,                          // TIM1_SelectCOM
     tim::cc_preload_control<323>,        // TIM1_CCPreloadControl
-    tim::oc1_preload_config<324>,        // TIM1_OC1PreloadConfig
-    tim::oc2_preload_config<325>,        // TIM1_OC2PreloadConfig
-    tim::oc3_preload_config<326>,        // TIM1_OC3PreloadConfig
-    oc4_preload_config,                  // TIM1_OC4PreloadConfig
-    oc1_fast_config,                     // TIM1_OC1FastConfig
-    oc2_fast_config,                     // TIM1_OC2FastConfig
-    oc3_fast_config,                     // TIM1_OC3FastConfig
-    oc4_fast_config,                     // TIM1_OC4FastConfig
+    tim::oc_preload_config<'1', 324>,    // TIM1_OC1PreloadConfig
+    tim::oc_preload_config<'2', 325>,    // TIM1_OC2PreloadConfig
+    tim::oc_preload_config<'3', 326>,    // TIM1_OC3PreloadConfig
+    tim::oc_preload_config<'4', 327>,    // TIM1_OC4PreloadConfig
+    oc_fast_config<'1', 328>,            // TIM1_OC1FastConfig
+    oc_fast_config<'2', 329>,            // TIM1_OC2FastConfig
+    oc_fast_config<'3', 330>,            // TIM1_OC3FastConfig
+    oc_fast_config<'4', 331>,            // TIM1_OC4FastConfig
     tim::generate_event<332>,            // TIM1_GenerateEvent
     tim::oc1_polarity_config<333>,       // TIM1_OC1PolarityConfig
     oc1n_polarity_config,                // TIM1_OC1NPolarityConfig
@@ -513,18 +481,18 @@ constexpr auto records = module_table(
     tim::select_ocxm<342>,               // TIM1_SelectOCxM
     tim::set_counter<343>,               // TIM1_SetCounter
     tim::set_autoreload<344>,            // TIM1_SetAutoreload
-    tim::set_compare1<345>,              // TIM1_SetCompare1
-    tim::set_compare2<346>,              // TIM1_SetCompare2
-    tim::set_compare3<347>,              // TIM1_SetCompare3
-    set_compare4,                        // TIM1_SetCompare4
-    tim::set_ic1_prescaler<349>,         // TIM1_SetIC1Prescaler
-    tim::set_ic2_prescaler<350>,         // TIM1_SetIC2Prescaler
-    tim::set_ic3_prescaler<351>,         // TIM1_SetIC3Prescaler
-    set_ic4_prescaler,                   // TIM1_SetIC4Prescaler
-    tim::get_capture1<353>,              // TIM1_GetCapture1
-    tim::get_capture2<354>,              // TIM1_GetCapture2
-    tim::get_capture3<355>,              // TIM1_GetCapture3
-    get_capture4,                        // TIM1_GetCapture4
+    tim::set_compare<'1', 345>,          // TIM1_SetCompare1
+    tim::set_compare<'2', 346>,          // TIM1_SetCompare2
+    tim::set_compare<'3', 347>,          // TIM1_SetCompare3
+    tim::set_compare<'4', 348>,          // TIM1_SetCompare4
+    tim::set_ic_prescaler<'1', 349>,     // TIM1_SetIC1Prescaler
+    tim::set_ic_prescaler<'2', 350>,     // TIM1_SetIC2Prescaler
+    tim::set_ic_prescaler<'3', 351>,     // TIM1_SetIC3Prescaler
+    tim::set_ic_prescaler<'4', 352>,     // TIM1_SetIC4Prescaler
+    tim::get_capture<'1', 353>,          // TIM1_GetCapture1
+    tim::get_capture<'2', 354>,          // TIM1_GetCapture2
+    tim::get_capture<'3', 355>,          // TIM1_GetCapture3
+    tim::get_capture<'4', 356>,          // TIM1_GetCapture4
     tim::get_counter<357>,               // TIM1_GetCounter
     get_prescaler,                       // TIM1_GetPrescaler
     tim::get_flag_status<359>,           // TIM1_GetFlagStatus

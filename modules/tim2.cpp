@@ -28,26 +28,11 @@ constexpr Record oc3_init[] = {
         call(),
 };
 
-constexpr auto forced_oc3_config = choice_call(
-    entry("强制TIM2通道3(OC3REF)输出电平(TIM2_CCMR_OC3M)", "TIM2_ForcedOC3Config", {.template_id = 380, .clipboard_block = 300}),
-    "void TIM2_ForcedOC3Config(\n"
-    "     TIM2_ForcedAction_TypeDef TIM2_ForcedAction);", "参数1: 电平", choice(1004, lists::forced_action_list),
-    no_return_ascii);
-
 constexpr auto oc3_polarity_config = choice_call(
     entry("输出比较3极性(TIM2_CCER2_CC3P)", "TIM2_OC3PolarityConfig", {.template_id = 389, .clipboard_block = 300}),
     "void TIM2_OC3PolarityConfig(\n"
     "     TIM2_OCPolarity_TypeDef TIM2_OCPolarity);", "参数1: 极性", choice(1004, lists::oc3_polarity_list),
     no_return_ascii);
-
-constexpr auto set_ic3_prescaler = choice_call(
-    entry("设置TIM2输入捕捉3分频器(TIM2_CCMR_IC3PSC)", "TIM2_SetIC3Prescaler", {.template_id = 399, .clipboard_block = 300}),
-    "TIM2_SetIC3Prescaler(TIM2_ICPSC_TypeDef TIM2_IC3Prescaler);", "参数1: 分频值",
-    choice(1004, lists::input_prescaler_list), no_return_ascii);
-
-constexpr auto get_capture3 = value_read(
-    entry("获取TIM2输入捕捉3值", "TIM2_GetCapture3", {.template_id = 402, .clipboard_block = 100}),
-    "u16 TIM2_GetCapture3(void);", u16_return, "u16 u16_value");
 
 // ---- the entries, in tree order ---------------------------------------------
 
@@ -66,14 +51,14 @@ constexpr auto records = module_table(
     tim::update_request_config<375>,                     // TIM2_UpdateRequestConfig
     tim::select_one_pulse_mode<376>,                     // TIM2_SelectOnePulseMode
     tim::prescaler_config<377>,                          // TIM2_PrescalerConfig
-    tim::forced_oc1_config_naming_ccmr<378>,             // TIM2_ForcedOC1Config
-    tim::forced_oc2_config_naming_ccmr<379>,             // TIM2_ForcedOC2Config
-    forced_oc3_config,                                   // TIM2_ForcedOC3Config
+    tim::forced_oc_config_naming_ccmr<'1', 378>,         // TIM2_ForcedOC1Config
+    tim::forced_oc_config_naming_ccmr<'2', 379>,         // TIM2_ForcedOC2Config
+    tim::forced_oc_config_naming_ccmr<'3', 380>,         // TIM2_ForcedOC3Config
     tim::arr_preload_config<381>,                        // TIM2_ARRPreloadConfig
     tim::cc_preload_control<382>,                        // TIM2_CCPreloadControl
-    tim::oc1_preload_config<383>,                        // TIM2_OC1PreloadConfig
-    tim::oc2_preload_config<384>,                        // TIM2_OC2PreloadConfig
-    tim::oc3_preload_config<385>,                        // TIM2_OC3PreloadConfig
+    tim::oc_preload_config<'1', 383>,                    // TIM2_OC1PreloadConfig
+    tim::oc_preload_config<'2', 384>,                    // TIM2_OC2PreloadConfig
+    tim::oc_preload_config<'3', 385>,                    // TIM2_OC3PreloadConfig
     tim::generate_event<386>,                            // TIM2_GenerateEvent
     tim::oc1_polarity_config<387>,                       // TIM2_OC1PolarityConfig
     tim::oc2_polarity_config_label_as_description<388>,  // TIM2_OC2PolarityConfig
@@ -82,15 +67,15 @@ constexpr auto records = module_table(
     tim::select_ocxm<391>,                               // TIM2_SelectOCxM
     tim::set_counter<392>,                               // TIM2_SetCounter
     tim::set_autoreload_reload_value<393>,               // TIM2_SetAutoreload
-    tim::set_compare1<394>,                              // TIM2_SetCompare1
-    tim::set_compare2<395>,                              // TIM2_SetCompare2
-    tim::set_compare3<396>,                              // TIM2_SetCompare3
-    tim::set_ic1_prescaler_no_return_type<397>,          // TIM2_SetIC1Prescaler
-    tim::set_ic2_prescaler_no_return_type<398>,          // TIM2_SetIC2Prescaler
-    set_ic3_prescaler,                                   // TIM2_SetIC3Prescaler
-    tim::get_capture1<400>,                              // TIM2_GetCapture1
-    tim::get_capture2_short<401>,                        // TIM2_GetCapture2
-    get_capture3,                                        // TIM2_GetCapture3
+    tim::set_compare<'1', 394>,                          // TIM2_SetCompare1
+    tim::set_compare<'2', 395>,                          // TIM2_SetCompare2
+    tim::set_compare<'3', 396>,                          // TIM2_SetCompare3
+    tim::set_ic_prescaler_no_return_type<'1', 397>,      // TIM2_SetIC1Prescaler
+    tim::set_ic_prescaler_no_return_type<'2', 398>,      // TIM2_SetIC2Prescaler
+    tim::set_ic_prescaler_no_return_type<'3', 399>,      // TIM2_SetIC3Prescaler
+    tim::get_capture<'1', 400>,                          // TIM2_GetCapture1
+    tim::get_capture_short<'2', 401>,                    // TIM2_GetCapture2
+    tim::get_capture_short<'3', 402>,                    // TIM2_GetCapture3
     tim::get_counter<403>,                               // TIM2_GetCounter
     tim::get_prescaler<404>,                             // TIM2_GetPrescaler
     tim::get_flag_status<405>,                           // TIM2_GetFlagStatus

@@ -27,12 +27,12 @@ constexpr auto records = module_table(
     tim::update_request_config<420>,                     // TIM3_UpdateRequestConfig
     tim::select_one_pulse_mode<421>,                     // TIM3_SelectOnePulseMode
     tim::prescaler_config<422>,                          // TIM3_PrescalerConfig
-    tim::forced_oc1_config_naming_ccmr<423>,             // TIM3_ForcedOC1Config
-    tim::forced_oc2_config_naming_ccmr<424>,             // TIM3_ForcedOC2Config
+    tim::forced_oc_config_naming_ccmr<'1', 423>,         // TIM3_ForcedOC1Config
+    tim::forced_oc_config_naming_ccmr<'2', 424>,         // TIM3_ForcedOC2Config
     tim::arr_preload_config<426>,                        // TIM3_ARRPreloadConfig
     tim::cc_preload_control<427>,                        // TIM3_CCPreloadControl
-    tim::oc1_preload_config<428>,                        // TIM3_OC1PreloadConfig
-    tim::oc2_preload_config<429>,                        // TIM3_OC2PreloadConfig
+    tim::oc_preload_config<'1', 428>,                    // TIM3_OC1PreloadConfig
+    tim::oc_preload_config<'2', 429>,                    // TIM3_OC2PreloadConfig
     tim::generate_event<431>,                            // TIM3_GenerateEvent
     tim::oc1_polarity_config<432>,                       // TIM3_OC1PolarityConfig
     tim::oc2_polarity_config_label_as_description<433>,  // TIM3_OC2PolarityConfig
@@ -40,12 +40,12 @@ constexpr auto records = module_table(
     tim::select_ocxm<436>,                               // TIM3_SelectOCxM
     tim::set_counter<437>,                               // TIM3_SetCounter
     tim::set_autoreload_reload_value<438>,               // TIM3_SetAutoreload
-    tim::set_compare1<439>,                              // TIM3_SetCompare1
-    tim::set_compare2<440>,                              // TIM3_SetCompare2
-    tim::set_ic1_prescaler_no_return_type<442>,          // TIM3_SetIC1Prescaler
-    tim::set_ic2_prescaler_no_return_type<443>,          // TIM3_SetIC2Prescaler
-    tim::get_capture1<445>,                              // TIM3_GetCapture1
-    tim::get_capture2_short<446>,                        // TIM3_GetCapture2
+    tim::set_compare<'1', 439>,                          // TIM3_SetCompare1
+    tim::set_compare<'2', 440>,                          // TIM3_SetCompare2
+    tim::set_ic_prescaler_no_return_type<'1', 442>,      // TIM3_SetIC1Prescaler
+    tim::set_ic_prescaler_no_return_type<'2', 443>,      // TIM3_SetIC2Prescaler
+    tim::get_capture<'1', 445>,                          // TIM3_GetCapture1
+    tim::get_capture_short<'2', 446>,                    // TIM3_GetCapture2
     tim::get_counter<448>,                               // TIM3_GetCounter
     tim::get_prescaler<449>,                             // TIM3_GetPrescaler
     tim::get_flag_status<450>,                           // TIM3_GetFlagStatus

@@ -140,14 +140,14 @@ constexpr auto records = module_table(
     tim::select_slave_mode<512>,         // TIM5_SelectSlaveMode
     tim::encoder_interface_config<514>,  // TIM5_EncoderInterfaceConfig
     prescaler_config,                    // TIM5_PrescalerConfig
-    tim::forced_oc1_config<517>,         // TIM5_ForcedOC1Config
-    tim::forced_oc2_config<518>,         // TIM5_ForcedOC2Config
-    tim::forced_oc3_config<519>,         // TIM5_ForcedOC3Config
+    tim::forced_oc_config<'1', 517>,     // TIM5_ForcedOC1Config
+    tim::forced_oc_config<'2', 518>,     // TIM5_ForcedOC2Config
+    tim::forced_oc_config<'3', 519>,     // TIM5_ForcedOC3Config
     tim::arr_preload_config<521>,        // TIM5_ARRPreloadConfig
     tim::cc_preload_control<523>,        // TIM5_CCPreloadControl
-    tim::oc1_preload_config<524>,        // TIM5_OC1PreloadConfig
-    tim::oc2_preload_config<525>,        // TIM5_OC2PreloadConfig
-    tim::oc3_preload_config<526>,        // TIM5_OC3PreloadConfig
+    tim::oc_preload_config<'1', 524>,    // TIM5_OC1PreloadConfig
+    tim::oc_preload_config<'2', 525>,    // TIM5_OC2PreloadConfig
+    tim::oc_preload_config<'3', 526>,    // TIM5_OC3PreloadConfig
     tim::generate_event<532>,            // TIM5_GenerateEvent
     tim::oc1_polarity_config<533>,       // TIM5_OC1PolarityConfig
     tim::oc2_polarity_config<535>,       // TIM5_OC2PolarityConfig
@@ -156,15 +156,15 @@ constexpr auto records = module_table(
     tim::select_ocxm<542>,               // TIM5_SelectOCxM
     tim::set_counter<543>,               // TIM5_SetCounter
     tim::set_autoreload<544>,            // TIM5_SetAutoreload
-    tim::set_compare1<545>,              // TIM5_SetCompare1
-    tim::set_compare2<546>,              // TIM5_SetCompare2
-    tim::set_compare3<547>,              // TIM5_SetCompare3
-    tim::set_ic1_prescaler<549>,         // TIM5_SetIC1Prescaler
-    tim::set_ic2_prescaler<550>,         // TIM5_SetIC2Prescaler
-    tim::set_ic3_prescaler<551>,         // TIM5_SetIC3Prescaler
-    tim::get_capture1<553>,              // TIM5_GetCapture1
-    tim::get_capture2<554>,              // TIM5_GetCapture2
-    tim::get_capture3<555>,              // TIM5_GetCapture3
+    tim::set_compare<'1', 545>,          // TIM5_SetCompare1
+    tim::set_compare<'2', 546>,          // TIM5_SetCompare2
+    tim::set_compare<'3', 547>,          // TIM5_SetCompare3
+    tim::set_ic_prescaler<'1', 549>,     // TIM5_SetIC1Prescaler
+    tim::set_ic_prescaler<'2', 550>,     // TIM5_SetIC2Prescaler
+    tim::set_ic_prescaler<'3', 551>,     // TIM5_SetIC3Prescaler
+    tim::get_capture<'1', 553>,          // TIM5_GetCapture1
+    tim::get_capture<'2', 554>,          // TIM5_GetCapture2
+    tim::get_capture<'3', 555>,          // TIM5_GetCapture3
     tim::get_counter<557>,               // TIM5_GetCounter
     get_prescaler,                       // TIM5_GetPrescaler
     tim::get_flag_status<559>,           // TIM5_GetFlagStatus

@@ -32,6 +32,9 @@ struct TimerEntries {
     // numbered<"TIMn_Cmd"> is "TIM2_Cmd" for TIM2; numbered<"定时器n"> is "定时器2".
     template <ModuleText pattern>
     static constexpr const char* numbered = numbered_text<numbered_text<pattern, "TIMn", unit>, "定时器n", unit>.text;
+    // per_channel<"TIMn_SetIC#Prescaler", '2'> is "TIM3_SetIC2Prescaler" for TIM3.
+    template <ModuleText pattern, char channel>
+    static constexpr const char* per_channel = numbered_text<numbered_text<pattern, "TIMn", unit>, "#", channel>.text;
 
     // ---- every timer --------------------------------------------------------
 
@@ -163,25 +166,6 @@ struct TimerEntries {
         no_return_ascii);
 
     template <int template_id>
-    static constexpr auto oc1_preload_config = switch_call(
-        entry(numbered<"输出比较1预装载使能(TIMn_CCMR1_OC1PE)">, numbered<"TIMn_OC1PreloadConfig">, {.template_id = template_id, .clipboard_block = 100}),
-        numbered<"void TIMn_OC1PreloadConfig(FunctionalState Newstate);">, param1_state, on_off(off, "允许", "禁止"),
-        no_return_ascii);
-
-    template <int template_id>
-    static constexpr auto oc2_preload_config = switch_call(
-        entry(numbered<"输出比较2预装载使能(TIMn_CCMR2_OC2PE)">, numbered<"TIMn_OC2PreloadConfig">, {.template_id = template_id, .clipboard_block = 100}),
-        numbered<"void TIMn_OC2PreloadConfig(FunctionalState Newstate);">, param1_state, on_off(off, "允许", "禁止"),
-        no_return_ascii);
-
-    // TIM3 has no third channel.
-    template <int template_id>
-    static constexpr auto oc3_preload_config = switch_call(
-        entry(numbered<"输出比较3预装载使能(TIMn_CCMR3_OC3PE)">, numbered<"TIMn_OC3PreloadConfig">, {.template_id = template_id, .clipboard_block = 100}),
-        numbered<"void TIMn_OC3PreloadConfig(FunctionalState Newstate);">, param1_state, on_off(off, "允许", "禁止"),
-        no_return_ascii);
-
-    template <int template_id>
     static constexpr auto oc1_polarity_config = choice_call(
         entry(numbered<"输出比较1极性(TIMn_CCER1_CC1P)">, numbered<"TIMn_OC1PolarityConfig">, {.template_id = template_id, .clipboard_block = 300}),
         numbered<"void TIMn_OC1PolarityConfig(\n"
@@ -192,27 +176,6 @@ struct TimerEntries {
     static constexpr auto set_counter = field_call(
         entry(numbered<"设置TIMn计数器寄存器的值(TIMn->CNTR)">, numbered<"TIMn_SetCounter">, {.template_id = template_id, .clipboard_block = 100}),
         numbered<"void TIMn_SetCounter(u16 Counter);">, "参数1: 计数值", text_field(1005, "0x0000"), no_return);
-
-    template <int template_id>
-    static constexpr auto set_compare1 = field_call(
-        entry(numbered<"设置TIMn捕捉比较1寄存器的值(TIMn->CCR1)">, numbered<"TIMn_SetCompare1">, {.template_id = template_id, .clipboard_block = 100}),
-        numbered<"void TIMn_SetCompare1(u16 Compare1);">, "参数1: 16位无符号值", text_field(1005, "0x0000"), no_return);
-
-    template <int template_id>
-    static constexpr auto set_compare2 = field_call(
-        entry(numbered<"设置TIMn捕捉比较2寄存器的值(TIMn->CCR2)">, numbered<"TIMn_SetCompare2">, {.template_id = template_id, .clipboard_block = 100}),
-        numbered<"void TIMn_SetCompare2(u16 Compare2);">, "参数1: 16位无符号值", text_field(1005, "0x0000"), no_return);
-
-    // TIM3 has no third channel.
-    template <int template_id>
-    static constexpr auto set_compare3 = field_call(
-        entry(numbered<"设置TIMn捕捉比较3寄存器的值(TIMn->CCR3)">, numbered<"TIMn_SetCompare3">, {.template_id = template_id, .clipboard_block = 100}),
-        numbered<"void TIMn_SetCompare3(u16 Compare3);">, "参数1: 16位无符号值", text_field(1005, "0x0000"), no_return);
-
-    template <int template_id>
-    static constexpr auto get_capture1 = value_read(
-        entry(numbered<"获取TIMn输入捕捉1值">, numbered<"TIMn_GetCapture1">, {.template_id = template_id, .clipboard_block = 100}),
-        numbered<"u16 TIMn_GetCapture1(void);">, u16_return, "u16 u16_value");
 
     template <int template_id>
     static constexpr auto get_counter = value_read(
@@ -240,27 +203,6 @@ struct TimerEntries {
         entry("禁止时钟/触发控制器", numbered<"TIMn_InternalClockConfig">, {.template_id = template_id, .clipboard_block = 100}),
         numbered<"void TIMn_InternalClockConfig(void);">, no_return);
 
-    template <int template_id>
-    static constexpr auto forced_oc1_config = choice_call(
-        entry(numbered<"强制TIMn通道1(OC1REF)输出电平">, numbered<"TIMn_ForcedOC1Config">, {.template_id = template_id, .clipboard_block = 300}),
-        numbered<"void TIMn_ForcedOC1Config(\n"
-                 "     TIMn_ForcedAction_TypeDef TIMn_ForcedAction);">, "参数1: 电平",
-        choice(1004, Timer::forced_action_list), no_return_ascii);
-
-    template <int template_id>
-    static constexpr auto forced_oc2_config = choice_call(
-        entry(numbered<"强制TIMn通道2(OC2REF)输出电平">, numbered<"TIMn_ForcedOC2Config">, {.template_id = template_id, .clipboard_block = 300}),
-        numbered<"void TIMn_ForcedOC2Config(\n"
-                 "     TIMn_ForcedAction_TypeDef TIMn_ForcedAction);">, "参数1: 电平",
-        choice(1004, Timer::forced_action_list), no_return_ascii);
-
-    template <int template_id>
-    static constexpr auto forced_oc3_config = choice_call(
-        entry(numbered<"强制TIMn通道3(OC3REF)输出电平">, numbered<"TIMn_ForcedOC3Config">, {.template_id = template_id, .clipboard_block = 300}),
-        numbered<"void TIMn_ForcedOC3Config(\n"
-                 "     TIMn_ForcedAction_TypeDef TIMn_ForcedAction);">, "参数1: 电平",
-        choice(1004, Timer::forced_action_list), no_return_ascii);
-
     // From channel 2 on, the description names a different register than
     // the tree label does (CCER1 for channel 2, CCER2 for channel 3).
     template <int template_id>
@@ -281,35 +223,6 @@ struct TimerEntries {
     static constexpr auto set_autoreload = field_call(
         entry(numbered<"设置TIMn自动重寄存器的值(TIMn->ARR)">, numbered<"TIMn_SetAutoreload">, {.template_id = template_id, .clipboard_block = 100}),
         numbered<"void TIMn_SetAutoreload(u16 Autoreload);">, "参数1: 装载值", text_field(1005, "0x0000"), no_return);
-
-    template <int template_id>
-    static constexpr auto set_ic1_prescaler = choice_call(
-        entry(numbered<"设置TIMn输入捕捉1分频器(TIMn_CCMR_IC1PSC)">, numbered<"TIMn_SetIC1Prescaler">, {.template_id = template_id, .clipboard_block = 300}),
-        numbered<"void TIMn_SetIC1Prescaler(TIMn_ICPSC_TypeDef TIMn_IC1Prescaler);">, "参数1: 分频值",
-        choice(1004, Timer::input_prescaler_list), no_return_ascii);
-
-    template <int template_id>
-    static constexpr auto set_ic2_prescaler = choice_call(
-        entry(numbered<"设置TIMn输入捕捉2分频器(TIMn_CCMR_IC2PSC)">, numbered<"TIMn_SetIC2Prescaler">, {.template_id = template_id, .clipboard_block = 300}),
-        numbered<"void TIMn_SetIC2Prescaler(TIMn_ICPSC_TypeDef TIMn_IC2Prescaler);">, "参数1: 分频值",
-        choice(1004, Timer::input_prescaler_list), no_return_ascii);
-
-    template <int template_id>
-    static constexpr auto set_ic3_prescaler = choice_call(
-        entry(numbered<"设置TIMn输入捕捉3分频器(TIMn_CCMR_IC3PSC)">, numbered<"TIMn_SetIC3Prescaler">, {.template_id = template_id, .clipboard_block = 300}),
-        numbered<"void TIMn_SetIC3Prescaler(TIMn_ICPSC_TypeDef TIMn_IC3Prescaler);">, "参数1: 分频值",
-        choice(1004, Timer::input_prescaler_list), no_return_ascii);
-
-    // From channel 2 on, the description says "的值".
-    template <int template_id>
-    static constexpr auto get_capture2 = value_read(
-        entry(numbered<"获取TIMn输入捕捉2值">, numbered<"TIMn_GetCapture2">, {.template_id = template_id, .clipboard_block = 100}),
-        numbered<"u16 TIMn_GetCapture2(void);">, u16_return, "u16 u16_value", "", numbered<"获取TIMn输入捕捉2的值">);
-
-    template <int template_id>
-    static constexpr auto get_capture3 = value_read(
-        entry(numbered<"获取TIMn输入捕捉3值">, numbered<"TIMn_GetCapture3">, {.template_id = template_id, .clipboard_block = 100}),
-        numbered<"u16 TIMn_GetCapture3(void);">, u16_return, "u16 u16_value", "", numbered<"获取TIMn输入捕捉3的值">);
 
     template <int template_id>
     static constexpr auto select_input_trigger = choice_call(
@@ -424,21 +337,6 @@ struct TimerEntries {
             call(),
     };
 
-    // The label and description end with the mode bits, (TIMn_CCMR_OC1M).
-    template <int template_id>
-    static constexpr auto forced_oc1_config_naming_ccmr = choice_call(
-        entry(numbered<"强制TIMn通道1(OC1REF)输出电平(TIMn_CCMR_OC1M)">, numbered<"TIMn_ForcedOC1Config">, {.template_id = template_id, .clipboard_block = 300}),
-        numbered<"void TIMn_ForcedOC1Config(\n"
-                 "     TIMn_ForcedAction_TypeDef TIMn_ForcedAction);">, "参数1: 电平",
-        choice(1004, Timer::forced_action_list), no_return_ascii);
-
-    template <int template_id>
-    static constexpr auto forced_oc2_config_naming_ccmr = choice_call(
-        entry(numbered<"强制TIMn通道2(OC2REF)输出电平(TIMn_CCMR_OC2M)">, numbered<"TIMn_ForcedOC2Config">, {.template_id = template_id, .clipboard_block = 300}),
-        numbered<"void TIMn_ForcedOC2Config(\n"
-                 "     TIMn_ForcedAction_TypeDef TIMn_ForcedAction);">, "参数1: 电平",
-        choice(1004, Timer::forced_action_list), no_return_ascii);
-
     // The label names the register the description names.
     template <int template_id>
     static constexpr auto oc2_polarity_config_label_as_description = choice_call(
@@ -452,26 +350,6 @@ struct TimerEntries {
     static constexpr auto set_autoreload_reload_value = field_call(
         entry(numbered<"设置TIMn自动重寄存器的值(TIMn->ARR)">, numbered<"TIMn_SetAutoreload">, {.template_id = template_id, .clipboard_block = 100}),
         numbered<"void TIMn_SetAutoreload(u16 Autoreload);">, "参数1: 重装载值", text_field(1005, "0x0000"), no_return);
-
-    // The library's declarations of the capture prescaler setters are shown
-    // without their return type.
-    template <int template_id>
-    static constexpr auto set_ic1_prescaler_no_return_type = choice_call(
-        entry(numbered<"设置TIMn输入捕捉1分频器(TIMn_CCMR_IC1PSC)">, numbered<"TIMn_SetIC1Prescaler">, {.template_id = template_id, .clipboard_block = 300}),
-        numbered<"TIMn_SetIC1Prescaler(TIMn_ICPSC_TypeDef TIMn_IC1Prescaler);">, "参数1: 分频值",
-        choice(1004, Timer::input_prescaler_list), no_return_ascii);
-
-    template <int template_id>
-    static constexpr auto set_ic2_prescaler_no_return_type = choice_call(
-        entry(numbered<"设置TIMn输入捕捉2分频器(TIMn_CCMR_IC2PSC)">, numbered<"TIMn_SetIC2Prescaler">, {.template_id = template_id, .clipboard_block = 300}),
-        numbered<"TIMn_SetIC2Prescaler(TIMn_ICPSC_TypeDef TIMn_IC2Prescaler);">, "参数1: 分频值",
-        choice(1004, Timer::input_prescaler_list), no_return_ascii);
-
-    // The description has no "的".
-    template <int template_id>
-    static constexpr auto get_capture2_short = value_read(
-        entry(numbered<"获取TIMn输入捕捉2值">, numbered<"TIMn_GetCapture2">, {.template_id = template_id, .clipboard_block = 100}),
-        numbered<"u16 TIMn_GetCapture2(void);">, u16_return, "u16 u16_value");
 
     template <int template_id>
     static constexpr auto get_prescaler = value_read(
@@ -520,6 +398,69 @@ struct TimerEntries {
         entry(numbered<"获取TIMn预分频值">, numbered<"TIMn_GetPrescaler">, {.template_id = template_id, .clipboard_block = 100}),
         numbered<"TIMn_Prescaler_TypeDef  TIMn_GetPrescaler(void);">, "返回值：8位无符号数值",
         numbered<"TIMn_Prescaler_TypeDef psc">);
+
+    // ---- one entry per channel, `channel` from '1' to the timer's last -----
+
+    template <char channel, int template_id>
+    static constexpr auto oc_preload_config = switch_call(
+        entry(per_channel<"输出比较#预装载使能(TIMn_CCMR#_OC#PE)", channel>, per_channel<"TIMn_OC#PreloadConfig", channel>,
+              {.template_id = template_id, .clipboard_block = 100}),
+        per_channel<"void TIMn_OC#PreloadConfig(FunctionalState Newstate);", channel>, param1_state,
+        on_off(off, "允许", "禁止"), no_return_ascii);
+
+    template <char channel, int template_id>
+    static constexpr auto set_compare = field_call(
+        entry(per_channel<"设置TIMn捕捉比较#寄存器的值(TIMn->CCR#)", channel>, per_channel<"TIMn_SetCompare#", channel>,
+              {.template_id = template_id, .clipboard_block = 100}),
+        per_channel<"void TIMn_SetCompare#(u16 Compare#);", channel>, "参数1: 16位无符号值", text_field(1005, "0x0000"),
+        no_return);
+
+    template <char channel, int template_id>
+    static constexpr auto forced_oc_config = choice_call(
+        entry(per_channel<"强制TIMn通道#(OC#REF)输出电平", channel>, per_channel<"TIMn_ForcedOC#Config", channel>,
+              {.template_id = template_id, .clipboard_block = 300}),
+        per_channel<"void TIMn_ForcedOC#Config(\n"
+                    "     TIMn_ForcedAction_TypeDef TIMn_ForcedAction);", channel>, "参数1: 电平",
+        choice(1004, Timer::forced_action_list), no_return_ascii);
+
+    // TIM2's and TIM3's: the label and description end with the mode bits, (TIMn_CCMR_OC1M).
+    template <char channel, int template_id>
+    static constexpr auto forced_oc_config_naming_ccmr = choice_call(
+        entry(per_channel<"强制TIMn通道#(OC#REF)输出电平(TIMn_CCMR_OC#M)", channel>, per_channel<"TIMn_ForcedOC#Config", channel>,
+              {.template_id = template_id, .clipboard_block = 300}),
+        per_channel<"void TIMn_ForcedOC#Config(\n"
+                    "     TIMn_ForcedAction_TypeDef TIMn_ForcedAction);", channel>, "参数1: 电平",
+        choice(1004, Timer::forced_action_list), no_return_ascii);
+
+    template <char channel, int template_id>
+    static constexpr auto set_ic_prescaler = choice_call(
+        entry(per_channel<"设置TIMn输入捕捉#分频器(TIMn_CCMR_IC#PSC)", channel>, per_channel<"TIMn_SetIC#Prescaler", channel>,
+              {.template_id = template_id, .clipboard_block = 300}),
+        per_channel<"void TIMn_SetIC#Prescaler(TIMn_ICPSC_TypeDef TIMn_IC#Prescaler);", channel>, "参数1: 分频值",
+        choice(1004, Timer::input_prescaler_list), no_return_ascii);
+
+    // TIM2's and TIM3's: the library's declarations are shown without their return type.
+    template <char channel, int template_id>
+    static constexpr auto set_ic_prescaler_no_return_type = choice_call(
+        entry(per_channel<"设置TIMn输入捕捉#分频器(TIMn_CCMR_IC#PSC)", channel>, per_channel<"TIMn_SetIC#Prescaler", channel>,
+              {.template_id = template_id, .clipboard_block = 300}),
+        per_channel<"TIMn_SetIC#Prescaler(TIMn_ICPSC_TypeDef TIMn_IC#Prescaler);", channel>, "参数1: 分频值",
+        choice(1004, Timer::input_prescaler_list), no_return_ascii);
+
+    // From channel 2 on, the description says "的值".
+    template <char channel, int template_id>
+    static constexpr auto get_capture = value_read(
+        entry(per_channel<"获取TIMn输入捕捉#值", channel>, per_channel<"TIMn_GetCapture#", channel>,
+              {.template_id = template_id, .clipboard_block = 100}),
+        per_channel<"u16 TIMn_GetCapture#(void);", channel>, u16_return, "u16 u16_value", "",
+        channel == '1' ? same_as_label : per_channel<"获取TIMn输入捕捉#的值", channel>);
+
+    // TIM2's and TIM3's: the description is the label, on every channel.
+    template <char channel, int template_id>
+    static constexpr auto get_capture_short = value_read(
+        entry(per_channel<"获取TIMn输入捕捉#值", channel>, per_channel<"TIMn_GetCapture#", channel>,
+              {.template_id = template_id, .clipboard_block = 100}),
+        per_channel<"u16 TIMn_GetCapture#(void);", channel>, u16_return, "u16 u16_value");
 };
 
 }  // namespace tavrelo::modules
