@@ -143,13 +143,14 @@ void Session::change_settings(const Settings& settings, std::string said) {
     notice_ = std::move(said);
     if (settings == settings_) return;
     const bool new_tree = settings.edition != settings_.edition || settings.device != settings_.device;
+    const Settings before_change = settings_;
     settings_ = settings;
     if (!new_tree || !entry_) return;
     auto add = [&](const std::string& text) { notice_ += (notice_.empty() ? "" : "；") + text; };
     const std::optional<Entry> moved = in_settings(*entry_, settings_);
     if (!moved) {
         add(where(settings_) + "没有 " + std::string(entry_->function()) + "，已打开关于页面");
-        remember_open();
+        remember_open(before_change);  // its values are of the settings it was open in
         entry_.reset();
         panel_.reset();
         return;
@@ -163,13 +164,15 @@ void Session::change_settings(const Settings& settings, std::string said) {
 
 std::string Session::reference() const { return entry_ ? reference_of(*entry_) : std::string(); }
 
-void Session::remember_open() {
+void Session::remember_open() { remember_open(settings_); }
+
+void Session::remember_open(const Settings& open_in) {
     if (!entry_ || !panel_) return;
     std::vector<std::string> now = panel_->settings();
     if (now.empty())
         left_.erase(reference_of(*entry_));
     else
-        left_[reference_of(*entry_)] = {settings_, std::move(now)};
+        left_[reference_of(*entry_)] = {open_in, std::move(now)};
 }
 
 void Session::show(const Entry& entry, const Left* values) {

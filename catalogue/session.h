@@ -161,6 +161,7 @@ private:
     void restore(const KeptPairs& pairs, std::vector<std::string> unreadable);
     void show(const Entry& entry, const Left* values);
     void remember_open();
+    void remember_open(const Settings& open_in);
     void push(Step step);
     void replace_pane(std::string text, Step::Kind kind, std::string what);
     Result changed(Result result);

@@ -226,12 +226,18 @@ TEST(Session, ADeviceKeepsWhatItHasAndSaysWhatItLacks) {
     EXPECT_EQ(restarted.settings().device, *device);
     EXPECT_EQ(restarted.notice(), "");
     EXPECT_EQ(restarted.snippet(), snippet);
-    // An entry the device lacks gives way to About.
+    // An entry the device lacks gives way to About; its values stay those
+    // of the settings they were set in.
     session.choose_device(nullptr);
-    ASSERT_TRUE(session.open("CAN:1"));
+    ASSERT_TRUE(session.open("ADC2_Init"));
+    ASSERT_EQ(session.select(1004, 1), Session::Result::ok);
+    const std::string left = session.snippet();
     session.choose_device(*device);
     EXPECT_EQ(session.reference(), "");
-    EXPECT_EQ(session.notice(), "STM8S003 中没有 CAN_DeInit，已打开关于页面");
+    EXPECT_EQ(session.notice(), "STM8S003 中没有 ADC2_Init，已打开关于页面");
+    session.choose_device(nullptr);
+    ASSERT_TRUE(session.resume("ADC2_Init"));
+    EXPECT_EQ(session.snippet(), left);
 }
 
 TEST(Session, AnEntryTheOtherEditionLacksGivesWayToAbout) {
