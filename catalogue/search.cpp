@@ -161,10 +161,11 @@ struct Name {
     std::uint64_t mask;
     std::uint64_t after_delimiter;  // positions starting the name or following '_'
     std::uint64_t hump;             // positions starting a CamelCase hump or a run of digits
+    std::uint64_t starts;           // mask_of the characters at those positions
 };
 
 Name name_of(std::string_view name) {
-    Name n{std::string(name.size(), ' '), mask_of(name), 0, 0};
+    Name n{std::string(name.size(), ' '), mask_of(name), 0, 0, 0};
     for (std::size_t j = 0; j < name.size(); ++j) {
         n.folded[j] = lower(name[j]);
         if (j >= 64) continue;
@@ -174,6 +175,9 @@ Name name_of(std::string_view name) {
         else if ((is_upper(c) && (is_lower(before) || (is_upper(before) && is_lower(after)))) ||
                  (is_digit(c) && !is_digit(before)) || (!is_digit(c) && is_digit(before)))
             n.hump |= std::uint64_t{1} << j;
+        else
+            continue;
+        n.starts |= mask_of(c);
     }
     return n;
 }
@@ -463,10 +467,12 @@ public:
         found_->resize(index_.entries.size());
         stamp_ = stamp;
         any_ = false;
-        const std::uint64_t mask = mask_of(word);
+        const std::uint64_t mask = mask_of(word), first = mask_of(word[0]);
         for (std::size_t e = 0; e < index_.names.size(); ++e) {
             const Name& name = index_.names[e];
             if ((mask & ~name.mask) != 0) continue;
+            // The word starts a word of the name, or stands in it as typed.
+            if ((name.starts & first) == 0 && name.folded.find(word) == std::string::npos) continue;
             std::uint64_t bits = 0;
             const int score = name_score(name, word, bits);
             if (score == INT_MIN) continue;
