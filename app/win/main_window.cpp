@@ -1,11 +1,15 @@
 #include "app/win/main_window.h"
 
+#include <commdlg.h>
+
 #include <algorithm>
 #include <utility>
 
+#include "app/win/accessible.h"
 #include "app/win/code_pane.h"
 #include "app/win/notice.h"
 #include "app/win/panel.h"
+#include "app/win/panel_area.h"
 #include "app/win/text.h"
 #include "catalogue/edition.h"
 #include "catalogue/main_window.h"
@@ -15,16 +19,12 @@
 namespace tavrelo::win {
 namespace {
 
-// Where panels go, in dialog units, mapped so that the panel stays right of
-// the tree whatever the font and the DPI.
-constexpr RECT panel_origin_units{main_window::panel.x, main_window::panel.y, main_window::panel.x,
-                                  main_window::panel.y};
-
 // The pane is saved a moment after it last changed, and when the window closes.
 constexpr UINT_PTR pane_save_timer = 1;
 constexpr UINT pane_save_delay_ms = 2000;
 
-constexpr UINT WM_APP_NOTICE = WM_APP + 1;  // tell the user what start-up found
+constexpr UINT WM_APP_NOTICE = WM_APP + 1;      // tell the user what start-up found
+constexpr UINT WM_APP_SHOW_FOCUS = WM_APP + 2;  // a key was handled: bring the focused control into view
 
 constexpr wchar_t ctrl_z = 0x1A;  // the character Ctrl+Z types
 constexpr UINT em_setcuebanner = 0x1501;  // ECM_FIRST + 1: the grey hint of an empty field
@@ -44,7 +44,7 @@ AppState* state_of(HWND window) {
 // slower, and the trees are filled at every key of a search.
 void relay_to_tips(const AppState& state, const MSG& msg) {
     if (msg.message < WM_MOUSEFIRST || msg.message > WM_MOUSELAST || state.tips == nullptr) return;
-    if (msg.hwnd == state.tree || msg.hwnd == state.results || msg.hwnd == state.search)
+    if (msg.hwnd == state.search)
         SendMessageW(state.tips, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
 }
 
@@ -53,6 +53,9 @@ LRESULT CALLBACK shortcut_filter(int code, WPARAM wparam, LPARAM lparam) {
         const MSG& msg = *reinterpret_cast<const MSG*>(lparam);
         relay_to_tips(*shortcut_state, msg);
         if (take_shortcut(*shortcut_state, msg)) return TRUE;
+        // Tab, arrows and the like may move the focus onto a control scrolled out of sight.
+        if (msg.message == WM_KEYDOWN && shortcut_state->main != nullptr)
+            PostMessageW(shortcut_state->main, WM_APP_SHOW_FOCUS, 0, 0);
     }
     return CallNextHookEx(shortcut_hook, code, wparam, lparam);
 }
@@ -106,6 +109,16 @@ void show_settings(const AppState& state) {
         if (edition_items[i].edition == state.settings.edition)
             SendMessageW(state.edition_box, CB_SETCURSEL, i, 0);
     CheckDlgButton(state.main, IDC_CASTS, state.settings.casts ? BST_CHECKED : BST_UNCHECKED);
+    // The menu mirrors the boxes, and the status bar names the edition in use.
+    HMENU menu = GetMenu(state.main);
+    for (std::size_t i = 0; i < std::size(edition_items); ++i) {
+        if (edition_items[i].edition != state.settings.edition) continue;
+        const UINT last = IDM_EDITION_FIRST + static_cast<UINT>(std::size(edition_items)) - 1;
+        CheckMenuRadioItem(menu, IDM_EDITION_FIRST, last, IDM_EDITION_FIRST + static_cast<UINT>(i), MF_BYCOMMAND);
+        const std::wstring edition = std::wstring(L"库版本：") + edition_items[i].text;
+        SendMessageW(state.status, SB_SETTEXTW, 1, reinterpret_cast<LPARAM>(edition.c_str()));
+    }
+    CheckMenuItem(menu, IDM_CASTS, MF_BYCOMMAND | (state.settings.casts ? MF_CHECKED : MF_UNCHECKED));
 }
 
 void prepare_settings(AppState& state) {
@@ -151,14 +164,14 @@ void set_icons(HWND window, HINSTANCE instance) {
     }
 }
 
-// Tooltips of the trees (the way back to them) and of the search field (how to use it).
+// The search field's tooltip (how to use it). The trees show their own: an
+// entry's library function.
 HWND make_tips(HWND window, const AppState& state, HINSTANCE instance) {
     HWND tips = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
                                 CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr, instance, nullptr);
     SendMessageW(tips, TTM_SETMAXTIPWIDTH, 0, 400);
     static const std::wstring search_text = widen(main_window::search_tip);
-    const struct { HWND control; const wchar_t* text; } tools[] = {
-        {state.tree, tree_tip}, {state.results, tree_tip}, {state.search, search_text.c_str()}};
+    const struct { HWND control; const wchar_t* text; } tools[] = {{state.search, search_text.c_str()}};
     for (const auto& part : tools) {
         TTTOOLINFOW tool{};
         tool.cbSize = sizeof tool;
@@ -208,6 +221,105 @@ void save_pane_once_told(AppState& state) {
     notify(state.main, pane_not_saved);
 }
 
+int window_dpi(HWND window) {
+    HDC dc = GetDC(window);
+    const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
+    ReleaseDC(window, dc);
+    return dpi > 0 ? dpi : 96;
+}
+
+// The status bar's height and the window's frame around the client area.
+SIZE frame_extra(const AppState& state) {
+    RECT window{}, client{};
+    GetWindowRect(state.main, &window);
+    GetClientRect(state.main, &client);
+    return {(window.right - window.left) - client.right, (window.bottom - window.top) - client.bottom};
+}
+
+int status_height(const AppState& state) {
+    RECT r{};
+    GetWindowRect(state.status, &r);
+    return r.bottom - r.top;
+}
+
+// The window's size at the specified client area: its least, unless the screen is smaller.
+SIZE specified_window(const AppState& state) {
+    const SIZE extra = frame_extra(state);
+    return {state.frame.specified.cx + extra.cx, state.frame.specified.cy + status_height(state) + extra.cy};
+}
+
+void arrange(AppState& state) {
+    RECT client{};
+    GetClientRect(state.main, &client);
+    SendMessageW(state.status, WM_SIZE, 0, 0);
+    const int height = std::max<LONG>(0, client.bottom - status_height(state));
+    state.frame.arrange(client.right, height);
+    RECT area{};
+    GetWindowRect(state.panel_area, &area);
+    MapWindowPoints(nullptr, state.main, reinterpret_cast<POINT*>(&area), 1);
+    state.panel_origin = {area.left, area.top};
+    const int right = client.right / 2;  // the edition's part
+    const int parts[] = {right, -1};
+    SendMessageW(state.status, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(parts));
+}
+
+// The parts as the resource placed them, at the specified size.
+void take_frame(AppState& state) {
+    using Anchor = FramePart::Anchor;
+    const struct { HWND window; Anchor anchor; } parts[] = {
+        {state.search, Anchor::fixed},
+        {state.tree, Anchor::tree},
+        {state.results, Anchor::tree},
+        {state.panel_area, Anchor::panel_area},
+        {state.code_pane, Anchor::code_pane},
+        {GetDlgItem(state.main, IDC_EDITION_LABEL), Anchor::beside_pane},
+        {state.edition_box, Anchor::beside_pane},
+        {state.casts_box, Anchor::beside_pane},
+        {GetDlgItem(state.main, IDOK), Anchor::bottom_right},
+    };
+    Frame& frame = state.frame;
+    frame.parts.clear();
+    for (const auto& part : parts) {
+        RECT r{};
+        GetWindowRect(part.window, &r);
+        MapWindowPoints(nullptr, state.main, reinterpret_cast<POINT*>(&r), 2);
+        frame.parts.push_back({part.window, r, part.anchor});
+    }
+    RECT client{};
+    GetClientRect(state.main, &client);
+    frame.specified = {client.right, client.bottom};
+    frame.split_gap_top = frame.parts[1].specified.bottom;
+    frame.split_gap_bottom = frame.parts[4].specified.top;
+}
+
+// The panel area at the panel's place, as large as a panel with its border.
+void place_panel_area(AppState& state) {
+    RECT area{main_window::panel.x, main_window::panel.y, main_window::panel.x + main_window::panel.width,
+              main_window::panel.y + main_window::panel.height};
+    MapDialogRect(state.main, &area);
+    const int border = GetSystemMetrics(SM_CXBORDER), border_y = GetSystemMetrics(SM_CYBORDER);
+    SetWindowPos(state.panel_area, nullptr, area.left, area.top, area.right - area.left + 2 * border,
+                 area.bottom - area.top + 2 * border_y, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The window where it was left, if it fits a monitor's work area there;
+// else centred on the nearest monitor, shrunk to fit.
+void restore_geometry(AppState& state, const Session& session) {
+    RECT wanted{};
+    GetWindowRect(state.main, &wanted);
+    const SIZE least = specified_window(state);
+    if (session.size)
+        wanted.right = wanted.left + std::max(session.size->cx, least.cx),
+        wanted.bottom = wanted.top + std::max(session.size->cy, least.cy);
+    if (session.position) OffsetRect(&wanted, session.position->x - wanted.left, session.position->y - wanted.top);
+    const RECT fitted = fit_on_screen(wanted);
+    SetWindowPos(state.main, nullptr, fitted.left, fitted.top, fitted.right - fitted.left, fitted.bottom - fitted.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    state.frame.pane_extra = MulDiv(session.pane_extra, state.dpi, 96);
+    arrange(state);
+    if (session.maximized) ShowWindow(state.main, SW_MAXIMIZE);
+}
+
 // The pane as it was left, the window where it was, the last entry open.
 void restore_session(AppState& state) {
     const KeptPane pane = load_pane(state.storage);
@@ -219,10 +331,7 @@ void restore_session(AppState& state) {
     if (!pane.notice.empty()) state.pending_notice = pane.notice;
     if (!state.pending_notice.empty()) PostMessageW(state.main, WM_APP_NOTICE, 0, 0);
     const Session session = load_session(state.storage);
-    if (session.position &&
-        MonitorFromPoint({session.position->x + 20, session.position->y + 10}, MONITOR_DEFAULTTONULL) != nullptr)
-        SetWindowPos(state.main, nullptr, session.position->x, session.position->y, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    restore_geometry(state, session);
     const auto entry = session.last_entry.empty() ? std::nullopt
                                                   : find_entry(catalogue(), session.last_entry, state.settings.edition);
     if (entry) select_entry(state, reference_of(*entry));
@@ -230,16 +339,15 @@ void restore_session(AppState& state) {
 
 void keep_session(AppState& state) {
     save_pane_once_told(state);
-    RECT frame{};
-    if (IsIconic(state.main)) {
-        WINDOWPLACEMENT placement{};
-        placement.length = sizeof placement;
-        GetWindowPlacement(state.main, &placement);
-        frame = placement.rcNormalPosition;
-    } else {
-        GetWindowRect(state.main, &frame);
-    }
-    tavrelo::win::save_session(state.storage, {state.current_entry, POINT{frame.left, frame.top}});
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    GetWindowPlacement(state.main, &placement);
+    RECT frame = placement.rcNormalPosition;  // workspace coordinates: the same as the screen's without a task bar on top or left
+    if (!IsIconic(state.main) && !IsZoomed(state.main)) GetWindowRect(state.main, &frame);
+    Session session{state.current_entry, POINT{frame.left, frame.top},
+                    SIZE{frame.right - frame.left, frame.bottom - frame.top}, IsZoomed(state.main) != FALSE,
+                    MulDiv(state.frame.pane_extra, 96, state.dpi)};
+    tavrelo::win::save_session(state.storage, session);
 }
 
 INT_PTR open_main_window(HWND window, AppState* state) {
@@ -251,13 +359,29 @@ INT_PTR open_main_window(HWND window, AppState* state) {
     state->search = GetDlgItem(window, IDC_SEARCH);
     prepare_pane(state->code_pane);
     prepare_search(state->search);
-    RECT origin = panel_origin_units;
-    MapDialogRect(window, &origin);
-    state->panel_origin = {origin.left, origin.top};
+    state->dpi = window_dpi(window);
     set_icons(window, state->instance);
     state->results = make_results(window, state->tree, state->instance);
+    state->panel_area = make_panel_area(state->instance, window, state->results, IDC_PANEL_AREA);
+    place_panel_area(*state);
     state->tips = make_tips(window, *state, state->instance);
+    state->status = CreateWindowExW(0, STATUSCLASSNAMEW, tree_tip, WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0,
+                                    0, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_STATUS)),
+                                    state->instance, nullptr);
+    state->shortcuts = LoadAcceleratorsW(state->instance, MAKEINTRESOURCEW(IDR_SHORTCUTS));
+    name_for_accessibility(state->tree, L"函数目录");
+    name_for_accessibility(state->results, L"函数目录");
+    name_for_accessibility(state->code_pane, L"代码窗格");
+    name_for_accessibility(GetDlgItem(window, IDOK), L"复制全部代码");
     prepare_settings(*state);
+    take_frame(*state);
+    {
+        // The status bar goes below the specified area: the window grows by its height.
+        RECT r{};
+        GetWindowRect(window, &r);
+        SetWindowPos(window, nullptr, 0, 0, r.right - r.left, r.bottom - r.top + status_height(*state),
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     fill_tree(*state);
     shortcut_state = state;
     shortcut_hook = SetWindowsHookExW(WH_MSGFILTER, shortcut_filter, nullptr, GetCurrentThreadId());
@@ -391,22 +515,207 @@ bool search_key(AppState& state, const MSG& msg) {
     return false;
 }
 
-// Command 1 is the Copy button, or Return; Escape (2) and the rest do nothing.
+// Copy-all, from the button, Return or the menu: the status bar says what it did.
+void run_copy_all(AppState& state) {
+    std::wstring text = window_text(state.code_pane);
+    switch (copy_all(state.main, state.code_pane)) {
+    case CopyAll::copied:
+        show_status(state, copied_all_status(text));
+        state.emptied = std::move(text);
+        state.redo_empties = false;
+        break;
+    case CopyAll::empty: show_status(state, pane_empty_status); break;
+    case CopyAll::busy: show_status(state, pane_not_copied); break;
+    }
+}
+
+// Writes text into the pane as one of the history's own steps.
+void put_pane(AppState& state, const std::wstring& text) {
+    state.pane_by_history = true;
+    SendMessageW(state.code_pane, EM_SETSEL, 0, -1);
+    SendMessageW(state.code_pane, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+    state.pane_by_history = false;
+}
+
+// 撤销: the last Copy-all or 清空, else the pane's own last edit.
+void undo(AppState& state) {
+    if (undo_copy_all(state)) {
+        state.redo_empties = true;
+        return;
+    }
+    if (SendMessageW(state.code_pane, EM_CANUNDO, 0, 0) == 0) return;
+    state.pane_by_history = true;
+    SendMessageW(state.code_pane, EM_UNDO, 0, 0);
+    state.pane_by_history = false;
+    state.redo_by_pane = true;
+}
+
+// 重做: what 撤销 took back. The pane's Undo is one step that undoes itself.
+void redo(AppState& state) {
+    if (state.redo_empties) {
+        std::wstring text = window_text(state.code_pane);
+        put_pane(state, L"");
+        state.emptied = std::move(text);
+        state.redo_empties = false;
+    } else if (state.redo_by_pane) {
+        state.pane_by_history = true;
+        SendMessageW(state.code_pane, EM_UNDO, 0, 0);
+        state.pane_by_history = false;
+        state.redo_by_pane = false;
+    }
+}
+
+// 清空: the pane emptied without touching the clipboard; 撤销 puts it back.
+void clear_pane(AppState& state) {
+    std::wstring text = window_text(state.code_pane);
+    if (text.empty()) {
+        show_status(state, pane_empty_status);
+        return;
+    }
+    put_pane(state, L"");
+    state.emptied = std::move(text);
+    state.redo_empties = false;
+}
+
+// 保存代码…: the pane's text to a file the user names, in UTF-8.
+void save_code(AppState& state) {
+    wchar_t path[MAX_PATH] = L"code.c";
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = state.main;
+    dialog.lpstrFilter = L"C 源文件 (*.c)\0*.c\0文本文件 (*.txt)\0*.txt\0所有文件 (*.*)\0*.*\0";
+    dialog.lpstrFile = path;
+    dialog.nMaxFile = MAX_PATH;
+    dialog.lpstrDefExt = L"c";
+    dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
+    if (!GetSaveFileNameW(&dialog)) return;
+    const bool saved = write_text_file(path, window_text(state.code_pane));
+    show_status(state, (saved ? L"代码已保存到 " : L"无法保存到 ") + std::wstring(path));
+}
+
+void show_usage(const AppState& state) {
+    MessageBoxW(state.main, usage_text, L"快捷键与用法", MB_OK | MB_ICONINFORMATION);
+}
+
+// The menu's commands; the edition items follow the edition box's order.
+bool on_menu(AppState& state, int command_id) {
+    if (command_id >= IDM_EDITION_FIRST && command_id < IDM_EDITION_FIRST + static_cast<int>(std::size(edition_items))) {
+        Settings settings = state.settings;
+        settings.edition = edition_items[command_id - IDM_EDITION_FIRST].edition;
+        apply_settings(state, settings);
+        return true;
+    }
+    switch (command_id) {
+    case IDM_SAVE_CODE: save_code(state); break;
+    case IDM_EXIT: PostMessageW(state.main, WM_CLOSE, 0, 0); break;
+    case IDM_COPY_ALL: run_copy_all(state); break;
+    case IDM_UNDO: undo(state); break;
+    case IDM_REDO: redo(state); break;
+    case IDM_CLEAR: clear_pane(state); break;
+    case IDM_FIND: focus_search(state); break;
+    case IDM_CASTS: {
+        Settings settings = state.settings;
+        settings.casts = !settings.casts;
+        apply_settings(state, settings);
+        break;
+    }
+    case IDM_USAGE: show_usage(state); break;
+    case IDM_ABOUT:
+        clear_search(state, false);
+        select_entry(state, "");
+        break;
+    default: return false;
+    }
+    return true;
+}
+
+// Command 1 is the Copy button, or Return; Escape (2) does nothing.
 // A change in the pane ends what Undo can put back, and is saved a moment later.
 void on_command(HWND window, int command_id, int code) {
     AppState* state = state_of(window);
     if (state == nullptr) return;
     if (command_id == IDOK) {
-        std::wstring text = window_text(state->code_pane);
-        if (copy_all(window, state->code_pane) == CopyAll::copied) state->emptied = std::move(text);
+        run_copy_all(*state);
     } else if ((command_id == IDC_EDITION && code == CBN_SELCHANGE) || (command_id == IDC_CASTS && code == BN_CLICKED)) {
         apply_settings(*state, chosen_settings(*state));
     } else if (command_id == IDC_SEARCH && code == EN_CHANGE) {
         on_search_changed(*state);
     } else if (command_id == IDC_CODE_PANE && code == EN_CHANGE) {
-        if (GetWindowTextLengthW(state->code_pane) != 0) state->emptied.clear();
+        if (!state->pane_by_history) {
+            if (GetWindowTextLengthW(state->code_pane) != 0) state->emptied.clear();
+            state->redo_empties = state->redo_by_pane = false;
+        }
         if (state->storage.enabled() && !state->pane_held) SetTimer(window, pane_save_timer, pane_save_delay_ms, nullptr);
+    } else if (code == 0 || code == 1) {
+        on_menu(*state, command_id);  // a menu item or its key
     }
+}
+
+// Undo and redo are offered when they can do something.
+void on_menu_opening(const AppState& state, HMENU menu) {
+    const bool can_undo = (!state.emptied.empty() && GetWindowTextLengthW(state.code_pane) == 0) ||
+                          SendMessageW(state.code_pane, EM_CANUNDO, 0, 0) != 0;
+    EnableMenuItem(menu, IDM_UNDO, MF_BYCOMMAND | (can_undo ? MF_ENABLED : MF_GRAYED));
+    EnableMenuItem(menu, IDM_REDO,
+                   MF_BYCOMMAND | (state.redo_empties || state.redo_by_pane ? MF_ENABLED : MF_GRAYED));
+}
+
+// The split between the panel area and the code pane follows the mouse.
+bool on_split_mouse(AppState& state, UINT message, LPARAM lparam) {
+    RECT client{};
+    GetClientRect(state.main, &client);
+    const int height = std::max<LONG>(0, client.bottom - status_height(state));
+    const POINT at{static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))};
+    const RECT band = state.frame.split_band(client.right, height);
+    switch (message) {
+    case WM_LBUTTONDOWN:
+        if (!PtInRect(&band, at)) return false;
+        state.split_grab = at.y - band.top;
+        SetCapture(state.main);
+        return true;
+    case WM_MOUSEMOVE:
+        if (!state.split_grab) return false;
+        state.frame.drag_split(at.y - *state.split_grab, height);
+        arrange(state);
+        return true;
+    case WM_LBUTTONUP:
+        if (!state.split_grab) return false;
+        state.split_grab.reset();
+        ReleaseCapture();
+        return true;
+    }
+    return false;
+}
+
+bool over_split(const AppState& state) {
+    POINT at{};
+    GetCursorPos(&at);
+    ScreenToClient(state.main, &at);
+    RECT client{};
+    GetClientRect(state.main, &client);
+    const RECT band = state.frame.split_band(client.right, std::max<LONG>(0, client.bottom - status_height(state)));
+    return PtInRect(&band, at) != FALSE;
+}
+
+// Never smaller than specified, unless the screen is.
+void on_min_max(const AppState& state, MINMAXINFO& limits) {
+    if (state.main == nullptr || state.status == nullptr) return;
+    const SIZE least = specified_window(state);
+    MONITORINFO info{sizeof info};
+    GetMonitorInfoW(MonitorFromWindow(state.main, MONITOR_DEFAULTTONEAREST), &info);
+    limits.ptMinTrackSize.x = std::min<LONG>(least.cx, info.rcWork.right - info.rcWork.left);
+    limits.ptMinTrackSize.y = std::min<LONG>(least.cy, info.rcWork.bottom - info.rcWork.top);
+}
+
+// Moved to a monitor of another DPI: the system has scaled the fonts and the
+// controls; the parts' places scale with them, and the window takes the size it is offered.
+void on_dpi_changed(AppState& state, int dpi, const RECT& offered) {
+    state.frame.rescale(state.dpi, dpi);
+    state.dpi = dpi;
+    set_icons(state.main, state.instance);
+    SetWindowPos(state.main, nullptr, offered.left, offered.top, offered.right - offered.left,
+                 offered.bottom - offered.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    arrange(state);
 }
 
 void on_timer(HWND window, UINT_PTR timer) {
@@ -431,6 +740,45 @@ INT_PTR CALLBACK MainDialogProc(HWND window, UINT message, WPARAM wparam, LPARAM
     case WM_APP_NOTICE:
         if (AppState* state = state_of(window); state != nullptr && !state->pending_notice.empty())
             notify(window, std::exchange(state->pending_notice, {}));
+        return 0;
+    case WM_APP_SHOW_FOCUS:
+        if (AppState* state = state_of(window)) bring_into_view(state->panel_area, GetFocus());
+        return 0;
+    case WM_APP_SNIPPET_DELIVERED:
+        if (AppState* state = state_of(window)) {
+            const auto* entry = reinterpret_cast<const Entry*>(lparam);
+            show_status(*state, wparam ? copied_status(entry->function()) : std::wstring(snippet_not_copied));
+        }
+        return 0;
+    case WM_SIZE:
+        if (AppState* state = state_of(window); state != nullptr && state->status != nullptr) arrange(*state);
+        return 0;
+    case WM_GETMINMAXINFO:
+        if (AppState* state = state_of(window)) on_min_max(*state, *reinterpret_cast<MINMAXINFO*>(lparam));
+        return 0;
+    case WM_SETCURSOR:
+        if (AppState* state = state_of(window);
+            state != nullptr && reinterpret_cast<HWND>(wparam) == window && LOWORD(lparam) == HTCLIENT &&
+            over_split(*state)) {
+            SetCursor(LoadCursorW(nullptr, IDC_SIZENS));
+            SetWindowLongPtrW(window, DWLP_MSGRESULT, TRUE);
+            return TRUE;
+        }
+        return FALSE;
+    case WM_LBUTTONDOWN:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP:
+        if (AppState* state = state_of(window)) on_split_mouse(*state, message, lparam);
+        return 0;
+    case WM_CAPTURECHANGED:
+        if (AppState* state = state_of(window)) state->split_grab.reset();
+        return 0;
+    case WM_INITMENUPOPUP:
+        if (AppState* state = state_of(window)) on_menu_opening(*state, reinterpret_cast<HMENU>(wparam));
+        return 0;
+    case WM_DPICHANGED:
+        if (AppState* state = state_of(window))
+            on_dpi_changed(*state, HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
         return 0;
     case WM_ENDSESSION:
         if (wparam && state_of(window) != nullptr) keep_session(*state_of(window));
@@ -569,14 +917,13 @@ void switch_panel(AppState& state, HTREEITEM item) {
     if (binding == nullptr) return;
     const HWND focus = GetFocus();
     if (state.panel != nullptr) DestroyWindow(state.panel);
-    state.panel = create_panel(state.instance, state.main, binding->entry ? &*binding->entry : nullptr,
+    state.panel = create_panel(state.instance, state.panel_area, binding->entry ? &*binding->entry : nullptr,
                                state.settings);
     state.current_entry = binding->entry ? reference_of(*binding->entry) : std::string();
     if (state.panel == nullptr) return;
     // Placed before it is shown, so it never flashes at (0, 0) over the tree;
     // and next after the trees, so Tab walks from either into the panel.
-    SetWindowPos(state.panel, state.results, state.panel_origin.x, state.panel_origin.y, 0, 0,
-                 SWP_NOSIZE | SWP_NOACTIVATE);
+    hold_panel(state.panel_area, state.panel);
     ShowWindow(state.panel, SW_SHOW);
     if ((focus == state.tree || focus == state.results) && GetFocus() != focus) SetFocus(focus);
 }
@@ -600,7 +947,11 @@ bool take_shortcut(AppState& state, const MSG& msg) {
         return true;
     }
     if (search_key(state, msg)) return true;
-    return msg.message == WM_CHAR && msg.wParam == ctrl_z && undo_copy_all(state);
+    if (state.shortcuts != nullptr && TranslateAcceleratorW(state.main, state.shortcuts, const_cast<MSG*>(&msg)))
+        return true;
+    if (msg.message != WM_CHAR || msg.wParam != ctrl_z || !undo_copy_all(state)) return false;
+    state.redo_empties = true;
+    return true;
 }
 
 bool undo_copy_all(AppState& state) {
@@ -610,6 +961,31 @@ bool undo_copy_all(AppState& state) {
     SendMessageW(state.code_pane, EM_SETSEL, 0, -1);
     SendMessageW(state.code_pane, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
     return true;
+}
+
+std::wstring copied_status(std::string_view function) {
+    return L"已复制：" + widen(function) + L"(\u2026)";
+}
+
+std::wstring copied_all_status(std::wstring_view text) {
+    std::size_t lines = 0;
+    for (std::size_t at = 0; at < text.size(); ++lines) {
+        const std::size_t end = text.find(L'\n', at);
+        at = end == std::wstring_view::npos ? text.size() : end + 1;
+    }
+    return L"已复制全部 " + std::to_wstring(lines) + L" 行";
+}
+
+void show_status(const AppState& state, const std::wstring& text) {
+    SendMessageW(state.status, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+std::wstring status_text(const AppState& state) {
+    const auto length = LOWORD(SendMessageW(state.status, SB_GETTEXTLENGTHW, 0, 0));
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    SendMessageW(state.status, SB_GETTEXTW, 0, reinterpret_cast<LPARAM>(text.data()));
+    text.resize(length);
+    return text;
 }
 
 }  // namespace tavrelo::win

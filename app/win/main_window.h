@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/win/frame.h"
 #include "app/win/storage.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/settings.h"
@@ -30,14 +31,20 @@ struct AppState {
     HWND tree = nullptr;
     HWND search = nullptr;       // above the tree: what is typed there shows its hits
     HWND results = nullptr;      // the hits under their modules, in the tree's place while searching
-    HWND panel = nullptr;        // the current panel, or null
+    HWND panel = nullptr;        // the current panel, or null; a child of the panel area
+    POINT panel_origin{};        // where the panel's top left is, client pixels: the panel area's
+    HWND panel_area = nullptr;   // right of the tree: holds the panel, scrolls it when it does not fit
+    HWND status = nullptr;       // the status bar: what the last action did, and the edition in use
+    HACCEL shortcuts = nullptr;  // the menu's keys
+    Frame frame;                 // where the parts go as the window is sized
+    int dpi = 96;                // the window's DPI, as its parts were last laid out for
+    std::optional<int> split_grab;  // while the split is dragged: where in the band it was taken
     HWND edition_box = nullptr;  // 库版本: 经典, V2.3
     HWND casts_box = nullptr;    // 参数加类型转换
     Settings settings;           // what the boxes show; the tree holds settings.edition's entries
-    POINT panel_origin{};        // client pixels
     std::vector<TreeBinding> bindings;      // the tree's items
     std::vector<TreeBinding> hit_bindings;  // the results' items
-    HWND tips = nullptr;         // the tree's tooltip: how to get back to it
+    HWND tips = nullptr;         // the search field's tooltip
     Storage storage;             // where the pane and settings are kept; none by default
     std::string current_entry;   // the open panel's entry, "CLK:10"; empty for About or none
     std::wstring emptied;        // what the last Copy-all took away, until the pane is written to again
@@ -46,6 +53,9 @@ struct AppState {
     // A kept pane shown with a difference (not UTF-8, NUL bytes): its file is
     // saved over only once the pane holds something else.
     std::optional<std::wstring> shown_as_kept;
+    bool redo_empties = false;   // 重做 empties the pane again (after 撤销 put back a Copy-all)
+    bool redo_by_pane = false;   // 重做 is the pane's own Undo (after 撤销 undid an edit)
+    bool pane_by_history = false;  // 撤销 or 重做 is writing the pane
     std::wstring pending_notice; // what start-up has to tell, once the window is up
     bool searching = false;      // the results stand in the tree's place
     bool quiet_tree = false;     // a tree is being filled or set by the program: a selection opens nothing
@@ -55,8 +65,29 @@ struct AppState {
 // What the user is told when the pane cannot be kept, once a run.
 inline constexpr wchar_t pane_not_saved[] = L"代码框的内容无法保存，关闭程序后将丢失。";
 
-// The tree's tooltip: the shortcut that brings the focus back to the tree.
+// The status bar's first words: the shortcut that brings the focus back to the tree.
 inline constexpr wchar_t tree_tip[] = L"按F6键可从任何位置回到目录树";
+
+// The 快捷键与用法 page (F1).
+inline constexpr wchar_t usage_text[] =
+    L"左侧目录树中选择函数，右侧面板设置参数，按面板的“复制”把调用复制到剪贴板并加入下方代码窗格。\n"
+    L"主窗口的“复制”（或在面板中按 Return）复制代码窗格的全部内容，然后清空代码窗格；撤销可恢复。\n\n"
+    L"F6\t回到目录树\n"
+    L"Ctrl+F, F3\t查找函数；↓ 进入结果，Return 打开，Esc 返回完整目录\n"
+    L"Return\t在按钮上：按下该按钮；其他位置：复制全部\n"
+    L"Ctrl+Z\t撤销（复制全部或清空之后恢复代码窗格）\n"
+    L"Ctrl+Y\t重做\n"
+    L"Ctrl+S\t把代码窗格保存到文件\n"
+    L"F1\t本页";
+
+// What the status bar says after an action.
+inline constexpr wchar_t pane_empty_status[] = L"代码窗格是空的";
+std::wstring copied_status(std::string_view function);  // "已复制：GPIO_Init(…)"
+std::wstring copied_all_status(std::wstring_view text);  // "已复制全部 12 行"
+
+// Says `text` in the status bar's first part.
+void show_status(const AppState& state, const std::wstring& text);
+std::wstring status_text(const AppState& state);  // what the status bar's first part says
 
 // Runs the main window as a modal dialog until it is closed; returns 0.
 int run_main_window(AppState& state);

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/win/accessible.h"
 #include "app/win/code_pane.h"
 #include "app/win/panel_template.h"
 #include "app/win/text.h"
@@ -38,6 +39,7 @@ struct Bound {
 // the program's life, so a panel switch neither converts nor measures again.
 struct ShownList {
     std::vector<std::wstring> texts;
+    std::vector<std::wstring> tokens;  // what each item writes; empty where that is its text
     std::size_t characters = 0;
     LONG drop_width = -1;  // pixels; -1 until measured
 };
@@ -48,9 +50,12 @@ ShownList& shown(const ChoiceList& list) {
     if (s.texts.size() != list.size()) {
         s.texts.clear();
         s.texts.reserve(list.size());
+        s.tokens.reserve(list.size());
         for (std::size_t i = 0; i < list.size(); ++i) {
             s.texts.push_back(widen(list.display(i)));
             s.characters += s.texts.back().size() + 1;
+            std::wstring token = widen(list.token(i));
+            s.tokens.push_back(token != s.texts.back() ? std::move(token) : std::wstring());
         }
     }
     return s;
@@ -58,15 +63,26 @@ ShownList& shown(const ChoiceList& list) {
 
 Bound* bound_of(HWND panel) { return reinterpret_cast<Bound*>(GetWindowLongPtrW(panel, DWLP_USER)); }
 
-// The widest text of the list in the box's font, plus the drop-down's margins.
+// Room between an item's text and its token, in the drop-down.
+constexpr int token_gap = 12;
+constexpr int item_margin = 2;
+
+LONG text_width(HDC dc, const std::wstring& text) {
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    return size.cx;
+}
+
+// The widest item of the list in the box's font (its text and its token),
+// plus the drop-down's margins.
 LONG drop_width(HWND box, const ShownList& list) {
     HDC dc = GetDC(box);
     HGDIOBJ old_font = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0)));
     LONG widest = 0;
-    for (const std::wstring& text : list.texts) {
-        SIZE size{};
-        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-        widest = std::max(widest, size.cx);
+    for (std::size_t i = 0; i < list.texts.size(); ++i) {
+        LONG width = text_width(dc, list.texts[i]) + 2 * item_margin;
+        if (!list.tokens[i].empty()) width += token_gap + text_width(dc, list.tokens[i]);
+        widest = std::max(widest, width);
     }
     SelectObject(dc, old_font);
     ReleaseDC(box, dc);
@@ -88,6 +104,20 @@ void fill_box(HWND box, const ChoiceList& list, int default_index) {
     SendMessageW(box, WM_SETREDRAW, TRUE, 0);
 }
 
+// The "…" button starts where its box ends: the two are mapped from dialog
+// units each on its own, and at some DPIs they overlap by a pixel.
+void butt_picker(HWND panel, int box_id) {
+    HWND box = GetDlgItem(panel, box_id), dots = GetDlgItem(panel, picker_id(box_id));
+    if (box == nullptr || dots == nullptr) return;
+    RECT b{}, d{};
+    GetWindowRect(box, &b);
+    GetWindowRect(dots, &d);
+    MapWindowPoints(nullptr, panel, reinterpret_cast<POINT*>(&b), 2);
+    MapWindowPoints(nullptr, panel, reinterpret_cast<POINT*>(&d), 2);
+    if (d.left < b.right)
+        SetWindowPos(dots, nullptr, b.right, d.top, d.right - b.right, d.bottom - d.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 // Sets every control to its default as laid out: each pair's checked button,
 // each box filled with its default item selected, each text field with its
 // initial text and its 24-character limit. Answers 1 when the panel has a
@@ -104,7 +134,10 @@ INT_PTR open_panel(HWND panel, const Opening& opening) {
         case LayoutItem::Kind::choice:
             fill_box(GetDlgItem(panel, item.id), *item.list, item.default_index);
             bound->lists[item.id] = item.list;
-            if (item.combinable) bound->combinable[item.id] = true;
+            if (item.combinable) {
+                bound->combinable[item.id] = true;
+                butt_picker(panel, item.id);
+            }
             break;
         case LayoutItem::Kind::text_field:
             SendDlgItemMessageW(panel, item.id, EM_LIMITTEXT, text_field_limit, 0);
@@ -115,7 +148,37 @@ INT_PTR open_panel(HWND panel, const Opening& opening) {
         }
     }
     if (!opening.entry.writes_snippet()) EnableWindow(GetDlgItem(panel, IDOK), FALSE);
+    name_for_accessibility(GetDlgItem(panel, IDOK), L"复制本函数调用");
     return opening.entry.answers_start_up();
+}
+
+// A drop-down item: its text, then in grey the token it writes, so the user
+// sees what will be written before choosing.
+BOOL draw_choice_item(HWND panel, const DRAWITEMSTRUCT& item) {
+    const Bound* bound = bound_of(panel);
+    if (item.CtlType != ODT_COMBOBOX || bound == nullptr) return FALSE;
+    const auto list = bound->lists.find(static_cast<int>(item.CtlID));
+    if (list == bound->lists.end()) return FALSE;
+    const ShownList& texts = shown(*list->second);
+    const bool selected = (item.itemState & ODS_SELECTED) != 0;
+    HDC dc = item.hDC;
+    FillRect(dc, &item.rcItem, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    if (item.itemID < texts.texts.size()) {
+        SetBkMode(dc, TRANSPARENT);
+        RECT r = item.rcItem;
+        r.left += item_margin;
+        const std::wstring& text = texts.texts[item.itemID];
+        SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        const std::wstring& token = texts.tokens[item.itemID];
+        if (!token.empty()) {
+            r.left += text_width(dc, text) + token_gap;
+            SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_GRAYTEXT));
+            DrawTextW(dc, token.c_str(), static_cast<int>(token.size()), &r, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        }
+    }
+    if ((item.itemState & ODS_FOCUS) != 0) DrawFocusRect(dc, &item.rcItem);
+    return TRUE;
 }
 
 // The panel's Copy: the snippet of the controls' current state goes to the
@@ -125,8 +188,10 @@ void copy_snippet(HWND panel, int command_id) {
     if (command_id != IDOK || bound == nullptr || !bound->entry.writes_snippet()) return;
     const std::string snippet = build_snippet(bound->entry, PanelControls(panel), *bound->settings);
     const std::string gbk = to_gbk(snippet);
-    deliver_snippet(panel, GetDlgItem(GetParent(panel), IDC_CODE_PANE), widen(snippet), gbk,
-                    block_size(bound->entry, gbk.size()));
+    HWND main = GetAncestor(panel, GA_ROOT);
+    const bool copied = deliver_snippet(panel, GetDlgItem(main, IDC_CODE_PANE), widen(snippet), gbk,
+                                        block_size(bound->entry, gbk.size()));
+    SendMessageW(main, WM_APP_SNIPPET_DELIVERED, copied, reinterpret_cast<LPARAM>(&bound->entry));
 }
 
 // The list that picks several items of a combinable box: a pop-up list box
@@ -248,6 +313,8 @@ INT_PTR CALLBACK PanelProc(HWND panel, UINT message, WPARAM wparam, LPARAM lpara
         else
             copy_snippet(panel, LOWORD(wparam));
         return 0;
+    case WM_DRAWITEM:
+        return draw_choice_item(panel, *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
     case WM_NCDESTROY:
         delete bound_of(panel);
         return 0;

@@ -12,6 +12,10 @@
 
 namespace tavrelo::win {
 
+// Sent to the main window after a panel's Copy: wparam TRUE when the
+// clipboard took the snippet, lparam the panel's const Entry*.
+inline constexpr UINT WM_APP_SNIPPET_DELIVERED = WM_APP + 10;
+
 // Creates the panel of `entry` (the About panel when `entry` is null) as a
 // hidden child of `parent`, its controls at their defaults; its Copy writes
 // with `settings` as they are when it is pressed, so `settings` must outlive

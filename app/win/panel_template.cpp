@@ -49,7 +49,9 @@ ControlStyle control_style(const LayoutItem& item) {
         // The first button of a pair starts its group, so each pair checks on its own.
         return {button_class, child | WS_TABSTOP | BS_AUTORADIOBUTTON | (item.starts_group ? WS_GROUP : 0)};
     case Kind::choice:
-        return {combo_class, child | WS_GROUP | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL};
+        // Drawn by the panel: each item's text, then in grey the token it writes.
+        return {combo_class, child | WS_GROUP | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL |
+                                 CBS_OWNERDRAWFIXED | CBS_HASSTRINGS};
     case Kind::text_field:
         return {edit_class, child | WS_GROUP | WS_TABSTOP | WS_BORDER | ES_LEFT | ES_AUTOHSCROLL};
     case Kind::button:

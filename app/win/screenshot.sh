@@ -7,6 +7,9 @@
 #                                      open and its default snippet copied
 #   app/win/screenshot.sh search       "timebase" typed in the search field,
 #                                      the first hit opened
+#   app/win/screenshot.sh frame-100-small, frame-100-max, frame-150-small,
+#   frame-150-max                      GPIO_Init open, at 96 or 144 DPI, at
+#                                      the smallest size or maximised
 # Each picture starts as a first run does: the prefix's kept pane, settings
 # and window position are removed first. The click positions hold for the prefix's font substitute (WenQuanYi Micro
 # Hei for 宋体) at 96 DPI on a 1024 x 768 desktop.
@@ -20,9 +23,27 @@ unset DISPLAY
 wine_session_start "${TAVRELO_WIN_BUILD:-build-win}" run
 wine reg delete 'HKCU\Software\Tavrelo' /f >/dev/null 2>&1 || true
 rm -rf "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Tavrelo
-wine explorer /desktop=shot,1024x768 "${TAVRELO_WIN_BUILD:-build-win}"/app/win/tavrelo.exe &
+desktop=1024x768
+crop=(-crop 786x643+118+62 +repage)
+dpi_keys=('HKCU\Control Panel\Desktop' 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts')
+case "$scene" in
+  frame-*)
+    desktop=1600x1200
+    crop=(-trim +repage)
+    dpi=96
+    case "$scene" in frame-150-*) dpi=144 ;; esac
+    for key in "${dpi_keys[@]}"; do wine reg add "$key" /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1; done
+    trap 'for key in "${dpi_keys[@]}"; do wine reg delete "$key" /v LogPixels /f >/dev/null 2>&1; done; wine_session_stop' EXIT
+    wine reg add 'HKCU\Software\Tavrelo' /v LastEntry /d GPIO:2 /f >/dev/null 2>&1
+    case "$scene" in
+      *-max) wine reg add 'HKCU\Software\Tavrelo' /v WindowMaximized /t REG_DWORD /d 1 /f >/dev/null 2>&1 ;;
+    esac
+    ;;
+esac
+wine explorer /desktop=shot,$desktop "${TAVRELO_WIN_BUILD:-build-win}"/app/win/tavrelo.exe &
 sleep 5
 case "$scene" in
+  frame-*) ;;
   clk-switch)
     xdotool mousemove 144 143 click 1   # expand 时钟管理; the tree scrolls it to the top
     sleep 1
@@ -40,5 +61,5 @@ case "$scene" in
 esac
 sleep 2
 mkdir -p "$(dirname "$out")"
-import -window root -crop 786x643+118+62 +repage "$out"
+import -window root "${crop[@]}" "$out"
 echo "wrote $out"

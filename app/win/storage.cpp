@@ -15,6 +15,10 @@ std::wstring pane_file(const Storage& storage) { return storage.folder + L"\\pan
 constexpr wchar_t last_entry_value[] = L"LastEntry";
 constexpr wchar_t left_value[] = L"WindowLeft";
 constexpr wchar_t top_value[] = L"WindowTop";
+constexpr wchar_t width_value[] = L"WindowWidth";
+constexpr wchar_t height_value[] = L"WindowHeight";
+constexpr wchar_t maximized_value[] = L"WindowMaximized";
+constexpr wchar_t pane_extra_value[] = L"PaneExtra";
 constexpr wchar_t edition_value[] = L"Edition";  // "classic" or "2.3"
 constexpr wchar_t casts_value[] = L"Casts";      // 1: casts on
 
@@ -163,6 +167,17 @@ bool save_pane(const Storage& storage, std::wstring_view text) {
     return true;
 }
 
+bool write_text_file(const std::wstring& path, std::wstring_view text) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    const std::string bytes = narrow(text);
+    DWORD written = 0;
+    const bool whole = bytes.empty() || (WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written,
+                                                   nullptr) &&
+                                         written == bytes.size());
+    return CloseHandle(file) && whole;
+}
+
 Session load_session(const Storage& storage) {
     Session session;
     HKEY key = open_for_reading(storage);
@@ -170,6 +185,14 @@ Session load_session(const Storage& storage) {
     if (auto entry = read_string(key, last_entry_value)) session.last_entry = std::move(*entry);
     const auto left = read_dword(key, left_value), top = read_dword(key, top_value);
     if (left && top) session.position = POINT{static_cast<LONG>(*left), static_cast<LONG>(*top)};
+    // A size is checked against the screen where it is used; here only
+    // against values no window has.
+    const auto width = read_dword(key, width_value), height = read_dword(key, height_value);
+    if (width && height && *width > 0 && *height > 0 && *width < 100000 && *height < 100000)
+        session.size = SIZE{static_cast<LONG>(*width), static_cast<LONG>(*height)};
+    session.maximized = read_dword(key, maximized_value).value_or(0) != 0;
+    const DWORD extra = read_dword(key, pane_extra_value).value_or(0);
+    session.pane_extra = extra < 100000 ? static_cast<int>(extra) : 0;
     RegCloseKey(key);
     return session;
 }
@@ -183,6 +206,12 @@ bool save_session(const Storage& storage, const Session& session) {
         saved = write_dword(key, left_value, static_cast<DWORD>(session.position->x)) && saved;
         saved = write_dword(key, top_value, static_cast<DWORD>(session.position->y)) && saved;
     }
+    if (session.size) {
+        saved = write_dword(key, width_value, static_cast<DWORD>(session.size->cx)) && saved;
+        saved = write_dword(key, height_value, static_cast<DWORD>(session.size->cy)) && saved;
+    }
+    saved = write_dword(key, maximized_value, session.maximized ? 1 : 0) && saved;
+    saved = write_dword(key, pane_extra_value, static_cast<DWORD>(std::max(0, session.pane_extra))) && saved;
     RegCloseKey(key);
     return saved;
 }

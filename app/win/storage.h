@@ -27,6 +27,9 @@ Storage user_storage();
 struct Session {
     std::string last_entry;         // "CLK:10"; empty: none, or the About panel
     std::optional<POINT> position;  // the main window's top left corner, screen pixels
+    std::optional<SIZE> size;       // the main window's size when not maximized, screen pixels
+    bool maximized = false;
+    int pane_extra = 0;             // how much taller than specified the user made the code pane, at 96 DPI
 };
 
 // The largest pane kept, in UTF-8 bytes: one limit for saving and loading,
@@ -51,6 +54,9 @@ KeptPane load_pane(const Storage& storage);
 // Saves the pane's text (UTF-8), replacing the last copy only once the new
 // one is whole. False when it could not be written or is over the limit.
 bool save_pane(const Storage& storage, std::wstring_view text);
+
+// Writes `text` to the file at `path` in UTF-8, replacing it; false when it could not.
+bool write_text_file(const std::wstring& path, std::wstring_view text);
 
 Session load_session(const Storage& storage);
 bool save_session(const Storage& storage, const Session& session);

@@ -114,16 +114,15 @@ WINDOW_SUITE(keyboard) {
         CHECK_EQ(w.state.current_entry, std::string("CLK:10"));
     });
 
-    runner.run("the tree's tooltip tells the way back to it", [](Case& c) {
+    runner.run("the status bar tells the way back to the tree; the tree's own tooltips are left to its entries",
+               [](Case& c) {
         MainWindow w;
-        wchar_t tip[80] = {};
+        CHECK_EQ(status_text(w.state), std::wstring(L"按F6键可从任何位置回到目录树"));
         TTTOOLINFOW tool{};
         tool.cbSize = sizeof tool;
         tool.hwnd = w.window();
         tool.uId = reinterpret_cast<UINT_PTR>(w.state.tree);
-        tool.lpszText = tip;
-        SendMessageW(w.state.tips, TTM_GETTEXTW, 80, reinterpret_cast<LPARAM>(&tool));
-        CHECK_EQ(std::wstring(tip), std::wstring(L"按F6键可从任何位置回到目录树"));
+        CHECK(!SendMessageW(w.state.tips, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool)));
     });
 
     runner.run("Return on a focused button presses that button; elsewhere it stays Copy-all", [](Case& c) {

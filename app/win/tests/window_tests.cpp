@@ -86,7 +86,8 @@ void post_key(HWND window, UINT key) {
 }  // namespace
 
 WINDOW_SUITE(main_window) {
-    runner.run("main window has the template's size, title, controls and styles", [](Case& c) {
+    runner.run("main window opens at the template's size above its status bar, resizable, with title and controls",
+               [](Case& c) {
         MainWindow w;
         wchar_t title[64] = {};
         GetWindowTextW(w.window(), title, 64);
@@ -94,11 +95,14 @@ WINDOW_SUITE(main_window) {
         RECT client;
         GetClientRect(w.window(), &client);
         const RECT expected = dialog_units(w.window(), 0, 0, window_parts::width, window_parts::height);
+        RECT status{};
+        GetWindowRect(w.state.status, &status);
         CHECK_EQ(client.right, expected.right);
-        CHECK_EQ(client.bottom, expected.bottom);
+        CHECK_EQ(client.bottom, expected.bottom + (status.bottom - status.top));
+        CHECK_EQ(client_rect_in(w.state.status, w.window()).top, expected.bottom);
         const LONG style = GetWindowLongW(w.window(), GWL_STYLE);
-        CHECK((style & (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX)) == (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX));
-        CHECK((style & (WS_MAXIMIZEBOX | WS_THICKFRAME)) == 0);
+        const LONG wanted = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME;
+        CHECK((style & wanted) == wanted);
 
         // The resource draws the main window as the core describes it.
         const struct { int id; Rect rect; } parts[] = {{window_parts::search_id, window_parts::search},
@@ -232,7 +236,9 @@ WINDOW_SUITE(panel_switch) {
         CHECK_EQ(w.panel(), panel);
         CHECK(IsWindowVisible(panel));
         CHECK_EQ(IsDlgButtonChecked(panel, 1002), BST_CHECKED);
-        CHECK_EQ(child_count(w.window()), 9);  // search, tree, results, pane, Copy, two settings, a label, a panel
+        // search, tree, results, pane, Copy, two settings, a label, the panel area, the status bar
+        CHECK_EQ(child_count(w.window()), 10);
+        CHECK_EQ(child_count(w.state.panel_area), 1);  // the panel
     });
 
     runner.run("About panel: the picture at the panel origin, right of the tree", [](Case& c) {
@@ -241,7 +247,7 @@ WINDOW_SUITE(panel_switch) {
         HWND panel = w.panel();
         if (!CHECK(panel != nullptr)) return;
         CHECK(IsWindowVisible(panel));
-        CHECK_EQ(GetParent(panel), w.window());
+        CHECK_EQ(GetParent(panel), w.state.panel_area);
         const RECT r = client_rect_in(panel, w.window());
         CHECK_EQ(r.left, w.state.panel_origin.x);
         CHECK_EQ(r.top, w.state.panel_origin.y);

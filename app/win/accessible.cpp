@@ -1,0 +1,142 @@
+#include "app/win/accessible.h"
+
+#include <commctrl.h>
+#include <oleacc.h>
+
+namespace tavrelo::win {
+namespace {
+
+constexpr UINT_PTR accessible_subclass = 0xACC;
+
+// The accessibility libraries are loaded when a screen reader first asks,
+// not at start: most runs never need them, and they cost start-up time.
+struct Libraries {
+    HRESULT(WINAPI* create_standard)(HWND, LONG, REFIID, void**) = nullptr;
+    LRESULT(WINAPI* lresult_from)(REFIID, WPARAM, LPUNKNOWN) = nullptr;
+    BSTR(WINAPI* alloc_string)(const OLECHAR*) = nullptr;
+    bool ready() const { return create_standard != nullptr && lresult_from != nullptr && alloc_string != nullptr; }
+};
+
+template <typename Function>
+void find(HMODULE module, const char* name, Function& function) {
+    if (module != nullptr) function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
+const Libraries& libraries() {
+    static const Libraries loaded = [] {
+        Libraries l;
+        // The objects handed out are marshalled by COM.
+        HRESULT(WINAPI * initialize)(void*, DWORD) = nullptr;
+        find(LoadLibraryW(L"ole32.dll"), "CoInitializeEx", initialize);
+        if (initialize != nullptr) initialize(nullptr, COINIT_APARTMENTTHREADED);
+        HMODULE oleacc = LoadLibraryW(L"oleacc.dll");
+        find(oleacc, "CreateStdAccessibleObject", l.create_standard);
+        find(oleacc, "LresultFromObject", l.lresult_from);
+        find(LoadLibraryW(L"oleaut32.dll"), "SysAllocString", l.alloc_string);
+        return l;
+    }();
+    return loaded;
+}
+
+// The system's accessible object of the control, with another name.
+class NamedAccessible final : public IAccessible {
+public:
+    NamedAccessible(IAccessible* inner, const wchar_t* name) : inner_(inner), name_(name) {}
+
+    // IUnknown
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override {
+        if (out == nullptr) return E_POINTER;
+        if (riid == IID_IUnknown || riid == IID_IDispatch || riid == IID_IAccessible) {
+            *out = static_cast<IAccessible*>(this);
+            AddRef();
+            return S_OK;
+        }
+        return inner_->QueryInterface(riid, out);
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&count_); }
+    ULONG STDMETHODCALLTYPE Release() override {
+        const LONG left = InterlockedDecrement(&count_);
+        if (left == 0) {
+            inner_->Release();
+            delete this;
+        }
+        return left;
+    }
+
+    // IDispatch
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* n) override { return inner_->GetTypeInfoCount(n); }
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT i, LCID l, ITypeInfo** t) override { return inner_->GetTypeInfo(i, l, t); }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID r, LPOLESTR* n, UINT c, LCID l, DISPID* d) override {
+        return inner_->GetIDsOfNames(r, n, c, l, d);
+    }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID d, REFIID r, LCID l, WORD f, DISPPARAMS* p, VARIANT* v, EXCEPINFO* e,
+                                     UINT* a) override {
+        return inner_->Invoke(d, r, l, f, p, v, e, a);
+    }
+
+    // IAccessible: the name of the control itself is ours, the rest the system's.
+    HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
+        if (child.vt != VT_I4 || child.lVal != CHILDID_SELF) return inner_->get_accName(child, name);
+        if (name == nullptr) return E_POINTER;
+        *name = libraries().alloc_string(name_);
+        return *name != nullptr ? S_OK : E_OUTOFMEMORY;
+    }
+    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** p) override { return inner_->get_accParent(p); }
+    HRESULT STDMETHODCALLTYPE get_accChildCount(long* n) override { return inner_->get_accChildCount(n); }
+    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT c, IDispatch** p) override { return inner_->get_accChild(c, p); }
+    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT c, BSTR* v) override { return inner_->get_accValue(c, v); }
+    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT c, BSTR* d) override { return inner_->get_accDescription(c, d); }
+    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT c, VARIANT* r) override { return inner_->get_accRole(c, r); }
+    HRESULT STDMETHODCALLTYPE get_accState(VARIANT c, VARIANT* s) override { return inner_->get_accState(c, s); }
+    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT c, BSTR* h) override { return inner_->get_accHelp(c, h); }
+    HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* f, VARIANT c, long* t) override {
+        return inner_->get_accHelpTopic(f, c, t);
+    }
+    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT c, BSTR* k) override {
+        return inner_->get_accKeyboardShortcut(c, k);
+    }
+    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* c) override { return inner_->get_accFocus(c); }
+    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* c) override { return inner_->get_accSelection(c); }
+    HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT c, BSTR* a) override {
+        return inner_->get_accDefaultAction(c, a);
+    }
+    HRESULT STDMETHODCALLTYPE accSelect(long f, VARIANT c) override { return inner_->accSelect(f, c); }
+    HRESULT STDMETHODCALLTYPE accLocation(long* x, long* y, long* w, long* h, VARIANT c) override {
+        return inner_->accLocation(x, y, w, h, c);
+    }
+    HRESULT STDMETHODCALLTYPE accNavigate(long n, VARIANT s, VARIANT* e) override { return inner_->accNavigate(n, s, e); }
+    HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* c) override { return inner_->accHitTest(x, y, c); }
+    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT c) override { return inner_->accDoDefaultAction(c); }
+    HRESULT STDMETHODCALLTYPE put_accName(VARIANT c, BSTR n) override { return inner_->put_accName(c, n); }
+    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT c, BSTR v) override { return inner_->put_accValue(c, v); }
+
+private:
+    ~NamedAccessible() = default;
+    IAccessible* inner_;
+    const wchar_t* name_;
+    LONG count_ = 1;
+};
+
+LRESULT CALLBACK named_proc(HWND control, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR, DWORD_PTR data) {
+    if (message == WM_GETOBJECT && static_cast<LONG>(lparam) == OBJID_CLIENT && libraries().ready()) {
+        IAccessible* inner = nullptr;
+        if (SUCCEEDED(libraries().create_standard(control, OBJID_CLIENT, IID_IAccessible,
+                                                  reinterpret_cast<void**>(&inner)))) {
+            auto* named = new NamedAccessible(inner, reinterpret_cast<const wchar_t*>(data));
+            const LRESULT result = libraries().lresult_from(IID_IAccessible, wparam, named);
+            named->Release();
+            return result;
+        }
+    }
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(control, named_proc, accessible_subclass);
+    return DefSubclassProc(control, message, wparam, lparam);
+}
+
+}  // namespace
+
+void name_for_accessibility(HWND control, const wchar_t* name) {
+    if (control != nullptr)
+        SetWindowSubclass(control, named_proc, accessible_subclass, reinterpret_cast<DWORD_PTR>(name));
+}
+
+}  // namespace tavrelo::win

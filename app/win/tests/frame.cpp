@@ -1,0 +1,349 @@
+// The resizable main window: its parts as it is sized, the split, the panel
+// area that scrolls, the kept geometry, the menus and the status bar; and
+// every panel at the smallest size, its controls apart and its Copy reachable.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <string>
+#include <vector>
+
+#include "app/win/code_pane.h"
+#include "app/win/panel_area.h"
+#include "app/win/tests/fixture.h"
+#include "app/win/tests/harness.h"
+#include "app/win/text.h"
+#include "catalogue/panel_state.h"
+#include "catalogue/snippet.h"
+#include "resources/resource.h"
+
+namespace tavrelo::win::test {
+namespace {
+
+RECT rect_in(HWND child, HWND parent) {
+    RECT r{};
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+bool inside(const RECT& inner, const RECT& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+bool overlap(const RECT& a, const RECT& b) {
+    RECT both{};
+    return IntersectRect(&both, &a, &b) != FALSE;
+}
+
+SIZE window_size(HWND window) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    return {r.right - r.left, r.bottom - r.top};
+}
+
+void size_window(const MainWindow& w, int width, int height) {
+    SetWindowPos(w.window(), nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    pump(w.window());
+}
+
+// The main window's parts: inside the client area above the status bar, none over another.
+void check_parts(Case& c, const MainWindow& w, const std::string& where) {
+    HWND main = w.window();
+    RECT client{};
+    GetClientRect(main, &client);
+    client.bottom = rect_in(w.state.status, main).top;
+    const HWND parts[] = {w.state.search,     w.state.tree,
+                          w.state.panel_area, w.state.code_pane,
+                          GetDlgItem(main, IDC_EDITION_LABEL), w.state.edition_box,
+                          w.state.casts_box,  GetDlgItem(main, IDOK)};
+    for (std::size_t i = 0; i < std::size(parts); ++i) {
+        const RECT r = rect_in(parts[i], main);
+        c.check(inside(r, client), ("part inside the client area at " + where).c_str(), __FILE__, __LINE__,
+                "part " + std::to_string(i));
+        for (std::size_t j = i + 1; j < std::size(parts); ++j)
+            c.check(!overlap(r, rect_in(parts[j], main)), ("parts apart at " + where).c_str(), __FILE__, __LINE__,
+                    "parts " + std::to_string(i) + " and " + std::to_string(j));
+    }
+}
+
+MINMAXINFO limits_of(HWND window) {
+    MINMAXINFO limits{};
+    SendMessageW(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+    return limits;
+}
+
+// The split dragged by `dy` pixels (up: negative), as the mouse does it.
+void drag_split(const MainWindow& w, int dy) {
+    const RECT tree = rect_in(w.state.tree, w.window()), pane = rect_in(w.state.code_pane, w.window());
+    const int x = (tree.right + pane.right) / 2, y = (tree.bottom + pane.top) / 2;
+    SendMessageW(w.window(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    SendMessageW(w.window(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y + dy));
+    SendMessageW(w.window(), WM_LBUTTONUP, 0, MAKELPARAM(x, y + dy));
+    pump(w.window());
+}
+
+HWND panel_copy(const MainWindow& w) { return GetDlgItem(w.panel(), IDOK); }
+
+}  // namespace
+
+WINDOW_SUITE(frame) {
+    runner.run("from the smallest size to 1920x1080 and maximised: parts inside, apart, the tree and pane grow",
+               [](Case& c) {
+        MainWindow w;
+        const SIZE least = window_size(w.window());
+        const MINMAXINFO limits = limits_of(w.window());
+        CHECK_EQ(limits.ptMinTrackSize.x, least.cx);  // the specified size is the least
+        CHECK_EQ(limits.ptMinTrackSize.y, least.cy);
+        check_parts(c, w, "the smallest size");
+        const RECT tree_least = rect_in(w.state.tree, w.window()), pane_least = rect_in(w.state.code_pane, w.window());
+        const RECT area_least = rect_in(w.state.panel_area, w.window());
+        RECT client_least{};
+        GetClientRect(w.window(), &client_least);
+        const RECT copy_least = rect_in(GetDlgItem(w.window(), IDOK), w.window());
+
+        size_window(w, 1920, 1080);
+        check_parts(c, w, "1920x1080");
+        const RECT tree = rect_in(w.state.tree, w.window()), pane = rect_in(w.state.code_pane, w.window());
+        const RECT area = rect_in(w.state.panel_area, w.window());
+        RECT client{};
+        GetClientRect(w.window(), &client);
+        const int taller = (client.bottom - client_least.bottom), wider = client.right - client_least.right;
+        CHECK_EQ(tree.bottom - tree.top, tree_least.bottom - tree_least.top + taller);
+        CHECK_EQ(area.bottom - area.top, area_least.bottom - area_least.top + taller);
+        CHECK_EQ(area.right - area.left, area_least.right - area_least.left + wider);
+        CHECK_EQ(pane.right - pane.left, pane_least.right - pane_least.left + wider);
+        CHECK_EQ(pane.bottom - pane.top, pane_least.bottom - pane_least.top);  // the split keeps the pane's height
+        const RECT copy = rect_in(GetDlgItem(w.window(), IDOK), w.window());
+        CHECK_EQ(client.right - copy.right, client_least.right - copy_least.right);  // bottom right
+        CHECK_EQ(client.bottom - copy.bottom, client_least.bottom - copy_least.bottom);
+        CHECK(!(GetWindowLongW(w.state.panel_area, GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL)));
+
+        ShowWindow(w.window(), SW_MAXIMIZE);
+        pump(w.window());
+        check_parts(c, w, "maximised");
+        ShowWindow(w.window(), SW_RESTORE);
+        size_window(w, 100, 100);  // asked for less, given the least
+        CHECK_EQ(window_size(w.window()).cx, least.cx);
+        CHECK_EQ(window_size(w.window()).cy, least.cy);
+    });
+
+    runner.run("the split: the pane taller, the panel scrolls by wheel and to the focused Copy, which works",
+               [](Case& c) {
+        MainWindow w;
+        size_window(w, 1024, 768);
+        w.open(*catalogue().find("GPIO:2"));
+        const RECT pane_before = rect_in(w.state.code_pane, w.window());
+        const RECT area_before = rect_in(w.state.panel_area, w.window());
+        drag_split(w, -300);
+        const RECT pane = rect_in(w.state.code_pane, w.window()), area = rect_in(w.state.panel_area, w.window());
+        CHECK_EQ(pane.top, pane_before.top - 300);
+        CHECK_EQ(pane.bottom, pane_before.bottom);
+        CHECK_EQ(area.bottom, area_before.bottom - 300);
+        check_parts(c, w, "a dragged split");
+        CHECK(GetWindowLongW(w.state.panel_area, GWL_STYLE) & WS_VSCROLL);
+
+        SendMessageW(w.state.panel_area, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+        CHECK(area_scroll(w.state.panel_area).y > 0);
+        SendMessageW(w.state.panel_area, WM_MOUSEWHEEL, MAKEWPARAM(0, 10 * WHEEL_DELTA), 0);
+        CHECK_EQ(area_scroll(w.state.panel_area).y, 0);
+
+        RECT view{};
+        GetClientRect(w.state.panel_area, &view);
+        CHECK(!inside(rect_in(panel_copy(w), w.state.panel_area), view));  // out of sight below
+        SetFocus(panel_copy(w));
+        w.press(VK_SHIFT);  // any key: the focus is brought into view after it
+        CHECK(inside(rect_in(panel_copy(w), w.state.panel_area), view));
+        w.press(VK_RETURN);
+        CHECK_EQ(w.pane(), widen(build_snippet(*catalogue().find("GPIO:2"), PanelState(*catalogue().find("GPIO:2")))));
+        CHECK_EQ(status_text(w.state), std::wstring(L"已复制：GPIO_Init(…)"));
+
+        // A panel opened later starts at the top again.
+        w.open(*catalogue().find("CLK:2"));
+        CHECK_EQ(area_scroll(w.state.panel_area).y, 0);
+    });
+
+    runner.run("kept: size, maximised and split come back; a place off every screen is centred and shrunk to fit",
+               [](Case& c) {
+        TemporaryStorage place;
+        int pane_height = 0;
+        SIZE kept{};
+        {
+            MainWindow w(place.storage());
+            kept = window_size(w.window());
+            kept.cx += 100;
+            kept.cy += 40;
+            size_window(w, kept.cx, kept.cy);
+            drag_split(w, -120);
+            const RECT pane = rect_in(w.state.code_pane, w.window());
+            pane_height = pane.bottom - pane.top;
+            w.close();
+        }
+        {
+            MainWindow w(place.storage());
+            CHECK_EQ(window_size(w.window()).cx, kept.cx);
+            CHECK_EQ(window_size(w.window()).cy, kept.cy);
+            const RECT pane = rect_in(w.state.code_pane, w.window());
+            CHECK_EQ(pane.bottom - pane.top, pane_height);
+            ShowWindow(w.window(), SW_MAXIMIZE);
+            w.close();
+        }
+        {
+            MainWindow w(place.storage());
+            CHECK(IsZoomed(w.window()));
+            ShowWindow(w.window(), SW_RESTORE);
+            w.close();
+        }
+        HKEY key = nullptr;
+        RegCreateKeyExW(HKEY_CURRENT_USER, place.storage().registry_key.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key,
+                        nullptr);
+        for (auto [name, value] : {std::pair{L"WindowLeft", 5000}, std::pair{L"WindowTop", 4000},
+                                   std::pair{L"WindowWidth", 3000}, std::pair{L"WindowHeight", 2000}}) {
+            const DWORD v = static_cast<DWORD>(value);
+            RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), sizeof v);
+        }
+        RegCloseKey(key);
+        MainWindow w(place.storage());
+        RECT r{};
+        GetWindowRect(w.window(), &r);
+        MONITORINFO info{sizeof info};
+        GetMonitorInfoW(MonitorFromWindow(w.window(), MONITOR_DEFAULTTONEAREST), &info);
+        CHECK(inside(r, info.rcWork));
+        CHECK_EQ(r.right - r.left, info.rcWork.right - info.rcWork.left);
+        CHECK_EQ(r.bottom - r.top, info.rcWork.bottom - info.rcWork.top);
+        check_parts(c, w, "shrunk to the screen");
+    });
+
+    runner.run("menus: Copy-all, undo, redo, clear and the settings; the status bar says what happened", [](Case& c) {
+        MainWindow w;
+        const auto command = [&](int id) {
+            SendMessageW(w.window(), WM_COMMAND, MAKEWPARAM(id, 0), 0);
+            pump(w.window());
+        };
+        HMENU bar = GetMenu(w.window());
+        CHECK_EQ(GetMenuItemCount(bar), 4);
+        const wchar_t* const titles[] = {L"文件(&F)", L"编辑(&E)", L"设置(&S)", L"帮助(&H)"};
+        for (int i = 0; i < 4; ++i) {
+            wchar_t text[32] = {};
+            GetMenuStringW(bar, static_cast<UINT>(i), text, 32, MF_BYPOSITION);
+            CHECK_EQ(std::wstring(text), std::wstring(titles[i]));
+        }
+        command(IDM_COPY_ALL);
+        CHECK_EQ(status_text(w.state), std::wstring(L"代码窗格是空的"));
+        std::wstring twelve;
+        for (int i = 0; i < 12; ++i) twelve += L"CLK_DeInit();\r\n";
+        w.set_pane(twelve);
+        command(IDM_COPY_ALL);
+        CHECK_EQ(status_text(w.state), std::wstring(L"已复制全部 12 行"));
+        CHECK_EQ(clipboard_unicode().value_or(L"-"), twelve);
+        command(IDM_UNDO);
+        CHECK_EQ(w.pane(), twelve);
+        command(IDM_REDO);
+        CHECK(w.pane().empty());
+        command(IDM_UNDO);
+        command(IDM_CLEAR);
+        CHECK(w.pane().empty());
+        CHECK_EQ(clipboard_unicode().value_or(L"-"), twelve);  // 清空 leaves the clipboard alone
+        command(IDM_UNDO);
+        CHECK_EQ(w.pane(), twelve);
+
+        command(IDM_EDITION_FIRST + 1);
+        CHECK(w.state.settings.edition == Edition::v23);
+        CHECK_EQ(SendMessageW(w.state.edition_box, CB_GETCURSEL, 0, 0), 1);
+        CHECK(GetMenuState(bar, IDM_EDITION_FIRST + 1, MF_BYCOMMAND) & MF_CHECKED);
+        command(IDM_CASTS);
+        CHECK(w.state.settings.casts);
+        CHECK_EQ(IsDlgButtonChecked(w.window(), IDC_CASTS), BST_CHECKED);
+        SendMessageW(w.state.casts_box, BM_CLICK, 0, 0);  // the box, mirrored in the menu
+        pump(w.window());
+        CHECK(!(GetMenuState(bar, IDM_CASTS, MF_BYCOMMAND) & MF_CHECKED));
+        command(IDM_EDITION_FIRST);
+        CHECK(w.state.settings.edition == Edition::classic);
+
+        command(IDM_ABOUT);
+        CHECK(w.panel() != nullptr && w.state.current_entry.empty());
+        SetFocus(w.state.code_pane);
+        w.press_ctrl('F');
+        CHECK_EQ(GetFocus(), w.state.search);
+    });
+
+    runner.run("a choice box's drop-down draws each item's token beside its text", [](Case& c) {
+        MainWindow w;
+        w.open(*catalogue().find("GPIO:2"));
+        const auto found = first_with(LayoutItem::Kind::choice);
+        if (!CHECK(found.has_value())) return;
+        w.open(found->entry);
+        HWND box = w.control(found->item.id);
+        CHECK(GetWindowLongW(box, GWL_STYLE) & CBS_OWNERDRAWFIXED);
+        // The drop-down is wide enough for the widest text and its token.
+        const ChoiceList& list = *found->item.list;
+        HDC dc = GetDC(box);
+        HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0)));
+        LONG widest = 0;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const std::wstring both = widen(list.display(i)) + widen(list.token(i));
+            SIZE size{};
+            GetTextExtentPoint32W(dc, both.c_str(), static_cast<int>(both.size()), &size);
+            widest = std::max(widest, size.cx);
+        }
+        SelectObject(dc, old);
+        ReleaseDC(box, dc);
+        CHECK(SendMessageW(box, CB_GETDROPPEDWIDTH, 0, 0) >= widest);
+    });
+}
+
+// Every panel at the smallest size: its controls inside it and apart (a
+// control over a group box lies within it), its Copy brought into view when
+// focused, and writing the panel's default snippet.
+WINDOW_SUITE(frame_walk) {
+    MainWindow w;
+    for (const Module* module : catalogue().modules) {
+        runner.run(std::string(module->name) + ": every panel's controls apart, its Copy reachable and working",
+                   [&](Case& c) {
+            for (Entry entry : *module) {
+                const std::string name = std::string(module->name) + ":" + std::to_string(entry.position());
+                w.open(entry);
+                HWND panel = w.panel();
+                if (!c.check(panel != nullptr, "panel opens", __FILE__, __LINE__, name)) continue;
+                RECT frame{};
+                GetClientRect(panel, &frame);
+                std::vector<std::pair<RECT, bool>> controls;  // place, is a group box
+                std::vector<std::string> names;
+                for (HWND child = GetWindow(panel, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+                    const bool group = (GetWindowLongW(child, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX &&
+                                       class_name(child) == L"Button";
+                    const RECT r = rect_in(child, panel);
+                    controls.emplace_back(r, group);
+                    names.push_back(narrow(class_name(child)) + " " + narrow(window_text(child)) + " (" +
+                                    std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" +
+                                    std::to_string(r.right) + "," + std::to_string(r.bottom) + ")");
+                }
+                for (std::size_t i = 0; i < controls.size(); ++i) {
+                    c.check(inside(controls[i].first, frame), "control inside its panel", __FILE__, __LINE__, name);
+                    for (std::size_t j = i + 1; j < controls.size(); ++j) {
+                        const auto& [a, a_group] = controls[i];
+                        const auto& [b, b_group] = controls[j];
+                        if (!overlap(a, b)) continue;
+                        const bool fine = (a_group && !b_group && inside(b, a)) || (b_group && !a_group && inside(a, b)) ||
+                                          (a_group && b_group && (inside(a, b) || inside(b, a)));
+                        c.check(fine, "controls apart", __FILE__, __LINE__,
+                                name + ": " + names[i] + " and " + names[j]);
+                    }
+                }
+                HWND copy = panel_copy(w);
+                if (copy == nullptr || !IsWindowEnabled(copy)) continue;
+                w.set_pane(L"");
+                SetFocus(copy);
+                w.press(VK_SHIFT);
+                RECT view{};
+                GetClientRect(w.state.panel_area, &view);
+                c.check(inside(rect_in(copy, w.state.panel_area), view), "Copy in view", __FILE__, __LINE__, name);
+                w.press(VK_RETURN);
+                c.check(w.pane() == widen(build_snippet(entry, PanelState(entry))), "Copy writes the default snippet",
+                        __FILE__, __LINE__, name);
+            }
+        });
+    }
+}
+
+}  // namespace tavrelo::win::test
