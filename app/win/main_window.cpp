@@ -14,6 +14,7 @@
 #include "catalogue/edition.h"
 #include "catalogue/main_window.h"
 #include "catalogue/search_results.h"
+#include "catalogue/session.h"
 #include "resources/resource.h"
 
 namespace tavrelo::win {
@@ -95,10 +96,6 @@ private:
     HWND tree_;
     bool was_;
 };
-
-std::string reference_of(const Entry& entry) {
-    return std::string(entry.module().name) + ":" + std::to_string(entry.position());
-}
 
 // The edition box's items, in this order.
 constexpr struct { Edition edition; const wchar_t* text; } edition_items[] = {{Edition::classic, L"经典"},
@@ -524,7 +521,7 @@ void run_copy_all(AppState& state) {
         state.emptied = std::move(text);
         state.redo_empties = false;
         break;
-    case CopyAll::empty: show_status(state, pane_empty_status); break;
+    case CopyAll::empty: show_status(state, widen(notices::pane_empty)); break;
     case CopyAll::busy: show_status(state, pane_not_copied); break;
     }
 }
@@ -569,7 +566,7 @@ void redo(AppState& state) {
 void clear_pane(AppState& state) {
     std::wstring text = window_text(state.code_pane);
     if (text.empty()) {
-        show_status(state, pane_empty_status);
+        show_status(state, widen(notices::pane_empty));
         return;
     }
     put_pane(state, L"");
@@ -588,7 +585,11 @@ void save_code(AppState& state) {
     dialog.nMaxFile = MAX_PATH;
     dialog.lpstrDefExt = L"c";
     dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
-    if (!GetSaveFileNameW(&dialog)) return;
+    // The file dialogs' library is loaded when first used: it costs start-up time.
+    using SaveDialog = BOOL(WINAPI*)(OPENFILENAMEW*);
+    static const auto ask = reinterpret_cast<SaveDialog>(
+        reinterpret_cast<void*>(GetProcAddress(LoadLibraryW(L"comdlg32.dll"), "GetSaveFileNameW")));
+    if (ask == nullptr || !ask(&dialog)) return;
     const bool saved = write_text_file(path, window_text(state.code_pane));
     show_status(state, (saved ? L"代码已保存到 " : L"无法保存到 ") + std::wstring(path));
 }

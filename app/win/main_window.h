@@ -81,7 +81,6 @@ inline constexpr wchar_t usage_text[] =
     L"F1\t本页";
 
 // What the status bar says after an action.
-inline constexpr wchar_t pane_empty_status[] = L"代码窗格是空的";
 std::wstring copied_status(std::string_view function);  // "已复制：GPIO_Init(…)"
 std::wstring copied_all_status(std::wstring_view text);  // "已复制全部 12 行"
 

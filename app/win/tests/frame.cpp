@@ -163,6 +163,28 @@ WINDOW_SUITE(frame) {
         CHECK_EQ(area_scroll(w.state.panel_area).y, 0);
     });
 
+    runner.run("moved to a monitor of another DPI: the window takes the size offered, its parts scale, apart",
+               [](Case& c) {
+        MainWindow w;
+        RECT before{};
+        GetWindowRect(w.window(), &before);
+        const RECT tree_before = rect_in(w.state.tree, w.window());
+        for (int dpi : {144, 96}) {
+            const int scale = dpi == 144 ? 3 : 2;  // 1.5, then back
+            RECT offered{before.left, before.top, before.left + (before.right - before.left) * scale / 2,
+                         before.top + (before.bottom - before.top) * scale / 2};
+            SendMessageW(w.window(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&offered));
+            pump(w.window());
+            RECT now{};
+            GetWindowRect(w.window(), &now);
+            CHECK_EQ(now.right - now.left, offered.right - offered.left);
+            CHECK_EQ(now.bottom - now.top, offered.bottom - offered.top);
+            const RECT tree = rect_in(w.state.tree, w.window());
+            CHECK_EQ(tree.left, MulDiv(tree_before.left, scale, 2));
+            check_parts(c, w, std::to_string(dpi) + " DPI");
+        }
+    });
+
     runner.run("kept: size, maximised and split come back; a place off every screen is centred and shrunk to fit",
                [](Case& c) {
         TemporaryStorage place;
