@@ -50,22 +50,6 @@ Settings page_settings_of(std::string_view text, Settings settings = {}) {
     return settings;
 }
 
-// The settings after the page's change, through the core's rules (a device
-// brings its edition, an edition may send the device back to all), and what
-// those rules did besides.
-SettingsChange changed_settings(const Settings& now, std::string_view text) {
-    const Settings wanted = page_settings_of(text, now);
-    SettingsChange change{now, {}};
-    auto add = [&](SettingsChange next) {
-        change.settings = next.settings;
-        if (!next.notice.empty()) change.notice = next.notice;
-    };
-    if (!(wanted.edition == now.edition)) add(with_edition(change.settings, wanted.edition));
-    if (wanted.device != now.device) add(with_device(change.settings, wanted.device));
-    change.settings.casts = wanted.casts;
-    return change;
-}
-
 void write_settings(JsonWriter& json, const Settings& settings) {
     json.begin_object()
         .key("edition").value(edition_name(settings.edition))
@@ -241,7 +225,6 @@ std::string act(std::string_view action, std::string_view argument, std::optiona
     bool ok = true;
     bool new_panel = false;
     std::optional<std::string> clipboard;
-    std::string settings_notice;  // what a settings change did besides
     using R = PanelState::Result;
 
     if (action == "restore") {
@@ -263,9 +246,12 @@ std::string act(std::string_view action, std::string_view argument, std::optiona
         ok = id_and_number(argument, id, number) &&
              (action == "toggle" ? session.toggle_pick(id, number) == R::ok : session.step(id, number));
     } else if (action == "settings") {
-        const SettingsChange change = changed_settings(session.settings(), argument);
-        session.set_settings(change.settings);
-        settings_notice = change.notice;
+        // The page changes one setting at a time; each goes through the
+        // session's own rules (a device brings its edition) and notice.
+        const Settings now = session.settings(), wanted = page_settings_of(argument, now);
+        if (!(wanted.edition == now.edition)) session.choose_edition(wanted.edition);
+        if (wanted.device != now.device) session.choose_device(wanted.device);
+        if (wanted.casts != now.casts) session.choose_casts(wanted.casts);
         new_panel = true;
     } else if (action == "reset") {
         session.reset_panel();
@@ -294,9 +280,7 @@ std::string act(std::string_view action, std::string_view argument, std::optiona
 
     JsonWriter json;
     json.begin_object();
-    std::string notice = session.notice();
-    if (!settings_notice.empty()) notice = notice.empty() ? settings_notice : settings_notice + "；" + notice;
-    json.key("ok").value(ok).key("notice").value(notice).key("reference").value(session.reference());
+    json.key("ok").value(ok).key("notice").value(session.notice()).key("reference").value(session.reference());
     json.key("settings");
     write_settings(json, session.settings());
     json.key("can_undo").value(session.can_undo()).key("can_redo").value(session.can_redo());

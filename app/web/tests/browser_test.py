@@ -447,6 +447,11 @@ try:
     check("device STM8S003: a smaller tree, a shorter list, its edition, and the status says why",
           narrowed[0] < whole[0] and narrowed[1] < whole[1] and narrowed[2] == "2.3" and
           narrowed[3].startswith("已改用 V2.3 写法"), f"{whole} -> {narrowed}")
+    driver.refresh()
+    wait.until(lambda d: js("return document.documentElement.dataset.ready === 'true'"))
+    show_settings()
+    kept_device = (driver.find_element(By.ID, "setting-device").get_attribute("value"), entries_shown())
+    check("device STM8S003: kept across a reload", kept_device == ("STM8S003", narrowed[0]), str(kept_device))
     Select(driver.find_element(By.ID, "setting-device")).select_by_value("all")
     Select(driver.find_element(By.ID, "setting-edition")).select_by_value("classic")
     wait.until(lambda d: entries_shown() == 505)
