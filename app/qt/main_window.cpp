@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSaveFile>
 #include <QScrollArea>
 #include <QSettings>
@@ -31,6 +32,7 @@
 #include "app/qt/code_pane.h"
 #include "app/qt/panel.h"
 #include "app/qt/text.h"
+#include "catalogue/device.h"
 #include "catalogue/main_window.h"
 #include "catalogue/search_results.h"
 
@@ -287,7 +289,8 @@ void MainWindow::build_menus() {
     to_tree->setShortcut(QKeySequence(Qt::Key_F6));
     to_tree->setShortcutContext(Qt::WindowShortcut);
 
-    // What the snippets write: the library edition, then the casts.
+    // What the snippets write: the library edition, the device, the casts;
+    // the session decides what each choice brings with it.
     settings_menu_ = menuBar()->addMenu(QStringLiteral("设置(&S)"));
     settings_menu_->setObjectName(QStringLiteral("settings_menu"));
     QMenu* editions = settings_menu_->addMenu(QStringLiteral("库版本(&E)"));
@@ -299,18 +302,39 @@ void MainWindow::build_menus() {
         edition_group->addAction(action);
         edition_actions_ << action;
         connect(action, &QAction::triggered, this, [this, edition] {
-            Settings changed = settings();
-            changed.edition = edition;
-            set_settings(changed);
+            const Settings before = settings();
+            session_.choose_edition(edition);
+            settings_changed(before);
         });
+    }
+    QMenu* chips = settings_menu_->addMenu(QStringLiteral("芯片(&D)"));
+    chips->setObjectName(QStringLiteral("device_menu"));
+    auto* device_group = new QActionGroup(this);
+    const auto add_device = [&](const Device* device) {
+        QAction* action = chips->addAction(qstring(device_caption(device)));
+        action->setCheckable(true);
+        action->setData(qstring(device_name(device)));
+        device_group->addAction(action);
+        device_actions_ << action;
+        connect(action, &QAction::triggered, this, [this, device] {
+            const Settings before = settings();
+            session_.choose_device(device);
+            settings_changed(before);
+        });
+    };
+    add_device(nullptr);  // 全部
+    std::string_view family;
+    for (const Device& device : devices()) {
+        if (device.family != family) chips->addSection(qstring(family = device.family));
+        add_device(&device);
     }
     casts_action_ = settings_menu_->addAction(QStringLiteral("参数加类型转换(&C)"));
     casts_action_->setCheckable(true);
     casts_action_->setToolTip(QStringLiteral("枚举参数写成 (GPIO_Pin_TypeDef)GPIO_PIN_3 的形式"));
     connect(casts_action_, &QAction::toggled, this, [this](bool on) {
-        Settings changed = settings();
-        changed.casts = on;
-        set_settings(changed);
+        const Settings before = settings();
+        session_.choose_casts(on);
+        settings_changed(before);
     });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
@@ -326,10 +350,10 @@ void MainWindow::fill_tree() {
     const Catalogue& catalogue = tavrelo::catalogue();
     auto* about = new QTreeWidgetItem(tree_, {qstring(catalogue.about.label)});
     bindings_.emplace(about, std::nullopt);
-    for (const Module* module : catalogue.modules) {
+    for (const Module* module : offered_modules(catalogue, settings())) {
         auto* node = new QTreeWidgetItem(tree_, {qstring(module->label)});
         node->setToolTip(0, qstring(module->name));
-        for (const Entry& entry : entries(*module, settings().edition)) {
+        for (const Entry& entry : entries(*module, settings())) {
             auto* item = new QTreeWidgetItem(node, {qstring(entry.label())});
             item->setToolTip(0, qstring(function_tip(entry)));
             // A function the edition lacks stays at its place, greyed; its panel says why.
@@ -342,12 +366,11 @@ void MainWindow::fill_tree() {
 
 QTreeWidgetItem* MainWindow::item_for(std::string_view reference) const {
     if (reference.empty()) return tree_->topLevelItem(0);
-    const auto entry = entry_named(reference, settings().edition);
+    const auto entry = entry_named(reference, settings());
     if (!entry) return nullptr;
-    const auto& modules = catalogue().modules;
-    for (std::size_t i = 0; i < modules.size(); ++i)
-        if (modules[i] == &entry->module())
-            return tree_->topLevelItem(static_cast<int>(i) + 1)->child(entry->position() - 1);
+    const std::string wanted = reference_of(*entry);
+    for (const auto& [item, bound] : bindings_)
+        if (bound && reference_of(*bound) == wanted) return const_cast<QTreeWidgetItem*>(item);
     return nullptr;
 }
 
@@ -400,6 +423,7 @@ void MainWindow::select_open_entry() {
     const QSignalBlocker quiet(tree_);
     tree_->setCurrentItem(item);
     tree_->scrollToItem(item);
+    tree_->horizontalScrollBar()->setValue(0);  // labels read from their start
 }
 
 // Tab walks tree, the panel's controls, its Copy, the code pane, the main Copy.
@@ -413,14 +437,20 @@ void MainWindow::chain_focus() {
 
 // The open panel keeps its values; the session says when one falls back.
 void MainWindow::set_settings(const Settings& settings) {
-    if (settings == session_.settings()) return;
-    const bool new_tree = settings.edition != session_.settings().edition;
+    const Settings before = session_.settings();
     session_.set_settings(settings);
+    settings_changed(before);
+}
+
+// The tree follows the edition and the device; the open panel keeps its
+// values (the session says when one falls back).
+void MainWindow::settings_changed(const Settings& before) {
+    if (settings() == before) return;
     show_settings();
-    if (new_tree) {
+    if (settings().edition != before.edition || settings().device != before.device) {
         fill_tree();
         select_open_entry();
-        // A search under way goes on in the new edition's catalogue.
+        // A search under way goes on in the new tree.
         if (searching_) fill_results(search_field_->text());
     }
     show_panel();
@@ -432,6 +462,8 @@ void MainWindow::show_settings() {
     casts_action_->setChecked(settings().casts);
     for (QAction* action : edition_actions_)
         action->setChecked(action->data().toString() == qstring(edition_name(settings().edition)));
+    for (QAction* action : device_actions_)
+        action->setChecked(action->data().toString() == qstring(device_name(settings().device)));
 }
 
 void MainWindow::focus_search() {

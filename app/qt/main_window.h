@@ -60,6 +60,9 @@ public:
     // entries; all collapsed, nothing selected.
     void fill_tree();
 
+    // The tree item of an entry ("CLK:10", a function name), the About item
+    // for "", or null where the tree lacks it.
+    QTreeWidgetItem* item_for(std::string_view reference) const;
     // Opens the entry bound to `item` afresh; module nodes (bound to
     // nothing) change nothing.
     void switch_panel(const QTreeWidgetItem* item);
@@ -92,6 +95,7 @@ private:
     void show_panel();  // the session's open entry, or the About panel
     void select_open_entry();  // its tree item current, without opening it again
     void show_settings();      // the settings menu's ticks
+    void settings_changed(const Settings& before);
     void on_search_changed(const QString& text);
     void fill_results(const QString& query);
     void open_result(QTreeWidgetItem* item);
@@ -108,7 +112,6 @@ private:
     void chain_focus();
     void show_about();
     void ask_save_code();
-    QTreeWidgetItem* item_for(std::string_view reference) const;
 
     StatePaths paths_;
     QLineEdit* search_field_;
@@ -125,6 +128,7 @@ private:
     QAction* redo_action_ = nullptr;
     QAction* casts_action_ = nullptr;
     QList<QAction*> edition_actions_;  // in the order of the core's editions
+    QList<QAction*> device_actions_;   // 全部, then the core's devices
     Session session_;
     QTimer* pane_saver_;
     QPointer<QWidget> panel_;

@@ -22,11 +22,7 @@ std::unique_ptr<MainWindow> make_window(const QTemporaryDir& state) {
 }
 
 QTreeWidgetItem* item_of(const MainWindow& window, const Entry& entry) {
-    const auto& modules = catalogue().modules;
-    for (std::size_t i = 0; i < modules.size(); ++i)
-        if (modules[i] == &entry.module())
-            return window.tree()->topLevelItem(static_cast<int>(i) + 1)->child(entry.position() - 1);
-    return nullptr;
+    return window.item_for(reference_of(entry));
 }
 
 QTreeWidgetItem* about_item(const MainWindow& window) { return window.tree()->topLevelItem(0); }

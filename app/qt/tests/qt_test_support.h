@@ -19,8 +19,7 @@ namespace tavrelo::qt::test {
 // A main window whose kept state lives in a temporary folder, shown.
 std::unique_ptr<MainWindow> make_window(const QTemporaryDir& state);
 
-// The tree item of an entry: its module's node (the About item comes first),
-// then its position under it.
+// The tree item of an entry, as the window finds it; null where its tree lacks it.
 QTreeWidgetItem* item_of(const MainWindow& window, const Entry& entry);
 QTreeWidgetItem* about_item(const MainWindow& window);
 

@@ -27,7 +27,9 @@
 #include "app/qt/application.h"
 #include "app/qt/code_pane.h"
 #include "app/qt/tests/qt_test_support.h"
+#include "catalogue/device.h"
 #include "catalogue/panel_state.h"
+#include "catalogue/panel_view.h"
 #include "catalogue/search.h"
 #include "catalogue/session.h"
 #include "tests/session_cases.h"
@@ -593,6 +595,60 @@ private slots:
         auto* panel = qobject_cast<Panel*>(window_->panel());
         QVERIFY(panel != nullptr);
         QCOMPARE(qstring(panel->entry().function()), function);
+    }
+
+    // 芯片: a device's tree and lists offer only what the chip has; the device
+    // brings its edition, the next run keeps it, 全部 brings everything back.
+    void a_device_narrows_the_tree_and_the_lists_and_is_kept() {
+        QMenu* chips = window_->menuBar()->findChild<QMenu*>(QStringLiteral("device_menu"));
+        QVERIFY(chips != nullptr);
+        auto device_action = [&](const QString& name) -> QAction* {
+            for (QAction* action : chips->actions())
+                if (action->data().toString() == name) return action;
+            return nullptr;
+        };
+        QVERIFY(device_action(QStringLiteral("all"))->isChecked());
+        QCOMPARE(device_action(QStringLiteral("all"))->text(), QStringLiteral("全部"));
+        const auto device = device_named("STM8S003");
+        QVERIFY(device && *device != nullptr);
+        // A list holding an item the chip lacks, in the edition the chip's facts are of.
+        const Edition edition = (*device)->edition;
+        window_->set_settings({.edition = edition});
+        std::optional<Entry> with_list;
+        int list_id = 0, every_chip = 0;
+        for (const Module* module : catalogue().modules)
+            for (const Entry& entry : entries(*module, edition))
+                for (const Group& group : panel_view(entry, {.edition = edition}).groups)
+                    for (const Control& control : group.controls)
+                        if (const auto* box = std::get_if<ChoiceBox>(&control); box != nullptr && !with_list)
+                            for (std::size_t i = 0; i < box->list->size(); ++i)
+                                if ((*device)->has_module(entry.module().name) && !(*device)->has_token(box->list->token(i)) &&
+                                    in_settings(entry, {.edition = edition, .device = *device})) {
+                                    with_list = entry;
+                                    list_id = box->id;
+                                    every_chip = static_cast<int>(box->list->size());
+                                }
+        QVERIFY(with_list);
+        const int modules = window_->tree()->topLevelItemCount();
+        QCOMPARE(qobject_cast<QComboBox*>(open(*window_, *with_list)->control(list_id))->count(), every_chip);
+
+        device_action(QStringLiteral("STM8S003"))->trigger();
+        QCOMPARE(window_->settings().device, *device);
+        QCOMPARE(window_->settings().edition, edition);
+        QVERIFY(window_->tree()->topLevelItemCount() < modules);
+        auto* panel = qobject_cast<Panel*>(window_->panel());
+        QVERIFY(panel != nullptr);  // the open entry stays, as the chip has it
+        auto* box = qobject_cast<QComboBox*>(panel->control(list_id));
+        QVERIFY2(box->count() < every_chip, qPrintable(where(*with_list)));
+        for (int i = 0; i < box->count(); ++i)
+            QVERIFY((*device)->has_token(box->itemData(i, Qt::ToolTipRole).toString().toStdString()));
+
+        restart();
+        QCOMPARE(window_->settings().device, *device);
+        chips = window_->menuBar()->findChild<QMenu*>(QStringLiteral("device_menu"));
+        QVERIFY(device_action(QStringLiteral("STM8S003"))->isChecked());
+        device_action(QStringLiteral("all"))->trigger();
+        QCOMPARE(window_->tree()->topLevelItemCount(), modules);
     }
 
     void the_search_follows_the_library_edition() {

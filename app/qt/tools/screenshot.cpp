@@ -1,17 +1,18 @@
 // Pictures of the Linux program for the documentation:
 //     tavrelo-qt-screenshot ENTRY OUT.png [--size WxH] [--dark] [--copy] [--pick ID=N,N...]
-//                           [--search TEXT]
+//                           [--search TEXT] [--device NAME]
 // opens ENTRY ("CLK:10", a function name, or "about") in a fresh main window
 // (no kept state), with its module expanded and the item selected as a click
 // leaves it; --pick ticks those items of a box that takes several and shows
 // its list open; --copy presses the panel's Copy once; --search types TEXT in
 // the search field, widens the tree and opens ENTRY among the hits. Saves the window as
-// PNG. Runs offscreen as well as on a display.
+// PNG; --device chooses that chip first. Runs offscreen as well as on a display.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -24,6 +25,8 @@
 #include "app/qt/main_window.h"
 #include "app/qt/panel.h"
 #include "app/qt/pick_box.h"
+#include "catalogue/device.h"
+#include "catalogue/session.h"
 
 using namespace tavrelo;
 
@@ -41,6 +44,16 @@ int main(int argc, char** argv) {
     }
     QTemporaryDir state;
     qt::MainWindow window(qt::StatePaths::in(state.path()));
+    if (const qsizetype i = args.indexOf(QStringLiteral("--device")); i > 0 && i + 1 < args.size()) {
+        const auto device = device_named(args[i + 1].toStdString());
+        if (!device) {
+            std::fprintf(stderr, "tavrelo-qt-screenshot: no device %s\n", qPrintable(args[i + 1]));
+            return 2;
+        }
+        Settings settings = window.settings();
+        settings.device = *device;
+        window.set_settings(settings);
+    }
     if (const qsizetype i = args.indexOf(QStringLiteral("--size")); i > 0 && i + 1 < args.size()) {
         const QStringList wh = args[i + 1].split(u'x');
         if (wh.size() == 2) window.resize(wh[0].toInt(), wh[1].toInt());
@@ -53,13 +66,16 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "tavrelo-qt-screenshot: no entry %s\n", qPrintable(args[1]));
             return 2;
         }
-        int node = 1;
-        while (catalogue().modules[node - 1] != &entry->module()) ++node;
-        window.tree()->topLevelItem(node)->setExpanded(true);
-        item = window.tree()->topLevelItem(node)->child(entry->position() - 1);
+        item = window.item_for(reference_of(*entry));
+        if (item == nullptr) {
+            std::fprintf(stderr, "tavrelo-qt-screenshot: %s is not in the tree\n", qPrintable(args[1]));
+            return 2;
+        }
+        item->parent()->setExpanded(true);
     }
     window.tree()->setCurrentItem(item);
     window.tree()->scrollToItem(item, QAbstractItemView::PositionAtCenter);
+    window.tree()->horizontalScrollBar()->setValue(0);
     if (const qsizetype i = args.indexOf(QStringLiteral("--search")); i > 0 && i + 1 < args.size()) {
         const QString function = item->toolTip(0);  // the tree's items go as the hits come
         window.search_field()->setFocus();
