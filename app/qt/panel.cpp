@@ -25,6 +25,7 @@
 #include "app/qt/code_pane.h"
 #include "app/qt/pick_box.h"
 #include "app/qt/text.h"
+#include "catalogue/device.h"
 #include "catalogue/layout.h"
 #include "catalogue/panel_view.h"
 
@@ -167,6 +168,11 @@ public:
             case PanelPiece::Role::prototype: add_prototype(qstring(piece.text)); break;
             case PanelPiece::Role::group: add_group(view.groups[static_cast<std::size_t>(piece.group)]); break;
             case PanelPiece::Role::description:
+                add_text(qstring(piece.text));
+                // The chip the panel writes for, under what the function does.
+                if (const std::string chip = written_for(panel_.session_.settings()); !chip.empty())
+                    add_text(qstring(chip))->setObjectName(QStringLiteral("written_for"));
+                break;
             case PanelPiece::Role::params_line:
             case PanelPiece::Role::note:
             case PanelPiece::Role::returns: add_text(qstring(piece.text)); break;
@@ -192,9 +198,11 @@ private:
         layout_->addWidget(label);
     }
 
-    void add_text(const QString& text) {
+    QLabel* add_text(const QString& text) {
         end_groups();
-        layout_->addWidget(wrapped_label(text, &panel_));
+        QLabel* label = wrapped_label(text, &panel_);
+        layout_->addWidget(label);
+        return label;
     }
 
     void add_group(const Group& group) {

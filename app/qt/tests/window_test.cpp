@@ -638,6 +638,9 @@ private slots:
         QVERIFY(window_->tree()->topLevelItemCount() < modules);
         auto* panel = qobject_cast<Panel*>(window_->panel());
         QVERIFY(panel != nullptr);  // the open entry stays, as the chip has it
+        QLabel* chip = panel->findChild<QLabel*>(QStringLiteral("written_for"));
+        QVERIFY(chip != nullptr);
+        QCOMPARE(chip->text(), QStringLiteral("芯片：STM8S003"));
         auto* box = qobject_cast<QComboBox*>(panel->control(list_id));
         QVERIFY2(box->count() < every_chip, qPrintable(where(*with_list)));
         for (int i = 0; i < box->count(); ++i)
