@@ -55,7 +55,7 @@ public:
     std::string_view function() const { return records_.front().text[1]; }
     // Windows only: the dialog template number (no_template when none is
     // given) and the size of the CF_TEXT block the snippet is copied in.
-    int template_id() const { return records_.front().number[0]; }
+    int template_id() const;
     int clipboard_block() const { return records_.front().number[1]; }
 
     // Where the entry is declared, for a reader looking for it.
@@ -120,6 +120,10 @@ struct Module {
     // What library V2.3 does otherwise (edition.h); none: only the changes
     // the core computes (type names).
     const EditionChanges* v23 = nullptr;
+    // Windows: the template number of the first entry, where the module
+    // numbers its classic entries in tree order; an entry that names no
+    // number of its own takes first_template + position - 1.
+    int first_template = no_template;
 
     // The classic tree; edition.h walks either.
     EntryIterator begin() const { return {this, 0, 1}; }

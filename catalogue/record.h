@@ -70,7 +70,9 @@ inline constexpr int no_template = 0;
 
 // What only the Windows program uses: the entry's dialog template number
 // (none where the library gives no number) and the size of the CF_TEXT block
-// its snippet is copied in.
+// its snippet is copied in. A module that numbers its templates in tree
+// order gives its first number once (Module::first_template), and its
+// entries name only the numbers that break the sequence.
 struct WindowsFacts {
     int template_id = no_template;
     int clipboard_block = 0;

@@ -108,11 +108,11 @@ constexpr ChoiceList clearable_pending_bit_list{std::span<const Choice>(pending_
 // ---- entries, in tree order ------------------------------------------------
 
 constexpr auto records = module_table(
-    bare_call(entry("恢复IIC相关寄存器到默认值", "I2C_DeInit", {.template_id = 240, .clipboard_block = 100}),
+    bare_call(entry("恢复IIC相关寄存器到默认值", "I2C_DeInit", {.clipboard_block = 100}),
               "void I2C_DeInit(void);", no_return),
 
     // Its three number fields start empty, unlike the module's other fields.
-    entry("初始化IIC", "I2C_Init", {.template_id = 241, .clipboard_block = 300}),
+    entry("初始化IIC", "I2C_Init", {.clipboard_block = 300}),
         prototype("void I2C_Init(u32 OutputClockFrequencyHz, u16 OwnAddress,\n"
                   "     I2C_DutyCycle_TypeDef DutyCycle, I2C_Ack_TypeDef Ack,\n"
                   "     I2C_AddMode_TypeDef AddMode, u8 InputClockFrequencyMHz);"),
@@ -126,34 +126,34 @@ constexpr auto records = module_table(
         returns(no_return),
         call(),
 
-    switch_call(entry("启用或关闭IIC", "I2C_Cmd", {.template_id = 242, .clipboard_block = 100}),
+    switch_call(entry("启用或关闭IIC", "I2C_Cmd", {.clipboard_block = 100}),
                 "void I2C_Cmd(FunctionalState NewState);", param1_new_state, on_off(off), no_return),
 
-    switch_call(entry("启用或关闭广播呼叫", "I2C_GeneralCallCmd", {.template_id = 243, .clipboard_block = 100}),
+    switch_call(entry("启用或关闭广播呼叫", "I2C_GeneralCallCmd", {.clipboard_block = 100}),
                 "void I2C_GeneralCallCmd(FunctionalState NewState);", param1_new_state, on_off(off), no_return),
 
-    switch_call(entry("启用或关闭起始位", "I2C_GenerateSTART", {.template_id = 244, .clipboard_block = 100}),
+    switch_call(entry("启用或关闭起始位", "I2C_GenerateSTART", {.clipboard_block = 100}),
                 "void I2C_GenerateSTART(FunctionalState NewState);", param1_new_state, on_off(off), no_return),
 
-    switch_call(entry("启用或关闭停止位", "I2C_GenerateSTOP", {.template_id = 245, .clipboard_block = 100}),
+    switch_call(entry("启用或关闭停止位", "I2C_GenerateSTOP", {.clipboard_block = 100}),
                 "void I2C_GenerateSTOP(FunctionalState NewState);", param1_new_state, on_off(off), no_return),
 
-    switch_call(entry("启用或关闭软件复位", "I2C_SoftwareResetCmd", {.template_id = 246, .clipboard_block = 100}),
+    switch_call(entry("启用或关闭软件复位", "I2C_SoftwareResetCmd", {.clipboard_block = 100}),
                 "void I2C_SoftwareResetCmd(FunctionalState NewState);", param1_new_state, on_off(off), no_return),
 
-    switch_call(entry("启用或关闭时钟延展", "I2C_StretchClockCmd", {.template_id = 247, .clipboard_block = 100}),
+    switch_call(entry("启用或关闭时钟延展", "I2C_StretchClockCmd", {.clipboard_block = 100}),
                 "void I2C_StretchClockCmd(FunctionalState NewState);", param1_new_state, on_off(off), no_return),
 
     choice_call(
-        entry("启用或禁用I2C的应答和应答位置", "I2C_AcknowledgeConfig", {.template_id = 248, .clipboard_block = 300}),
+        entry("启用或禁用I2C的应答和应答位置", "I2C_AcknowledgeConfig", {.clipboard_block = 300}),
         "void I2C_AcknowledgeConfig(I2C_Ack_TypeDef Ack);", "参数1: 应答方式", choice(1004, acknowledge_list), no_return),
 
     choice_call(
-        entry("配置快速模式下的占空比", "I2C_FastModeDutyCycleConfig", {.template_id = 249, .clipboard_block = 300}),
+        entry("配置快速模式下的占空比", "I2C_FastModeDutyCycleConfig", {.clipboard_block = 300}),
         "void I2C_FastModeDutyCycleConfig(I2C_DutyCycle_TypeDef DutyCycle);", "参数1: 占空比",
         choice(1004, duty_cycle_list), no_return),
 
-    entry("中断配置", "I2C_ITConfig", {.template_id = 250, .clipboard_block = 100}),
+    entry("中断配置", "I2C_ITConfig", {.clipboard_block = 100}),
         prototype("void I2C_ITConfig(I2C_IT_TypeDef ITName, FunctionalState NewState);"),
         description(),
         group("参数1: 中断名"), choice(1004, interrupt_list, combinable),
@@ -161,14 +161,14 @@ constexpr auto records = module_table(
         returns(no_return),
         call(),
 
-    status_query(entry("检测指定事件状态", "I2C_CheckEvent", {.template_id = 251, .clipboard_block = 300}),
+    status_query(entry("检测指定事件状态", "I2C_CheckEvent", {.clipboard_block = 300}),
                  "ErrorStatus I2C_CheckEvent(I2C_Event_TypeDef I2C_Event);", "参数1: 事件", choice(1004, event_list),
                  status_return, "ErrorStatus status", "//ERROR 错误\n//SUCCESS 完成"),
 
-    value_read(entry("接收数据", "I2C_ReceiveData", {.template_id = 252, .clipboard_block = 100}),
+    value_read(entry("接收数据", "I2C_ReceiveData", {.clipboard_block = 100}),
                "u8 I2C_ReceiveData(void);", "返回值：8位收到的数据", "u8 data"),
 
-    entry("发送7位地址", "I2C_Send7bitAddress", {.template_id = 253, .clipboard_block = 300}),
+    entry("发送7位地址", "I2C_Send7bitAddress", {.clipboard_block = 300}),
         prototype("void I2C_Send7bitAddress(\n"
                   "     u8 Address, I2C_Direction_TypeDef Direction);"),
         description(),
@@ -177,25 +177,25 @@ constexpr auto records = module_table(
         returns(no_return),
         call(),
 
-    field_call(entry("发送数据", "I2C_SendData", {.template_id = 254, .clipboard_block = 300}),
+    field_call(entry("发送数据", "I2C_SendData", {.clipboard_block = 300}),
                "void I2C_SendData(u8 Data);", "参数1：8位数值", text_field(1005, "0x00"), no_return),
 
     // The flag query's comment heading has a full-width colon, the
     // interrupt query's an ASCII one.
-    status_query(entry("获取指定的标志状态", "I2C_GetFlagStatus", {.template_id = 255, .clipboard_block = 300}),
+    status_query(entry("获取指定的标志状态", "I2C_GetFlagStatus", {.clipboard_block = 300}),
                  "FlagStatus I2C_GetFlagStatus(I2C_Flag_TypeDef Flag);", "参数1:标志", choice(1004, flag_list),
                  set_status_return, "FlagStatus flag_status", "//返回值：\n//RESET 复位状态\n//SET 置位状态"),
 
-    choice_call(entry("清除指定标志", "I2C_ClearFlag", {.template_id = 256, .clipboard_block = 100}),
+    choice_call(entry("清除指定标志", "I2C_ClearFlag", {.clipboard_block = 100}),
                 "void I2C_ClearFlag(I2C_Flag_TypeDef Flag);", "参数1: 标志", choice(1004, clearable_flag_list, combinable),
                 no_return),
 
-    status_query(entry("获取指定的中断状态", "I2C_GetITStatus", {.template_id = 257, .clipboard_block = 300}),
+    status_query(entry("获取指定的中断状态", "I2C_GetITStatus", {.clipboard_block = 300}),
                  "ITStatus I2C_GetITStatus(I2C_ITPendingBit_TypeDef ITPendingBit);", "参数1: 中断源",
                  choice(1004, pending_bit_list), interrupt_status_return, "ITStatus it_status",
                  "//返回值:\n//RESET 复位状态\n//SET 置位状态"),
 
-    choice_call(entry("清除指定的中断标志", "I2C_ClearITPendingBit", {.template_id = 258, .clipboard_block = 300}),
+    choice_call(entry("清除指定的中断标志", "I2C_ClearITPendingBit", {.clipboard_block = 300}),
                 "void I2C_ClearITPendingBit(I2C_ITPendingBit_TypeDef ITPendingBit);", "参数1: 中断标志",
                 choice(1004, clearable_pending_bit_list, combinable), no_return)
 );
@@ -251,6 +251,6 @@ constexpr EditionChanges v23{.renames = v23_renames, .boxes = v23_boxes, .entrie
 
 }  // namespace
 
-const Module i2c{"芯片间总线接口(IIC)", "I2C", records, &v23};
+const Module i2c{.label = "芯片间总线接口(IIC)", .name = "I2C", .records = records, .v23 = &v23, .first_template = 240};
 
 }  // namespace tavrelo::modules

@@ -187,6 +187,27 @@ TEST(Catalogue, NoTokenHasLeadingOrTrailingBlanks) {
                 }
 }
 
+// A module that numbers its templates in tree order names only the numbers
+// out of its sequence; entries only V2.3 has, and modules without numbers,
+// have none.
+TEST(Catalogue, TemplateNumbersFollowTheirModulesSequence) {
+    const struct {
+        const char* entry;
+        Edition edition;
+        int template_id;
+    } cases[] = {
+        {"I2C:1", Edition::classic, 240}, {"I2C:19", Edition::classic, 258}, {"I2C:19", Edition::v23, 258},
+        {"I2C:20", Edition::v23, no_template}, {"CAN:8", Edition::classic, 192}, {"CAN:9", Edition::classic, 145},
+        {"CAN:10", Edition::classic, 194}, {"SPI:3", Edition::classic, 362}, {"CLK:1", Edition::classic, no_template},
+        {"UART2:1", Edition::classic, 620}, {"TIM3:5", Edition::classic, 414},
+    };
+    for (const auto& c : cases) {
+        const auto entry = find_entry(catalogue(), c.entry, c.edition);
+        ASSERT_TRUE(entry) << c.entry;
+        EXPECT_EQ(entry->template_id(), c.template_id) << c.entry << " " << edition_name(c.edition);
+    }
+}
+
 TEST(Catalogue, DefaultSnippetsEndWithCrLfAndFitTheirBlock) {
     for_each_entry([](const Entry& entry) {
         const std::string snippet = build_snippet(entry, PanelState(entry));
