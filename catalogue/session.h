@@ -42,6 +42,14 @@
 //                           kept() leaves it out until the user changes the
 //                           pane, so a good file is never written over with
 //                           an empty one
+//   The keys: version, edition ("classic", "2.3"), device ("all",
+//   "STM8S003"), casts ("0", "1"), window.NAME, pane, entry ("GPIO:2", or
+//   "about"), and values.GPIO:2 for each entry left changed: the settings
+//   it was left in ("2.3", "2.3@STM8S003"), then its settings in
+//   PanelState::apply's words, tab-separated.
+//
+// tests/session_cases.h holds the behaviour every front end shows, as data
+// its window tests can run through their own widgets.
 #pragma once
 
 #include <map>
