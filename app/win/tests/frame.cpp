@@ -317,7 +317,7 @@ WINDOW_SUITE(frame) {
 // Every panel at the smallest size: its controls inside it and apart (a
 // control over a group box lies within it), its Copy brought into view when
 // focused, and writing the panel's default snippet.
-WINDOW_SUITE(frame_walk) {
+WINDOW_SUITE(smallest_walk) {
     MainWindow w;
     for (const Module* module : catalogue().modules) {
         runner.run(std::string(module->name) + ": every panel's controls apart, its Copy reachable and working",

@@ -50,7 +50,11 @@ bool Case::check(bool ok, const char* what, const char* file, int line, const st
 
 void Runner::run(const std::string& name, const std::function<void(Case&)>& body) {
     Case c(name);
+    const ULONGLONG start = GetTickCount64();
     body(c);
+    // TAVRELO_TEST_TIMES=1: each case's time, to find the slow ones.
+    static const bool timed = GetEnvironmentVariableW(L"TAVRELO_TEST_TIMES", nullptr, 0) != 0;
+    if (timed) std::printf("%6llu ms  %s\n", GetTickCount64() - start, name.c_str());
     ++(c.failed() ? failed : passed);
 }
 
