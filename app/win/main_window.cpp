@@ -314,7 +314,9 @@ void restore_geometry(AppState& state, const Session& session) {
                  SWP_NOZORDER | SWP_NOACTIVATE);
     state.frame.pane_extra = MulDiv(session.pane_extra, state.dpi, 96);
     arrange(state);
-    if (session.maximized) ShowWindow(state.main, SW_MAXIMIZE);
+    // Maximised once first shown: the dialog manager shows the window when its
+    // loop first idles, as a normal window.
+    state.maximize_when_shown = session.maximized;
 }
 
 // The pane as it was left, the window where it was, the last entry open.
@@ -365,6 +367,8 @@ INT_PTR open_main_window(HWND window, AppState* state) {
     state->status = CreateWindowExW(0, STATUSCLASSNAMEW, tree_tip, WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0,
                                     0, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_STATUS)),
                                     state->instance, nullptr);
+    const int status_parts[] = {1, -1};  // what happened, the edition in use; widths set by arrange()
+    SendMessageW(state->status, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(status_parts));
     state->shortcuts = LoadAcceleratorsW(state->instance, MAKEINTRESOURCEW(IDR_SHORTCUTS));
     name_for_accessibility(state->tree, L"函数目录");
     name_for_accessibility(state->results, L"函数目录");
@@ -749,6 +753,12 @@ INT_PTR CALLBACK MainDialogProc(HWND window, UINT message, WPARAM wparam, LPARAM
         if (AppState* state = state_of(window)) {
             const auto* entry = reinterpret_cast<const Entry*>(lparam);
             show_status(*state, wparam ? copied_status(entry->function()) : std::wstring(snippet_not_copied));
+        }
+        return 0;
+    case WM_SHOWWINDOW:
+        if (AppState* state = state_of(window); state != nullptr && wparam && state->maximize_when_shown) {
+            state->maximize_when_shown = false;
+            PostMessageW(window, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
         }
         return 0;
     case WM_SIZE:

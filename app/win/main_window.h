@@ -38,6 +38,7 @@ struct AppState {
     HACCEL shortcuts = nullptr;  // the menu's keys
     Frame frame;                 // where the parts go as the window is sized
     int dpi = 96;                // the window's DPI, as its parts were last laid out for
+    bool maximize_when_shown = false;  // kept maximised: maximised once the window is first shown
     std::optional<int> split_grab;  // while the split is dragged: where in the band it was taken
     HWND edition_box = nullptr;  // 库版本: 经典, V2.3
     HWND casts_box = nullptr;    // 参数加类型转换

@@ -28,7 +28,7 @@ crop=(-crop 786x643+118+62 +repage)
 dpi_keys=('HKCU\Control Panel\Desktop' 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts')
 case "$scene" in
   frame-*)
-    desktop=1600x1200
+    desktop=1920x1080
     crop=(-trim +repage)
     dpi=96
     case "$scene" in frame-150-*) dpi=144 ;; esac

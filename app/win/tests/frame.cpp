@@ -269,8 +269,15 @@ WINDOW_SUITE(frame) {
         command(IDM_UNDO);
         CHECK_EQ(w.pane(), twelve);
 
+        const auto edition_shown = [&] {
+            wchar_t text[64] = {};
+            SendMessageW(w.state.status, SB_GETTEXTW, 1, reinterpret_cast<LPARAM>(text));
+            return std::wstring(text);
+        };
+        CHECK_EQ(edition_shown(), std::wstring(L"库版本：经典"));
         command(IDM_EDITION_FIRST + 1);
         CHECK(w.state.settings.edition == Edition::v23);
+        CHECK_EQ(edition_shown(), std::wstring(L"库版本：V2.3"));
         CHECK_EQ(SendMessageW(w.state.edition_box, CB_GETCURSEL, 0, 0), 1);
         CHECK(GetMenuState(bar, IDM_EDITION_FIRST + 1, MF_BYCOMMAND) & MF_CHECKED);
         command(IDM_CASTS);

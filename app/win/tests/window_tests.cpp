@@ -439,6 +439,22 @@ WINDOW_SUITE(copy_all) {
         CHECK_EQ(w.pane(), text);
     });
 
+    runner.run("a window kept maximised opens maximised in the program's own loop", [](Case& c) {
+        TemporaryStorage place;
+        HKEY key = nullptr;
+        RegCreateKeyExW(HKEY_CURRENT_USER, place.storage().registry_key.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key,
+                        nullptr);
+        const DWORD one = 1;
+        RegSetValueExW(key, L"WindowMaximized", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&one), sizeof one);
+        RegCloseKey(key);
+        ModalRun run;
+        run.state.storage = place.storage();
+        bool zoomed = false;
+        run.steps = {[](AppState&) {}, [&](AppState& s) { zoomed = IsZoomed(s.main) != FALSE; }};
+        CHECK_EQ(run_modal(run), 0);
+        CHECK(zoomed);
+    });
+
     runner.run("Return runs Copy-all instead of starting a line; Escape does nothing; the close box ends",
                [](Case& c) {
         ModalRun run;
