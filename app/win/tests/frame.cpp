@@ -169,18 +169,21 @@ WINDOW_SUITE(frame) {
         RECT before{};
         GetWindowRect(w.window(), &before);
         const RECT tree_before = rect_in(w.state.tree, w.window());
-        for (int dpi : {144, 96}) {
-            const int scale = dpi == 144 ? 3 : 2;  // 1.5, then back
-            RECT offered{before.left, before.top, before.left + (before.right - before.left) * scale / 2,
-                         before.top + (before.bottom - before.top) * scale / 2};
+        const int start = w.state.dpi;
+        for (int dpi : {120, start}) {  // 125 %, within the screen whatever the start; then back
+            // What the system offers: the size scaled to the new DPI.
+            RECT offered{before.left, before.top, before.left + MulDiv(before.right - before.left, dpi, start),
+                         before.top + MulDiv(before.bottom - before.top, dpi, start)};
             SendMessageW(w.window(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&offered));
             pump(w.window());
             RECT now{};
             GetWindowRect(w.window(), &now);
-            CHECK_EQ(now.right - now.left, offered.right - offered.left);
-            CHECK_EQ(now.bottom - now.top, offered.bottom - offered.top);
-            const RECT tree = rect_in(w.state.tree, w.window());
-            CHECK_EQ(tree.left, MulDiv(tree_before.left, scale, 2));
+            // The offered size, unless that is less than the new least (under Wine the frame and the
+            // status bar keep their sizes, so the least is not exactly the old one scaled).
+            const MINMAXINFO limits = limits_of(w.window());
+            CHECK_EQ(now.right - now.left, std::max(offered.right - offered.left, limits.ptMinTrackSize.x));
+            CHECK_EQ(now.bottom - now.top, std::max(offered.bottom - offered.top, limits.ptMinTrackSize.y));
+            CHECK_EQ(rect_in(w.state.tree, w.window()).left, MulDiv(tree_before.left, dpi, start));
             check_parts(c, w, std::to_string(dpi) + " DPI");
         }
     });
