@@ -4,7 +4,8 @@
 // settings that exist, the tree and the search, which need no session. The
 // functions build natively too.
 //
-// Page settings are "edition=NAME" and "casts=1", one per line.
+// Page settings are "edition=NAME", "casts=1" and "device=NAME" ("all": every
+// device), one per line.
 #pragma once
 
 #include <optional>
@@ -13,13 +14,16 @@
 
 namespace tavrelo::web {
 
-// {"edition": {"value", "values": [NAME...]}, "casts": {"value"}}:
-// the settings that change what the panels and snippets say, with their defaults.
+// {"edition": {"value", "values": [{"name", "caption"}]}, "casts": {"value"},
+// "device": {"value", "values": [{"name", "caption", "family"}]}}: the
+// settings that change what the panels and snippets say, with their defaults,
+// the editions and devices as the core's tables list them (every device
+// first, without a family).
 std::string settings_json();
 
 // {"title", "about": {"label"}, "modules": [{"module", "label", "entries":
-// [{"position", "label", "function"}]}]} in the settings' edition; an entry
-// whose function the edition lacks says "absent": true.
+// [{"position", "label", "function", "tip"}]}]}: the tree the settings offer;
+// an entry whose function the edition lacks says "absent": true.
 std::string tree_json(std::string_view page_settings = {});
 
 // The entries matching `query`, best first: {"hits": [{"module", "position",
@@ -40,7 +44,8 @@ std::string panel_json(std::string_view reference, std::string_view control_sett
 //   apply       SETTING ("ID", "ID=N", "ID=A|B", "ID:=TEXT", "ID=TEXT")
 //   toggle      "ID=N": pick or unpick item N of a combinable box
 //   step        "ID=1" or "ID=-1": an arrow key on box ID
-//   settings    the page settings
+//   settings    the page settings; each one changed is chosen as the
+//               session chooses it (a device brings its edition)
 //   reset, copy_entry, begin_copy_all, clear, undo, redo
 //   finish_copy_entry, finish_copy_all   "1" when the clipboard took the text
 //   edit_pane   the pane's whole text as the user left it
