@@ -225,6 +225,7 @@ std::string act(std::string_view action, std::string_view argument, std::optiona
     bool ok = true;
     bool new_panel = false;
     std::optional<std::string> clipboard;
+    std::vector<std::string> refused;  // an address's settings that do not fit
     using R = PanelState::Result;
 
     if (action == "restore") {
@@ -234,8 +235,15 @@ std::string act(std::string_view action, std::string_view argument, std::optiona
         session.restore(text);
         new_panel = true;
     } else if (action == "open") {
-        ok = session.open(argument);
+        // REFERENCE, then the settings to apply, one a line (an address):
+        // one question to the core, the settings that do not fit listed.
+        const auto lines = lines_of(argument);
+        const auto newline = argument.find('\n');
+        ok = session.open(argument.substr(0, newline));
         new_panel = ok;
+        if (ok)
+            for (std::size_t i = newline == std::string_view::npos ? lines.size() : 1; i < lines.size(); ++i)
+                if (session.apply(lines[i]) != R::ok) refused.emplace_back(lines[i]);
     } else if (action == "resume") {
         ok = session.resume(argument);
         new_panel = ok;
@@ -287,6 +295,11 @@ std::string act(std::string_view action, std::string_view argument, std::optiona
     json.key("snippet").value(session.snippet());
     write_values(json, session);
     if (clipboard) json.key("clipboard").value(*clipboard);
+    if (!refused.empty()) {
+        json.key("refused").begin_array();
+        for (const std::string& setting : refused) json.value(setting);
+        json.end_array();
+    }
     // The page has the text the user typed; any other change it is told.
     if (action != "edit_pane" && session.pane() != pane_before) json.key("pane").value(session.pane());
     if (new_panel || session.reference() != reference_before || !(session.settings() == settings_before)) {

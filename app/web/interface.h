@@ -40,7 +40,8 @@ std::string panel_json(std::string_view reference, std::string_view control_sett
                        std::string_view page_settings = {});
 
 // One action on the page's session, by name, with its argument:
-//   open, resume   REFERENCE (a fresh panel; the panel as it was left)
+//   open        REFERENCE, then settings to apply one a line: a fresh panel
+//   resume      REFERENCE: the panel as it was left
 //   apply       SETTING ("ID", "ID=N", "ID=A|B", "ID:=TEXT", "ID=TEXT")
 //   toggle      "ID=N": pick or unpick item N of a combinable box
 //   step        "ID=1" or "ID=-1": an arrow key on box ID
@@ -52,7 +53,8 @@ std::string panel_json(std::string_view reference, std::string_view control_sett
 // The answer: {"ok", "notice", "reference" ("" for About), "settings",
 // "can_undo", "can_redo", "values": {"link": [SETTING...], "state": {...},
 // "shown": {ID: TEXT}, "tips": {ID: TEXT}}, "snippet"}, with "clipboard"
-// (the text to copy) after copy_entry and begin_copy_all, "pane" when the
+// (the text to copy) after copy_entry and begin_copy_all, "refused" (the
+// settings given to open that do not fit), "pane" when the
 // action changed the pane, and "panel" (panel_json's shape) when the page
 // must draw the panel anew.
 std::string session_act(std::string_view action, std::string_view argument);

@@ -37,8 +37,8 @@
 /**
  * What the session answers after each action.
  * @typedef {{ok: boolean, notice: string, reference: string, settings: PageSettings, can_undo: boolean,
- *   can_redo: boolean, snippet: string, values: Values, clipboard?: string, pane?: string,
- *   panel?: Panel | null}} Answer
+ *   can_redo: boolean, snippet: string, values: Values, clipboard?: string, refused?: string[],
+ *   pane?: string, panel?: Panel | null}} Answer
  */
 /** @typedef {{state: string, pane: string | null}} Kept */
 

@@ -32,13 +32,17 @@ export function hashOf(reference, settings) {
 // The address's entry, fresh, with the address's settings.
 export function followHash() {
   const { reference, settings } = parseHash();
-  if (!act('open', reference === 'about' ? '' : reference).ok) {
+  // One question to the core: the entry with the address's settings, one a
+  // line. Line breaks go (the core drops control characters anyway), so no
+  // setting can pass for two.
+  const given = settings.map((setting) => setting.replace(/[\r\n]/g, ''));
+  const answer = act('open', [reference === 'about' ? '' : reference.replace(/[\r\n]/g, ''), ...given].join('\n'));
+  if (!answer.ok) {
     act('open', '');
     say(`链接中的“${reference}”不是任何函数，已显示关于页面`, true);
     return;
   }
-  const refused = settings.filter((setting) => !act('apply', setting).ok);
-  if (refused.length) say(`链接中的设置“${refused.join('”“')}”无效，已忽略`, true);
+  if (answer.refused) say(`链接中的设置“${answer.refused.join('”“')}”无效，已忽略`, true);
 }
 
 // The address shows the open entry and its values.
