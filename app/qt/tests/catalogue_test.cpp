@@ -182,8 +182,7 @@ private slots:
 
     void every_panel_matches_the_core_and_copies_its_snippet_data() {
         QTest::addColumn<Edition>("edition");
-        QTest::newRow("classic") << Edition::classic;
-        QTest::newRow("V2.3") << Edition::v23;
+        for (const Edition edition : editions()) QTest::newRow(std::string(edition.name()).c_str()) << edition;
     }
     void every_panel_matches_the_core_and_copies_its_snippet() {
         QFETCH(Edition, edition);

@@ -45,15 +45,19 @@ private slots:
             for (const int points : {0, 9, 14})
                 QTest::addRow("%dx%d %s", size.width(), size.height(),
                               points == 0 ? "default font" : qPrintable(QStringLiteral("%1 pt").arg(points)))
-                    << size << points << Edition::classic;
+                    << size << points << Edition();  // the default edition
         // V2.3's panels differ in their prototypes and lists: the tightest case.
-        QTest::addRow("640x480 14 pt V2.3") << QSize(640, 480) << 14 << Edition::v23;
-        QTest::addRow("1600x1000 V2.3") << QSize(1600, 1000) << 0 << Edition::v23;
-        // The size of a first run (no size), and maximised (an empty size).
-        for (const Edition edition : {Edition::classic, Edition::v23}) {
-            const char* name = edition == Edition::classic ? "classic" : "V2.3";
-            QTest::addRow("first run %s", name) << QSize(-1, -1) << 0 << edition;
-            QTest::addRow("maximised %s", name) << QSize(0, 0) << 0 << edition;
+        // The other editions' panels differ in their prototypes and lists:
+        // the tightest case, and the largest sizes.
+        for (const Edition edition : editions()) {
+            const std::string name(edition.name());
+            if (edition != Edition()) {
+                QTest::addRow("640x480 14 pt %s", name.c_str()) << QSize(640, 480) << 14 << edition;
+                QTest::addRow("1600x1000 %s", name.c_str()) << QSize(1600, 1000) << 0 << edition;
+            }
+            // The size of a first run (no size), and maximised (an empty size).
+            QTest::addRow("first run %s", name.c_str()) << QSize(-1, -1) << 0 << edition;
+            QTest::addRow("maximised %s", name.c_str()) << QSize(0, 0) << 0 << edition;
         }
     }
     void every_panel_shows_every_text_whole() {

@@ -40,6 +40,9 @@ using namespace tavrelo::qt::test;
 
 namespace {
 
+// The library edition V2.3, as the settings name it.
+const Edition v2_3 = *edition_named("2.3");
+
 // Another program that takes the clipboard back as soon as anyone writes it,
 // as a clipboard manager or a remote-desktop client can.
 class ClipboardHolder : public QObject {
@@ -655,19 +658,19 @@ private slots:
     }
 
     void the_search_follows_the_library_edition() {
-        QAction* v23 = action_named(window_->menuBar(), QStringLiteral("设置"), QStringLiteral("库版本"))->menu()->actions()[1];
+        QAction* other = action_named(window_->menuBar(), QStringLiteral("设置"), QStringLiteral("库版本"))->menu()->actions()[1];
         window_->search_field()->setText(QStringLiteral("GPIO_Init"));
-        v23->trigger();  // the search goes on in the other edition's catalogue
+        other->trigger();  // the search goes on in the other edition's catalogue
         QVERIFY(window_->searching());
         QCOMPARE(shown_functions(*window_->tree()).first(), QStringLiteral("GPIO_Init"));
         QTest::keyClick(window_->search_field(), Qt::Key_Return);
         auto* panel = qobject_cast<Panel*>(window_->panel());
         QCOMPARE(panel->entry().function(), "GPIO_Init");
-        QCOMPARE(panel->entry().edition(), Edition::v23);
+        QCOMPARE(panel->entry().edition(), v2_3);
         // Hits are the chosen edition's, functions it lacks greyed as in its tree.
         int greyed = 0;
         for (const Module* module : catalogue().modules)
-            for (const Entry& entry : entries(*module, Edition::v23)) {
+            for (const Entry& entry : entries(*module, v2_3)) {
                 if (entry.writes_snippet() || greyed++ > 0) continue;
                 window_->search_field()->setText(qstring(entry.function()));
                 QTreeWidgetItem* first = window_->tree()->topLevelItem(0)->child(0);
@@ -775,20 +778,20 @@ private slots:
 
         open(*window_, "GPIO_Init");
         editions[1]->trigger();
-        QCOMPARE(window_->settings().edition, Edition::v23);
+        QCOMPARE(window_->settings().edition, v2_3);
         auto* panel = qobject_cast<Panel*>(window_->panel());
         QVERIFY(panel != nullptr);
         QCOMPARE(panel->entry().function(), "GPIO_Init");  // the same entry, in V2.3
-        QCOMPARE(panel->entry().edition(), Edition::v23);
+        QCOMPARE(panel->entry().edition(), v2_3);
         QCOMPARE(window_->tree()->currentItem(), item_of(*window_, panel->entry()));
         // The tree holds V2.3's entries, each bound to its V2.3 panel.
         for (const Module* module : catalogue().modules) {
-            const std::vector<Entry> tree = entries(*module, Edition::v23);
+            const std::vector<Entry> tree = entries(*module, v2_3);
             QCOMPARE(item_of(*window_, tree.front())->parent()->childCount(), static_cast<int>(tree.size()));
         }
         // A function V2.3 lacks stays in the tree; its panel cannot copy.
         for (const Module* module : catalogue().modules) {
-            for (const Entry& entry : entries(*module, Edition::v23)) {
+            for (const Entry& entry : entries(*module, v2_3)) {
                 if (entry.writes_snippet()) continue;
                 Panel* absent = open(*window_, entry);
                 QVERIFY(!absent->control(1)->isEnabled());
@@ -801,7 +804,7 @@ private slots:
             }
         }
         restart();  // kept between runs
-        QCOMPARE(window_->settings().edition, Edition::v23);
+        QCOMPARE(window_->settings().edition, v2_3);
     }
 
     void what_the_user_left_is_there_after_a_restart() {
