@@ -710,6 +710,21 @@ void MainWindow::restore_state() {
     ini.beginGroup(QString::fromLatin1(kept_group));
     for (const QString& key : ini.childKeys()) pairs.emplace_back(utf8(key), utf8(ini.value(key).toString()));
     ini.endGroup();
+    if (pairs.empty()) {  // the keys of a file written before the session kept them
+        const auto old = [&](const char* key, std::string name, bool bytes = false) {
+            const QVariant value = ini.value(QString::fromLatin1(key));
+            if (!value.isValid()) return;
+            pairs.emplace_back(std::move(name),
+                               bytes ? value.toByteArray().toBase64().toStdString() : utf8(value.toString()));
+        };
+        old("settings/edition", "edition");
+        if (const QVariant casts = ini.value(QStringLiteral("settings/casts")); casts.isValid())
+            pairs.emplace_back("casts", casts.toBool() ? "1" : "0");
+        old("session/last_entry", "entry");
+        old("window/geometry", "window.geometry", true);
+        old("window/side_splitter", "window.side_splitter", true);
+        old("window/main_splitter", "window.main_splitter", true);
+    }
     const KeptPane pane = load_pane(paths_);
     if (pane.found == KeptPane::Found::text || pane.found == KeptPane::Found::not_utf8)
         pairs.emplace_back("pane", utf8(pane.text));

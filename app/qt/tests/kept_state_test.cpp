@@ -232,6 +232,38 @@ private slots:
         QCOMPARE(QString::fromUtf8(file_bytes(paths.pane_file)), text);
     }
 
+    // A settings file an older version wrote, in its own keys, is read once:
+    // edition, casts, the last entry and the window come back, nothing is said.
+    void an_older_settings_file_is_read_in_its_own_keys() {
+        QTemporaryDir first;
+        start(StatePaths::in(first.path()));
+        window_->resize(900, 650);
+        window_->main_splitter()->setSizes({420, 180});
+        const QByteArray geometry = window_->saveGeometry(), splitter = window_->main_splitter()->saveState();
+        const QList<int> sizes = window_->main_splitter()->sizes();
+        close();
+        const StatePaths paths = StatePaths::in(state_->path());
+        {
+            QSettings ini(paths.settings_file, QSettings::IniFormat);
+            ini.setValue(QStringLiteral("settings/edition"), QStringLiteral("2.3"));
+            ini.setValue(QStringLiteral("settings/casts"), true);
+            ini.setValue(QStringLiteral("session/last_entry"), QStringLiteral("TIM4:2"));
+            ini.setValue(QStringLiteral("window/geometry"), geometry);
+            ini.setValue(QStringLiteral("window/main_splitter"), splitter);
+        }
+        start(paths);
+        QCOMPARE(std::string(window_->settings().edition.name()), std::string("2.3"));
+        QVERIFY(window_->settings().casts);
+        QCOMPARE(window_->session().reference(), std::string("TIM4:2"));
+        QCOMPARE(window_->size(), QSize(900, 650));
+        QCOMPARE(window_->main_splitter()->sizes(), sizes);
+        QCOMPARE(said_at_start_, QString());
+        close();
+        const QSettings ini(paths.settings_file, QSettings::IniFormat);
+        QVERIFY(!ini.contains(QStringLiteral("settings/edition")));  // written in the session's keys from then on
+        QCOMPARE(ini.value(QStringLiteral("kept/entry")).toString(), QStringLiteral("TIM4:2"));
+    }
+
     // Kept splitter sizes that no screen could show lay the window out as a
     // first run does.
     void splitter_sizes_no_screen_can_show_fall_back_to_the_defaults_data() {
