@@ -236,12 +236,19 @@ MainWindow::MainWindow(const StatePaths& paths, QWidget* parent) : QMainWindow(p
     pane_saver_->setSingleShot(true);
     pane_saver_->setInterval(1000);
     connect(pane_saver_, &QTimer::timeout, this, &MainWindow::save_pane_now);
-    // The user's own typing in the pane: the session takes the whole text.
+    // The user's own typing in the pane: the session takes the whole text
+    // after a pause, or before anything else touches the pane (handing it
+    // over at every key costs 36 ms a key on a pane of 4 Mi characters).
+    pane_editor_ = new QTimer(this);
+    pane_editor_->setSingleShot(true);
+    pane_editor_->setInterval(300);
+    connect(pane_editor_, &QTimer::timeout, this, &MainWindow::hand_over_pane);
     connect(code_pane_->document(), &QTextDocument::contentsChanged, this, [this] {
         if (drawing_pane_) return;
-        session_.edit_pane(utf8(code_pane_->toPlainText()));
+        pane_edited_ = true;
+        pane_editor_->start();
         pane_saver_->start();
-        update_undo();
+        undo_action_->setEnabled(true);
     });
     // A control reached with Tab from outside the scroll area is scrolled into view.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
@@ -274,6 +281,7 @@ void MainWindow::build_menus() {
     redo_action_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     redo_action_->setEnabled(false);
     edit->addAction(QStringLiteral("清空(&L)"), this, [this] {
+        hand_over_pane();
         session_.clear_pane();
         draw_pane();
         tell(session_.notice(), message_ms);
@@ -577,6 +585,7 @@ Focus MainWindow::focus_kind(QWidget* focus) const {
 bool MainWindow::on_key(QWidget* focus, QKeyEvent* key, bool perform) {
     const Action action = action_for(key_of(key), focus_kind(focus));
     if (action == Action::none) return false;
+    hand_over_pane();
     if (action == Action::undo_copy_all && !session_.copy_all_undoable()) return false;  // the field's own undo
     if (!perform) return true;
     switch (action) {
@@ -614,6 +623,14 @@ bool MainWindow::on_key(QWidget* focus, QKeyEvent* key, bool perform) {
     return true;
 }
 
+void MainWindow::hand_over_pane() {
+    if (!pane_edited_) return;
+    pane_edited_ = false;
+    pane_editor_->stop();
+    session_.edit_pane(utf8(code_pane_->toPlainText()));
+    update_undo();
+}
+
 void MainWindow::tell(const std::string& notice, int ms) {
     if (!notice.empty()) statusBar()->showMessage(qstring(notice), ms);
 }
@@ -641,6 +658,7 @@ void MainWindow::draw_pane() {
 }
 
 void MainWindow::copy_entry() {
+    hand_over_pane();
     if (const std::optional<std::string> snippet = session_.copy_entry())
         session_.finish_copy_entry(put_on_clipboard(with_lf(*snippet)));
     draw_pane();
@@ -650,6 +668,7 @@ void MainWindow::copy_entry() {
 // Nothing happens on an empty pane (the clipboard keeps what an earlier
 // Copy-all put there); a pane whose text the clipboard refused stays.
 void MainWindow::copy_all() {
+    hand_over_pane();
     if (const std::optional<std::string> text = session_.begin_copy_all())
         session_.finish_copy_all(put_on_clipboard(with_lf(*text)));
     draw_pane();
@@ -657,12 +676,14 @@ void MainWindow::copy_all() {
 }
 
 void MainWindow::undo() {
+    hand_over_pane();
     session_.undo();
     draw_pane();
     tell(session_.notice(), message_ms);
 }
 
 void MainWindow::redo() {
+    hand_over_pane();
     session_.redo();
     draw_pane();
     tell(session_.notice(), message_ms);
@@ -783,6 +804,7 @@ QSize MainWindow::first_run_size() const {
 }
 
 void MainWindow::save_pane_now() {
+    hand_over_pane();
     pane_saver_->stop();
     if (pane_unreadable_ || session_.pane_withheld()) return;  // the file on disk stays as it was found
     QString error;
@@ -796,7 +818,7 @@ void MainWindow::save_pane_now() {
 }
 
 void MainWindow::save_state() {
-    save_pane_now();
+    save_pane_now();  // the pane's last typing handed over too
     if (!settings_kept_) return;  // said at start
     session_.set_window_value("geometry", saveGeometry().toBase64().toStdString());
     session_.set_window_value("side_splitter", side_splitter_->saveState().toBase64().toStdString());

@@ -104,6 +104,7 @@ private:
     Focus focus_kind(QWidget* focus) const;
     void copy_entry();
     void draw_pane();
+    void hand_over_pane();  // the user's typing in the pane, to the session
     void tell(const std::string& notice, int ms);
     void restore_state();
     QSize first_run_size() const;
@@ -133,6 +134,8 @@ private:
     QTimer* pane_saver_;
     QPointer<QWidget> panel_;
     bool drawing_pane_ = false;  // the pane is being set from the session
+    QTimer* pane_editor_;
+    bool pane_edited_ = false;   // typed in, not yet handed to the session
     bool save_failure_told_ = false;
     // A kept pane that could not be read at all is never written over this run.
     bool pane_unreadable_ = false;
