@@ -156,6 +156,7 @@ std::string tree_json(std::string_view page_settings) {
         json.key("entries").begin_array();
         for (const Entry& e : entries(*module, settings)) {
             json.begin_object()
+                .key("reference").value(reference_of(e))
                 .key("position").value(e.position())
                 .key("label").value(e.label())
                 .key("function").value(e.function())
@@ -189,6 +190,7 @@ std::string search_json(std::string_view query, std::string_view page_settings) 
                 in_function.push_back({std::max(range.begin, function_at) - function_at, range.end - function_at});
         }
         json.begin_object()
+            .key("reference").value(reference_of(hit.entry))
             .key("module").value(hit.entry.module().name)
             .key("position").value(hit.entry.position())
             .key("label").value(hit.entry.label())

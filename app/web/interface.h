@@ -22,11 +22,12 @@ namespace tavrelo::web {
 std::string settings_json();
 
 // {"title", "about": {"label"}, "modules": [{"module", "label", "entries":
-// [{"position", "label", "function", "tip"}]}]}: the tree the settings offer;
+// [{"reference", "position", "label", "function", "tip"}]}]}: the tree the
+// settings offer ("reference" names the entry: "GPIO:2");
 // an entry whose function the edition lacks says "absent": true.
 std::string tree_json(std::string_view page_settings = {});
 
-// The entries matching `query`, best first: {"hits": [{"module", "position",
+// The entries matching `query`, best first: {"hits": [{"reference", "module", "position",
 // "label", "function", "label_runs", "function_runs"}], "none": TEXT}; the
 // runs cut the label and the function name into parts alternately not
 // matched and matched (to highlight); "none" is what to show for no hits.

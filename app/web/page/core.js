@@ -3,12 +3,12 @@
 // tavrelo-core.js (loaded before this module) defines createTavreloCore.
 
 /** @typedef {{edition: string, casts: boolean, device: string}} PageSettings */
-/** @typedef {{position: number, label: string, function: string, tip: string, absent?: boolean}} TreeEntry */
+/** @typedef {{reference: string, position: number, label: string, function: string, tip: string, absent?: boolean}} TreeEntry */
 /** @typedef {{title: string, about: {label: string}, modules: {module: string, label: string, entries: TreeEntry[]}[]}} Tree */
 /**
  * A hit; the runs cut its label and function name alternately into text not
  * matched and matched.
- * @typedef {{module: string, position: number, label: string, function: string, label_runs: string[],
+ * @typedef {{reference: string, module: string, position: number, label: string, function: string, label_runs: string[],
  *   function_runs: string[]}} Hit
  */
 /** @typedef {{name: string, caption: string, family?: string}} SettingRow */

@@ -19,7 +19,7 @@ export function showResults(query) {
   }
   const found = core().search(query, state.page);
   results.replaceChildren(...found.hits.map((hit) => {
-    const reference = `${hit.module}:${hit.position}`;
+    const reference = hit.reference;
     const link = element('a');
     link.href = '#' + reference;
     link.append(...marked(hit.label_runs));

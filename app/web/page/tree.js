@@ -30,7 +30,7 @@ export function fillTree(tree, key) {
     node.dataset.module = module.module;
     node.append(element('summary', '', module.label));
     for (const entry of module.entries) {
-      const reference = `${module.module}:${entry.position}`;
+      const reference = entry.reference;
       const link = element('a', '', entry.label);
       link.href = '#' + reference;
       link.title = entry.tip;

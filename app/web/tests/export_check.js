@@ -24,7 +24,7 @@ create({ wasmBinary: fs.readFileSync(path.resolve(dir, 'tavrelo-core.wasm')) }).
     label: module.label,
     module: module.module,
     entries: module.entries.map((entry) => {
-      const panel = JSON.parse(call('tavrelo_panel', `${module.module}:${entry.position}`, ''));
+      const panel = JSON.parse(call('tavrelo_panel', entry.reference, ''));
       return Object.fromEntries(exportKeys.map((key) => [key, panel[key]]));
     }),
   }));
@@ -38,7 +38,7 @@ create({ wasmBinary: fs.readFileSync(path.resolve(dir, 'tavrelo-core.wasm')) }).
     const editionTree = JSON.parse(call('tavrelo_tree', `edition=${edition}`));
     for (const module of editionTree.modules) {
       for (const entry of module.entries) {
-        const reference = `${module.module}:${entry.position}`;
+        const reference = entry.reference;
         const panel = JSON.parse(call('tavrelo_panel', reference, '', `edition=${edition}`));
         const count = (kind) => panel.items.filter((item) => item.kind === kind).length;
         const groups = panel.items.filter((item) => item.kind === 'group').map((item) => item.group);
