@@ -85,6 +85,27 @@ void drag_split(const MainWindow& w, int dy) {
 
 HWND panel_copy(const MainWindow& w) { return GetDlgItem(w.panel(), IDOK); }
 
+// The text and title of the first message box shown over `owner`, which is then closed.
+struct BoxSeen {
+    HWND owner = nullptr;
+    std::wstring title, text;
+};
+BoxSeen* box_seen = nullptr;
+
+BOOL CALLBACK close_box(HWND window, LPARAM) {
+    if (class_name(window) != L"#32770" || GetWindow(window, GW_OWNER) != box_seen->owner) return TRUE;
+    box_seen->title = window_text(window);
+    for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+        if (class_name(child) == L"Static" && window_text(child).size() > box_seen->text.size())
+            box_seen->text = window_text(child);
+    PostMessageW(window, WM_COMMAND, IDOK, 0);
+    return FALSE;
+}
+
+void CALLBACK box_tick(HWND, UINT, UINT_PTR, DWORD) {
+    if (box_seen != nullptr) EnumThreadWindows(GetCurrentThreadId(), close_box, 0);
+}
+
 }  // namespace
 
 WINDOW_SUITE(frame) {
@@ -291,6 +312,16 @@ WINDOW_SUITE(frame) {
         CHECK(!(GetMenuState(bar, IDM_CASTS, MF_BYCOMMAND) & MF_CHECKED));
         command(IDM_EDITION_FIRST);
         CHECK(w.state.settings.edition == Edition::classic);
+
+        BoxSeen seen{w.window(), {}, {}};
+        box_seen = &seen;
+        const UINT_PTR timer = SetTimer(nullptr, 0, 50, box_tick);
+        SetFocus(w.state.tree);
+        w.press(VK_F1);
+        KillTimer(nullptr, timer);
+        box_seen = nullptr;
+        CHECK_EQ(seen.title, std::wstring(L"快捷键与用法"));
+        CHECK(seen.text.find(L"F6") != std::wstring::npos && seen.text.find(L"Ctrl+S") != std::wstring::npos);
 
         command(IDM_ABOUT);
         CHECK(w.panel() != nullptr && w.state.current_entry.empty());
