@@ -72,13 +72,13 @@ std::string settings_word(const Settings& settings) {
     return word;
 }
 
-std::optional<Settings> settings_of_word(std::string_view word) {
+std::optional<Settings> settings_of_word(std::string_view word, std::span<const Device> among) {
     const auto at = word.find('@');
     const std::optional<Edition> edition = edition_named(word.substr(0, at));
     if (!edition) return std::nullopt;
     Settings settings{.edition = *edition};
     if (at != std::string_view::npos) {
-        const auto device = device_named(word.substr(at + 1));
+        const auto device = device_named(word.substr(at + 1), among);
         if (!device || *device == nullptr) return std::nullopt;
         settings.device = *device;
     }
@@ -91,20 +91,20 @@ std::string reference_of(const Entry& entry) {
     return std::string(entry.module().name) + ":" + std::to_string(entry.position());
 }
 
-std::optional<Entry> entry_named(std::string_view reference, const Settings& settings) {
-    if (auto entry = find_entry(catalogue(), reference, settings)) return entry;
+std::optional<Entry> entry_named(std::string_view reference, const Settings& settings, const Catalogue& from) {
+    if (auto entry = find_entry(from, reference, settings)) return entry;
     if (const auto colon = reference.find(':'); colon != std::string_view::npos) {
         const auto digits = reference.substr(colon + 1);
         int position = 0;
         const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), position);
         if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-        for (const Module* module : catalogue().modules)
+        for (const Module* module : from.modules)
             if (same_ignoring_case(module->name, reference.substr(0, colon)))
-                return find_entry(catalogue(), std::string(module->name) + ":" + std::string(digits), settings);
+                return find_entry(from, std::string(module->name) + ":" + std::string(digits), settings);
         return std::nullopt;
     }
     std::optional<Entry> found;
-    for (const Module* module : offered_modules(catalogue(), settings))
+    for (const Module* module : offered_modules(from, settings))
         for (const Entry& entry : entries(*module, settings))
             if (same_ignoring_case(entry.function(), reference)) {
                 if (found) return std::nullopt;  // ambiguous
@@ -113,11 +113,12 @@ std::optional<Entry> entry_named(std::string_view reference, const Settings& set
     return found;
 }
 
-std::optional<Entry> entry_named(std::string_view reference, Edition edition) {
-    return entry_named(reference, Settings{.edition = edition});
+std::optional<Entry> entry_named(std::string_view reference, Edition edition, const Catalogue& from) {
+    return entry_named(reference, Settings{.edition = edition}, from);
 }
 
-Session::Session(Settings settings) : settings_(settled(settings)) {}
+Session::Session(Settings settings, const Catalogue& from, std::span<const Device> among)
+    : catalogue_(&from), devices_(among), settings_(settled(settings)) {}
 
 // ---- settings and the open entry ---------------------------------------------
 
@@ -199,7 +200,7 @@ bool Session::open(std::string_view reference) {
         notice_.clear();
         return true;
     }
-    const std::optional<Entry> entry = entry_named(reference, settings_);
+    const std::optional<Entry> entry = entry_named(reference, settings_, *catalogue_);
     if (!entry) return false;
     remember_open();
     notice_.clear();
@@ -209,7 +210,7 @@ bool Session::open(std::string_view reference) {
 
 bool Session::resume(std::string_view reference) {
     if (reference.empty() || reference == about_reference) return open(reference);
-    const std::optional<Entry> entry = entry_named(reference, settings_);
+    const std::optional<Entry> entry = entry_named(reference, settings_, *catalogue_);
     if (!entry) return false;
     remember_open();
     notice_.clear();
@@ -459,7 +460,7 @@ void Session::restore(const KeptPairs& pairs, std::vector<std::string> unreadabl
             unreadable.push_back("edition");
     }
     if (auto device = take("device")) {
-        if (auto named = device_named(*device))
+        if (auto named = device_named(*device, devices_))
             settings.device = *named;
         else
             unreadable.push_back("device");
@@ -485,8 +486,8 @@ void Session::restore(const KeptPairs& pairs, std::vector<std::string> unreadabl
         } else if (key.starts_with("values.")) {
             const std::string reference = key.substr(7);
             std::vector<std::string> parts = split(it->second, '\t');
-            const std::optional<Settings> left_in = settings_of_word(parts.front());
-            const std::optional<Entry> entry = left_in ? entry_named(reference, *left_in) : std::nullopt;
+            const std::optional<Settings> left_in = settings_of_word(parts.front(), devices_);
+            const std::optional<Entry> entry = left_in ? entry_named(reference, *left_in, *catalogue_) : std::nullopt;
             bool readable = entry && reference_of(*entry) == reference;
             if (readable) {
                 parts.erase(parts.begin());

@@ -59,6 +59,7 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/device.h"
 #include "catalogue/kept_state.h"
 #include "catalogue/panel_state.h"
 #include "catalogue/settings.h"
@@ -70,9 +71,14 @@ namespace tavrelo {
 std::string reference_of(const Entry& entry);
 // The entry `reference` names in the tree the settings offer: "MODULE:N" or
 // a function name that occurs once, module and function names in any case.
-std::optional<Entry> entry_named(std::string_view reference, const Settings& settings);
+// The catalogue (and, for the session, the devices) are passed in; the
+// defaults are the program's own, named where the call is made, so the core
+// itself never reaches for the tables the modules define.
+std::optional<Entry> entry_named(std::string_view reference, const Settings& settings,
+                                 const Catalogue& from = catalogue());
 // The same in every device's tree of `edition`.
-std::optional<Entry> entry_named(std::string_view reference, Edition edition);
+std::optional<Entry> entry_named(std::string_view reference, Edition edition,
+                                 const Catalogue& from = catalogue());
 
 // The texts the session says, defined once.
 namespace notices {
@@ -87,7 +93,8 @@ inline constexpr std::string_view pane_changed_meanwhile = "已复制；复制�
 
 class Session {
 public:
-    explicit Session(Settings settings = {});
+    explicit Session(Settings settings = {}, const Catalogue& from = catalogue(),
+                     std::span<const Device> among = devices());
 
     // ---- settings ----------------------------------------------------------
     const Settings& settings() const { return settings_; }
@@ -174,6 +181,8 @@ private:
     void replace_pane(std::string text, Step::Kind kind, std::string what);
     Result changed(Result result);
 
+    const Catalogue* catalogue_;
+    std::span<const Device> devices_;
     Settings settings_;
     std::optional<Entry> entry_;
     std::optional<PanelState> panel_;
