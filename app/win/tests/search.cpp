@@ -121,6 +121,21 @@ WINDOW_SUITE(search) {
         CHECK(shown_hits(c, w) == hits);
     });
 
+    runner.run("words, initials and Chinese: each query typed and Return opens the entry it means", [](Case& c) {
+        const struct { const wchar_t* query; const char* opens; } cases[] = {
+            {L"tim4 timebase", "TIM4:2"},  // two words, in any order of the name's parts
+            {L"tim4tbi", "TIM4:2"},        // the initials of the name's words
+            {L"推挽", "GPIO:2"},           // a value's Chinese text
+        };
+        for (const auto& one : cases) {
+            MainWindow w;
+            SetFocus(w.state.search);
+            w.type(one.query);
+            w.press(VK_RETURN);
+            CHECK_EQ(w.state.current_entry, std::string(one.opens));
+        }
+    });
+
     runner.run("Ctrl+F and F3 reach the field from anywhere; a token finds the entry that writes it", [](Case& c) {
         MainWindow w;
         w.open(*catalogue().find("CLK:2"));
