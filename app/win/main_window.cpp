@@ -71,6 +71,21 @@ HTREEITEM insert_item(HWND tree, HTREEITEM parent, std::string_view label) {
     return reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
 }
 
+// The matched characters of `entry`'s hit, in UTF-16 offsets into `label`.
+std::vector<std::pair<int, int>> marks_of(const std::vector<SearchHit>& hits, const Entry& entry,
+                                          const std::string& label) {
+    std::vector<std::pair<int, int>> marks;
+    for (const SearchHit& hit : hits) {
+        if (&hit.entry.module() != &entry.module() || hit.entry.position() != entry.position()) continue;
+        const auto utf16_at = [&](std::size_t byte) {
+            return static_cast<int>(widen(std::string_view(label).substr(0, std::min(byte, label.size()))).size());
+        };
+        for (const TextRange& range : label_ranges(hit)) marks.emplace_back(utf16_at(range.begin), utf16_at(range.end));
+        break;
+    }
+    return marks;
+}
+
 HTREEITEM tree_item(HWND tree, UINT which, HTREEITEM from = nullptr) {
     return reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, which, reinterpret_cast<LPARAM>(from)));
 }
@@ -414,13 +429,66 @@ void put_info_tip(const AppState& state, NMTVGETINFOTIPW& tip) {
     tip.pszText[length] = L'\0';
 }
 
-// Entries the chosen edition lacks are drawn grey, as their panels are.
+// The colour behind a hit's matched characters.
+constexpr COLORREF mark_colour = RGB(255, 226, 120);
+
+// Draws a hit's label again over what the tree drew, its matched characters on the mark colour.
+void draw_marks(const TreeBinding& binding, const NMTVCUSTOMDRAW& draw) {
+    HWND tree = draw.nmcd.hdr.hwndFrom;
+    RECT text{};
+    *reinterpret_cast<HTREEITEM*>(&text) = binding.item;
+    if (!SendMessageW(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&text))) return;
+    wchar_t buffer[256] = {};
+    TVITEMW item{};
+    item.mask = TVIF_TEXT;
+    item.hItem = binding.item;
+    item.pszText = buffer;
+    item.cchTextMax = 256;
+    SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    const std::wstring label = buffer;
+    HDC dc = draw.nmcd.hdc;
+    HGDIOBJ old_font = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(tree, WM_GETFONT, 0, 0)));
+    const bool selected = (draw.nmcd.uItemState & CDIS_SELECTED) != 0;
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : draw.clrText);
+    const int x0 = text.left + 2;  // the tree's own margin before an item's text
+    const auto width_to = [&](int end) {
+        SIZE size{};
+        GetTextExtentPoint32W(dc, label.c_str(), end, &size);
+        return size.cx;
+    };
+    for (const auto& [begin, end] : binding.marks) {
+        if (begin >= end || end > static_cast<int>(label.size())) continue;
+        RECT mark{x0 + width_to(begin), text.top + 1, x0 + width_to(end), text.bottom - 1};
+        if (!selected) {
+            HBRUSH brush = CreateSolidBrush(mark_colour);
+            FillRect(dc, &mark, brush);
+            DeleteObject(brush);
+        }
+        RECT line{x0 + width_to(begin), text.top, text.right, text.bottom};
+        DrawTextW(dc, label.c_str() + begin, end - begin, &line, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        if (selected) {  // on the selection colour, the matched characters are underlined
+            RECT under{mark.left, text.bottom - 2, mark.right, text.bottom - 1};
+            FillRect(dc, &under, GetSysColorBrush(COLOR_HIGHLIGHTTEXT));
+        }
+    }
+    SelectObject(dc, old_font);
+}
+
+// Entries the chosen edition lacks are drawn grey, as their panels are; a
+// search hit's matched characters are marked once the tree has drawn it.
 LRESULT draw_item(const AppState& state, NMTVCUSTOMDRAW& draw) {
     if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
-    if (draw.nmcd.dwDrawStage != CDDS_ITEMPREPAINT || (draw.nmcd.uItemState & CDIS_SELECTED) != 0) return CDRF_DODEFAULT;
     const TreeBinding* binding = find_binding(state, reinterpret_cast<HTREEITEM>(draw.nmcd.dwItemSpec));
+    if (draw.nmcd.dwDrawStage == CDDS_ITEMPOSTPAINT) {
+        if (binding != nullptr && !binding->marks.empty()) draw_marks(*binding, draw);
+        return CDRF_DODEFAULT;
+    }
+    if (draw.nmcd.dwDrawStage != CDDS_ITEMPREPAINT) return CDRF_DODEFAULT;
+    const LRESULT after = binding != nullptr && !binding->marks.empty() ? CDRF_NOTIFYPOSTPAINT : CDRF_DODEFAULT;
+    if ((draw.nmcd.uItemState & CDIS_SELECTED) != 0) return after;
     if (binding != nullptr && binding->entry && !binding->entry->writes_snippet()) draw.clrText = GetSysColor(COLOR_GRAYTEXT);
-    return CDRF_DODEFAULT;
+    return after;
 }
 
 // TRUE with the answer in DWLP_MSGRESULT, for the notices that need one.
@@ -830,10 +898,13 @@ void fill_results(AppState& state, const std::wstring& query) {
         state.hit_bindings.clear();
         SendMessageW(state.results, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
         const std::string wanted = narrow(query);
-        for (const ModuleHits& group : hits_by_module(search(catalogue(), wanted, state.settings))) {
+        const std::vector<SearchHit> hits = search(catalogue(), wanted, state.settings);
+        for (const ModuleHits& group : hits_by_module(hits)) {
             const HTREEITEM node = insert_item(state.results, TVI_ROOT, group.module->label);
-            for (const Entry& entry : group.entries)
-                state.hit_bindings.push_back({insert_item(state.results, node, hit_label(entry)), entry});
+            for (const Entry& entry : group.entries) {
+                const std::string label = hit_label(entry);
+                state.hit_bindings.push_back({insert_item(state.results, node, label), entry, marks_of(hits, entry, label)});
+            }
             SendMessageW(state.results, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(node));
         }
         if (state.hit_bindings.empty()) insert_item(state.results, TVI_ROOT, no_hits_text(wanted));

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/win/frame.h"
@@ -21,6 +22,8 @@ namespace tavrelo::win {
 struct TreeBinding {
     HTREEITEM item;
     std::optional<Entry> entry;
+    // A search hit's matched characters in its label, as UTF-16 [begin, end) runs.
+    std::vector<std::pair<int, int>> marks = {};
 };
 
 // Everything the program keeps, for the life of the main window.

@@ -52,6 +52,7 @@ case "$scene" in
     xdotool mousemove 827 463 click 1   # the panel's Copy
     ;;
   search)
+    crop=(-fuzz 10% -trim +repage)
     xdotool key ctrl+f
     xdotool type --delay 120 timebase
     sleep 1

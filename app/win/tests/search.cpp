@@ -122,15 +122,26 @@ WINDOW_SUITE(search) {
     });
 
     runner.run("words, initials and Chinese: each query typed and Return opens the entry it means", [](Case& c) {
-        const struct { const wchar_t* query; const char* opens; } cases[] = {
-            {L"tim4 timebase", "TIM4:2"},  // two words, in any order of the name's parts
-            {L"tim4tbi", "TIM4:2"},        // the initials of the name's words
-            {L"推挽", "GPIO:2"},           // a value's Chinese text
+        const struct { const wchar_t* query; const char* opens; bool marked; } cases[] = {
+            {L"tim4 timebase", "TIM4:2", true},  // two words, in any order of the name's parts
+            {L"tim4tbi", "TIM4:2", true},        // the initials of the name's words
+            {L"推挽", "GPIO:2", false},          // a value's Chinese text: nothing in the label to mark
         };
         for (const auto& one : cases) {
             MainWindow w;
             SetFocus(w.state.search);
             w.type(one.query);
+            // The hit carries the characters the core marks as matched, for the tree to draw marked.
+            const std::vector<SearchHit> hits = search(catalogue(), narrow(one.query), w.state.settings);
+            if (!CHECK(!hits.empty() && !w.state.hit_bindings.empty())) continue;
+            const TreeBinding* first = find_binding(w.state, w.state.hit_bindings.front().item);
+            const std::string label = hit_label(hits.front().entry);
+            std::vector<std::pair<int, int>> expected;
+            for (const TextRange& range : label_ranges(hits.front()))
+                expected.emplace_back(static_cast<int>(widen(label.substr(0, range.begin)).size()),
+                                      static_cast<int>(widen(label.substr(0, range.end)).size()));
+            CHECK_EQ(!expected.empty(), one.marked);
+            CHECK(first != nullptr && first->marks == expected);
             w.press(VK_RETURN);
             CHECK_EQ(w.state.current_entry, std::string(one.opens));
         }
