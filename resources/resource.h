@@ -26,7 +26,7 @@
 #define IDM_REDO 3013           // 编辑 > 重做
 #define IDM_CLEAR 3014          // 编辑 > 清空
 #define IDM_FIND 3015           // 编辑 > 查找函数
-#define IDM_EDITION_FIRST 3021  // 设置 > 库版本: one item per edition, in the edition box's order
+#define IDM_EDITION_FIRST 3021  // 设置 > 库版本: one item per edition, in the edition box's order, up to IDM_CASTS
 #define IDM_CASTS 3029          // 设置 > 参数加类型转换
 #define IDM_USAGE 3031          // 帮助 > 快捷键与用法
 #define IDM_ABOUT 3032          // 帮助 > 关于 Tavrelo

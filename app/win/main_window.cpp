@@ -112,42 +112,62 @@ private:
     bool was_;
 };
 
-// The edition box's items, in this order.
-constexpr struct { Edition edition; const wchar_t* text; } edition_items[] = {{Edition::classic, L"经典"},
-                                                                               {Edition::v23, L"V2.3"}};
-
+// The edition box and the 库版本 menu list the core's editions, in its order.
 void show_settings(const AppState& state) {
-    for (std::size_t i = 0; i < std::size(edition_items); ++i)
-        if (edition_items[i].edition == state.settings.edition)
-            SendMessageW(state.edition_box, CB_SETCURSEL, i, 0);
-    CheckDlgButton(state.main, IDC_CASTS, state.settings.casts ? BST_CHECKED : BST_UNCHECKED);
-    // The menu mirrors the boxes, and the status bar names the edition in use.
+    const auto all = editions();
+    const UINT last = IDM_EDITION_FIRST + static_cast<UINT>(all.size()) - 1;
     HMENU menu = GetMenu(state.main);
-    for (std::size_t i = 0; i < std::size(edition_items); ++i) {
-        if (edition_items[i].edition != state.settings.edition) continue;
-        const UINT last = IDM_EDITION_FIRST + static_cast<UINT>(std::size(edition_items)) - 1;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (all[i] != state.settings.edition) continue;
+        SendMessageW(state.edition_box, CB_SETCURSEL, i, 0);
+        // The menu mirrors the boxes, and the status bar names the edition in use.
         CheckMenuRadioItem(menu, IDM_EDITION_FIRST, last, IDM_EDITION_FIRST + static_cast<UINT>(i), MF_BYCOMMAND);
-        const std::wstring edition = std::wstring(L"库版本：") + edition_items[i].text;
+        const std::wstring edition = L"库版本：" + widen(all[i].caption());
         SendMessageW(state.status, SB_SETTEXTW, 1, reinterpret_cast<LPARAM>(edition.c_str()));
     }
+    CheckDlgButton(state.main, IDC_CASTS, state.settings.casts ? BST_CHECKED : BST_UNCHECKED);
     CheckMenuItem(menu, IDM_CASTS, MF_BYCOMMAND | (state.settings.casts ? MF_CHECKED : MF_UNCHECKED));
+}
+
+// The 库版本 submenu: one radio item per edition.
+void fill_edition_menu(const AppState& state) {
+    HMENU settings_menu = GetSubMenu(GetMenu(state.main), 2);
+    HMENU editions_menu = settings_menu != nullptr ? GetSubMenu(settings_menu, 0) : nullptr;
+    if (editions_menu == nullptr) return;
+    const auto all = editions();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const std::wstring caption = widen(all[i].caption());
+        MENUITEMINFOW item{sizeof item};
+        item.fMask = MIIM_ID | MIIM_STRING | MIIM_FTYPE;
+        item.fType = MFT_RADIOCHECK;
+        item.wID = IDM_EDITION_FIRST + static_cast<UINT>(i);
+        item.dwTypeData = const_cast<wchar_t*>(caption.c_str());
+        InsertMenuItemW(editions_menu, static_cast<UINT>(i), TRUE, &item);
+    }
 }
 
 void prepare_settings(AppState& state) {
     state.edition_box = GetDlgItem(state.main, IDC_EDITION);
     state.casts_box = GetDlgItem(state.main, IDC_CASTS);
-    for (const auto& item : edition_items)
-        SendMessageW(state.edition_box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.text));
+    for (const Edition& edition : editions())
+        SendMessageW(state.edition_box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(widen(edition.caption()).c_str()));
+    fill_edition_menu(state);
     state.settings = load_settings(state.storage);
     show_settings(state);
+}
+
+// The edition at `index` of the box and the menu, if there is one.
+std::optional<Edition> edition_at(LRESULT index) {
+    const auto all = editions();
+    if (index < 0 || static_cast<std::size_t>(index) >= all.size()) return std::nullopt;
+    return all[static_cast<std::size_t>(index)];
 }
 
 // What the boxes say now.
 Settings chosen_settings(const AppState& state) {
     Settings settings = state.settings;
-    const auto index = SendMessageW(state.edition_box, CB_GETCURSEL, 0, 0);
-    if (index >= 0 && static_cast<std::size_t>(index) < std::size(edition_items))
-        settings.edition = edition_items[index].edition;
+    if (const auto edition = edition_at(SendMessageW(state.edition_box, CB_GETCURSEL, 0, 0)))
+        settings.edition = *edition;
     settings.casts = IsDlgButtonChecked(state.main, IDC_CASTS) == BST_CHECKED;
     return settings;
 }
@@ -672,10 +692,12 @@ void show_usage(const AppState& state) {
 
 // The menu's commands; the edition items follow the edition box's order.
 bool on_menu(AppState& state, int command_id) {
-    if (command_id >= IDM_EDITION_FIRST && command_id < IDM_EDITION_FIRST + static_cast<int>(std::size(edition_items))) {
-        Settings settings = state.settings;
-        settings.edition = edition_items[command_id - IDM_EDITION_FIRST].edition;
-        apply_settings(state, settings);
+    if (command_id >= IDM_EDITION_FIRST && command_id < IDM_CASTS) {
+        if (const auto edition = edition_at(command_id - IDM_EDITION_FIRST)) {
+            Settings settings = state.settings;
+            settings.edition = *edition;
+            apply_settings(state, settings);
+        }
         return true;
     }
     switch (command_id) {

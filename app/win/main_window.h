@@ -43,7 +43,7 @@ struct AppState {
     int dpi = 96;                // the window's DPI, as its parts were last laid out for
     bool maximize_when_shown = false;  // kept maximised: maximised once the window is first shown
     std::optional<int> split_grab;  // while the split is dragged: where in the band it was taken
-    HWND edition_box = nullptr;  // 库版本: 经典, V2.3
+    HWND edition_box = nullptr;  // 库版本: the core's editions
     HWND casts_box = nullptr;    // 参数加类型转换
     Settings settings;           // what the boxes show; the tree holds settings.edition's entries
     std::vector<TreeBinding> bindings;      // the tree's items
