@@ -306,10 +306,14 @@ std::string act(std::string_view action, std::string_view argument, std::optiona
     if (action != "edit_pane" && session.pane() != pane_before) json.key("pane").value(session.pane());
     if (new_panel || session.reference() != reference_before || !(session.settings() == settings_before)) {
         json.key("panel");
-        if (const PanelState* panel = session.panel())
+        if (const PanelState* panel = session.panel()) {
             write_panel(json, panel->entry(), *panel, session.settings());
-        else
+            // The chip the panel writes for, drawn under the description.
+            if (const std::string chip = written_for(session.settings()); !chip.empty())
+                json.key("written_for").value(chip);
+        } else {
             json.null();
+        }
     }
     json.end_object();
     return json.str();

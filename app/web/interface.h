@@ -57,7 +57,8 @@ std::string panel_json(std::string_view reference, std::string_view control_sett
 // (the text to copy) after copy_entry and begin_copy_all, "refused" (the
 // settings given to open that do not fit), "pane" when the
 // action changed the pane, and "panel" (panel_json's shape) when the page
-// must draw the panel anew.
+// must draw the panel anew, with "written_for" ("芯片：STM8S003") after an
+// entry's panel when a device is chosen.
 std::string session_act(std::string_view action, std::string_view argument);
 
 // Restores the kept state (session_kept's "state") and the kept pane (none:

@@ -38,7 +38,7 @@
  * What the session answers after each action.
  * @typedef {{ok: boolean, notice: string, reference: string, settings: PageSettings, can_undo: boolean,
  *   can_redo: boolean, snippet: string, values: Values, clipboard?: string, refused?: string[],
- *   pane?: string, panel?: Panel | null}} Answer
+ *   pane?: string, panel?: Panel | null, written_for?: string}} Answer
  */
 /** @typedef {{state: string, pane: string | null}} Kept */
 

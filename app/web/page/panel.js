@@ -150,11 +150,16 @@ function renderGroup(group, p) {
   return fieldset;
 }
 
-/** @param {Panel} p */
-function renderPanel(p) {
+/** @param {Panel} p @param {string | undefined} writtenFor the chip chosen: "芯片：STM8S003" */
+function renderPanel(p, writtenFor) {
   const heading = element('h2', '', p.label);
   heading.append(element('span', 'function', p.function));
   const parts = [heading, element('pre', 'prototype', p.prototype), element('p', 'description', p.description)];
+  if (writtenFor) {
+    const chip = element('p', 'note', writtenFor);
+    chip.id = 'written-for';
+    parts.push(chip);
+  }
   for (const item of p.items)
     parts.push(item.kind === 'group' ? renderGroup(p.groups[item.group ?? 0], p) : element('p', item.kind, item.text));
   const reset = element('button', 'reset', '恢复默认值');
@@ -216,7 +221,7 @@ function showText(field, text) {
 onAnswer((answer) => {
   if (answer.panel !== undefined) {
     drawnPanel = answer.panel;
-    if (answer.panel) renderPanel(answer.panel); else renderAbout();
+    if (answer.panel) renderPanel(answer.panel, answer.written_for); else renderAbout();
   }
   if (drawnPanel) showValues(answer.values);
   $('panel').dataset.reference = answer.reference || 'about';

@@ -437,24 +437,31 @@ try:
     show_settings()
     entries_shown = lambda: js("return document.querySelectorAll('#tree details > a').length")
     items = lambda: len(Select(driver.find_element(By.CSS_SELECTOR, "#panel select")).options)
+    # The line under the description that names the chip, or None.
+    chip_line = lambda: js("const p = document.querySelector('#panel .description').nextElementSibling;"
+                           "return p && p.id === 'written-for' ? p.textContent : null")
     Select(driver.find_element(By.ID, "setting-edition")).select_by_value("2.3")
-    whole = (entries_shown(), items())  # every device, in the edition the device's facts are of
+    whole = (entries_shown(), items(), chip_line())  # every device, in the edition the device's facts are of
     Select(driver.find_element(By.ID, "setting-edition")).select_by_value("classic")
     Select(driver.find_element(By.ID, "setting-device")).select_by_value("STM8S003")
     wait.until(lambda d: entries_shown() < whole[0])
     narrowed = (entries_shown(), items(), driver.find_element(By.ID, "setting-edition").get_attribute("value"),
-                driver.find_element(By.ID, "status").text)
+                driver.find_element(By.ID, "status").text, chip_line())
     check("device STM8S003: a smaller tree, a shorter list, its edition, and the status says why",
           narrowed[0] < whole[0] and narrowed[1] < whole[1] and narrowed[2] == "2.3" and
           narrowed[3].startswith("已改用 V2.3 写法"), f"{whole} -> {narrowed}")
+    check("device STM8S003: the panel says under the description which chip it writes for, 全部 says none",
+          whole[2] is None and narrowed[4] == "芯片：STM8S003", f"{whole[2]!r} -> {narrowed[4]!r}")
     driver.refresh()
     wait.until(lambda d: js("return document.documentElement.dataset.ready === 'true'"))
     show_settings()
-    kept_device = (driver.find_element(By.ID, "setting-device").get_attribute("value"), entries_shown())
-    check("device STM8S003: kept across a reload", kept_device == ("STM8S003", narrowed[0]), str(kept_device))
+    kept_device = (driver.find_element(By.ID, "setting-device").get_attribute("value"), entries_shown(), chip_line())
+    check("device STM8S003: kept across a reload", kept_device == ("STM8S003", narrowed[0], "芯片：STM8S003"),
+          str(kept_device))
     Select(driver.find_element(By.ID, "setting-device")).select_by_value("all")
     Select(driver.find_element(By.ID, "setting-edition")).select_by_value("classic")
     wait.until(lambda d: entries_shown() == 505)
+    check("device back to 全部: the chip line is gone", chip_line() is None, repr(chip_line()))
     show_settings()
 
     # ---- the pane across a reload -------------------------------------------------------
