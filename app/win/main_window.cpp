@@ -11,6 +11,7 @@
 #include "app/win/panel.h"
 #include "app/win/panel_area.h"
 #include "app/win/text.h"
+#include "catalogue/device.h"
 #include "catalogue/edition.h"
 #include "catalogue/main_window.h"
 #include "catalogue/search_results.h"
@@ -122,9 +123,16 @@ void show_settings(const AppState& state) {
         SendMessageW(state.edition_box, CB_SETCURSEL, i, 0);
         // The menu mirrors the boxes, and the status bar names the edition in use.
         CheckMenuRadioItem(menu, IDM_EDITION_FIRST, last, IDM_EDITION_FIRST + static_cast<UINT>(i), MF_BYCOMMAND);
-        const std::wstring edition = L"库版本：" + widen(all[i].caption());
+        // The device, when one is chosen, beside it: what the panels write for.
+        std::wstring edition = L"库版本：" + widen(all[i].caption());
+        if (const std::string device = written_for(state.settings); !device.empty()) edition += L"　" + widen(device);
         SendMessageW(state.status, SB_SETTEXTW, 1, reinterpret_cast<LPARAM>(edition.c_str()));
     }
+    const auto chips = devices();
+    const UINT chosen = state.settings.device == nullptr
+                            ? IDM_DEVICE_ALL
+                            : IDM_DEVICE_ALL + 1 + static_cast<UINT>(state.settings.device - chips.data());
+    CheckMenuRadioItem(menu, IDM_DEVICE_ALL, IDM_DEVICE_ALL + static_cast<UINT>(chips.size()), chosen, MF_BYCOMMAND);
     CheckDlgButton(state.main, IDC_CASTS, state.settings.casts ? BST_CHECKED : BST_UNCHECKED);
     CheckMenuItem(menu, IDM_CASTS, MF_BYCOMMAND | (state.settings.casts ? MF_CHECKED : MF_UNCHECKED));
 }
@@ -146,12 +154,47 @@ void fill_edition_menu(const AppState& state) {
     }
 }
 
+// The 芯片 submenu, after 库版本: 全部, then the core's devices, each
+// family's run under its name (a menu has no section headings: a separator
+// and the name, greyed).
+void add_device_menu(const AppState& state) {
+    HMENU settings_menu = GetSubMenu(GetMenu(state.main), 2);
+    if (settings_menu == nullptr) return;
+    HMENU chips = CreatePopupMenu();
+    const auto add = [&](UINT id, std::string_view caption, UINT type, UINT item_state) {
+        const std::wstring text = widen(caption);
+        MENUITEMINFOW item{sizeof item};
+        item.fMask = MIIM_ID | MIIM_STRING | MIIM_FTYPE | MIIM_STATE;
+        item.fType = type;
+        item.fState = item_state;
+        item.wID = id;
+        item.dwTypeData = const_cast<wchar_t*>(text.c_str());
+        InsertMenuItemW(chips, GetMenuItemCount(chips), TRUE, &item);
+    };
+    add(IDM_DEVICE_ALL, all_devices_caption, MFT_RADIOCHECK, MFS_ENABLED);
+    const auto all = devices();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (i == 0 || all[i].family != all[i - 1].family) {
+            AppendMenuW(chips, MF_SEPARATOR, 0, nullptr);
+            add(0, all[i].family, MFT_STRING, MFS_DISABLED);
+        }
+        add(IDM_DEVICE_ALL + 1 + static_cast<UINT>(i), device_caption(&all[i]), MFT_RADIOCHECK, MFS_ENABLED);
+    }
+    const std::wstring caption = L"芯片(&D)";
+    MENUITEMINFOW item{sizeof item};
+    item.fMask = MIIM_SUBMENU | MIIM_STRING;
+    item.hSubMenu = chips;
+    item.dwTypeData = const_cast<wchar_t*>(caption.c_str());
+    InsertMenuItemW(settings_menu, 1, TRUE, &item);
+}
+
 void prepare_settings(AppState& state) {
     state.edition_box = GetDlgItem(state.main, IDC_EDITION);
     state.casts_box = GetDlgItem(state.main, IDC_CASTS);
     for (const Edition& edition : editions())
         SendMessageW(state.edition_box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(widen(edition.caption()).c_str()));
     fill_edition_menu(state);
+    add_device_menu(state);
     state.settings = load_settings(state.storage);
     show_settings(state);
 }
@@ -163,13 +206,14 @@ std::optional<Edition> edition_at(LRESULT index) {
     return all[static_cast<std::size_t>(index)];
 }
 
-// What the boxes say now.
-Settings chosen_settings(const AppState& state) {
-    Settings settings = state.settings;
+// What the boxes say now; another edition may take the device back to 全部,
+// which the notice says.
+SettingsChange chosen_settings(const AppState& state) {
+    SettingsChange change{state.settings, {}};
     if (const auto edition = edition_at(SendMessageW(state.edition_box, CB_GETCURSEL, 0, 0)))
-        settings.edition = *edition;
-    settings.casts = IsDlgButtonChecked(state.main, IDC_CASTS) == BST_CHECKED;
-    return settings;
+        change = with_edition(state.settings, *edition);
+    change.settings.casts = IsDlgButtonChecked(state.main, IDC_CASTS) == BST_CHECKED;
+    return change;
 }
 
 // Selects the tree item bound to `reference` ("CLK:10"; empty: the About item),
@@ -367,7 +411,7 @@ void restore_session(AppState& state) {
     const Session session = load_session(state.storage);
     restore_geometry(state, session);
     const auto entry = session.last_entry.empty() ? std::nullopt
-                                                  : find_entry(catalogue(), session.last_entry, state.settings.edition);
+                                                  : find_entry(catalogue(), session.last_entry, state.settings);
     if (entry) select_entry(state, reference_of(*entry));
 }
 
@@ -693,11 +737,14 @@ void show_usage(const AppState& state) {
 // The menu's commands; the edition items follow the edition box's order.
 bool on_menu(AppState& state, int command_id) {
     if (command_id >= IDM_EDITION_FIRST && command_id < IDM_CASTS) {
-        if (const auto edition = edition_at(command_id - IDM_EDITION_FIRST)) {
-            Settings settings = state.settings;
-            settings.edition = *edition;
-            apply_settings(state, settings);
-        }
+        if (const auto edition = edition_at(command_id - IDM_EDITION_FIRST))
+            apply_change(state, with_edition(state.settings, *edition));
+        return true;
+    }
+    const auto chips = devices();
+    if (command_id >= IDM_DEVICE_ALL && command_id <= IDM_DEVICE_ALL + static_cast<int>(chips.size())) {
+        const int index = command_id - IDM_DEVICE_ALL - 1;
+        apply_change(state, with_device(state.settings, index < 0 ? nullptr : &chips[static_cast<std::size_t>(index)]));
         return true;
     }
     switch (command_id) {
@@ -732,7 +779,7 @@ void on_command(HWND window, int command_id, int code) {
     if (command_id == IDOK) {
         run_copy_all(*state);
     } else if ((command_id == IDC_EDITION && code == CBN_SELCHANGE) || (command_id == IDC_CASTS && code == BN_CLICKED)) {
-        apply_settings(*state, chosen_settings(*state));
+        apply_change(*state, chosen_settings(*state));
     } else if (command_id == IDC_SEARCH && code == EN_CHANGE) {
         on_search_changed(*state);
     } else if (command_id == IDC_CODE_PANE && code == EN_CHANGE) {
@@ -907,9 +954,9 @@ void fill_tree(AppState& state) {
     const Catalogue& catalogue = tavrelo::catalogue();
     state.bindings.reserve(1 + static_cast<std::size_t>(entry_count(catalogue, state.settings.edition)));
     state.bindings.push_back({insert_item(state.tree, TVI_ROOT, catalogue.about.label), std::nullopt});
-    for (const Module* module : catalogue.modules) {
+    for (const Module* module : offered_modules(catalogue, state.settings)) {
         const HTREEITEM node = insert_item(state.tree, TVI_ROOT, module->label);
-        for (const Entry& entry : entries(*module, state.settings.edition))
+        for (const Entry& entry : entries(*module, state.settings))
             state.bindings.push_back({insert_item(state.tree, node, entry.label()), entry});
     }
 }
@@ -985,9 +1032,14 @@ void open_result(AppState& state, HTREEITEM item) {
     if (first != nullptr && IsChild(state.panel, first)) focus_on(state, first);
 }
 
+void apply_change(AppState& state, const SettingsChange& change) {
+    apply_settings(state, change.settings);
+    if (!change.notice.empty()) show_status(state, widen(change.notice));
+}
+
 void apply_settings(AppState& state, const Settings& settings) {
-    const Edition old_edition = state.settings.edition;
-    const bool new_tree = settings.edition != old_edition;
+    const Settings old_settings = state.settings;
+    const bool new_tree = settings.edition != old_settings.edition || settings.device != old_settings.device;
     state.settings = settings;
     show_settings(state);
     save_settings(state.storage, settings);
@@ -995,8 +1047,8 @@ void apply_settings(AppState& state, const Settings& settings) {
     const bool opened = state.panel != nullptr;
     std::string reference;
     if (!state.current_entry.empty())
-        if (const auto entry = find_entry(catalogue(), state.current_entry, old_edition))
-            if (const auto moved = in_edition(*entry, settings.edition)) reference = reference_of(*moved);
+        if (const auto entry = find_entry(catalogue(), state.current_entry, old_settings))
+            if (const auto moved = in_settings(*entry, settings)) reference = reference_of(*moved);
     const HWND focus = GetFocus();
     fill_tree(state);
     if (state.panel != nullptr) DestroyWindow(state.panel);

@@ -13,6 +13,7 @@
 #include "app/win/frame.h"
 #include "app/win/storage.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/device.h"
 #include "catalogue/settings.h"
 
 namespace tavrelo::win {
@@ -67,6 +68,10 @@ struct AppState {
 };
 
 // What the user is told when the pane cannot be kept, once a run.
+// 设置 > 芯片, made at run time: 全部, then one item per device of the core's
+// devices(), in its order.
+inline constexpr int IDM_DEVICE_ALL = 3100;
+
 inline constexpr wchar_t pane_not_saved[] = L"代码框的内容无法保存，关闭程序后将丢失。";
 
 // The status bar's first words: the shortcut that brings the focus back to the tree.
@@ -104,10 +109,13 @@ INT_PTR CALLBACK MainDialogProc(HWND window, UINT message, WPARAM wparam, LPARAM
 void fill_tree(AppState& state);
 
 // Takes `settings` as the user's choice: kept, shown in the boxes, and, for
-// another edition, the tree filled again and the open panel opened afresh in
+// another edition or device, the tree filled again and the open panel opened afresh in
 // that edition (the About item where the edition lacks its entry). The code
 // pane keeps its text.
 void apply_settings(AppState& state, const Settings& settings);
+// The same for a change the core decided (device.h's with_device and
+// with_edition), its notice, if any, in the status bar.
+void apply_change(AppState& state, const SettingsChange& change);
 
 // Fills the results with the hits of `query` under their modules, expanded,
 // nothing selected (typing opens nothing), or a line saying none match; and

@@ -355,7 +355,7 @@ std::vector<int> PanelControls::picks(int choice_id) const {
 
 HWND create_panel(HINSTANCE instance, HWND parent, const Entry* entry, const Settings& settings) {
     if (entry == nullptr) return CreateDialogParamW(instance, MAKEINTRESOURCEW(IDD_ABOUT), parent, AboutProc, 0);
-    const PanelLayout layout = layout_panel(*entry);
+    const PanelLayout layout = layout_panel(panel_view(*entry, settings));  // the device's lists
     const std::vector<WORD> words = panel_template(layout);
     const Opening opening{*entry, layout, settings};
     return CreateDialogIndirectParamW(instance, reinterpret_cast<LPCDLGTEMPLATEW>(words.data()), parent, PanelProc,

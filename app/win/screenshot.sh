@@ -10,6 +10,8 @@
 #   app/win/screenshot.sh frame-100-small, frame-100-max, frame-150-small,
 #   frame-150-max                      GPIO_Init open, at 96 or 144 DPI, at
 #                                      the smallest size or maximised
+#   app/win/screenshot.sh device-stm8s003   the tree as the 芯片 setting
+#                                      STM8S003 offers it
 # Each picture starts as a first run does: the prefix's kept pane, settings
 # and window position are removed first. The click positions hold for the prefix's font substitute (WenQuanYi Micro
 # Hei for 宋体) at 96 DPI on a 1024 x 768 desktop.
@@ -39,11 +41,14 @@ case "$scene" in
       *-max) wine reg add 'HKCU\Software\Tavrelo' /v WindowMaximized /t REG_DWORD /d 1 /f >/dev/null 2>&1 ;;
     esac
     ;;
+  device-stm8s003)
+    wine reg add 'HKCU\Software\Tavrelo' /v Device /d STM8S003 /f >/dev/null 2>&1
+    ;;
 esac
 wine explorer /desktop=shot,$desktop "${TAVRELO_WIN_BUILD:-build-win}"/app/win/tavrelo.exe &
 sleep 5
 case "$scene" in
-  frame-*) ;;
+  frame-* | device-*) ;;
   clk-switch)
     xdotool mousemove 144 143 click 1   # expand 时钟管理; the tree scrolls it to the top
     sleep 1

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "app/win/text.h"
+#include "catalogue/device.h"
 
 namespace tavrelo::win {
 namespace {
@@ -21,6 +22,7 @@ constexpr wchar_t maximized_value[] = L"WindowMaximized";
 constexpr wchar_t pane_extra_value[] = L"PaneExtra";
 constexpr wchar_t edition_value[] = L"Edition";  // "classic" or "2.3"
 constexpr wchar_t casts_value[] = L"Casts";      // 1: casts on
+constexpr wchar_t device_value[] = L"Device";    // "STM8S003", or "all"
 
 std::optional<std::string> read_string(HKEY key, const wchar_t* name) {
     wchar_t value[64] = {};
@@ -223,8 +225,9 @@ Settings load_settings(const Storage& storage) {
     if (const auto name = read_string(key, edition_value))
         settings.edition = edition_named(*name).value_or(Edition::classic);
     settings.casts = read_dword(key, casts_value).value_or(0) != 0;
+    if (const auto name = read_string(key, device_value)) settings.device = device_named(*name).value_or(nullptr);
     RegCloseKey(key);
-    return settings;
+    return settled(settings);  // a device brings its edition
 }
 
 bool save_settings(const Storage& storage, const Settings& settings) {
@@ -232,7 +235,8 @@ bool save_settings(const Storage& storage, const Settings& settings) {
     HKEY key = open_for_writing(storage);
     if (key == nullptr) return false;
     const bool saved = write_string(key, edition_value, edition_name(settings.edition)) &&
-                       write_dword(key, casts_value, settings.casts ? 1 : 0);
+                       write_dword(key, casts_value, settings.casts ? 1 : 0) &&
+                       write_string(key, device_value, device_name(settings.device));
     RegCloseKey(key);
     return saved;
 }

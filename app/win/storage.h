@@ -1,6 +1,6 @@
 // What the program keeps between runs: the code pane's text in a file under
 // %APPDATA%\Tavrelo, and the small settings (the last opened entry, the
-// window's position, the library edition and casts) under HKCU\Software\Tavrelo.
+// window's position, the library edition, casts and device) under HKCU\Software\Tavrelo.
 #pragma once
 
 #include <windows.h>
@@ -61,7 +61,7 @@ bool write_text_file(const std::wstring& path, std::wstring_view text);
 Session load_session(const Storage& storage);
 bool save_session(const Storage& storage, const Session& session);
 
-// The edition and casts as last chosen; the defaults where none were, or
+// The edition, casts and device as last chosen; the defaults where none were, or
 // where what is kept names no edition this program knows.
 Settings load_settings(const Storage& storage);
 bool save_settings(const Storage& storage, const Settings& settings);

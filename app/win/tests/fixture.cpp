@@ -51,10 +51,12 @@ HTREEITEM MainWindow::leaf(int module_index, int position) const {
     return item;
 }
 
+// By the tree's own bindings: with a device chosen, modules and entries are
+// missing from the tree, so places no longer follow the catalogue's.
 HTREEITEM MainWindow::item_of(const Entry& entry) const {
-    const auto& modules = catalogue().modules;
-    for (std::size_t m = 0; m < modules.size(); ++m)
-        if (modules[m] == &entry.module()) return leaf(static_cast<int>(m) + 1, entry.position());
+    for (const TreeBinding& binding : state.bindings)
+        if (binding.entry && &binding.entry->module() == &entry.module() && binding.entry->position() == entry.position())
+            return binding.item;
     return nullptr;
 }
 

@@ -1,8 +1,10 @@
-// The library edition and the casts, chosen on the main window: the tree and
-// the open panel follow the edition, snippets follow both, and both are kept
-// between runs.
+// The library edition, the casts and the device, chosen on the main window:
+// the tree and the open panel follow the edition and the device, snippets
+// follow all three, and all are kept between runs.
 #include <windows.h>
 #include <commctrl.h>
+
+#include <algorithm>
 
 #include "app/win/code_pane.h"
 #include "app/win/panel_template.h"
@@ -10,9 +12,11 @@
 #include "app/win/tests/fixture.h"
 #include "app/win/tests/harness.h"
 #include "app/win/text.h"
+#include "catalogue/device.h"
 #include "catalogue/edition.h"
 #include "catalogue/layout.h"
 #include "catalogue/panel_state.h"
+#include "catalogue/session.h"
 #include "catalogue/snippet.h"
 #include "resources/resource.h"
 
@@ -55,6 +59,82 @@ int shown_control_count(HWND panel) {
             ++count;
     }
     return count;
+}
+
+std::wstring menu_text(HMENU menu, int position) {
+    wchar_t text[128] = {};
+    GetMenuStringW(menu, position, text, 128, MF_BYPOSITION);
+    return text;
+}
+
+// The 设置 > 芯片 item captioned `caption`, chosen as a user does; false when the menu has none.
+bool choose_device(const MainWindow& w, std::wstring_view caption) {
+    HMENU settings_menu = GetSubMenu(GetMenu(w.window()), 2);
+    HMENU chips = nullptr;
+    for (int i = 0; i < GetMenuItemCount(settings_menu) && chips == nullptr; ++i)
+        if (menu_text(settings_menu, i) == L"芯片(&D)") chips = GetSubMenu(settings_menu, i);
+    for (int i = 0; chips != nullptr && i < GetMenuItemCount(chips); ++i) {
+        if (menu_text(chips, i) != caption) continue;
+        SendMessageW(w.window(), WM_COMMAND, MAKEWPARAM(GetMenuItemID(chips, i), 0), 0);
+        pump(w.window());
+        return true;
+    }
+    return false;
+}
+
+// The checked item of 设置 > 芯片.
+std::wstring checked_device(const MainWindow& w) {
+    HMENU settings_menu = GetSubMenu(GetMenu(w.window()), 2);
+    HMENU chips = GetSubMenu(settings_menu, 1);
+    for (int i = 0; chips != nullptr && i < GetMenuItemCount(chips); ++i)
+        if (GetMenuState(chips, i, MF_BYPOSITION) & MF_CHECKED) return menu_text(chips, i);
+    return {};
+}
+
+// The module nodes' labels, top to bottom.
+std::vector<std::wstring> module_nodes(const MainWindow& w) {
+    std::vector<std::wstring> labels;
+    for (int i = 1; HTREEITEM item = w.top_item(i); ++i) {
+        wchar_t text[64] = {};
+        TVITEMW tv{};
+        tv.mask = TVIF_TEXT;
+        tv.hItem = item;
+        tv.pszText = text;
+        tv.cchTextMax = 64;
+        SendMessageW(w.state.tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&tv));
+        labels.emplace_back(text);
+    }
+    return labels;
+}
+
+bool has(const std::vector<std::wstring>& texts, std::wstring_view text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// Whether the tree has the node of the module named `name` ("CAN").
+bool has_module(const MainWindow& w, std::string_view name) {
+    return has(module_nodes(w), widen(catalogue().module(name)->label));
+}
+
+// Every item of every choice box of the open panel.
+std::vector<std::wstring> box_items(HWND panel) {
+    std::vector<std::wstring> items;
+    for (HWND child = GetWindow(panel, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (class_name(child) != L"ComboBox") continue;
+        const auto count = SendMessageW(child, CB_GETCOUNT, 0, 0);
+        for (int i = 0; i < count; ++i) {
+            std::wstring text(static_cast<std::size_t>(SendMessageW(child, CB_GETLBTEXTLEN, i, 0)), L'\0');
+            SendMessageW(child, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text.data()));
+            items.push_back(text);
+        }
+    }
+    return items;
+}
+
+std::wstring status_part(const MainWindow& w, int part) {
+    wchar_t text[256] = {};
+    SendMessageW(w.state.status, SB_GETTEXTW, part, reinterpret_cast<LPARAM>(text));
+    return text;
 }
 
 std::wstring default_snippet(const Entry& entry, const Settings& settings) {
@@ -228,6 +308,68 @@ WINDOW_SUITE(settings) {
         w.set_pane(L"");
         w.press_copy();
         CHECK_EQ(w.pane(), std::wstring(L"GPIO_Init(GPIOA, GPIO_PIN_3, GPIO_MODE_IN_FL_NO_IT);\r\n"));
+    });
+
+    runner.run("a device offers only what it has: tree, lists and search follow it, 全部 brings all back; it is kept",
+               [](Case& c) {
+        TemporaryStorage place;
+        const Device* s003 = *device_named("STM8S003");
+        const std::string_view absent_modules[] = {"CAN", "UART3", "TIM3", "ADC2"};
+        {
+            MainWindow w(place.storage());
+            CHECK_EQ(checked_device(w), std::wstring(L"全部"));
+            for (std::string_view module : absent_modules) CHECK(has_module(w, module));
+            w.open(named("CAN_Init", Edition::classic));
+            CHECK(w.panel() != nullptr);
+
+            // A device lacking the open entry's module: V2.3 with a notice, the About panel.
+            if (!CHECK(choose_device(w, L"STM8S003"))) return;
+            CHECK(w.state.settings.device == s003);
+            CHECK(w.state.settings.edition == Edition::v23);
+            CHECK_EQ(checked_device(w), std::wstring(L"STM8S003"));
+            CHECK_EQ(window_text(w.state.edition_box), std::wstring(L"V2.3"));
+            CHECK_EQ(status_part(w, 0), widen(with_device(Settings{}, s003).notice));
+            CHECK_EQ(status_part(w, 1), std::wstring(L"库版本：V2.3　芯片：STM8S003"));
+            for (std::string_view module : absent_modules) CHECK(!has_module(w, module));
+            CHECK(has_module(w, "UART1") && has_module(w, "ITC"));
+            CHECK(w.state.current_entry.empty());  // the About panel
+            CHECK(w.panel() != nullptr);
+            fill_results(w.state, L"CAN_Init");
+            for (const TreeBinding& hit : w.state.hit_bindings) CHECK(!hit.entry || hit.entry->module().name != "CAN");
+            clear_search(w.state, true);
+
+            // The lists leave out the device's missing tokens; the open panel follows 全部.
+            const Settings device_settings = w.state.settings;
+            const auto itc = find_entry(catalogue(), "ITC_SetSoftwarePriority", device_settings);
+            if (!CHECK(itc.has_value())) return;
+            w.open(*itc);
+            auto items = box_items(w.panel());
+            CHECK(has(items, L"ITC_IRQ_PORTA") && !has(items, L"ITC_IRQ_PORTF") && !has(items, L"ITC_IRQ_UART3_RX"));
+            if (!CHECK(choose_device(w, L"全部"))) return;
+            CHECK(w.state.settings.device == nullptr);
+            CHECK_EQ(status_part(w, 1), std::wstring(L"库版本：V2.3"));
+            for (std::string_view module : absent_modules) CHECK(has_module(w, module));
+            CHECK_EQ(w.state.current_entry, reference_of(*itc));
+            items = box_items(w.panel());
+            CHECK(has(items, L"ITC_IRQ_PORTF") && has(items, L"ITC_IRQ_UART3_RX"));
+
+            // Kept: the device and the entry open with it.
+            choose_device(w, L"STM8S003");
+            w.open(*itc);
+            w.close();
+        }
+        CHECK(load_settings(place.storage()).device == s003);
+        MainWindow again(place.storage());
+        CHECK(again.state.settings.device == s003 && again.state.settings.edition == Edition::v23);
+        CHECK_EQ(checked_device(again), std::wstring(L"STM8S003"));
+        CHECK(!has_module(again, "CAN"));
+        CHECK(again.panel() != nullptr && !has(box_items(again.panel()), L"ITC_IRQ_PORTF"));
+        // Classic has no device facts: the device goes back to 全部, and says so.
+        choose_edition(again, Edition::classic);
+        CHECK(again.state.settings.device == nullptr);
+        CHECK_EQ(checked_device(again), std::wstring(L"全部"));
+        CHECK(!status_part(again, 0).empty());
+        CHECK(has_module(again, "CAN"));
     });
 
     runner.run("both settings survive a restart, with the last entry opened in the kept edition", [](Case& c) {
