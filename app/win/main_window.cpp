@@ -218,7 +218,11 @@ SettingsChange chosen_settings(const AppState& state) {
 
 // Selects the tree item bound to `reference` ("CLK:10"; empty: the About item),
 // which opens its panel unless the tree is quiet; false when the tree has none.
-bool select_entry(const AppState& state, const std::string& reference) {
+bool select_entry(AppState& state, const std::string& reference) {
+    if (!reference.empty())
+        if (const auto entry = find_entry(catalogue(), reference, state.settings))
+            for (const AppState::ModuleNode& node : state.module_nodes)
+                if (node.module == &entry->module()) fill_module(state, node.item);
     for (const TreeBinding& binding : state.bindings) {
         if (binding.entry ? reference_of(*binding.entry) == reference : reference.empty()) {
             SendMessageW(state.tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(binding.item));
@@ -561,6 +565,10 @@ INT_PTR on_notify(HWND window, NMHDR* header) {
     if (state == nullptr || (header->hwndFrom != state->tree && header->hwndFrom != state->results)) return FALSE;
     if (header->code == TVN_SELCHANGEDW) {
         if (!state->quiet_tree) switch_panel(*state, reinterpret_cast<const NMTREEVIEWW*>(header)->itemNew.hItem);
+    } else if (header->code == TVN_ITEMEXPANDINGW) {
+        const auto* expanding = reinterpret_cast<const NMTREEVIEWW*>(header);
+        if (header->hwndFrom == state->tree && (expanding->action & TVE_EXPAND) != 0)
+            fill_module(*state, expanding->itemNew.hItem);
     } else if (header->code == TVN_GETINFOTIPW) {
         put_info_tip(*state, *reinterpret_cast<NMTVGETINFOTIPW*>(header));
     } else if (header->code == NM_CUSTOMDRAW) {
@@ -954,11 +962,41 @@ void fill_tree(AppState& state) {
     const Catalogue& catalogue = tavrelo::catalogue();
     state.bindings.reserve(1 + static_cast<std::size_t>(entry_count(catalogue, state.settings.edition)));
     state.bindings.push_back({insert_item(state.tree, TVI_ROOT, catalogue.about.label), std::nullopt});
+    state.module_nodes.clear();
     for (const Module* module : offered_modules(catalogue, state.settings)) {
         const HTREEITEM node = insert_item(state.tree, TVI_ROOT, module->label);
-        for (const Entry& entry : entries(*module, state.settings))
-            state.bindings.push_back({insert_item(state.tree, node, entry.label()), entry});
+        // The + shows before the entries are there.
+        TVITEMW children{};
+        children.mask = TVIF_CHILDREN;
+        children.hItem = node;
+        children.cChildren = entries(*module, state.settings).empty() ? 0 : 1;
+        SendMessageW(state.tree, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&children));
+        state.module_nodes.push_back({node, module, false});
     }
+}
+
+bool fill_module(AppState& state, HTREEITEM node) {
+    // The bindings keep the tree's order: this module's go after those of the filled modules before it.
+    std::size_t at = 1;
+    for (AppState::ModuleNode& module_node : state.module_nodes) {
+        if (module_node.item != node) {
+            if (module_node.filled) at += entries(*module_node.module, state.settings).size();
+            continue;
+        }
+        if (module_node.filled) return false;
+        module_node.filled = true;
+        std::vector<TreeBinding> added;
+        for (const Entry& entry : entries(*module_node.module, state.settings))
+            added.push_back({insert_item(state.tree, node, entry.label()), entry});
+        state.bindings.insert(state.bindings.begin() + static_cast<std::ptrdiff_t>(at), added.begin(), added.end());
+        return true;
+    }
+    return false;
+}
+
+void fill_all_modules(AppState& state) {
+    const QuietTree quiet(state, state.tree);
+    for (const AppState::ModuleNode& node : state.module_nodes) fill_module(state, node.item);
 }
 
 void fill_results(AppState& state, const std::wstring& query) {

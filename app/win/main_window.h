@@ -47,7 +47,16 @@ struct AppState {
     HWND edition_box = nullptr;  // 库版本: the core's editions
     HWND casts_box = nullptr;    // 参数加类型转换
     Settings settings;           // what the boxes show; the tree holds settings.edition's entries
-    std::vector<TreeBinding> bindings;      // the tree's items
+    std::vector<TreeBinding> bindings;      // the tree's items, in the tree's order, of the modules filled so far
+    // The tree's module nodes in order; a module's entries go into the tree
+    // when its node is first expanded or one of them is selected, which
+    // spares the start-up inserting some 500 items nobody sees yet.
+    struct ModuleNode {
+        HTREEITEM item;
+        const Module* module;
+        bool filled;
+    };
+    std::vector<ModuleNode> module_nodes;
     std::vector<TreeBinding> hit_bindings;  // the results' items
     HWND tips = nullptr;         // the search field's tooltip
     Storage storage;             // where the pane and settings are kept; none by default
@@ -104,9 +113,16 @@ int run_main_window(AppState& state);
 INT_PTR CALLBACK MainDialogProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
 // Empties the tree and fills it from the catalogue in the chosen edition: the
-// About item, then each module node with its entries as leaves; all
-// collapsed, nothing selected.
+// About item, then each module node, its entries as leaves added when it is
+// first expanded (fill_module); all collapsed, nothing selected.
 void fill_tree(AppState& state);
+
+// Puts the entries of the module node `node` into the tree, once; false for
+// anything that is not a module node still to be filled.
+bool fill_module(AppState& state, HTREEITEM node);
+
+// Puts every module's entries into the tree, as a walk over all of them needs.
+void fill_all_modules(AppState& state);
 
 // Takes `settings` as the user's choice: kept, shown in the boxes, and, for
 // another edition or device, the tree filled again and the open panel opened afresh in

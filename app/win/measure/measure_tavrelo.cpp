@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     const double ready = measure::now_ms();
     if (argc > 1 && std::strcmp(argv[1], "switch") == 0) {
         measure::pump();
+        fill_all_modules(state);
         std::vector<double> times;
         for (int round = 0; round < 2; ++round) {
             times.clear();

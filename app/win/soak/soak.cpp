@@ -183,6 +183,7 @@ Program open_tavrelo(std::vector<Target>& targets_out) {
     CreateDialogParamW(app.instance, MAKEINTRESOURCEW(IDD_MAIN), nullptr, MainDialogProc,
                        reinterpret_cast<LPARAM>(&app));
     Program program{app.main, app.tree, app.code_pane};
+    fill_all_modules(app);
     for (const TreeBinding& binding : app.bindings) {
         if (!binding.entry) continue;
         targets_out.push_back({binding.item, layout_panel(*binding.entry)});

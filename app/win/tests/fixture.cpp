@@ -26,6 +26,7 @@ MainWindow::MainWindow(Storage storage) : shown_notices_(set_notifier(record_not
                        reinterpret_cast<LPARAM>(&state));
     ShowWindow(state.main, SW_SHOW);
     pump(state.main);
+    fill_all_modules(state);  // the tests find entries by their places in the tree
 }
 
 MainWindow::~MainWindow() {
@@ -43,6 +44,7 @@ HTREEITEM MainWindow::top_item(int index) const {
 }
 
 HTREEITEM MainWindow::leaf(int module_index, int position) const {
+    fill_all_modules(const_cast<AppState&>(state));  // a refilled tree holds module nodes alone
     auto item = reinterpret_cast<HTREEITEM>(SendMessageW(state.tree, TVM_GETNEXTITEM, TVGN_CHILD,
                                                          reinterpret_cast<LPARAM>(top_item(module_index))));
     for (int i = 1; i < position && item != nullptr; ++i)
@@ -54,6 +56,7 @@ HTREEITEM MainWindow::leaf(int module_index, int position) const {
 // By the tree's own bindings: with a device chosen, modules and entries are
 // missing from the tree, so places no longer follow the catalogue's.
 HTREEITEM MainWindow::item_of(const Entry& entry) const {
+    fill_all_modules(const_cast<AppState&>(state));
     for (const TreeBinding& binding : state.bindings)
         if (binding.entry && &binding.entry->module() == &entry.module() && binding.entry->position() == entry.position())
             return binding.item;

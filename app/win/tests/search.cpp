@@ -241,6 +241,7 @@ WINDOW_SUITE(search) {
     runner.run("entries the edition lacks are marked in their tooltip", [](Case& c) {
         MainWindow w;
         apply_settings(w.state, {.edition = Edition::v23});
+        fill_all_modules(w.state);
         int marked = 0;
         for (const TreeBinding& binding : w.state.bindings) {
             if (!binding.entry || binding.entry->writes_snippet()) continue;

@@ -152,6 +152,7 @@ WINDOW_SUITE(settings) {
         CHECK_EQ(window_text(w.state.casts_box), std::wstring(L"参数加类型转换"));
         CHECK_EQ(IsDlgButtonChecked(w.window(), IDC_CASTS), BST_UNCHECKED);
         CHECK(w.state.settings == Settings{});
+        fill_all_modules(w.state);
         CHECK_EQ(SendMessageW(w.state.tree, TVM_GETCOUNT, 0, 0), 1 + 24 + entry_count(catalogue(), Edition::classic));
     });
 
@@ -169,6 +170,7 @@ WINDOW_SUITE(settings) {
         SetFocus(w.state.edition_box);
         choose_edition(w, Edition::v23);
         CHECK(w.state.settings.edition == Edition::v23);
+        fill_all_modules(w.state);
         CHECK_EQ(SendMessageW(w.state.tree, TVM_GETCOUNT, 0, 0), 1 + 24 + entry_count(catalogue(), Edition::v23));
         CHECK(w.panel() != nullptr && IsWindowVisible(w.panel()));
         CHECK_EQ(shown_control_count(w.panel()), 5);
@@ -182,6 +184,7 @@ WINDOW_SUITE(settings) {
 
         choose_edition(w, Edition::classic);
         CHECK_EQ(shown_control_count(w.panel()), 6);
+        fill_all_modules(w.state);
         CHECK_EQ(SendMessageW(w.state.tree, TVM_GETCOUNT, 0, 0), 1 + 24 + entry_count(catalogue(), Edition::classic));
     });
 

@@ -11,6 +11,8 @@
 #include "app/win/tests/fixture.h"
 #include "app/win/tests/harness.h"
 #include "app/win/text.h"
+#include "catalogue/device.h"
+#include "catalogue/edition.h"
 #include "catalogue/gbk.h"
 #include "catalogue/main_window.h"
 #include "catalogue/panel_state.h"
@@ -166,12 +168,37 @@ WINDOW_SUITE(main_window) {
         c.check(!found.empty(), "comctl32 6 is loaded", __FILE__, __LINE__);
     });
 
+    runner.run("a module's entries enter the tree when its node is first expanded, once, in the tree's order",
+               [](Case& c) {
+        MainWindow w;
+        const Catalogue& cat = catalogue();
+        fill_tree(w.state);
+        const HWND panel = w.state.panel;
+        CHECK_EQ(SendMessageW(w.state.tree, TVM_GETCOUNT, 0, 0), 1 + 24);
+        TVITEMW node{};
+        node.mask = TVIF_CHILDREN;
+        node.hItem = w.top_item(2);
+        SendMessageW(w.state.tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&node));
+        CHECK_EQ(node.cChildren, 1);  // the + shows before the entries are there
+        const int second = static_cast<int>(entries(*offered_modules(cat, w.state.settings)[1], w.state.settings).size());
+        const int first = static_cast<int>(entries(*offered_modules(cat, w.state.settings)[0], w.state.settings).size());
+        for (int module : {2, 2, 1}) {
+            SendMessageW(w.state.tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(w.top_item(module)));
+            SendMessageW(w.state.tree, TVM_EXPAND, TVE_COLLAPSE, reinterpret_cast<LPARAM>(w.top_item(module)));
+        }
+        CHECK_EQ(SendMessageW(w.state.tree, TVM_GETCOUNT, 0, 0), 1 + 24 + first + second);
+        CHECK_EQ(static_cast<int>(w.state.bindings.size()), 1 + first + second);
+        CHECK(w.state.bindings[1].entry && w.state.bindings[1].entry->module().name == offered_modules(cat, w.state.settings)[0]->name);
+        CHECK_EQ(w.state.panel, panel);  // expanding opens nothing
+    });
+
     runner.run("tree holds About, then the modules in order with their entries, collapsed, nothing selected",
                [](Case& c) {
         MainWindow w;
         const Catalogue& cat = catalogue();
         for (int fill = 0; fill < 2; ++fill) {  // filling again leaves one copy of each item
             if (fill == 1) fill_tree(w.state);
+            fill_all_modules(w.state);
             CHECK_EQ(SendMessageW(w.state.tree, TVM_GETCOUNT, 0, 0), 1 + 24 + cat.entry_count());
             CHECK_EQ(item_text(w.state.tree, w.top_item(0)), widen(cat.about.label));
             CHECK_EQ(w.top_item(25), static_cast<HTREEITEM>(nullptr));
