@@ -24,20 +24,11 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
-from page_server import chromium, serve
+from page_server import Tally, chromium, serve
 
 site = sys.argv[1]
-failures = []
-passed = 0
-
-
-def check(name, ok, detail=""):
-    global passed
-    if ok:
-        passed += 1
-    else:
-        failures.append(name)
-        print(f"FAIL {name}" + (f": {detail}" if detail else ""), flush=True)
+tally = Tally()
+check = tally.check
 
 
 base, server = serve(site)
@@ -310,5 +301,4 @@ finally:
     driver.quit()
     server.shutdown()
 
-print(f"{passed} passed, {len(failures)} failed")
-sys.exit(1 if failures else 0)
+tally.finish()

@@ -19,20 +19,11 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select, WebDriverWait
 
-from page_server import chromium, serve
+from page_server import Tally, chromium, serve
 
 site, cli = sys.argv[1], sys.argv[2]
-failures = []
-passed = 0
-
-
-def check(name, ok, detail=""):
-    global passed
-    if ok:
-        passed += 1
-    else:
-        failures.append(name)
-        print(f"FAIL {name}" + (f": {detail}" if detail else ""), flush=True)
+tally = Tally()
+check = tally.check
 
 
 @functools.lru_cache(maxsize=None)
@@ -526,5 +517,4 @@ try:
 finally:
     driver.quit()
 
-print(f"{passed} passed, {len(failures)} failed")
-sys.exit(1 if failures else 0)
+tally.finish()

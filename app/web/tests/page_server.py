@@ -2,6 +2,7 @@
 127.0.0.1 and headless Chromium from Debian's packages."""
 import functools
 import http.server
+import sys
 import threading
 
 from selenium import webdriver
@@ -37,3 +38,23 @@ def chromium(*flags, capabilities=None):
     for name, value in (capabilities or {}).items():
         options.set_capability(name, value)
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+
+class Tally:
+    """The checks of one test script: each failure said as it happens, then
+    "N passed, N failed" and the exit code."""
+
+    def __init__(self):
+        self.passed = 0
+        self.failures = []
+
+    def check(self, name, ok, detail=""):
+        if ok:
+            self.passed += 1
+        else:
+            self.failures.append(name)
+            print(f"FAIL {name}" + (f": {detail}" if detail else ""), flush=True)
+
+    def finish(self):
+        print(f"{self.passed} passed, {len(self.failures)} failed")
+        sys.exit(1 if self.failures else 0)
