@@ -3,7 +3,7 @@
 // panel, top to bottom, and ends with its snippet. Everything else (tree,
 // panels, layout, snippets, exports) is derived from these tables.
 //
-//     entry("配置HSI分频器", "CLK_HSIPrescalerConfig", {.clipboard_block = 49}),
+//     entry("配置HSI分频器", "CLK_HSIPrescalerConfig", clipboard(49)),
 //         prototype("void CLK_HSIPrescalerConfig(CLK_Prescaler_TypeDef HSIPrescaler);"),
 //         description("配置内部高速振荡器(HSI)的分频器"),
 //         group("参数1: 分频值"), choice(1004, hsi_divider_list),
@@ -68,6 +68,9 @@ struct Record {
 
 inline constexpr int no_template = 0;
 
+// The size of the CF_TEXT block most snippets are copied in.
+inline constexpr int usual_clipboard_block = 100;
+
 // What only the Windows program uses: the entry's dialog template number
 // (none where the library gives no number) and the size of the CF_TEXT block
 // its snippet is copied in. A module that numbers its templates in tree
@@ -75,12 +78,14 @@ inline constexpr int no_template = 0;
 // entries name only the numbers that break the sequence.
 struct WindowsFacts {
     int template_id = no_template;
-    int clipboard_block = 0;
+    int clipboard_block = usual_clipboard_block;
 };
+// A block of another size: entry("配置HSI分频器", "CLK_HSIPrescalerConfig", clipboard(49)).
+constexpr WindowsFacts clipboard(int block) { return {.clipboard_block = block}; }
 
 // The entry line. Where it is declared is kept, so that `tavrelo-cli show`
 // can lead from any function to its declaration, shared entries included.
-constexpr Record entry(const char* label, const char* function, WindowsFacts windows,
+constexpr Record entry(const char* label, const char* function, WindowsFacts windows = {},
                        const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
     return {.kind = RecordKind::entry,
             .number = {static_cast<std::uint16_t>(windows.template_id),
@@ -96,6 +101,9 @@ constexpr Record description(const char* lines = same_as_label) {
 // The line shown instead of parameter groups: "参数：无", or what the parameter is.
 constexpr Record params_line(const char* text) { return {.kind = RecordKind::params_line, .text = {text, "", "", ""}}; }
 constexpr Record no_params() { return params_line("参数：无"); }
+// The return line of a function that returns nothing; a call family's panel
+// shows it unless given another.
+inline constexpr const char* no_return = "返回值：无";
 constexpr Record returns(const char* text) { return {.kind = RecordKind::returns, .text = {text, "", "", ""}}; }
 constexpr Record note(const char* text) { return {.kind = RecordKind::note, .text = {text, "", "", ""}}; }
 // A panel with controls answers the dialog's start-up message with 1 (the
@@ -163,19 +171,21 @@ constexpr Record assigned_call(const char* declaration, const char* follow = "",
 
 // ---- families: the common panels in one declaration each --------------------
 //
-// Most panels have one of six shapes; each family writes the records of its
-// shape from the entry line, the prototype, the group's caption and control,
-// and the return line. The description is the label unless given last.
+// Most panels have one of a few shapes; each family writes the records of its
+// shape from the entry line, the prototype, the groups' captions and controls,
+// and the return line. A call family's return line is "返回值：无" unless
+// given; the description is the label unless given last.
 //
-//     switch_call(entry("启用或关闭内部高速振荡器", "CLK_HSICmd", {.clipboard_block = 23}),
-//                 "void CLK_HSICmd(FunctionalState NewState);", param1_new_state, on_off(on), no_return,
-//                 "启用或关闭内部高速振荡器(HSI)"),
+//     switch_call(entry("启用或关闭内部高速振荡器", "CLK_HSICmd", clipboard(23)),
+//         "void CLK_HSICmd(FunctionalState NewState);", param1_new_state, on_off(on), no_return, "启用或关闭...(HSI)"),
+//     choice_call(entry("配置SWIM时钟分频器", "CLK_SWIMConfig"),
+//         "void CLK_SWIMConfig(CLK_SWIMDivider_TypeDef CLK_SWIMDivider);", "参数1: 分频值", swim_divider_list),
 
 template <std::size_t N>
 using Records = std::array<Record, N>;
 
 // No parameter: FUNC();
-constexpr Records<6> bare_call(Record entry, const char* prototype_lines, const char* return_line,
+constexpr Records<6> bare_call(Record entry, const char* prototype_lines, const char* return_line = no_return,
                                const char* description_lines = same_as_label) {
     return {entry, prototype(prototype_lines), description(description_lines), no_params(), returns(return_line),
             call()};
@@ -191,21 +201,38 @@ constexpr Records<6> value_read(Record entry, const char* prototype_lines, const
 
 // One group holding one control (a radio pair, a choice box or a text field): FUNC(VALUE);
 constexpr Records<7> one_control_call(Record entry, const char* prototype_lines, const char* caption, Record control,
-                                      const char* return_line, const char* description_lines = same_as_label) {
+                                      const char* return_line = no_return,
+                                      const char* description_lines = same_as_label) {
     return {entry, prototype(prototype_lines), description(description_lines), group(caption), control,
             returns(return_line), call()};
 }
 constexpr Records<7> switch_call(Record entry, const char* prototype_lines, const char* caption, Record pair,
-                                 const char* return_line, const char* description_lines = same_as_label) {
+                                 const char* return_line = no_return, const char* description_lines = same_as_label) {
     return one_control_call(entry, prototype_lines, caption, pair, return_line, description_lines);
 }
 constexpr Records<7> choice_call(Record entry, const char* prototype_lines, const char* caption, Record box,
-                                 const char* return_line, const char* description_lines = same_as_label) {
+                                 const char* return_line = no_return, const char* description_lines = same_as_label) {
     return one_control_call(entry, prototype_lines, caption, box, return_line, description_lines);
 }
+// The usual one-choice panel, given its list: box 1004, one item picked.
+constexpr Records<7> choice_call(Record entry, const char* prototype_lines, const char* caption,
+                                 const ChoiceList& list, const char* return_line = no_return,
+                                 const char* description_lines = same_as_label) {
+    return one_control_call(entry, prototype_lines, caption, choice(1004, list), return_line, description_lines);
+}
 constexpr Records<7> field_call(Record entry, const char* prototype_lines, const char* caption, Record field,
-                                const char* return_line, const char* description_lines = same_as_label) {
+                                const char* return_line = no_return, const char* description_lines = same_as_label) {
     return one_control_call(entry, prototype_lines, caption, field, return_line, description_lines);
+}
+
+// Two groups of one control each (a choice box and a switch, two boxes, two
+// fields ...): FUNC(FIRST, SECOND);
+constexpr Records<9> two_control_call(Record entry, const char* prototype_lines, const char* first_caption,
+                                      Record first, const char* second_caption, Record second,
+                                      const char* return_line = no_return,
+                                      const char* description_lines = same_as_label) {
+    return {entry, prototype(prototype_lines), description(description_lines), group(first_caption), first,
+            group(second_caption), second, returns(return_line), call()};
 }
 
 // One choice box, a state read: DECL; / VAR = FUNC(VALUE); / FOLLOW
@@ -214,6 +241,29 @@ constexpr Records<7> status_query(Record entry, const char* prototype_lines, con
                                   const char* description_lines = same_as_label) {
     return {entry, prototype(prototype_lines), description(description_lines), group(caption), box,
             returns(return_line), assigned_call(declaration, follow)};
+}
+// The usual one, given its list: box 1004, one item picked.
+constexpr Records<7> status_query(Record entry, const char* prototype_lines, const char* caption,
+                                  const ChoiceList& list, const char* return_line, const char* declaration,
+                                  const char* follow = "", const char* description_lines = same_as_label) {
+    return status_query(entry, prototype_lines, caption, choice(1004, list), return_line, declaration, follow,
+                        description_lines);
+}
+
+// A shared entry as a sister module lists it, under the module's own dialog
+// template number where it breaks the module's sequence (module_text.h).
+template <std::size_t N>
+constexpr Records<N> with_template(int template_id, const Records<N>& records) {
+    Records<N> numbered = records;
+    numbered[0].number[0] = static_cast<std::uint16_t>(template_id);
+    return numbered;
+}
+template <std::size_t N>
+constexpr Records<N> with_template(int template_id, const Record (&records)[N]) {
+    Records<N> numbered{};
+    for (std::size_t i = 0; i < N; ++i) numbered[i] = records[i];
+    numbered[0].number[0] = static_cast<std::uint16_t>(template_id);
+    return numbered;
 }
 
 // A module's table: the given records, runs of records (an entry's array, a

@@ -89,35 +89,27 @@ constexpr Record init[] = {
         call(),
 };
 
-constexpr auto scan_mode_cmd = switch_call(
-    entry("启用或关闭扫描模式", "ADC1_ScanModeCmd", {.template_id = 142, .clipboard_block = 100}),
+constexpr auto scan_mode_cmd = switch_call(entry("启用或关闭扫描模式", "ADC1_ScanModeCmd", {.template_id = 142}),
     "void ADC1_ScanModeCmd(FunctionalState NewState);", param1_new_state, on_off(off), no_return,
     "启用或关闭ADC1的扫描模式");
 
 constexpr auto data_buffer_cmd = switch_call(
-    entry("启用或关闭数据缓冲寄存器", "ADC1_DataBufferCmd", {.template_id = 143, .clipboard_block = 100}),
+    entry("启用或关闭数据缓冲寄存器", "ADC1_DataBufferCmd", {.template_id = 143}),
     "void ADC1_DataBufferCmd(FunctionalState NewState);", param1_new_state, on_off(off), no_return,
     "启用或关闭ADC1的数据缓冲寄存器\n"
     "启用时，换结果存在ADC_DBxRH 和 ADC_DBxRL寄存器中，\n"
     "而不是在ADC_DRH和器中。");
 
 // The one ADC1 switch that opens on.
-constexpr Record it_config[] = {
-    entry("中断配置", "ADC1_ITConfig", {.template_id = 144, .clipboard_block = 100}),
-        prototype("void ADC1_ITConfig(\n"
-                  "     ADC1_IT_TypeDef ADC1_IT,\n"
-                  "     FunctionalState NewState);"),
-        description("ADC1中断配置"),
-        group("参数1: 中断类型"), choice(1004, interrupt_source_list),
-        group(param2_new_state), on_off(on),
-        returns(no_return),
-        call(),
-};
+constexpr auto it_config = two_control_call(entry("中断配置", "ADC1_ITConfig", {.template_id = 144}),
+    "void ADC1_ITConfig(\n"
+    "     ADC1_IT_TypeDef ADC1_IT,\n"
+    "     FunctionalState NewState);", "参数1: 中断类型", choice(1004, interrupt_source_list), param2_new_state,
+    on_off(on), no_return, "ADC1中断配置");
 
 constexpr auto prescaler_config = choice_call(
-    entry("配置ADC1的预分频器分频因子", "ADC1_PrescalerConfig", {.template_id = 193, .clipboard_block = 100}),
-    "void ADC1_PrescalerConfig(\n"
-    "     ADC1_PresSel_TypeDef ADC1_Prescaler);", "参数1: 时钟分频器", choice(1004, prescaler_list), no_return);
+    entry("配置ADC1的预分频器分频因子", "ADC1_PrescalerConfig", {.template_id = 193}),
+    "void ADC1_PrescalerConfig(\n     ADC1_PresSel_TypeDef ADC1_Prescaler);", "参数1: 时钟分频器", prescaler_list);
 
 constexpr Record conversion_config[] = {
     entry("配置指定通道的转换功能", "ADC1_ConversionConfig", {.template_id = 147, .clipboard_block = 300}),
@@ -133,36 +125,29 @@ constexpr Record conversion_config[] = {
         call(),
 };
 
-constexpr Record awd_channel_config[] = {
-    entry("启用或关闭指定通道的模拟看门狗", "ADC1_AWDChannelConfig", {.template_id = 149, .clipboard_block = 100}),
-        prototype("void ADC1_AWDChannelConfig(\n"
-                  "     ADC1_Channel_TypeDef Channel,\n"
-                  "     FunctionalState NewState);"),
-        description(),
-        group("参数1: 通道"), choice(1004, channel_list),
-        group(param2_new_state), on_off(off),
-        returns(no_return),
-        call(),
-};
+constexpr auto awd_channel_config = two_control_call(
+    entry("启用或关闭指定通道的模拟看门狗", "ADC1_AWDChannelConfig", {.template_id = 149}),
+    "void ADC1_AWDChannelConfig(\n"
+    "     ADC1_Channel_TypeDef Channel,\n"
+    "     FunctionalState NewState);", "参数1: 通道", choice(1004, channel_list), param2_new_state, on_off(off));
 
 constexpr auto get_conversion_value = value_read(
-    entry("获得转换数值", "ADC1_GetConversionValue", {.template_id = 151, .clipboard_block = 100}),
-    "u16 ADC1_GetConversionValue(void);", "返回值：16位转换数值", "u16 u16_adc1_value");
+    entry("获得转换数值", "ADC1_GetConversionValue", {.template_id = 151}), "u16 ADC1_GetConversionValue(void);",
+    "返回值：16位转换数值", "u16 u16_adc1_value");
 
 // The threshold fields open on the name of a variable for the user to
 // define; a value may be typed instead.
 constexpr auto set_high_threshold = field_call(
-    entry("设置模拟看门狗上限电压", "ADC1_SetHighThreshold", {.template_id = 152, .clipboard_block = 100}),
-    "void ADC1_SetHighThreshold(u16 Threshold);", "参数：16位上限电压值", text_field(1004, "u16_value"), no_return);
+    entry("设置模拟看门狗上限电压", "ADC1_SetHighThreshold", {.template_id = 152}),
+    "void ADC1_SetHighThreshold(u16 Threshold);", "参数：16位上限电压值", text_field(1004, "u16_value"));
 
 constexpr auto set_low_threshold = field_call(
-    entry("设置模拟看门狗下限电压", "ADC1_SetLowThreshold", {.template_id = 153, .clipboard_block = 100}),
-    "void ADC1_SetLowThreshold(u16 Threshold);", "参数：16位下限电压值", text_field(1004, "u16_value"), no_return);
+    entry("设置模拟看门狗下限电压", "ADC1_SetLowThreshold", {.template_id = 153}),
+    "void ADC1_SetLowThreshold(u16 Threshold);", "参数：16位下限电压值", text_field(1004, "u16_value"));
 
 constexpr auto get_buffer_value = status_query(
-    entry("读取缓冲寄存器数据", "ADC1_GetBufferValue", {.template_id = 154, .clipboard_block = 100}),
-    "u16 ADC1_GetBufferValue(u8 Buffer);", "参数1: 缓冲寄存器", choice(1004, buffer_list), "返回值：16位转换数值",
-    "u16 u16_adc1_value", "", "读取缓冲寄存器数据(转换完成才能读)");
+    entry("读取缓冲寄存器数据", "ADC1_GetBufferValue", {.template_id = 154}), "u16 ADC1_GetBufferValue(u8 Buffer);",
+    "参数1: 缓冲寄存器", buffer_list, "返回值：16位转换数值", "u16 u16_adc1_value", "", "读取缓冲寄存器数据(转换完成才能读)");
 
 constexpr Record get_awd_channel_status[] = {
     entry("获得指定通道的模拟看门狗的标志状态", "ADC1_GetAWDChannelStatus", {.template_id = 155, .clipboard_block = 150}),
@@ -188,7 +173,7 @@ constexpr Record get_flag_status[] = {
 
 constexpr auto clear_flag = choice_call(
     entry("清除指定的标志", "ADC1_ClearFlag", {.template_id = 157, .clipboard_block = 150}),
-    "void ADC1_ClearFlag(ADC1_Flag_TypeDef Flag);", "参数1: 标志", choice(1004, flag_list), no_return);
+    "void ADC1_ClearFlag(ADC1_Flag_TypeDef Flag);", "参数1: 标志", flag_list);
 
 // The library returns ITStatus; the snippet declares a FlagStatus all the same.
 constexpr Record get_it_status[] = {
@@ -204,33 +189,32 @@ constexpr Record get_it_status[] = {
 
 constexpr auto clear_it_pending_bit = choice_call(
     entry("清除指定的中断标志", "ADC1_ClearITPendingBit", {.template_id = 159, .clipboard_block = 150}),
-    "void ADC1_ClearITPendingBit(ADC1_IT_TypeDef ITPendingBit);", "参数1: 中断类型",
-    choice(1004, interrupt_status_list), no_return);
+    "void ADC1_ClearITPendingBit(ADC1_IT_TypeDef ITPendingBit);", "参数1: 中断类型", interrupt_status_list);
 
 // ---- the entries, in tree order ---------------------------------------------
 
 constexpr auto records = module_table(
-    adc::deinit<139>,                   // ADC1_DeInit
-    init,                               // ADC1_Init
-    adc::cmd<141>,                      // ADC1_Cmd
-    scan_mode_cmd,                      // ADC1_ScanModeCmd
-    data_buffer_cmd,                    // ADC1_DataBufferCmd
-    it_config,                          // ADC1_ITConfig
-    prescaler_config,                   // ADC1_PrescalerConfig
-    adc::schmitt_trigger_config<146>,   // ADC1_SchmittTriggerConfig
-    conversion_config,                  // ADC1_ConversionConfig
-    adc::external_trigger_config<148>,  // ADC1_ExternalTriggerConfig
-    awd_channel_config,                 // ADC1_AWDChannelConfig
-    adc::start_conversion<150>,         // ADC1_StartConversion
-    get_conversion_value,               // ADC1_GetConversionValue
-    set_high_threshold,                 // ADC1_SetHighThreshold
-    set_low_threshold,                  // ADC1_SetLowThreshold
-    get_buffer_value,                   // ADC1_GetBufferValue
-    get_awd_channel_status,             // ADC1_GetAWDChannelStatus
-    get_flag_status,                    // ADC1_GetFlagStatus
-    clear_flag,                         // ADC1_ClearFlag
-    get_it_status,                      // ADC1_GetITStatus
-    clear_it_pending_bit);              // ADC1_ClearITPendingBit
+    adc::spelled<adc::deinit>,                   // ADC1_DeInit
+    init,                                        // ADC1_Init
+    adc::spelled<adc::cmd>,                      // ADC1_Cmd
+    scan_mode_cmd,                               // ADC1_ScanModeCmd
+    data_buffer_cmd,                             // ADC1_DataBufferCmd
+    it_config,                                   // ADC1_ITConfig
+    prescaler_config,                            // ADC1_PrescalerConfig
+    adc::spelled<adc::schmitt_trigger_config>,   // ADC1_SchmittTriggerConfig
+    conversion_config,                           // ADC1_ConversionConfig
+    adc::spelled<adc::external_trigger_config>,  // ADC1_ExternalTriggerConfig
+    awd_channel_config,                          // ADC1_AWDChannelConfig
+    adc::spelled<adc::start_conversion>,         // ADC1_StartConversion
+    get_conversion_value,                        // ADC1_GetConversionValue
+    set_high_threshold,                          // ADC1_SetHighThreshold
+    set_low_threshold,                           // ADC1_SetLowThreshold
+    get_buffer_value,                            // ADC1_GetBufferValue
+    get_awd_channel_status,                      // ADC1_GetAWDChannelStatus
+    get_flag_status,                             // ADC1_GetFlagStatus
+    clear_flag,                                  // ADC1_ClearFlag
+    get_it_status,                               // ADC1_GetITStatus
+    clear_it_pending_bit);                       // ADC1_ClearITPendingBit
 
 // ---- library V2.3 (catalogue/edition.h) -------------------------------------
 
@@ -251,6 +235,7 @@ constexpr EditionChanges v23{.boxes = v23_boxes};
 
 }  // namespace
 
-const Module adc1{"模拟/数字转换器1(ADC1)", "ADC1", records, &v23};
+const Module adc1{.label = "模拟/数字转换器1(ADC1)", .name = "ADC1", .records = records, .v23 = &v23,
+                  .first_template = 139};
 
 }  // namespace tavrelo::modules

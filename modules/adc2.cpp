@@ -67,14 +67,12 @@ constexpr Record init[] = {
 };
 
 // Only the end-of-conversion interrupt, so no source to choose; opens on.
-constexpr auto it_config = switch_call(entry("中断配置", "ADC2_ITConfig", {.template_id = 163, .clipboard_block = 100}),
-                                       "void ADC2_ITConfig(FunctionalState NewState);", param1_new_state, on_off(on),
-                                       no_return, "ADC2中断配置");
+constexpr auto it_config = switch_call(entry("中断配置", "ADC2_ITConfig", {.template_id = 163}),
+    "void ADC2_ITConfig(FunctionalState NewState);", param1_new_state, on_off(on), no_return, "ADC2中断配置");
 
 constexpr auto prescaler_config = choice_call(
-    entry("配置ADC2的预分频器分频因子", "ADC2_PrescalerConfig", {.template_id = 164, .clipboard_block = 100}),
-    "void ADC2_PrescalerConfig(ADC2_PresSel_TypeDef ADC2_Prescaler);", "参数1: 时钟分频器",
-    choice(1004, prescaler_list), no_return);
+    entry("配置ADC2的预分频器分频因子", "ADC2_PrescalerConfig", {.template_id = 164}),
+    "void ADC2_PrescalerConfig(ADC2_PresSel_TypeDef ADC2_Prescaler);", "参数1: 时钟分频器", prescaler_list);
 
 constexpr Record conversion_config[] = {
     entry("配置指定通道的转换功能", "ADC2_ConversionConfig", {.template_id = 166, .clipboard_block = 300}),
@@ -91,8 +89,8 @@ constexpr Record conversion_config[] = {
 
 // Upper-case ADC2 in the variable, unlike ADC1's u16_adc1_value.
 constexpr auto get_conversion_value = value_read(
-    entry("获得转换数值", "ADC2_GetConversionValue", {.template_id = 169, .clipboard_block = 100}),
-    "u16 ADC2_GetConversionValue(void);", "返回值：16位转换数值", "u16 u16_ADC2_value");
+    entry("获得转换数值", "ADC2_GetConversionValue", {.template_id = 169}), "u16 ADC2_GetConversionValue(void);",
+    "返回值：16位转换数值", "u16 u16_ADC2_value");
 
 // The four end-of-conversion entries: ADC1's pieces with no argument,
 // and ADC1's reservation. Their panels have no control, yet each runs an
@@ -144,23 +142,23 @@ constexpr Record clear_it_pending_bit[] = {
 // ---- the entries, in tree order ---------------------------------------------
 
 constexpr auto records = module_table(
-    adc::deinit<160>,                   // ADC2_DeInit
-    init,                               // ADC2_Init
-    adc::cmd<162>,                      // ADC2_Cmd
-    it_config,                          // ADC2_ITConfig
-    prescaler_config,                   // ADC2_PrescalerConfig
-    adc::schmitt_trigger_config<165>,   // ADC2_SchmittTriggerConfig
-    conversion_config,                  // ADC2_ConversionConfig
-    adc::external_trigger_config<167>,  // ADC2_ExternalTriggerConfig
-    adc::start_conversion<168>,         // ADC2_StartConversion
-    get_conversion_value,               // ADC2_GetConversionValue
-    get_flag_status,                    // ADC2_GetFlagStatus
-    clear_flag,                         // ADC2_ClearFlag
-    get_it_status,                      // ADC2_GetITStatus
-    clear_it_pending_bit);              // ADC2_ClearITPendingBit
+    adc::spelled<adc::deinit>,                   // ADC2_DeInit
+    init,                                        // ADC2_Init
+    adc::spelled<adc::cmd>,                      // ADC2_Cmd
+    it_config,                                   // ADC2_ITConfig
+    prescaler_config,                            // ADC2_PrescalerConfig
+    adc::spelled<adc::schmitt_trigger_config>,   // ADC2_SchmittTriggerConfig
+    conversion_config,                           // ADC2_ConversionConfig
+    adc::spelled<adc::external_trigger_config>,  // ADC2_ExternalTriggerConfig
+    adc::spelled<adc::start_conversion>,         // ADC2_StartConversion
+    get_conversion_value,                        // ADC2_GetConversionValue
+    get_flag_status,                             // ADC2_GetFlagStatus
+    clear_flag,                                  // ADC2_ClearFlag
+    get_it_status,                               // ADC2_GetITStatus
+    clear_it_pending_bit);                       // ADC2_ClearITPendingBit
 
 }  // namespace
 
-const Module adc2{"模拟/数字转换器2(ADC2)", "ADC2", records};
+const Module adc2{.label = "模拟/数字转换器2(ADC2)", .name = "ADC2", .records = records, .first_template = 160};
 
 }  // namespace tavrelo::modules

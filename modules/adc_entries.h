@@ -57,58 +57,40 @@ inline constexpr const char* adc_flag_test = "if (flag_status == SET) // SET or 
 // ---- the entries both converters show ---------------------------------------
 
 // The module that lists an entry gives it, as the `Adc` argument, the
-// module's number and the lists of its choice boxes, and its template number:
+// module's number and the lists of its choice boxes, and spells it; the
+// templates follow the module's sequence:
 //     using adc = AdcEntries<Adc2>;
-//     constexpr auto records = module_table(adc::deinit<160>, ...);
+//     constexpr auto records = module_table(adc::spelled<adc::deinit>, ...);
 template <class Adc>
 struct AdcEntries {
     static constexpr char unit = Adc::module_number;
 
-    // numbered<"ADCn_Cmd"> is "ADC1_Cmd" or "ADC2_Cmd".
-    template <ModuleText pattern>
-    static constexpr const char* numbered = numbered_text<pattern, "ADCn", unit>.text;
+    // A shared entry as this converter lists it: spelled<cmd> is ADC2_Cmd for ADC2.
+    template <const auto& shared>
+    static constexpr auto spelled = Spelled<shared, unit, '\0', "ADCn">::records;
 
-    template <int template_id>
-    static constexpr auto deinit = bare_call(
-        entry(numbered<"恢复ADCn寄存器到默认值">, numbered<"ADCn_DeInit">, {.template_id = template_id, .clipboard_block = 100}),
-        numbered<"void ADCn_DeInit(void);">, no_return, numbered<"恢复 ADCn 寄存器到默认值">);
+    static constexpr Records<6> deinit = bare_call(entry("恢复ADCn寄存器到默认值", "ADCn_DeInit"),
+        "void ADCn_DeInit(void);", no_return, "恢复 ADCn 寄存器到默认值");
 
-    template <int template_id>
-    static constexpr auto cmd = switch_call(
-        entry(numbered<"启用或禁用ADCn">, numbered<"ADCn_Cmd">, {.template_id = template_id, .clipboard_block = 100}),
-        numbered<"void ADCn_Cmd(FunctionalState NewState);">, param1_new_state, on_off(off), no_return,
-        numbered<"启用或关闭ADCn">);
+    static constexpr Records<7> cmd = switch_call(entry("启用或禁用ADCn", "ADCn_Cmd"),
+        "void ADCn_Cmd(FunctionalState NewState);", param1_new_state, on_off(off), no_return, "启用或关闭ADCn");
 
-    template <int template_id>
-    static constexpr Record schmitt_trigger_config[] = {
-        entry("启用或关闭指定通道的施密特触发器", numbered<"ADCn_SchmittTriggerConfig">, {.template_id = template_id, .clipboard_block = 100}),
-            prototype(numbered<"void ADCn_SchmittTriggerConfig(\n"
-                               "     ADCn_SchmittTrigg_TypeDef ADCn_SchmittTriggerChannel,\n"
-                               "     FunctionalState NewState);">),
-            description(),
-            group("参数1: 通道"), choice(1004, Adc::schmitt_channel_list),
-            group(param2_new_state), on_off(off),
-            returns(no_return),
-            call(),
-    };
+    static constexpr Records<9> schmitt_trigger_config = two_control_call(
+        entry("启用或关闭指定通道的施密特触发器", "ADCn_SchmittTriggerConfig"),
+        "void ADCn_SchmittTriggerConfig(\n"
+        "     ADCn_SchmittTrigg_TypeDef ADCn_SchmittTriggerChannel,\n"
+        "     FunctionalState NewState);", "参数1: 通道", choice(1004, Adc::schmitt_channel_list),
+        param2_new_state, on_off(off));
 
-    template <int template_id>
-    static constexpr Record external_trigger_config[] = {
-        entry("配置外部触发转换事件", numbered<"ADCn_ExternalTriggerConfig">, {.template_id = template_id, .clipboard_block = 300}),
-            prototype(numbered<"void ADCn_ExternalTriggerConfig(\n"
-                               "     ADCn_ExtTrig_TypeDef ADCn_ExtTrigger,\n"
-                               "     FunctionalState NewState);">),
-            description(),
-            group("参数1: 触发类型"), choice(1004, Adc::trigger_list),
-            group(param2_new_state), on_off(off),
-            returns(no_return),
-            call(),
-    };
+    static constexpr Records<9> external_trigger_config = two_control_call(
+        entry("配置外部触发转换事件", "ADCn_ExternalTriggerConfig", clipboard(300)),
+        "void ADCn_ExternalTriggerConfig(\n"
+        "     ADCn_ExtTrig_TypeDef ADCn_ExtTrigger,\n"
+        "     FunctionalState NewState);", "参数1: 触发类型", choice(1004, Adc::trigger_list), param2_new_state,
+        on_off(off));
 
-    template <int template_id>
-    static constexpr auto start_conversion = bare_call(
-        entry("启动转换", numbered<"ADCn_StartConversion">, {.template_id = template_id, .clipboard_block = 100}),
-        numbered<"void ADCn_StartConversion(void);">, no_return);
+    static constexpr Records<6> start_conversion = bare_call(entry("启动转换", "ADCn_StartConversion"),
+        "void ADCn_StartConversion(void);");
 };
 
 }  // namespace tavrelo::modules

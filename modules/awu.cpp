@@ -33,29 +33,26 @@ constexpr ChoiceList time_base_list{time_bases};
 // ---- entries, in tree order ------------------------------------------------
 
 constexpr auto records = module_table(
-    bare_call(entry("恢复AWU寄存器到默认值", "AWU_DeInit", {.clipboard_block = 100}), "void AWU_DeInit(void);", no_return,
-              "恢复 AWU 寄存器到默认值"),
+    bare_call(entry("恢复AWU寄存器到默认值", "AWU_DeInit"), "void AWU_DeInit(void);", no_return, "恢复 AWU 寄存器到默认值"),
 
-    choice_call(entry("初始化AWU", "AWU_Init", {.clipboard_block = 100}),
-                "void AWU_Init(AWU_Timebase_TypeDef AWU_TimeBase);", "参数1: 时基选择", choice(1004, time_base_list),
-                no_return),
+    choice_call(entry("初始化AWU", "AWU_Init"), "void AWU_Init(AWU_Timebase_TypeDef AWU_TimeBase);", "参数1: 时基选择",
+        time_base_list),
 
-    switch_call(entry("启用或关闭AWU", "AWU_Cmd", {.clipboard_block = 100}), "void AWU_Cmd(FunctionalState NewState);",
-                param1_new_state, on_off(off), no_return),
+    switch_call(entry("启用或关闭AWU", "AWU_Cmd"), "void AWU_Cmd(FunctionalState NewState);", param1_new_state,
+        on_off(off)),
 
     // The field opens on the name of a variable holding the measured
     // frequency; the user may type the frequency itself (110000 to 150000).
-    field_call(entry("校准内部低速振荡器频率", "AWU_LSICalibrationConfig", {.clipboard_block = 100}),
-               "void AWU_LSICalibrationConfig(u32 LSIFreqHz);", "参数：32位内部低速振荡器频频率，单位为Hz。",
-               text_field(1004, "u32_LSIFreqHz"), no_return),
+    field_call(entry("校准内部低速振荡器频率", "AWU_LSICalibrationConfig"),
+        "void AWU_LSICalibrationConfig(u32 LSIFreqHz);", "参数：32位内部低速振荡器频频率，单位为Hz。",
+        text_field(1004, "u32_LSIFreqHz")),
 
-    bare_call(entry("进入空闲模式", "AWU_IdleModeEnable", {.clipboard_block = 100}), "void AWU_IdleModeEnable(void);",
-              no_return, "AWU进入空闲模式"),
+    bare_call(entry("进入空闲模式", "AWU_IdleModeEnable"), "void AWU_IdleModeEnable(void);", no_return,
+        "AWU进入空闲模式"),
 
-    bare_call(entry("重新初始化AWU计数器", "AWU_ReInitCounter", {.clipboard_block = 100}), "void AWU_ReInitCounter(void);",
-              no_return),
+    bare_call(entry("重新初始化AWU计数器", "AWU_ReInitCounter"), "void AWU_ReInitCounter(void);"),
 
-    entry("获得AWU状态", "AWU_GetFlagStatus", {.clipboard_block = 150}),
+    entry("获得AWU状态", "AWU_GetFlagStatus", clipboard(150)),
         prototype("FlagStatus AWU_GetFlagStatus(void);"),
         description(),
         no_params(),

@@ -110,48 +110,43 @@ constexpr const char* flag_test = "if (flags_tatus == SET)  //SET or RESET\n{};"
 // ---- entries, in tree order ------------------------------------------------
 
 constexpr auto records = module_table(
-    bare_call(entry("恢复时钟寄存器到默认值", "CLK_DeInit", {.clipboard_block = 16}), "void CLK_DeInit(void);", no_return,
-              "恢复相关的时钟寄存器到默认值"),
+    bare_call(entry("恢复时钟寄存器到默认值", "CLK_DeInit", clipboard(16)), "void CLK_DeInit(void);", no_return,
+        "恢复相关的时钟寄存器到默认值"),
 
-    switch_call(entry("启用或关闭外部高速振荡器", "CLK_HSECmd", {.clipboard_block = 23}),
-                "void CLK_HSECmd(FunctionalState NewState);", param1_new_state, on_off(off), no_return,
-                "启用或关闭外部高速振荡器(HSE)"),
+    switch_call(entry("启用或关闭外部高速振荡器", "CLK_HSECmd", clipboard(23)),
+        "void CLK_HSECmd(FunctionalState NewState);", param1_new_state, on_off(off), no_return,
+        "启用或关闭外部高速振荡器(HSE)"),
 
-    switch_call(entry("启用或关闭内部高速振荡器", "CLK_HSICmd", {.clipboard_block = 23}),
-                "void CLK_HSICmd(FunctionalState NewState);", param1_new_state, on_off(on), no_return,
-                "启用或关闭内部高速振荡器(HSI)"),
+    switch_call(entry("启用或关闭内部高速振荡器", "CLK_HSICmd", clipboard(23)),
+        "void CLK_HSICmd(FunctionalState NewState);", param1_new_state, on_off(on), no_return,
+        "启用或关闭内部高速振荡器(HSI)"),
 
-    switch_call(entry("启用或关闭内部低速振荡器", "CLK_LSICmd", {.clipboard_block = 23}),
-                "void CLK_LSICmd(FunctionalState NewState);", param1_new_state, on_off(off), no_return,
-                "启用或关闭内部低速振荡器(LSI)"),
+    switch_call(entry("启用或关闭内部低速振荡器", "CLK_LSICmd", clipboard(23)),
+        "void CLK_LSICmd(FunctionalState NewState);", param1_new_state, on_off(off), no_return,
+        "启用或关闭内部低速振荡器(LSI)"),
 
-    switch_call(entry("启用或关闭时钟输出功能", "CLK_CCOCmd", {.clipboard_block = 23}),
-                "void CLK_CCOCmd(FunctionalState NewState);", param1_new_state, on_off(off), no_return,
-                "启用或关闭钟输出功能"),
+    switch_call(entry("启用或关闭时钟输出功能", "CLK_CCOCmd", clipboard(23)),
+        "void CLK_CCOCmd(FunctionalState NewState);", param1_new_state, on_off(off), no_return, "启用或关闭钟输出功能"),
 
-    switch_call(entry("启动或关闭时钟切换", "CLK_ClockSwitchCmd", {.clipboard_block = 31}),
-                "void CLK_ClockSwitchCmd(FunctionalState NewState);", param1_new_state, on_off(off), no_return),
+    switch_call(entry("启动或关闭时钟切换", "CLK_ClockSwitchCmd", clipboard(31)),
+        "void CLK_ClockSwitchCmd(FunctionalState NewState);", param1_new_state, on_off(off)),
 
-    switch_call(entry("启用或关闭快速唤醒", "CLK_FastHaltWakeUpCmd", {.clipboard_block = 34}),
-                "void CLK_FastHaltWakeUpCmd(FunctionalState NewState);", param1_new_state, on_off(off), no_return),
+    switch_call(entry("启用或关闭快速唤醒", "CLK_FastHaltWakeUpCmd", clipboard(34)),
+        "void CLK_FastHaltWakeUpCmd(FunctionalState NewState);", param1_new_state, on_off(off)),
 
     // The buttons name the regulator's state in active halt, which the
     // library's ENABLE switches off: "启用" is 1003, "关闭" is 1002 (on).
-    switch_call(entry("启用或关闭活跃停机模式下的电压调节器", "CLK_SlowActiveHaltWakeUpCmd", {.clipboard_block = 40}),
-                "void CLK_SlowActiveHaltWakeUpCmd(FunctionalState NewState);", param1_new_state,
-                radio_pair(1003, "启用", 1002, "关闭", 1003, 1002), no_return),
+    switch_call(entry("启用或关闭活跃停机模式下的电压调节器", "CLK_SlowActiveHaltWakeUpCmd", clipboard(40)),
+        "void CLK_SlowActiveHaltWakeUpCmd(FunctionalState NewState);", param1_new_state,
+        radio_pair(1003, "启用", 1002, "关闭", 1003, 1002)),
 
-    entry("启用或关闭指定的外设时钟", "CLK_PeripheralClockConfig", {.clipboard_block = 61}),
-        prototype("void CLK_PeripheralClockConfig(\n"
-                  "     CLK_Peripheral_TypeDef CLK_Peripheral,\n"
-                  "     FunctionalState NewState);"),
-        description(),
-        group("参数1: 要启用或关闭时钟的外设"), choice(1004, peripheral_list),
-        group(param2_new_state), on_off(on),
-        returns(no_return),
-        call(),
+    two_control_call(entry("启用或关闭指定的外设时钟", "CLK_PeripheralClockConfig", clipboard(61)),
+        "void CLK_PeripheralClockConfig(\n"
+        "     CLK_Peripheral_TypeDef CLK_Peripheral,\n"
+        "     FunctionalState NewState);", "参数1: 要启用或关闭时钟的外设", choice(1004, peripheral_list),
+        param2_new_state, on_off(on)),
 
-    entry("系统时钟切换配置", "CLK_ClockSwitchConfig", {.clipboard_block = 300}),
+    entry("系统时钟切换配置", "CLK_ClockSwitchConfig", clipboard(300)),
         prototype("ErrorStatus CLK_ClockSwitchConfig(CLK_SwitchMode_TypeDef\n"
                   "            CLK_SwitchMode, CLK_Source_TypeDef CLK_NewClock, \n"
                   "            FunctionalState ITState, CLK_CurrentClockState_TypeDef\n"
@@ -168,11 +163,11 @@ constexpr auto records = module_table(
         assigned_call("ErrorStatus clk_return_status",
                       "if (clk_return_status == SUCCESS)  //SUCCESS or ERROR\n{};"),
 
-    choice_call(entry("配置HSI分频器", "CLK_HSIPrescalerConfig", {.clipboard_block = 49}),
-                "void CLK_HSIPrescalerConfig(CLK_Prescaler_TypeDef HSIPrescaler);", "参数1: 分频值",
-                choice(1004, hsi_divider_list), no_return, "配置内部高速振荡器(HSI)的分频器"),
+    choice_call(entry("配置HSI分频器", "CLK_HSIPrescalerConfig", clipboard(49)),
+        "void CLK_HSIPrescalerConfig(CLK_Prescaler_TypeDef HSIPrescaler);", "参数1: 分频值", hsi_divider_list,
+        no_return, "配置内部高速振荡器(HSI)的分频器"),
 
-    entry("配置时钟输出脚的时钟源", "CLK_CCOConfig", {.clipboard_block = 150}),
+    entry("配置时钟输出脚的时钟源", "CLK_CCOConfig", clipboard(150)),
         prototype("void CLK_CCOConfig(CLK_Output_TypeDef CLK_CCO);"),
         description("配置时钟输出脚(CCO)的时钟源"),
         group("参数1: 时钟源"), choice(1004, output_source_list),
@@ -180,31 +175,23 @@ constexpr auto records = module_table(
         returns(no_return),
         call(),
 
-    entry("启用或关闭指定的时钟中断", "CLK_ITConfig", {.clipboard_block = 100}),
-        prototype("void CLK_ITConfig(CLK_IT_TypeDef CLK_IT, FunctionalState NewState);"),
-        description(),
-        group("参数1: 中断源,中断配置和标志由软件清零"), choice(1004, interrupt_list),
-        group(param2_new_state), on_off(off),
-        returns(no_return),
-        call(),
+    two_control_call(entry("启用或关闭指定的时钟中断", "CLK_ITConfig"),
+        "void CLK_ITConfig(CLK_IT_TypeDef CLK_IT, FunctionalState NewState);", "参数1: 中断源,中断配置和标志由软件清零",
+        choice(1004, interrupt_list), param2_new_state, on_off(off)),
 
-    choice_call(entry("配置系统时钟分频器", "CLK_SYSCLKConfig", {.clipboard_block = 150}),
-                "void CLK_SYSCLKConfig(CLK_Prescaler_TypeDef CLK_Prescaler);", "参数1: 分频值",
-                choice(1004, system_divider_list), no_return),
+    choice_call(entry("配置系统时钟分频器", "CLK_SYSCLKConfig", clipboard(150)),
+        "void CLK_SYSCLKConfig(CLK_Prescaler_TypeDef CLK_Prescaler);", "参数1: 分频值", system_divider_list),
 
-    choice_call(entry("配置SWIM时钟分频器", "CLK_SWIMConfig", {.clipboard_block = 100}),
-                "void CLK_SWIMConfig(CLK_SWIMDivider_TypeDef CLK_SWIMDivider);", "参数1: 分频值",
-                choice(1004, swim_divider_list), no_return),
+    choice_call(entry("配置SWIM时钟分频器", "CLK_SWIMConfig"),
+        "void CLK_SWIMConfig(CLK_SWIMDivider_TypeDef CLK_SWIMDivider);", "参数1: 分频值", swim_divider_list),
 
-    choice_call(entry("配置CAN时钟频率", "CLK_CANConfig", {.clipboard_block = 100}),
-                "void CLK_CANConfig(CLK_CANDivider_TypeDef CLK_CANDivider);", "参数1: 频率", choice(1004, can_divider_list),
-                no_return),
+    choice_call(entry("配置CAN时钟频率", "CLK_CANConfig"),
+        "void CLK_CANConfig(CLK_CANDivider_TypeDef CLK_CANDivider);", "参数1: 频率", can_divider_list),
 
-    bare_call(entry("启用时钟安全系统", "CLK_ClockSecuritySystemEnable", {.clipboard_block = 35}),
-              "void CLK_ClockSecuritySystemEnable(void);", no_return,
-              "启用时钟安全系统，一旦启用就不能关闭，直到下一次复位。"),
+    bare_call(entry("启用时钟安全系统", "CLK_ClockSecuritySystemEnable", clipboard(35)),
+        "void CLK_ClockSecuritySystemEnable(void);", no_return, "启用时钟安全系统，一旦启用就不能关闭，直到下一次复位。"),
 
-    entry("清除时钟切换忙标志", "CLK_SYSCLKEmergencyClear", {.clipboard_block = 30}),
+    entry("清除时钟切换忙标志", "CLK_SYSCLKEmergencyClear", clipboard(30)),
         prototype("void CLK_SYSCLKEmergencyClearvoid);"),
         description("清除时钟切换忙(SWBSY)标志，以复位时钟切换过程。"),
         note("如果由于某种原因时钟切换没有成功，软件可通过清除标志位SWBSY以复位当前的切换操作，"
@@ -213,15 +200,14 @@ constexpr auto records = module_table(
         returns(no_return),
         call(),
 
-    choice_call(entry("修正内部高速振荡器频率", "CLK_AdjustHSICalibrationValue", {.clipboard_block = 100}),
-                "void CLK_AdjustHSICalibrationValue(\n"
-                "     CLK_HSITrimValue_TypeDef CLK_HSICalibrationValue);", "参数1:校准值", choice(1004, hsi_trim_list),
-                no_return),
+    choice_call(entry("修正内部高速振荡器频率", "CLK_AdjustHSICalibrationValue"),
+        "void CLK_AdjustHSICalibrationValue(\n     CLK_HSITrimValue_TypeDef CLK_HSICalibrationValue);",
+        "参数1:校准值", hsi_trim_list),
 
-    value_read(entry("获得系统时钟频率", "CLK_GetClockFreq", {.clipboard_block = 100}), "u32 CLK_GetClockFreq(void);",
-               "返回值：32位的时钟频率值", "u32 u32_clk_freq"),
+    value_read(entry("获得系统时钟频率", "CLK_GetClockFreq"), "u32 CLK_GetClockFreq(void);", "返回值：32位的时钟频率值",
+        "u32 u32_clk_freq"),
 
-    entry("获得系统时钟源", "CLK_GetSYSCLKSource", {.clipboard_block = 200}),
+    entry("获得系统时钟源", "CLK_GetSYSCLKSource", clipboard(200)),
         prototype("CLK_Source_TypeDef CLK_GetSYSCLKSource(void);"),
         description(),
         no_params(),
@@ -232,7 +218,7 @@ constexpr auto records = module_table(
         assigned_call("CLK_Source_TypeDef clk_source",
                    "if (clk_source == CLK_SOURCE_HSI)  //CLK_SOURCE_HSI or CLK_SOURCE_LSI or CLK_SOURCE_HSE\n{};"),
 
-    entry("获得时钟状态", "CLK_GetFlagStatus", {.clipboard_block = 200}),
+    entry("获得时钟状态", "CLK_GetFlagStatus", clipboard(200)),
         prototype("FlagStatus CLK_GetFlagStatus(CLK_Flag_TypeDef CLK_FLAG);"),
         description("获得时钟标志状态"),
         group("参数1:时钟标志"), choice(1004, flag_list),
@@ -241,7 +227,7 @@ constexpr auto records = module_table(
         note("    SET,置位状态"),
         assigned_call("FlagStatus flags_tatus", flag_test),
 
-    entry("获得时钟中断状态", "CLK_GetITStatus", {.clipboard_block = 200}),
+    entry("获得时钟中断状态", "CLK_GetITStatus", clipboard(200)),
         prototype("ITStatus CLK_GetITStatus(CLK_IT_TypeDef CLK_IT);"),
         description("获得时钟中断标志状态"),
         group("参数1:时钟中断标志"), choice(1004, interrupt_list),
@@ -250,9 +236,8 @@ constexpr auto records = module_table(
         note("    SET,置位状态"),
         assigned_call("ITStatus flags_tatus", flag_test),
 
-    choice_call(entry("清除时钟中断标志位", "CLK_ClearITPendingBit", {.clipboard_block = 200}),
-                "void CLK_ClearITPendingBit(CLK_IT_TypeDef CLK_IT);", "参数1:时钟中断标志", choice(1004, interrupt_list),
-                "返回值: 无")
+    choice_call(entry("清除时钟中断标志位", "CLK_ClearITPendingBit", clipboard(200)),
+        "void CLK_ClearITPendingBit(CLK_IT_TypeDef CLK_IT);", "参数1:时钟中断标志", interrupt_list, "返回值: 无")
 );
 
 // ---- library V2.3 (catalogue/edition.h) -------------------------------------

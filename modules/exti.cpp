@@ -35,41 +35,36 @@ constexpr ChoiceList tli_sensitivity_list{tli_sensitivities};
 // ---- entries, in tree order ------------------------------------------------
 
 constexpr auto records = module_table(
-    bare_call(entry("恢复 EXTI 寄存器到默认值", "EXTI_DeInit", {.clipboard_block = 100}), "void EXTI_DeInit(void);",
-              no_return, "恢复 EXTI 相关寄存器到默认值"),
+    bare_call(entry("恢复 EXTI 寄存器到默认值", "EXTI_DeInit"), "void EXTI_DeInit(void);", no_return,
+        "恢复 EXTI 相关寄存器到默认值"),
 
-    entry("设置指定端口的外部中断触发方式", "EXTI_SetExtIntSensitivity", {.clipboard_block = 500}),
-        prototype("void EXTI_SetExtIntSensitivity(\n"
-                  "     EXTI_Port_TypeDef Port,\n"
-                  "     EXTI_Sensitivity_TypeDef SensitivityValue);"),
-        description(),
-        group("参数1:端口"), choice(1004, port_list),
-        group("参数2:触发方式"), choice(1005, sensitivity_list),
-        returns(no_return),
-        call(),
+    two_control_call(entry("设置指定端口的外部中断触发方式", "EXTI_SetExtIntSensitivity", clipboard(500)),
+        "void EXTI_SetExtIntSensitivity(\n"
+        "     EXTI_Port_TypeDef Port,\n"
+        "     EXTI_Sensitivity_TypeDef SensitivityValue);", "参数1:端口", choice(1004, port_list), "参数2:触发方式",
+        choice(1005, sensitivity_list)),
 
-    choice_call(entry("设置高级中断触发方式", "EXTI_SetTLISensitivity", {.clipboard_block = 500}),
-                "void EXTI_SetTLISensitivity(\n"
-                "     EXTI_TLISensitivity_TypeDef SensitivityValue);", "参数1:触发方式", choice(1004, tli_sensitivity_list),
-                no_return),
+    choice_call(entry("设置高级中断触发方式", "EXTI_SetTLISensitivity", clipboard(500)),
+        "void EXTI_SetTLISensitivity(\n     EXTI_TLISensitivity_TypeDef SensitivityValue);", "参数1:触发方式",
+        tli_sensitivity_list),
 
-    status_query(entry("获取指定端口的外部中断触发方式", "EXTI_GetExtIntSensitivity", {.clipboard_block = 500}),
-                 "EXTI_Sensitivity_TypeDef EXTI_GetExtIntSensitivity(\n"
-                 "                         EXTI_Port_TypeDef Port);", "参数1:端口", choice(1004, port_list),
-                 "返回值：触发方式", "EXTI_Sensitivity_TypeDef sensitivity",
-                 "//返回值：\n"
-                 "//EXTI_SENSITIVITY_FALL_LOW 下降沿和低电平触发\n"
-                 "//EXTI_SENSITIVITY_RISE_ONLY 仅上升沿触发\n"
-                 "//EXTI_SENSITIVITY_FALL_ONLY 仅下降沿触发\n"
-                 "//EXTI_SENSITIVITY_RISE_FALL 上升沿和下降沿触发"),
+    status_query(entry("获取指定端口的外部中断触发方式", "EXTI_GetExtIntSensitivity", clipboard(500)),
+        "EXTI_Sensitivity_TypeDef EXTI_GetExtIntSensitivity(\n"
+        "                         EXTI_Port_TypeDef Port);", "参数1:端口", port_list, "返回值：触发方式",
+        "EXTI_Sensitivity_TypeDef sensitivity",
+        "//返回值：\n"
+        "//EXTI_SENSITIVITY_FALL_LOW 下降沿和低电平触发\n"
+        "//EXTI_SENSITIVITY_RISE_ONLY 仅上升沿触发\n"
+        "//EXTI_SENSITIVITY_FALL_ONLY 仅下降沿触发\n"
+        "//EXTI_SENSITIVITY_RISE_FALL 上升沿和下降沿触发"),
 
     // The first comment line has two blanks before its meaning, the second one.
-    value_read(entry("获取高级中断触发方式", "EXTI_GetTLISensitivity", {.clipboard_block = 500}),
-               "EXTI_TLISensitivity_TypeDef EXTI_GetTLISensitivity(void);", "返回值：触发方式",
-               "EXTI_TLISensitivity_TypeDef tli_sensitivity",
-               "//返回值：\n"
-               "//EXTI_TLISENSITIVITY_FALL_ONLY  下降沿触发\n"
-               "//EXTI_TLISENSITIVITY_RISE_ONLY 上升沿触发")
+    value_read(entry("获取高级中断触发方式", "EXTI_GetTLISensitivity", clipboard(500)),
+        "EXTI_TLISensitivity_TypeDef EXTI_GetTLISensitivity(void);", "返回值：触发方式",
+        "EXTI_TLISensitivity_TypeDef tli_sensitivity",
+        "//返回值：\n"
+        "//EXTI_TLISENSITIVITY_FALL_ONLY  下降沿触发\n"
+        "//EXTI_TLISENSITIVITY_RISE_ONLY 上升沿触发")
 );
 
 }  // namespace

@@ -47,109 +47,87 @@ constexpr ChoiceList flag_list{flags};
 // ---- entries, in tree order ------------------------------------------------
 
 constexpr auto records = module_table(
-    bare_call(entry("恢复FLASH相关寄存器到默认值", "FLASH_DeInit", {.clipboard_block = 100}),
-              "void FLASH_DeInit(void);", no_return, "恢复 FLASH 相关寄存器到默认值"),
+    bare_call(entry("恢复FLASH相关寄存器到默认值", "FLASH_DeInit"), "void FLASH_DeInit(void);", no_return,
+        "恢复 FLASH 相关寄存器到默认值"),
 
-    choice_call(entry("解锁FLASH或EEPROM", "FLASH_Unlock", {.clipboard_block = 300}),
-                "void FLASH_Unlock(FLASH_MemType_TypeDef MemType);", "参数1:存储类型", choice(1004, memory_type_list),
-                no_return),
+    choice_call(entry("解锁FLASH或EEPROM", "FLASH_Unlock", clipboard(300)),
+        "void FLASH_Unlock(FLASH_MemType_TypeDef MemType);", "参数1:存储类型", memory_type_list),
 
-    choice_call(entry("锁定FLASH或EEPROM", "FLASH_Lock", {.clipboard_block = 300}),
-                "void FLASH_Lock(FLASH_MemType_TypeDef MemType);", "参数1:存储类型", choice(1004, memory_type_list),
-                no_return),
+    choice_call(entry("锁定FLASH或EEPROM", "FLASH_Lock", clipboard(300)),
+        "void FLASH_Lock(FLASH_MemType_TypeDef MemType);", "参数1:存储类型", memory_type_list),
 
-    switch_call(entry("启用或关闭FLASH中断模式", "FLASH_ITConfig", {.clipboard_block = 100}),
-                "void FLASH_ITConfig(FunctionalState NewState);", param1_new_state, on_off(off), no_return),
+    switch_call(entry("启用或关闭FLASH中断模式", "FLASH_ITConfig"), "void FLASH_ITConfig(FunctionalState NewState);",
+        param1_new_state, on_off(off)),
 
-    field_call(entry("擦除一个字节", "FLASH_EraseByte", {.clipboard_block = 300}),
-               "void FLASH_EraseByte(u32 Address);", "参数1:32位地址", text_field(1005, "0x00000000"), no_return),
+    field_call(entry("擦除一个字节", "FLASH_EraseByte", clipboard(300)), "void FLASH_EraseByte(u32 Address);",
+        "参数1:32位地址", text_field(1005, "0x00000000")),
 
-    entry("写入一个字节", "FLASH_ProgramByte", {.clipboard_block = 300}),
-        prototype("void FLASH_ProgramByte(u32 Address, u8 Data);"),
-        description(),
-        group("参数1：32位地址"), text_field(1005, "0x00000000"),
-        group("参数2：8位数值"), text_field(1014, "0x00"),
-        returns(no_return),
-        call(),
+    two_control_call(entry("写入一个字节", "FLASH_ProgramByte", clipboard(300)),
+        "void FLASH_ProgramByte(u32 Address, u8 Data);", "参数1：32位地址", text_field(1005, "0x00000000"),
+        "参数2：8位数值", text_field(1014, "0x00")),
 
-    entry("读一个字节", "FLASH_ReadByte", {.clipboard_block = 300}),
+    entry("读一个字节", "FLASH_ReadByte", clipboard(300)),
         prototype("u8 FLASH_ReadByte(u32 Address);"),
         description(),
         group("参数1:32位地址"), text_field(1005, "0x00000000"),
         returns("返回值：一个字节"),
         assigned_call("u8 r_byte"),
 
-    entry("写入一个32位字", "FLASH_ProgramWord", {.clipboard_block = 300}),
-        prototype("void FLASH_ProgramWord(u32 Address, u32 Data);"),
-        description(),
-        group("参数1：32位地址"), text_field(1005, "0x00000000"),
-        group("参数2：32位数值"), text_field(1014, "0x00000000"),
-        returns(no_return),
-        call(),
+    two_control_call(entry("写入一个32位字", "FLASH_ProgramWord", clipboard(300)),
+        "void FLASH_ProgramWord(u32 Address, u32 Data);", "参数1：32位地址", text_field(1005, "0x00000000"),
+        "参数2：32位数值", text_field(1014, "0x00000000")),
 
-    entry("读选项字节", "FLASH_ReadOptionByte", {.clipboard_block = 300}),
+    entry("读选项字节", "FLASH_ReadOptionByte", clipboard(300)),
         prototype("u16 FLASH_ReadOptionByte(u16 Address);"),
         description(),
         group("参数1：16位地址"), text_field(1005, "0x0000"),
         returns("返回值：16位值(8位选项字节值和8位补码)"),
         assigned_call("u16 opt_byte", "//返回值：8位选项字节和8位补码"),
 
-    entry("编程选项字节", "FLASH_ProgramOptionByte", {.clipboard_block = 300}),
-        prototype("void FLASH_ProgramOptionByte(u16 Address, u8 Data);"),
-        description(),
-        group("参数1：16位地址"), text_field(1005, "0x0000"),
-        group("参数2：8位数值"), text_field(1014, "0x00"),
-        returns(no_return),
-        call(),
+    two_control_call(entry("编程选项字节", "FLASH_ProgramOptionByte", clipboard(300)),
+        "void FLASH_ProgramOptionByte(u16 Address, u8 Data);", "参数1：16位地址", text_field(1005, "0x0000"),
+        "参数2：8位数值", text_field(1014, "0x00")),
 
-    field_call(entry("擦除选项字节", "FLASH_EraseOptionByte", {.clipboard_block = 300}),
-               "void FLASH_EraseOptionByte(u16 Address);", "参数1：16位地址", text_field(1005, "0x0000"), no_return),
+    field_call(entry("擦除选项字节", "FLASH_EraseOptionByte", clipboard(300)),
+        "void FLASH_EraseOptionByte(u16 Address);", "参数1：16位地址", text_field(1005, "0x0000")),
 
     // The remark in the description is the panel's own: the reference manual
     // contradicts itself on these modes, and the panel says so.
-    choice_call(
-        entry("选择MCU进入低功耗时FLASH的行为", "FLASH_SetLowPowerMode", {.clipboard_block = 300}),
-        "void FLASH_SetLowPowerMode(FLASH_LPMode_TypeDef LPMode);", "参数1:行为", choice(1004, low_power_list), no_return,
+    choice_call(entry("选择MCU进入低功耗时FLASH的行为", "FLASH_SetLowPowerMode", clipboard(300)),
+        "void FLASH_SetLowPowerMode(FLASH_LPMode_TypeDef LPMode);", "参数1:行为", low_power_list, no_return,
         "选择MCU进入低功耗时FLASH的行为(手册写得很矛盾，请自已判断)"),
 
-    choice_call(entry("设置固定的编程时间", "FLASH_SetProgrammingTime", {.clipboard_block = 300}),
-                "void FLASH_SetProgrammingTime(FLASH_ProgramTime_TypeDef ProgTime);", "参数1:时间",
-                choice(1004, programming_time_list), no_return),
+    choice_call(entry("设置固定的编程时间", "FLASH_SetProgrammingTime", clipboard(300)),
+        "void FLASH_SetProgrammingTime(FLASH_ProgramTime_TypeDef ProgTime);", "参数1:时间",
+        programming_time_list),
 
-    value_read(
-        entry("返回FLASH在低功耗模式下的行为", "FLASH_GetLowPowerMode", {.clipboard_block = 1000}),
+    value_read(entry("返回FLASH在低功耗模式下的行为", "FLASH_GetLowPowerMode", clipboard(1000)),
         "FLASH_LPMode_TypeDef FLASH_GetLowPowerMode(void);", "返回值：行为", "FLASH_LPMode_TypeDef lp_mode",
         "//返回值:\n"
         "//FLASH_LPMODE_POWERDOWN 当MCU在停机(Halt)模式时FLASH处于掉电模式\n"
         "//FLASH_LPMODE_STANDBY 当MCU在停机(Halt)模式时FLASH处于运行模式\n"
         "//FLASH_LPMODE_POWERDOWN_STANDBY 当MCU在活跃停机模式时FLASH处于掉电模式\n"
-        "//FLASH_LPMODE_STANDBY_POWERDOWN 当MCU在活跃停机模式时FLASH处于运行模式",
-        "获取FLASH在低功耗模式下的行为(手册写得很矛盾，请自已判断)"),
+        "//FLASH_LPMODE_STANDBY_POWERDOWN 当MCU在活跃停机模式时FLASH处于运行模式", "获取FLASH在低功耗模式下的行为(手册写得很矛盾，请自已判断)"),
 
-    value_read(entry("获取固定编程时间", "FLASH_GetProgrammingTime", {.clipboard_block = 1000}),
-               "FLASH_ProgramTime_TypeDef FLASH_GetProgrammingTime(void);", "返回值：时间",
-               "FLASH_ProgramTime_TypeDef prog_time",
-               "//返回值:\n"
-               "//FLASH_PROGRAMTIME_STANDARD 编程时间为标准编程时间的一半\n"
-               "//FLASH_PROGRAMTIME_TPROG 编程时间固定为标准编程时间"),
+    value_read(entry("获取固定编程时间", "FLASH_GetProgrammingTime", clipboard(1000)),
+        "FLASH_ProgramTime_TypeDef FLASH_GetProgrammingTime(void);", "返回值：时间",
+        "FLASH_ProgramTime_TypeDef prog_time",
+        "//返回值:\n"
+        "//FLASH_PROGRAMTIME_STANDARD 编程时间为标准编程时间的一半\n"
+        "//FLASH_PROGRAMTIME_TPROG 编程时间固定为标准编程时间"),
 
-    value_read(entry("获得引导区大小", "FLASH_GetBootSize", {.clipboard_block = 1000}),
-               "u32 FLASH_GetBootSize(void);", "返回值：32位BOOT存储区字节数", "u32 boot_size",
-               "//返回32位BOOT存储区字节数"),
+    value_read(entry("获得引导区大小", "FLASH_GetBootSize", clipboard(1000)), "u32 FLASH_GetBootSize(void);",
+        "返回值：32位BOOT存储区字节数", "u32 boot_size", "//返回32位BOOT存储区字节数"),
 
-    status_query(entry("返回指定的标志状态", "FLASH_GetFlagStatus", {.clipboard_block = 300}),
-                 "FlagStatus FLASH_GetFlagStatus(FLASH_Flag_TypeDef FLASH_FLAG);", "参数1:标志", choice(1004, flag_list),
-                 set_status_return, "FlagStatus flag_status", "//返回值：\n//RESET 复位状态\n//SET 置位状态"),
+    status_query(entry("返回指定的标志状态", "FLASH_GetFlagStatus", clipboard(300)),
+        "FlagStatus FLASH_GetFlagStatus(FLASH_Flag_TypeDef FLASH_FLAG);", "参数1:标志", flag_list,
+        set_status_return, "FlagStatus flag_status", "//返回值：\n//RESET 复位状态\n//SET 置位状态"),
 
-    entry("块擦除", "FLASH_EraseBlock", {.clipboard_block = 300}),
-        prototype("void FLASH_EraseBlock(u16 BlockNum, FLASH_MemType_TypeDef MemType);"),
-        description(),
-        group("参数1:块号"), text_field(1005, "0x0000"),
-        group("参数2:存储类型"), choice(1004, memory_type_list),
-        returns(no_return),
-        call(),
+    two_control_call(entry("块擦除", "FLASH_EraseBlock", clipboard(300)),
+        "void FLASH_EraseBlock(u16 BlockNum, FLASH_MemType_TypeDef MemType);", "参数1:块号",
+        text_field(1005, "0x0000"), "参数2:存储类型", choice(1004, memory_type_list)),
 
-    entry("块编程", "FLASH_ProgramBlock", {.clipboard_block = 300}),
+    entry("块编程", "FLASH_ProgramBlock", clipboard(300)),
         prototype("void FLASH_ProgramBlock(\n"
                   "     u16 BlockNum, FLASH_MemType_TypeDef MemType,\n"
                   "     FLASH_ProgramMode_TypeDef ProgMode, u8 *Buffer);"),
@@ -161,11 +139,9 @@ constexpr auto records = module_table(
         returns(no_return),
         call(),
 
-    status_query(
-        entry("等待一个存储器操作完成", "FLASH_WaitForLastOperation", {.clipboard_block = 300}),
-        "FLASH_Status_TypeDef FLASH_WaitForLastOperation(\n"
-        "     FLASH_MemType_TypeDef MemType);", "参数1:存储类型", choice(1004, memory_type_list), status_return,
-        "FLASH_Status_TypeDef status",
+    status_query(entry("等待一个存储器操作完成", "FLASH_WaitForLastOperation", clipboard(300)),
+        "FLASH_Status_TypeDef FLASH_WaitForLastOperation(\n     FLASH_MemType_TypeDef MemType);", "参数1:存储类型",
+        memory_type_list, status_return, "FLASH_Status_TypeDef status",
         "//返回值:\n"
         "//FLASH_STATUS_END_HIGH_VOLTAGE 高压结束\n"
         "//FLASH_STATUS_SUCCESSFUL_OPERATION 完成操作\n"

@@ -52,11 +52,10 @@ constexpr Record pin_note_all = label("GPIO_PIN_ALL:  PIN_0 至 PIN_7 全选");
 // ---- entries, in tree order ------------------------------------------------
 
 constexpr auto records = module_table(
-    choice_call(entry("恢复指定端口的寄存器到默认值", "GPIO_DeInit", {.clipboard_block = 100}),
-                "void GPIO_DeInit(GPIO_TypeDef* GPIOx);", "参数1: 端口", choice(1004, port_list), no_return,
-                "恢复指定端口寄存器到默认值"),
+    choice_call(entry("恢复指定端口的寄存器到默认值", "GPIO_DeInit"), "void GPIO_DeInit(GPIO_TypeDef* GPIOx);", "参数1: 端口",
+        port_list, no_return, "恢复指定端口寄存器到默认值"),
 
-    entry("初始化端口位", "GPIO_Init", {.clipboard_block = 200}),
+    entry("初始化端口位", "GPIO_Init", clipboard(200)),
         prototype("void GPIO_Init(GPIO_TypeDef* GPIOx, \n"
                   "               GPIO_Pin_TypeDef GPIO_Pin,\n"
                   "               GPIO_Mode_TypeDef GPIO_Mode);"),
@@ -67,15 +66,11 @@ constexpr auto records = module_table(
         returns(no_return),
         call(),
 
-    entry("输出数值到指定端口", "GPIO_Write", {.clipboard_block = 100}),
-        prototype("void GPIO_Write(GPIO_TypeDef* GPIOx, u8 PortVal);"),
-        description("输出一个8位数值到指定的端口,该端口必须配置为输出"),
-        group("参数1: 端口"), choice(1004, port_list),
-        group("参数2: 数值"), choice(1005, port_value_list),
-        returns(no_return),
-        call(),
+    two_control_call(entry("输出数值到指定端口", "GPIO_Write"), "void GPIO_Write(GPIO_TypeDef* GPIOx, u8 PortVal);",
+        "参数1: 端口", choice(1004, port_list), "参数2: 数值", choice(1005, port_value_list), no_return,
+        "输出一个8位数值到指定的端口,该端口必须配置为输出"),
 
-    entry("置指定端口位为高电平", "GPIO_WriteHigh", {.clipboard_block = 100}),
+    entry("置指定端口位为高电平", "GPIO_WriteHigh"),
         prototype("void GPIO_WriteHigh(GPIO_TypeDef* GPIOx, GPIO_Pin_TypeDef PortPins);"),
         description("置指定端口位为高电平,该端口必须配置为输出"),
         group("参数1: 端口"), choice(1004, port_list),
@@ -83,7 +78,7 @@ constexpr auto records = module_table(
         returns(no_return),
         call(),
 
-    entry("置指定端口位为低电平", "GPIO_WriteLow", {.clipboard_block = 100}),
+    entry("置指定端口位为低电平", "GPIO_WriteLow"),
         prototype("void GPIO_WriteLow(GPIO_TypeDef* GPIOx, GPIO_Pin_TypeDef PortPins);"),
         description("置指定端口位为低电平,该端口必须配置为输出"),
         group("参数1: 端口"), choice(1004, port_list),
@@ -91,7 +86,7 @@ constexpr auto records = module_table(
         returns(no_return),
         call(),
 
-    entry("取反指定端口位电平", "GPIO_WriteReverse", {.clipboard_block = 100}),
+    entry("取反指定端口位电平", "GPIO_WriteReverse"),
         prototype("void GPIO_WriteReverse(GPIO_TypeDef* GPIOx,\n"
                   "                       GPIO_Pin_TypeDef PortPins);"),
         description("取反指定端口位电平,该端口必须配置为输出"),
@@ -100,15 +95,13 @@ constexpr auto records = module_table(
         returns(no_return),
         call(),
 
-    status_query(entry("读指定端口输入数据", "GPIO_ReadInputData", {.clipboard_block = 100}),
-                 "u8 GPIO_ReadInputData(GPIO_TypeDef* GPIOx);", "参数1: 端口", choice(1004, port_list), "返回值：8位的数值",
-                 "u8 port_value", "", "读取指定端口输入数据,该端口必须配置为输入"),
+    status_query(entry("读指定端口输入数据", "GPIO_ReadInputData"), "u8 GPIO_ReadInputData(GPIO_TypeDef* GPIOx);",
+        "参数1: 端口", port_list, "返回值：8位的数值", "u8 port_value", "", "读取指定端口输入数据,该端口必须配置为输入"),
 
-    status_query(entry("读指定端口输出数据", "GPIO_ReadOutputData", {.clipboard_block = 100}),
-                 "u8 GPIO_ReadOutputData(GPIO_TypeDef* GPIOx);", "参数1: 端口", choice(1004, port_list),
-                 "返回值：8位的数值", "u8 port_value", "", "读取指定端口输出数据,该端口必须配置为输出"),
+    status_query(entry("读指定端口输出数据", "GPIO_ReadOutputData"), "u8 GPIO_ReadOutputData(GPIO_TypeDef* GPIOx);",
+        "参数1: 端口", port_list, "返回值：8位的数值", "u8 port_value", "", "读取指定端口输出数据,该端口必须配置为输出"),
 
-    entry("读指定端口位电平状态", "GPIO_ReadInputPin", {.clipboard_block = 150}),
+    entry("读指定端口位电平状态", "GPIO_ReadInputPin", clipboard(150)),
         prototype("BitStatus GPIO_ReadInputPin(GPIO_TypeDef* GPIOx,\n"
                   "                            GPIO_Pin_TypeDef GPIO_Pin);"),
         description("读指定端口位电平状态,该端口必须配置为输入"),
@@ -120,7 +113,7 @@ constexpr auto records = module_table(
         assigned_call("BitStatus bit_status",
                      "if (bit_status == SET)  //SET or RESET\n{};"),
 
-    entry("配置指定端口位的上拉电阻", "GPIO_ExternalPullUpConfig", {.clipboard_block = 150}),
+    entry("配置指定端口位的上拉电阻", "GPIO_ExternalPullUpConfig", clipboard(150)),
         prototype("void GPIO_ExternalPullUpConfig(GPIO_TypeDef* GPIOx,\n"
                   "                               GPIO_Pin_TypeDef GPIO_Pin,\n"
                   "                               FunctionalState NewState);"),

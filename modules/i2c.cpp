@@ -108,11 +108,10 @@ constexpr ChoiceList clearable_pending_bit_list{std::span<const Choice>(pending_
 // ---- entries, in tree order ------------------------------------------------
 
 constexpr auto records = module_table(
-    bare_call(entry("恢复IIC相关寄存器到默认值", "I2C_DeInit", {.clipboard_block = 100}),
-              "void I2C_DeInit(void);", no_return),
+    bare_call(entry("恢复IIC相关寄存器到默认值", "I2C_DeInit"), "void I2C_DeInit(void);"),
 
     // Its three number fields start empty, unlike the module's other fields.
-    entry("初始化IIC", "I2C_Init", {.clipboard_block = 300}),
+    entry("初始化IIC", "I2C_Init", clipboard(300)),
         prototype("void I2C_Init(u32 OutputClockFrequencyHz, u16 OwnAddress,\n"
                   "     I2C_DutyCycle_TypeDef DutyCycle, I2C_Ack_TypeDef Ack,\n"
                   "     I2C_AddMode_TypeDef AddMode, u8 InputClockFrequencyMHz);"),
@@ -126,78 +125,63 @@ constexpr auto records = module_table(
         returns(no_return),
         call(),
 
-    switch_call(entry("启用或关闭IIC", "I2C_Cmd", {.clipboard_block = 100}),
-                "void I2C_Cmd(FunctionalState NewState);", param1_new_state, on_off(off), no_return),
+    switch_call(entry("启用或关闭IIC", "I2C_Cmd"), "void I2C_Cmd(FunctionalState NewState);", param1_new_state,
+        on_off(off)),
 
-    switch_call(entry("启用或关闭广播呼叫", "I2C_GeneralCallCmd", {.clipboard_block = 100}),
-                "void I2C_GeneralCallCmd(FunctionalState NewState);", param1_new_state, on_off(off), no_return),
+    switch_call(entry("启用或关闭广播呼叫", "I2C_GeneralCallCmd"),
+        "void I2C_GeneralCallCmd(FunctionalState NewState);", param1_new_state, on_off(off)),
 
-    switch_call(entry("启用或关闭起始位", "I2C_GenerateSTART", {.clipboard_block = 100}),
-                "void I2C_GenerateSTART(FunctionalState NewState);", param1_new_state, on_off(off), no_return),
+    switch_call(entry("启用或关闭起始位", "I2C_GenerateSTART"), "void I2C_GenerateSTART(FunctionalState NewState);",
+        param1_new_state, on_off(off)),
 
-    switch_call(entry("启用或关闭停止位", "I2C_GenerateSTOP", {.clipboard_block = 100}),
-                "void I2C_GenerateSTOP(FunctionalState NewState);", param1_new_state, on_off(off), no_return),
+    switch_call(entry("启用或关闭停止位", "I2C_GenerateSTOP"), "void I2C_GenerateSTOP(FunctionalState NewState);",
+        param1_new_state, on_off(off)),
 
-    switch_call(entry("启用或关闭软件复位", "I2C_SoftwareResetCmd", {.clipboard_block = 100}),
-                "void I2C_SoftwareResetCmd(FunctionalState NewState);", param1_new_state, on_off(off), no_return),
+    switch_call(entry("启用或关闭软件复位", "I2C_SoftwareResetCmd"),
+        "void I2C_SoftwareResetCmd(FunctionalState NewState);", param1_new_state, on_off(off)),
 
-    switch_call(entry("启用或关闭时钟延展", "I2C_StretchClockCmd", {.clipboard_block = 100}),
-                "void I2C_StretchClockCmd(FunctionalState NewState);", param1_new_state, on_off(off), no_return),
+    switch_call(entry("启用或关闭时钟延展", "I2C_StretchClockCmd"),
+        "void I2C_StretchClockCmd(FunctionalState NewState);", param1_new_state, on_off(off)),
 
-    choice_call(
-        entry("启用或禁用I2C的应答和应答位置", "I2C_AcknowledgeConfig", {.clipboard_block = 300}),
-        "void I2C_AcknowledgeConfig(I2C_Ack_TypeDef Ack);", "参数1: 应答方式", choice(1004, acknowledge_list), no_return),
+    choice_call(entry("启用或禁用I2C的应答和应答位置", "I2C_AcknowledgeConfig", clipboard(300)),
+        "void I2C_AcknowledgeConfig(I2C_Ack_TypeDef Ack);", "参数1: 应答方式", acknowledge_list),
 
-    choice_call(
-        entry("配置快速模式下的占空比", "I2C_FastModeDutyCycleConfig", {.clipboard_block = 300}),
-        "void I2C_FastModeDutyCycleConfig(I2C_DutyCycle_TypeDef DutyCycle);", "参数1: 占空比",
-        choice(1004, duty_cycle_list), no_return),
+    choice_call(entry("配置快速模式下的占空比", "I2C_FastModeDutyCycleConfig", clipboard(300)),
+        "void I2C_FastModeDutyCycleConfig(I2C_DutyCycle_TypeDef DutyCycle);", "参数1: 占空比", duty_cycle_list),
 
-    entry("中断配置", "I2C_ITConfig", {.clipboard_block = 100}),
-        prototype("void I2C_ITConfig(I2C_IT_TypeDef ITName, FunctionalState NewState);"),
-        description(),
-        group("参数1: 中断名"), choice(1004, interrupt_list, combinable),
-        group(param2_new_state), on_off(on),
-        returns(no_return),
-        call(),
+    two_control_call(entry("中断配置", "I2C_ITConfig"),
+        "void I2C_ITConfig(I2C_IT_TypeDef ITName, FunctionalState NewState);", "参数1: 中断名",
+        choice(1004, interrupt_list, combinable), param2_new_state, on_off(on)),
 
-    status_query(entry("检测指定事件状态", "I2C_CheckEvent", {.clipboard_block = 300}),
-                 "ErrorStatus I2C_CheckEvent(I2C_Event_TypeDef I2C_Event);", "参数1: 事件", choice(1004, event_list),
-                 status_return, "ErrorStatus status", "//ERROR 错误\n//SUCCESS 完成"),
+    status_query(entry("检测指定事件状态", "I2C_CheckEvent", clipboard(300)),
+        "ErrorStatus I2C_CheckEvent(I2C_Event_TypeDef I2C_Event);", "参数1: 事件", event_list, status_return,
+        "ErrorStatus status", "//ERROR 错误\n//SUCCESS 完成"),
 
-    value_read(entry("接收数据", "I2C_ReceiveData", {.clipboard_block = 100}),
-               "u8 I2C_ReceiveData(void);", "返回值：8位收到的数据", "u8 data"),
+    value_read(entry("接收数据", "I2C_ReceiveData"), "u8 I2C_ReceiveData(void);", "返回值：8位收到的数据", "u8 data"),
 
-    entry("发送7位地址", "I2C_Send7bitAddress", {.clipboard_block = 300}),
-        prototype("void I2C_Send7bitAddress(\n"
-                  "     u8 Address, I2C_Direction_TypeDef Direction);"),
-        description(),
-        group("参数1:8位地址"), text_field(1005, "0x00"),
-        group("参数2:方向"), choice(1004, direction_list),
-        returns(no_return),
-        call(),
+    two_control_call(entry("发送7位地址", "I2C_Send7bitAddress", clipboard(300)),
+        "void I2C_Send7bitAddress(\n     u8 Address, I2C_Direction_TypeDef Direction);", "参数1:8位地址",
+        text_field(1005, "0x00"), "参数2:方向", choice(1004, direction_list)),
 
-    field_call(entry("发送数据", "I2C_SendData", {.clipboard_block = 300}),
-               "void I2C_SendData(u8 Data);", "参数1：8位数值", text_field(1005, "0x00"), no_return),
+    field_call(entry("发送数据", "I2C_SendData", clipboard(300)), "void I2C_SendData(u8 Data);", "参数1：8位数值",
+        text_field(1005, "0x00")),
 
     // The flag query's comment heading has a full-width colon, the
     // interrupt query's an ASCII one.
-    status_query(entry("获取指定的标志状态", "I2C_GetFlagStatus", {.clipboard_block = 300}),
-                 "FlagStatus I2C_GetFlagStatus(I2C_Flag_TypeDef Flag);", "参数1:标志", choice(1004, flag_list),
-                 set_status_return, "FlagStatus flag_status", "//返回值：\n//RESET 复位状态\n//SET 置位状态"),
+    status_query(entry("获取指定的标志状态", "I2C_GetFlagStatus", clipboard(300)),
+        "FlagStatus I2C_GetFlagStatus(I2C_Flag_TypeDef Flag);", "参数1:标志", flag_list, set_status_return,
+        "FlagStatus flag_status", "//返回值：\n//RESET 复位状态\n//SET 置位状态"),
 
-    choice_call(entry("清除指定标志", "I2C_ClearFlag", {.clipboard_block = 100}),
-                "void I2C_ClearFlag(I2C_Flag_TypeDef Flag);", "参数1: 标志", choice(1004, clearable_flag_list, combinable),
-                no_return),
+    choice_call(entry("清除指定标志", "I2C_ClearFlag"), "void I2C_ClearFlag(I2C_Flag_TypeDef Flag);", "参数1: 标志",
+        choice(1004, clearable_flag_list, combinable)),
 
-    status_query(entry("获取指定的中断状态", "I2C_GetITStatus", {.clipboard_block = 300}),
-                 "ITStatus I2C_GetITStatus(I2C_ITPendingBit_TypeDef ITPendingBit);", "参数1: 中断源",
-                 choice(1004, pending_bit_list), interrupt_status_return, "ITStatus it_status",
-                 "//返回值:\n//RESET 复位状态\n//SET 置位状态"),
+    status_query(entry("获取指定的中断状态", "I2C_GetITStatus", clipboard(300)),
+        "ITStatus I2C_GetITStatus(I2C_ITPendingBit_TypeDef ITPendingBit);", "参数1: 中断源", pending_bit_list,
+        interrupt_status_return, "ITStatus it_status", "//返回值:\n//RESET 复位状态\n//SET 置位状态"),
 
-    choice_call(entry("清除指定的中断标志", "I2C_ClearITPendingBit", {.clipboard_block = 300}),
-                "void I2C_ClearITPendingBit(I2C_ITPendingBit_TypeDef ITPendingBit);", "参数1: 中断标志",
-                choice(1004, clearable_pending_bit_list, combinable), no_return)
+    choice_call(entry("清除指定的中断标志", "I2C_ClearITPendingBit", clipboard(300)),
+        "void I2C_ClearITPendingBit(I2C_ITPendingBit_TypeDef ITPendingBit);", "参数1: 中断标志",
+        choice(1004, clearable_pending_bit_list, combinable))
 );
 
 // ---- library V2.3 (catalogue/edition.h) -------------------------------------
@@ -232,9 +216,8 @@ constexpr BoxChange v23_boxes[] = {
     {.function = "I2C_ClearITPendingBit", .control = 1004, .withdrawn = v23_sr1_pending_bits},
 };
 // Only V2.3 has it; it follows the module's own entries.
-constexpr auto v23_records = value_read(entry("读取最近一次事件", "I2C_GetLastEvent", {.clipboard_block = 100}),
-                                        "I2C_Event_TypeDef I2C_GetLastEvent(void);", "返回值：最近一次事件",
-                                        "I2C_Event_TypeDef event", "", "读取最近一次IIC事件");
+constexpr auto v23_records = value_read(entry("读取最近一次事件", "I2C_GetLastEvent"),
+    "I2C_Event_TypeDef I2C_GetLastEvent(void);", "返回值：最近一次事件", "I2C_Event_TypeDef event", "", "读取最近一次IIC事件");
 // Parameters V2.3 names otherwise.
 constexpr EntryChange v23_entries[] = {
     {.function = "I2C_Init",

@@ -28,27 +28,26 @@ constexpr ChoiceList prescaler_list{prescalers};
 // ---- entries, in tree order ------------------------------------------------
 
 constexpr auto records = module_table(
-    choice_call(entry("允许或禁止写访问预分频器和重载寄存器", "IWDG_WriteAccessCmd", {.clipboard_block = 150}),
-                "void IWDG_WriteAccessCmd(IWDG_WriteAccess_TypeDef IWDG_WriteAccess);", "参数1: 写权限",
-                choice(1004, write_access_list), no_return),
+    choice_call(entry("允许或禁止写访问预分频器和重载寄存器", "IWDG_WriteAccessCmd", clipboard(150)),
+        "void IWDG_WriteAccessCmd(IWDG_WriteAccess_TypeDef IWDG_WriteAccess);", "参数1: 写权限",
+        write_access_list),
 
-    choice_call(entry("设置IWDG预分频值", "IWDG_SetPrescaler", {.clipboard_block = 150}),
-                "void IWDG_SetPrescaler(IWDG_Prescaler_TypeDef IWDG_Prescaler);", "参数1: 预分频值",
-                choice(1004, prescaler_list), no_return),
+    choice_call(entry("设置IWDG预分频值", "IWDG_SetPrescaler", clipboard(150)),
+        "void IWDG_SetPrescaler(IWDG_Prescaler_TypeDef IWDG_Prescaler);", "参数1: 预分频值", prescaler_list),
 
     // The reload value opens at 0x00, under the range the panel has always
     // named.
-    entry("设置IWDG重载值", "IWDG_SetReload", {.clipboard_block = 100}),
+    entry("设置IWDG重载值", "IWDG_SetReload"),
         prototype("void IWDG_SetReload(u8 Reload);"),
         description(),
         group("参数："), label("重载值:0x00-0xff"), text_field(1004, "0x00"),
         returns(no_return),
         call(),
 
-    bare_call(entry("重载IWDG计数器", "IWDG_ReloadCounter", {.clipboard_block = 100}), "void IWDG_ReloadCounter(void);",
-              no_return, "重载IWDG计数器。"),
+    bare_call(entry("重载IWDG计数器", "IWDG_ReloadCounter"), "void IWDG_ReloadCounter(void);", no_return,
+        "重载IWDG计数器。"),
 
-    bare_call(entry("启动独立看门狗", "IWDG_Enable", {.clipboard_block = 100}), "void IWDG_Enable(void);", no_return)
+    bare_call(entry("启动独立看门狗", "IWDG_Enable"), "void IWDG_Enable(void);")
 );
 
 // ---- library V2.3 (catalogue/edition.h) -------------------------------------

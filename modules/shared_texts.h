@@ -7,9 +7,8 @@
 
 namespace tavrelo::modules {
 
-// ---- return lines -----------------------------------------------------------
+// ---- return lines (no_return, "返回值：无", is the core's) ----------------------
 
-inline constexpr const char* no_return = "返回值：无";
 inline constexpr const char* no_return_ascii = "返回值:无";
 inline constexpr const char* status_return = "返回值：状态";
 inline constexpr const char* set_status_return = "返回值：置位状态";

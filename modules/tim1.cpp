@@ -239,7 +239,7 @@ constexpr Record oc1_init[] = {
 };
 
 constexpr Record oc2_init[] = {
-    entry("初始化捕获/比较通道2", "TIM1_OC2Init", {.template_id = 292, .clipboard_block = 300}),
+    entry("初始化捕获/比较通道2", "TIM1_OC2Init", clipboard(300)),
         prototype("void TIM1_OC2Init(.....);"),
         description(),
         group("1:设置输出比较和PWM模式"), choice(1004, Tim1::output_compare_mode_list),
@@ -257,7 +257,7 @@ constexpr Record oc2_init[] = {
 // The third channel's panel names channel 1 in its third caption, as the
 // second channel's does.
 constexpr Record oc3_init[] = {
-    entry("初始化捕获/比较通道3", "TIM1_OC3Init", {.template_id = 293, .clipboard_block = 300}),
+    entry("初始化捕获/比较通道3", "TIM1_OC3Init", clipboard(300)),
         prototype("void TIM1_OC3Init(.....);"),
         description(),
         group("1:设置输出比较和PWM模式"), choice(1004, Tim1::output_compare_mode_list),
@@ -275,7 +275,7 @@ constexpr Record oc3_init[] = {
 // Channel 4 has no complementary output; its controls keep the ids of
 // the other channels' panels.
 constexpr Record oc4_init[] = {
-    entry("初始化捕获/比较通道4", "TIM1_OC4Init", {.template_id = 294, .clipboard_block = 300}),
+    entry("初始化捕获/比较通道4", "TIM1_OC4Init", clipboard(300)),
         prototype("void TIM1_OC4Init(.....);"),
         description(),
         group("1:设置输出比较和PWM模式"), choice(1004, Tim1::output_compare_mode_list),
@@ -301,9 +301,9 @@ constexpr Record bdtr_config[] = {
         call(),
 };
 
-constexpr auto ctrl_pwm_outputs = switch_call(
-    entry("允许或禁止主输出", "TIM1_CtrlPWMOutputs", {.template_id = 299, .clipboard_block = 100}),
-    "void TIM1_CtrlPWMOutputs(FunctionalState Newstate);", param1_state, on_off(off, "允许", "禁止"), no_return_ascii);
+constexpr auto ctrl_pwm_outputs = switch_call(entry("允许或禁止主输出", "TIM1_CtrlPWMOutputs", {.template_id = 299}),
+    "void TIM1_CtrlPWMOutputs(FunctionalState Newstate);", param1_state, on_off(off, "允许", "禁止"),
+    no_return_ascii);
 
 constexpr Record etr_clock_mode1_config[] = {
     entry("配置TIM1外部时钟模式1", "TIM1_ETRClockMode1Config", {.template_id = 302, .clipboard_block = 300}),
@@ -349,156 +349,133 @@ constexpr Record tix_external_clock_config[] = {
         call(),
 };
 
-constexpr auto select_hall_sensor = switch_call(
-    entry("TI1选择(TIM1_CR2_TI1S)", "TIM1_SelectHallSensor", {.template_id = 309, .clipboard_block = 100}),
+constexpr auto select_hall_sensor = switch_call(entry("TI1选择(TIM1_CR2_TI1S)", "TIM1_SelectHallSensor"),
     "void TIM1_SelectHallSensor(FunctionalState Newstate);", "参数1:选择",
     on_off(off, "CC1、CC2和CC3管脚经异或后连到TI1", "CC1输入管脚连到TI1(数字滤波器的输入)"), no_return_ascii);
 
-constexpr Record prescaler_config[] = {
+constexpr auto prescaler_config = two_control_call(
     entry("设置TIM1预分频值", "TIM1_PrescalerConfig", {.template_id = 315, .clipboard_block = 300}),
-        prototype("void TIM1_PrescalerConfig(\n"
-                  "     u16 Prescaler, TIM1_PSCReloadMode_TypeDef TIM1_PSCReloadMode);"),
-        description(),
-        group("参数1:预分频值(TIM1->PSCR)"), text_field(1005, "0x0000"),
-        group("参数2:产生更新事件(TIM1_EGR_UG)"), choice(1004, Tim1::prescaler_reload_list),
-        returns(no_return),
-        call(),
-};
+    "void TIM1_PrescalerConfig(\n     u16 Prescaler, TIM1_PSCReloadMode_TypeDef TIM1_PSCReloadMode);",
+    "参数1:预分频值(TIM1->PSCR)", text_field(1005, "0x0000"), "参数2:产生更新事件(TIM1_EGR_UG)",
+    choice(1004, Tim1::prescaler_reload_list));
 
 constexpr auto counter_mode_config = choice_call(
     entry("设置TIM1计数模式", "TIM1_CounterModeConfig", {.template_id = 316, .clipboard_block = 300}),
-    "void TIM1_CounterModeConfig(\n"
-    "     TIM1_CounterMode_TypeDef TIM1_CounterMode);", "参数1: 模式", choice(1004, Tim1::counter_mode_config_list),
-    no_return_ascii);
+    "void TIM1_CounterModeConfig(\n     TIM1_CounterMode_TypeDef TIM1_CounterMode);", "参数1: 模式",
+    Tim1::counter_mode_config_list, no_return_ascii);
 
-constexpr auto select_com = switch_call(
-    entry("捕获/比较控制位的更新控制选择(TIM1_CR2_COMS)", "TIM1_SelectCOM", {.template_id = 322, .clipboard_block = 100}),
+constexpr auto select_com = switch_call(entry("捕获/比较控制位的更新控制选择(TIM1_CR2_COMS)", "TIM1_SelectCOM"),
     "void TIM1_SelectCOM(FunctionalState Newstate);", param1_state, on_off(off, "允许", "禁止"), no_return_ascii);
 
 constexpr auto oc1n_polarity_config = choice_call(
-    entry("输出比较1互补极性(TIM1_CCER1_CC1NP)", "TIM1_OC1NPolarityConfig", {.template_id = 334, .clipboard_block = 300}),
-    "void TIM1_OC1NPolarityConfig(\n"
-    "     TIM1_OCNPolarity_TypeDef TIM1_OCNPolarity);", "参数1: 极性", choice(1004, Tim1::oc1n_polarity_list),
-    no_return_ascii);
+    entry("输出比较1互补极性(TIM1_CCER1_CC1NP)", "TIM1_OC1NPolarityConfig", clipboard(300)),
+    "void TIM1_OC1NPolarityConfig(\n     TIM1_OCNPolarity_TypeDef TIM1_OCNPolarity);", "参数1: 极性",
+    Tim1::oc1n_polarity_list, no_return_ascii);
 
 constexpr auto oc2n_polarity_config = choice_call(
-    entry("输出比较2互补极性(TIM1_CCER2_CC2NP)", "TIM1_OC2NPolarityConfig", {.template_id = 336, .clipboard_block = 300}),
-    "void TIM1_OC2NPolarityConfig(\n"
-    "     TIM1_OCNPolarity_TypeDef TIM1_OCNPolarity);", "参数1: 极性", choice(1004, Tim1::oc2n_polarity_list),
-    no_return_ascii, "输出比较2互补极性(TIM1_CCER1_CC2NP)");
+    entry("输出比较2互补极性(TIM1_CCER2_CC2NP)", "TIM1_OC2NPolarityConfig", clipboard(300)),
+    "void TIM1_OC2NPolarityConfig(\n     TIM1_OCNPolarity_TypeDef TIM1_OCNPolarity);", "参数1: 极性",
+    Tim1::oc2n_polarity_list, no_return_ascii, "输出比较2互补极性(TIM1_CCER1_CC2NP)");
 
 constexpr auto oc3n_polarity_config = choice_call(
-    entry("输出比较3互补极性(TIM1_CCER3_CC3NP)", "TIM1_OC3NPolarityConfig", {.template_id = 338, .clipboard_block = 300}),
-    "void TIM1_OC3NPolarityConfig(\n"
-    "     TIM1_OCNPolarity_TypeDef TIM1_OCNPolarity);", "参数1: 极性", choice(1004, Tim1::oc3n_polarity_list),
-    no_return_ascii, "输出比较3互补极性(TIM1_CCER2_CC3NP)");
+    entry("输出比较3互补极性(TIM1_CCER3_CC3NP)", "TIM1_OC3NPolarityConfig", clipboard(300)),
+    "void TIM1_OC3NPolarityConfig(\n     TIM1_OCNPolarity_TypeDef TIM1_OCNPolarity);", "参数1: 极性",
+    Tim1::oc3n_polarity_list, no_return_ascii, "输出比较3互补极性(TIM1_CCER2_CC3NP)");
 
 constexpr auto oc4_polarity_config = choice_call(
-    entry("输出比较4极性(TIM1_CCER4_CC4P)", "TIM1_OC4PolarityConfig", {.template_id = 339, .clipboard_block = 300}),
-    "void TIM1_OC4PolarityConfig(\n"
-    "     TIM1_OCPolarity_TypeDef TIM1_OCPolarity);", "参数1: 极性", choice(1004, Tim1::oc4_polarity_list),
-    no_return_ascii, "输出比较4极性(TIM1_CCER2_CC4P)");
+    entry("输出比较4极性(TIM1_CCER4_CC4P)", "TIM1_OC4PolarityConfig", clipboard(300)),
+    "void TIM1_OC4PolarityConfig(\n     TIM1_OCPolarity_TypeDef TIM1_OCPolarity);", "参数1: 极性",
+    Tim1::oc4_polarity_list, no_return_ascii, "输出比较4极性(TIM1_CCER2_CC4P)");
 
-constexpr Record ccxn_cmd[] = {
-    entry("输入捕获/比较互补输出使能(TIM1_CCERx_CCxNE)", "TIM1_CCxNCmd", {.template_id = 341, .clipboard_block = 100}),
-        prototype("void TIM1_CCxNCmd(TIM1_Channel_TypeDef TIM1_Channel,\n"
-                  "                  FunctionalState Newstate);"),
-        description(),
-        group("参数1: 通道"), choice(1004, Tim1::channel_list),
-        group("参数2: 状态"), on_off(on, "使能", "禁止"),
-        returns(no_return),
-        call(),
-};
+constexpr auto ccxn_cmd = two_control_call(entry("输入捕获/比较互补输出使能(TIM1_CCERx_CCxNE)", "TIM1_CCxNCmd"),
+    "void TIM1_CCxNCmd(TIM1_Channel_TypeDef TIM1_Channel,\n                  FunctionalState Newstate);",
+    "参数1: 通道", choice(1004, Tim1::channel_list), "参数2: 状态", on_off(on, "使能", "禁止"));
 
-constexpr auto get_prescaler = value_read(
-    entry("获取TIM1预分频值", "TIM1_GetPrescaler", {.template_id = 358, .clipboard_block = 100}),
+constexpr auto get_prescaler = value_read(entry("获取TIM1预分频值", "TIM1_GetPrescaler", {.template_id = 358}),
     "u16 TIM1_GetPrescaler(void);", u16_return, "u16 u16_value");
 
 // Only TIM1 has the fast output compare, on each of its four channels.
-template <char channel, int template_id>
-constexpr auto oc_fast_config = switch_call(
-    entry(tim::per_channel<"输出比较#快速使能(TIMn_CCMR#_OC#FE)", channel>, tim::per_channel<"TIMn_OC#FastConfig", channel>,
-          {.template_id = template_id, .clipboard_block = 100}),
-    tim::per_channel<"void TIMn_OC#FastConfig(FunctionalState Newstate);", channel>, param1_state,
-    on_off(off, "允许", "禁止"), no_return_ascii);
+constexpr auto oc_fast_config = switch_call(entry("输出比较#快速使能(TIMn_CCMR#_OC#FE)", "TIMn_OC#FastConfig"),
+    "void TIMn_OC#FastConfig(FunctionalState Newstate);", param1_state, on_off(off, "允许", "禁止"),
+    no_return_ascii);
 
 // ---- the entries, in tree order ---------------------------------------------
 
 constexpr auto records = module_table(
-    tim::deinit<289>,                    // TIM1_DeInit
-    time_base_init,                      // TIM1_TimeBaseInit
-    oc1_init,                            // TIM1_OC1Init
-    oc2_init,                            // TIM1_OC2Init
-    oc3_init,                            // TIM1_OC3Init
-    oc4_init,                            // TIM1_OC4Init
-    bdtr_config,                         // TIM1_BDTRConfig
-    tim::ic_init<296>,                   // TIM1_ICInit
-    tim::pwmi_config<297>,               // TIM1_PWMIConfig
-    tim::cmd<298>,                       // TIM1_Cmd
-    ctrl_pwm_outputs,                    // TIM1_CtrlPWMOutputs
-    tim::it_config_trailing_blank<300>,  // TIM1_ITConfig
-    tim::internal_clock_config<301>,     // TIM1_InternalClockConfig
-    etr_clock_mode1_config,              // TIM1_ETRClockMode1Config
-    etr_clock_mode2_config,              // TIM1_ETRClockMode2Config
-    etr_config,                          // TIM1_ETRConfig
-    tix_external_clock_config,           // TIM1_TIxExternalClockConfig
-    tim::select_input_trigger<306>,      // TIM1_SelectInputTrigger
-    tim::update_disable_config<307>,     // TIM1_UpdateDisableConfig
-    tim::update_request_config<308>,     // TIM1_UpdateRequestConfig
-    select_hall_sensor,                  // TIM1_SelectHallSensor
-    tim::select_one_pulse_mode<310>,     // TIM1_SelectOnePulseMode
-    tim::select_output_trigger<311>,     // TIM1_SelectOutputTrigger
-    tim::select_slave_mode<312>,         // TIM1_SelectSlaveMode
-    tim::select_master_slave_mode<313>,  // TIM1_SelectMasterSlaveMode
-    tim::encoder_interface_config<314>,  // TIM1_EncoderInterfaceConfig
-    prescaler_config,                    // TIM1_PrescalerConfig
-    counter_mode_config,                 // TIM1_CounterModeConfig
-    tim::forced_oc_config<'1', 317>,     // TIM1_ForcedOC1Config
-    tim::forced_oc_config<'2', 318>,     // TIM1_ForcedOC2Config
-    tim::forced_oc_config<'3', 319>,     // TIM1_ForcedOC3Config
-    tim::forced_oc_config<'4', 320>,     // TIM1_ForcedOC4Config
-    tim::arr_preload_config<321>,        // TIM1_ARRPreloadConfig
-    select_com,                          // TIM1_SelectCOM
-    tim::cc_preload_control<323>,        // TIM1_CCPreloadControl
-    tim::oc_preload_config<'1', 324>,    // TIM1_OC1PreloadConfig
-    tim::oc_preload_config<'2', 325>,    // TIM1_OC2PreloadConfig
-    tim::oc_preload_config<'3', 326>,    // TIM1_OC3PreloadConfig
-    tim::oc_preload_config<'4', 327>,    // TIM1_OC4PreloadConfig
-    oc_fast_config<'1', 328>,            // TIM1_OC1FastConfig
-    oc_fast_config<'2', 329>,            // TIM1_OC2FastConfig
-    oc_fast_config<'3', 330>,            // TIM1_OC3FastConfig
-    oc_fast_config<'4', 331>,            // TIM1_OC4FastConfig
-    tim::generate_event<332>,            // TIM1_GenerateEvent
-    tim::oc1_polarity_config<333>,       // TIM1_OC1PolarityConfig
-    oc1n_polarity_config,                // TIM1_OC1NPolarityConfig
-    tim::oc2_polarity_config<335>,       // TIM1_OC2PolarityConfig
-    oc2n_polarity_config,                // TIM1_OC2NPolarityConfig
-    tim::oc3_polarity_config<337>,       // TIM1_OC3PolarityConfig
-    oc3n_polarity_config,                // TIM1_OC3NPolarityConfig
-    oc4_polarity_config,                 // TIM1_OC4PolarityConfig
-    tim::ccx_cmd<340>,                   // TIM1_CCxCmd
-    ccxn_cmd,                            // TIM1_CCxNCmd
-    tim::select_ocxm<342>,               // TIM1_SelectOCxM
-    tim::set_counter<343>,               // TIM1_SetCounter
-    tim::set_autoreload<344>,            // TIM1_SetAutoreload
-    tim::set_compare<'1', 345>,          // TIM1_SetCompare1
-    tim::set_compare<'2', 346>,          // TIM1_SetCompare2
-    tim::set_compare<'3', 347>,          // TIM1_SetCompare3
-    tim::set_compare<'4', 348>,          // TIM1_SetCompare4
-    tim::set_ic_prescaler<'1', 349>,     // TIM1_SetIC1Prescaler
-    tim::set_ic_prescaler<'2', 350>,     // TIM1_SetIC2Prescaler
-    tim::set_ic_prescaler<'3', 351>,     // TIM1_SetIC3Prescaler
-    tim::set_ic_prescaler<'4', 352>,     // TIM1_SetIC4Prescaler
-    tim::get_capture<'1', 353>,          // TIM1_GetCapture1
-    tim::get_capture<'2', 354>,          // TIM1_GetCapture2
-    tim::get_capture<'3', 355>,          // TIM1_GetCapture3
-    tim::get_capture<'4', 356>,          // TIM1_GetCapture4
-    tim::get_counter<357>,               // TIM1_GetCounter
-    get_prescaler,                       // TIM1_GetPrescaler
-    tim::get_flag_status<359>,           // TIM1_GetFlagStatus
-    tim::clear_flag<360>,                // TIM1_ClearFlag
-    tim::get_it_status<361>,             // TIM1_GetITStatus
-    tim::clear_it_pending_bit<363>);     // TIM1_ClearITPendingBit
+    tim::spelled<tim::deinit>,                                     // TIM1_DeInit
+    time_base_init,                                                // TIM1_TimeBaseInit
+    oc1_init,                                                      // TIM1_OC1Init
+    oc2_init,                                                      // TIM1_OC2Init
+    oc3_init,                                                      // TIM1_OC3Init
+    oc4_init,                                                      // TIM1_OC4Init
+    bdtr_config,                                                   // TIM1_BDTRConfig
+    tim::spelled<tim::ic_init>,                                    // TIM1_ICInit
+    tim::spelled<tim::pwmi_config>,                                // TIM1_PWMIConfig
+    tim::spelled<tim::cmd>,                                        // TIM1_Cmd
+    ctrl_pwm_outputs,                                              // TIM1_CtrlPWMOutputs
+    tim::spelled<tim::it_config_trailing_blank>,                   // TIM1_ITConfig
+    tim::spelled<tim::internal_clock_config>,                      // TIM1_InternalClockConfig
+    etr_clock_mode1_config,                                        // TIM1_ETRClockMode1Config
+    etr_clock_mode2_config,                                        // TIM1_ETRClockMode2Config
+    etr_config,                                                    // TIM1_ETRConfig
+    tix_external_clock_config,                                     // TIM1_TIxExternalClockConfig
+    tim::spelled<tim::select_input_trigger>,                       // TIM1_SelectInputTrigger
+    tim::spelled<tim::update_disable_config>,                      // TIM1_UpdateDisableConfig
+    tim::spelled<tim::update_request_config>,                      // TIM1_UpdateRequestConfig
+    select_hall_sensor,                                            // TIM1_SelectHallSensor
+    tim::spelled<tim::select_one_pulse_mode>,                      // TIM1_SelectOnePulseMode
+    tim::spelled<tim::select_output_trigger>,                      // TIM1_SelectOutputTrigger
+    tim::spelled<tim::select_slave_mode>,                          // TIM1_SelectSlaveMode
+    tim::spelled<tim::select_master_slave_mode>,                   // TIM1_SelectMasterSlaveMode
+    tim::spelled<tim::encoder_interface_config>,                   // TIM1_EncoderInterfaceConfig
+    prescaler_config,                                              // TIM1_PrescalerConfig
+    counter_mode_config,                                           // TIM1_CounterModeConfig
+    tim::spelled<tim::forced_oc_config, '1'>,                      // TIM1_ForcedOC1Config
+    tim::spelled<tim::forced_oc_config, '2'>,                      // TIM1_ForcedOC2Config
+    tim::spelled<tim::forced_oc_config, '3'>,                      // TIM1_ForcedOC3Config
+    tim::spelled<tim::forced_oc_config, '4'>,                      // TIM1_ForcedOC4Config
+    tim::spelled<tim::arr_preload_config>,                         // TIM1_ARRPreloadConfig
+    select_com,                                                    // TIM1_SelectCOM
+    tim::spelled<tim::cc_preload_control>,                         // TIM1_CCPreloadControl
+    tim::spelled<tim::oc_preload_config, '1'>,                     // TIM1_OC1PreloadConfig
+    tim::spelled<tim::oc_preload_config, '2'>,                     // TIM1_OC2PreloadConfig
+    tim::spelled<tim::oc_preload_config, '3'>,                     // TIM1_OC3PreloadConfig
+    tim::spelled<tim::oc_preload_config, '4'>,                     // TIM1_OC4PreloadConfig
+    tim::spelled<oc_fast_config, '1'>,                             // TIM1_OC1FastConfig
+    tim::spelled<oc_fast_config, '2'>,                             // TIM1_OC2FastConfig
+    tim::spelled<oc_fast_config, '3'>,                             // TIM1_OC3FastConfig
+    tim::spelled<oc_fast_config, '4'>,                             // TIM1_OC4FastConfig
+    tim::spelled<tim::generate_event>,                             // TIM1_GenerateEvent
+    tim::spelled<tim::oc1_polarity_config>,                        // TIM1_OC1PolarityConfig
+    oc1n_polarity_config,                                          // TIM1_OC1NPolarityConfig
+    tim::spelled<tim::oc2_polarity_config>,                        // TIM1_OC2PolarityConfig
+    oc2n_polarity_config,                                          // TIM1_OC2NPolarityConfig
+    tim::spelled<tim::oc3_polarity_config>,                        // TIM1_OC3PolarityConfig
+    oc3n_polarity_config,                                          // TIM1_OC3NPolarityConfig
+    oc4_polarity_config,                                           // TIM1_OC4PolarityConfig
+    tim::spelled<tim::ccx_cmd>,                                    // TIM1_CCxCmd
+    ccxn_cmd,                                                      // TIM1_CCxNCmd
+    tim::spelled<tim::select_ocxm>,                                // TIM1_SelectOCxM
+    tim::spelled<tim::set_counter>,                                // TIM1_SetCounter
+    tim::spelled<tim::set_autoreload>,                             // TIM1_SetAutoreload
+    tim::spelled<tim::set_compare, '1'>,                           // TIM1_SetCompare1
+    tim::spelled<tim::set_compare, '2'>,                           // TIM1_SetCompare2
+    tim::spelled<tim::set_compare, '3'>,                           // TIM1_SetCompare3
+    tim::spelled<tim::set_compare, '4'>,                           // TIM1_SetCompare4
+    tim::spelled<tim::set_ic_prescaler, '1'>,                      // TIM1_SetIC1Prescaler
+    tim::spelled<tim::set_ic_prescaler, '2'>,                      // TIM1_SetIC2Prescaler
+    tim::spelled<tim::set_ic_prescaler, '3'>,                      // TIM1_SetIC3Prescaler
+    tim::spelled<tim::set_ic_prescaler, '4'>,                      // TIM1_SetIC4Prescaler
+    tim::get_capture<'1'>,                                         // TIM1_GetCapture1
+    tim::get_capture<'2'>,                                         // TIM1_GetCapture2
+    tim::get_capture<'3'>,                                         // TIM1_GetCapture3
+    tim::get_capture<'4'>,                                         // TIM1_GetCapture4
+    tim::spelled<tim::get_counter>,                                // TIM1_GetCounter
+    get_prescaler,                                                 // TIM1_GetPrescaler
+    tim::spelled<tim::get_flag_status>,                            // TIM1_GetFlagStatus
+    tim::spelled<tim::clear_flag>,                                 // TIM1_ClearFlag
+    tim::spelled<tim::get_it_status>,                              // TIM1_GetITStatus
+    with_template(363, tim::spelled<tim::clear_it_pending_bit>));  // TIM1_ClearITPendingBit
 
 // ---- library V2.3 (catalogue/edition.h) -------------------------------------
 
@@ -624,6 +601,7 @@ constexpr EditionChanges v23{.renames = v23_renames, .boxes = v23_boxes, .entrie
 
 }  // namespace
 
-const Module tim1{"定时器1(TIM1)", "TIM1", records, &v23};
+const Module tim1{.label = "定时器1(TIM1)", .name = "TIM1", .records = records, .v23 = &v23,
+                  .first_template = 289};
 
 }  // namespace tavrelo::modules

@@ -29,59 +29,58 @@ constexpr Record oc3_init[] = {
 };
 
 constexpr auto oc3_polarity_config = choice_call(
-    entry("输出比较3极性(TIM2_CCER2_CC3P)", "TIM2_OC3PolarityConfig", {.template_id = 389, .clipboard_block = 300}),
-    "void TIM2_OC3PolarityConfig(\n"
-    "     TIM2_OCPolarity_TypeDef TIM2_OCPolarity);", "参数1: 极性", choice(1004, lists::oc3_polarity_list),
-    no_return_ascii);
+    entry("输出比较3极性(TIM2_CCER2_CC3P)", "TIM2_OC3PolarityConfig", clipboard(300)),
+    "void TIM2_OC3PolarityConfig(\n     TIM2_OCPolarity_TypeDef TIM2_OCPolarity);", "参数1: 极性",
+    lists::oc3_polarity_list, no_return_ascii);
 
 // ---- the entries, in tree order ---------------------------------------------
 
 constexpr auto records = module_table(
-    tim::deinit<364>,                                    // TIM2_DeInit
-    tim::time_base_init<365>,                            // TIM2_TimeBaseInit
-    tim::oc1_init<366>,                                  // TIM2_OC1Init
-    tim::oc2_init<367>,                                  // TIM2_OC2Init
-    oc3_init,                                            // TIM2_OC3Init
-    tim::ic_init<369>,                                   // TIM2_ICInit
-    tim::pwmi_config<370>,                               // TIM2_PWMIConfig
-    tim::cmd<371>,                                       // TIM2_Cmd
-    tim::it_config<372>,                                 // TIM2_ITConfig
-    tim::internal_clock_config_marked_missing<373>,      // TIM2_InternalClockConfig
-    tim::update_disable_config<374>,                     // TIM2_UpdateDisableConfig
-    tim::update_request_config<375>,                     // TIM2_UpdateRequestConfig
-    tim::select_one_pulse_mode<376>,                     // TIM2_SelectOnePulseMode
-    tim::prescaler_config<377>,                          // TIM2_PrescalerConfig
-    tim::forced_oc_config_naming_ccmr<'1', 378>,         // TIM2_ForcedOC1Config
-    tim::forced_oc_config_naming_ccmr<'2', 379>,         // TIM2_ForcedOC2Config
-    tim::forced_oc_config_naming_ccmr<'3', 380>,         // TIM2_ForcedOC3Config
-    tim::arr_preload_config<381>,                        // TIM2_ARRPreloadConfig
-    tim::cc_preload_control<382>,                        // TIM2_CCPreloadControl
-    tim::oc_preload_config<'1', 383>,                    // TIM2_OC1PreloadConfig
-    tim::oc_preload_config<'2', 384>,                    // TIM2_OC2PreloadConfig
-    tim::oc_preload_config<'3', 385>,                    // TIM2_OC3PreloadConfig
-    tim::generate_event<386>,                            // TIM2_GenerateEvent
-    tim::oc1_polarity_config<387>,                       // TIM2_OC1PolarityConfig
-    tim::oc2_polarity_config_label_as_description<388>,  // TIM2_OC2PolarityConfig
-    oc3_polarity_config,                                 // TIM2_OC3PolarityConfig
-    tim::ccx_cmd<390>,                                   // TIM2_CCxCmd
-    tim::select_ocxm<391>,                               // TIM2_SelectOCxM
-    tim::set_counter<392>,                               // TIM2_SetCounter
-    tim::set_autoreload_reload_value<393>,               // TIM2_SetAutoreload
-    tim::set_compare<'1', 394>,                          // TIM2_SetCompare1
-    tim::set_compare<'2', 395>,                          // TIM2_SetCompare2
-    tim::set_compare<'3', 396>,                          // TIM2_SetCompare3
-    tim::set_ic_prescaler_no_return_type<'1', 397>,      // TIM2_SetIC1Prescaler
-    tim::set_ic_prescaler_no_return_type<'2', 398>,      // TIM2_SetIC2Prescaler
-    tim::set_ic_prescaler_no_return_type<'3', 399>,      // TIM2_SetIC3Prescaler
-    tim::get_capture<'1', 400>,                          // TIM2_GetCapture1
-    tim::get_capture_short<'2', 401>,                    // TIM2_GetCapture2
-    tim::get_capture_short<'3', 402>,                    // TIM2_GetCapture3
-    tim::get_counter<403>,                               // TIM2_GetCounter
-    tim::get_prescaler<404>,                             // TIM2_GetPrescaler
-    tim::get_flag_status<405>,                           // TIM2_GetFlagStatus
-    tim::clear_flag<406>,                                // TIM2_ClearFlag
-    tim::get_it_status<407>,                             // TIM2_GetITStatus
-    tim::clear_it_pending_bit<408>);                     // TIM2_ClearITPendingBit
+    tim::spelled<tim::deinit>,                                    // TIM2_DeInit
+    tim::spelled<tim::time_base_init>,                            // TIM2_TimeBaseInit
+    tim::spelled<tim::oc1_init>,                                  // TIM2_OC1Init
+    tim::spelled<tim::oc2_init>,                                  // TIM2_OC2Init
+    oc3_init,                                                     // TIM2_OC3Init
+    tim::spelled<tim::ic_init>,                                   // TIM2_ICInit
+    tim::spelled<tim::pwmi_config>,                               // TIM2_PWMIConfig
+    tim::spelled<tim::cmd>,                                       // TIM2_Cmd
+    tim::spelled<tim::it_config>,                                 // TIM2_ITConfig
+    tim::spelled<tim::internal_clock_config_marked_missing>,      // TIM2_InternalClockConfig
+    tim::spelled<tim::update_disable_config>,                     // TIM2_UpdateDisableConfig
+    tim::spelled<tim::update_request_config>,                     // TIM2_UpdateRequestConfig
+    tim::spelled<tim::select_one_pulse_mode>,                     // TIM2_SelectOnePulseMode
+    tim::spelled<tim::prescaler_config>,                          // TIM2_PrescalerConfig
+    tim::spelled<tim::forced_oc_config_naming_ccmr, '1'>,         // TIM2_ForcedOC1Config
+    tim::spelled<tim::forced_oc_config_naming_ccmr, '2'>,         // TIM2_ForcedOC2Config
+    tim::spelled<tim::forced_oc_config_naming_ccmr, '3'>,         // TIM2_ForcedOC3Config
+    tim::spelled<tim::arr_preload_config>,                        // TIM2_ARRPreloadConfig
+    tim::spelled<tim::cc_preload_control>,                        // TIM2_CCPreloadControl
+    tim::spelled<tim::oc_preload_config, '1'>,                    // TIM2_OC1PreloadConfig
+    tim::spelled<tim::oc_preload_config, '2'>,                    // TIM2_OC2PreloadConfig
+    tim::spelled<tim::oc_preload_config, '3'>,                    // TIM2_OC3PreloadConfig
+    tim::spelled<tim::generate_event>,                            // TIM2_GenerateEvent
+    tim::spelled<tim::oc1_polarity_config>,                       // TIM2_OC1PolarityConfig
+    tim::spelled<tim::oc2_polarity_config_label_as_description>,  // TIM2_OC2PolarityConfig
+    oc3_polarity_config,                                          // TIM2_OC3PolarityConfig
+    tim::spelled<tim::ccx_cmd>,                                   // TIM2_CCxCmd
+    tim::spelled<tim::select_ocxm>,                               // TIM2_SelectOCxM
+    tim::spelled<tim::set_counter>,                               // TIM2_SetCounter
+    tim::spelled<tim::set_autoreload_reload_value>,               // TIM2_SetAutoreload
+    tim::spelled<tim::set_compare, '1'>,                          // TIM2_SetCompare1
+    tim::spelled<tim::set_compare, '2'>,                          // TIM2_SetCompare2
+    tim::spelled<tim::set_compare, '3'>,                          // TIM2_SetCompare3
+    tim::spelled<tim::set_ic_prescaler_no_return_type, '1'>,      // TIM2_SetIC1Prescaler
+    tim::spelled<tim::set_ic_prescaler_no_return_type, '2'>,      // TIM2_SetIC2Prescaler
+    tim::spelled<tim::set_ic_prescaler_no_return_type, '3'>,      // TIM2_SetIC3Prescaler
+    tim::get_capture<'1'>,                                        // TIM2_GetCapture1
+    tim::spelled<tim::get_capture_short, '2'>,                    // TIM2_GetCapture2
+    tim::spelled<tim::get_capture_short, '3'>,                    // TIM2_GetCapture3
+    tim::spelled<tim::get_counter>,                               // TIM2_GetCounter
+    tim::spelled<tim::get_prescaler>,                             // TIM2_GetPrescaler
+    tim::spelled<tim::get_flag_status>,                           // TIM2_GetFlagStatus
+    tim::spelled<tim::clear_flag>,                                // TIM2_ClearFlag
+    tim::spelled<tim::get_it_status>,                             // TIM2_GetITStatus
+    tim::spelled<tim::clear_it_pending_bit>);                     // TIM2_ClearITPendingBit
 
 // ---- library V2.3 (catalogue/edition.h) -------------------------------------
 
@@ -130,6 +129,7 @@ constexpr EditionChanges v23{.boxes = v23_boxes, .entries = v23_entries};
 
 }  // namespace
 
-const Module tim2{"定时器2(TIM2)", "TIM2", records, &v23};
+const Module tim2{.label = "定时器2(TIM2)", .name = "TIM2", .records = records, .v23 = &v23,
+                  .first_template = 364};
 
 }  // namespace tavrelo::modules

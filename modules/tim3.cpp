@@ -14,44 +14,44 @@ using tim = TimerEntries<Tim2Tim3Lists<'3'>>;
 // ---- the entries, in tree order ---------------------------------------------
 
 constexpr auto records = module_table(
-    tim::deinit<409>,                                    // TIM3_DeInit
-    tim::time_base_init<410>,                            // TIM3_TimeBaseInit
-    tim::oc1_init<411>,                                  // TIM3_OC1Init
-    tim::oc2_init<412>,                                  // TIM3_OC2Init
-    tim::ic_init<414>,                                   // TIM3_ICInit
-    tim::pwmi_config<415>,                               // TIM3_PWMIConfig
-    tim::cmd<416>,                                       // TIM3_Cmd
-    tim::it_config<417>,                                 // TIM3_ITConfig
-    tim::internal_clock_config_marked_missing<418>,      // TIM3_InternalClockConfig
-    tim::update_disable_config<419>,                     // TIM3_UpdateDisableConfig
-    tim::update_request_config<420>,                     // TIM3_UpdateRequestConfig
-    tim::select_one_pulse_mode<421>,                     // TIM3_SelectOnePulseMode
-    tim::prescaler_config<422>,                          // TIM3_PrescalerConfig
-    tim::forced_oc_config_naming_ccmr<'1', 423>,         // TIM3_ForcedOC1Config
-    tim::forced_oc_config_naming_ccmr<'2', 424>,         // TIM3_ForcedOC2Config
-    tim::arr_preload_config<426>,                        // TIM3_ARRPreloadConfig
-    tim::cc_preload_control<427>,                        // TIM3_CCPreloadControl
-    tim::oc_preload_config<'1', 428>,                    // TIM3_OC1PreloadConfig
-    tim::oc_preload_config<'2', 429>,                    // TIM3_OC2PreloadConfig
-    tim::generate_event<431>,                            // TIM3_GenerateEvent
-    tim::oc1_polarity_config<432>,                       // TIM3_OC1PolarityConfig
-    tim::oc2_polarity_config_label_as_description<433>,  // TIM3_OC2PolarityConfig
-    tim::ccx_cmd<435>,                                   // TIM3_CCxCmd
-    tim::select_ocxm<436>,                               // TIM3_SelectOCxM
-    tim::set_counter<437>,                               // TIM3_SetCounter
-    tim::set_autoreload_reload_value<438>,               // TIM3_SetAutoreload
-    tim::set_compare<'1', 439>,                          // TIM3_SetCompare1
-    tim::set_compare<'2', 440>,                          // TIM3_SetCompare2
-    tim::set_ic_prescaler_no_return_type<'1', 442>,      // TIM3_SetIC1Prescaler
-    tim::set_ic_prescaler_no_return_type<'2', 443>,      // TIM3_SetIC2Prescaler
-    tim::get_capture<'1', 445>,                          // TIM3_GetCapture1
-    tim::get_capture_short<'2', 446>,                    // TIM3_GetCapture2
-    tim::get_counter<448>,                               // TIM3_GetCounter
-    tim::get_prescaler<449>,                             // TIM3_GetPrescaler
-    tim::get_flag_status<450>,                           // TIM3_GetFlagStatus
-    tim::clear_flag<451>,                                // TIM3_ClearFlag
-    tim::get_it_status<452>,                             // TIM3_GetITStatus
-    tim::clear_it_pending_bit<453>);                     // TIM3_ClearITPendingBit
+    with_template(409, tim::spelled<tim::deinit>),                                // TIM3_DeInit
+    with_template(410, tim::spelled<tim::time_base_init>),                        // TIM3_TimeBaseInit
+    with_template(411, tim::spelled<tim::oc1_init>),                              // TIM3_OC1Init
+    with_template(412, tim::spelled<tim::oc2_init>),                              // TIM3_OC2Init
+    with_template(414, tim::spelled<tim::ic_init>),                               // TIM3_ICInit
+    with_template(415, tim::spelled<tim::pwmi_config>),                           // TIM3_PWMIConfig
+    with_template(416, tim::spelled<tim::cmd>),                                   // TIM3_Cmd
+    with_template(417, tim::spelled<tim::it_config>),                             // TIM3_ITConfig
+    with_template(418, tim::spelled<tim::internal_clock_config_marked_missing>),  // TIM3_InternalClockConfig
+    with_template(419, tim::spelled<tim::update_disable_config>),                 // TIM3_UpdateDisableConfig
+    with_template(420, tim::spelled<tim::update_request_config>),                 // TIM3_UpdateRequestConfig
+    with_template(421, tim::spelled<tim::select_one_pulse_mode>),                 // TIM3_SelectOnePulseMode
+    with_template(422, tim::spelled<tim::prescaler_config>),                      // TIM3_PrescalerConfig
+    with_template(423, tim::spelled<tim::forced_oc_config_naming_ccmr, '1'>),     // TIM3_ForcedOC1Config
+    with_template(424, tim::spelled<tim::forced_oc_config_naming_ccmr, '2'>),     // TIM3_ForcedOC2Config
+    with_template(426, tim::spelled<tim::arr_preload_config>),                    // TIM3_ARRPreloadConfig
+    with_template(427, tim::spelled<tim::cc_preload_control>),                    // TIM3_CCPreloadControl
+    with_template(428, tim::spelled<tim::oc_preload_config, '1'>),                // TIM3_OC1PreloadConfig
+    with_template(429, tim::spelled<tim::oc_preload_config, '2'>),                // TIM3_OC2PreloadConfig
+    with_template(431, tim::spelled<tim::generate_event>),                        // TIM3_GenerateEvent
+    with_template(432, tim::spelled<tim::oc1_polarity_config>),                   // TIM3_OC1PolarityConfig
+    with_template(433, tim::spelled<tim::oc2_polarity_config_label_as_description>),  // TIM3_OC2PolarityConfig
+    with_template(435, tim::spelled<tim::ccx_cmd>),                               // TIM3_CCxCmd
+    with_template(436, tim::spelled<tim::select_ocxm>),                           // TIM3_SelectOCxM
+    with_template(437, tim::spelled<tim::set_counter>),                           // TIM3_SetCounter
+    with_template(438, tim::spelled<tim::set_autoreload_reload_value>),           // TIM3_SetAutoreload
+    with_template(439, tim::spelled<tim::set_compare, '1'>),                      // TIM3_SetCompare1
+    with_template(440, tim::spelled<tim::set_compare, '2'>),                      // TIM3_SetCompare2
+    with_template(442, tim::spelled<tim::set_ic_prescaler_no_return_type, '1'>),  // TIM3_SetIC1Prescaler
+    with_template(443, tim::spelled<tim::set_ic_prescaler_no_return_type, '2'>),  // TIM3_SetIC2Prescaler
+    with_template(445, tim::get_capture<'1'>),                                    // TIM3_GetCapture1
+    with_template(446, tim::spelled<tim::get_capture_short, '2'>),                // TIM3_GetCapture2
+    with_template(448, tim::spelled<tim::get_counter>),                           // TIM3_GetCounter
+    with_template(449, tim::spelled<tim::get_prescaler>),                         // TIM3_GetPrescaler
+    with_template(450, tim::spelled<tim::get_flag_status>),                       // TIM3_GetFlagStatus
+    with_template(451, tim::spelled<tim::clear_flag>),                            // TIM3_ClearFlag
+    with_template(452, tim::spelled<tim::get_it_status>),                         // TIM3_GetITStatus
+    with_template(453, tim::spelled<tim::clear_it_pending_bit>));                 // TIM3_ClearITPendingBit
 
 // ---- library V2.3 (catalogue/edition.h) -------------------------------------
 

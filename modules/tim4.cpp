@@ -14,24 +14,24 @@ using tim = TimerEntries<Tim4Tim6Lists<'4'>>;
 // ---- the entries, in tree order ---------------------------------------------
 
 constexpr auto records = module_table(
-    tim::deinit<454>,                   // TIM4_DeInit
-    tim::time_base_init_8bit<455>,      // TIM4_TimeBaseInit
-    tim::cmd<456>,                      // TIM4_Cmd
-    tim::it_config<457>,                // TIM4_ITConfig
-    tim::update_disable_config<458>,    // TIM4_UpdateDisableConfig
-    tim::update_request_config<459>,    // TIM4_UpdateRequestConfig
-    tim::select_one_pulse_mode<460>,    // TIM4_SelectOnePulseMode
-    tim::prescaler_config<461>,         // TIM4_PrescalerConfig
-    tim::arr_preload_config_8bit<462>,  // TIM4_ARRPreloadConfig
-    tim::generate_event<463>,           // TIM4_GenerateEvent
-    tim::set_counter_8bit<464>,         // TIM4_SetCounter
-    tim::set_autoreload_8bit<465>,      // TIM4_SetAutoreload
-    tim::get_counter_8bit<466>,         // TIM4_GetCounter
-    tim::get_prescaler_8bit<467>,       // TIM4_GetPrescaler
-    tim::get_flag_status<468>,          // TIM4_GetFlagStatus
-    tim::clear_flag<469>,               // TIM4_ClearFlag
-    tim::get_it_status<470>,            // TIM4_GetITStatus
-    tim::clear_it_pending_bit<471>);    // TIM4_ClearITPendingBit
+    tim::spelled<tim::deinit>,                   // TIM4_DeInit
+    tim::spelled<tim::time_base_init_8bit>,      // TIM4_TimeBaseInit
+    tim::spelled<tim::cmd>,                      // TIM4_Cmd
+    tim::spelled<tim::it_config>,                // TIM4_ITConfig
+    tim::spelled<tim::update_disable_config>,    // TIM4_UpdateDisableConfig
+    tim::spelled<tim::update_request_config>,    // TIM4_UpdateRequestConfig
+    tim::spelled<tim::select_one_pulse_mode>,    // TIM4_SelectOnePulseMode
+    tim::spelled<tim::prescaler_config>,         // TIM4_PrescalerConfig
+    tim::spelled<tim::arr_preload_config_8bit>,  // TIM4_ARRPreloadConfig
+    tim::spelled<tim::generate_event>,           // TIM4_GenerateEvent
+    tim::spelled<tim::set_counter_8bit>,         // TIM4_SetCounter
+    tim::spelled<tim::set_autoreload_8bit>,      // TIM4_SetAutoreload
+    tim::spelled<tim::get_counter_8bit>,         // TIM4_GetCounter
+    tim::spelled<tim::get_prescaler_8bit>,       // TIM4_GetPrescaler
+    tim::spelled<tim::get_flag_status>,          // TIM4_GetFlagStatus
+    tim::spelled<tim::clear_flag>,               // TIM4_ClearFlag
+    tim::spelled<tim::get_it_status>,            // TIM4_GetITStatus
+    tim::spelled<tim::clear_it_pending_bit>);    // TIM4_ClearITPendingBit
 
 // ---- library V2.3 (catalogue/edition.h) -------------------------------------
 
@@ -44,6 +44,7 @@ constexpr EditionChanges v23{.entries = v23_entries};
 
 }  // namespace
 
-const Module tim4{"定时器4(TIM4)", "TIM4", records, &v23};
+const Module tim4{.label = "定时器4(TIM4)", .name = "TIM4", .records = records, .v23 = &v23,
+                  .first_template = 454};
 
 }  // namespace tavrelo::modules

@@ -47,35 +47,35 @@ using tim = TimerEntries<Tim6>;
 
 constexpr auto select_input_trigger = choice_call(
     entry("选择输入触发源", "TIM6_SelectInputTrigger", {.template_id = 582, .clipboard_block = 300}),
-    "void TIM6_SelectInputTrigger(\n"
-    "     TIM6_TS_TypeDef TIM6_InputTriggerSource);", "1:触发源", choice(1004, input_trigger_list), no_return);
+    "void TIM6_SelectInputTrigger(\n     TIM6_TS_TypeDef TIM6_InputTriggerSource);", "1:触发源",
+    input_trigger_list);
 
 // ---- the entries, in tree order ---------------------------------------------
 
 constexpr auto records = module_table(
-    tim::deinit<563>,                    // TIM6_DeInit
-    tim::time_base_init_8bit<564>,       // TIM6_TimeBaseInit
-    tim::cmd<565>,                       // TIM6_Cmd
-    tim::it_config<566>,                 // TIM6_ITConfig
-    tim::update_disable_config<567>,     // TIM6_UpdateDisableConfig
-    tim::update_request_config<568>,     // TIM6_UpdateRequestConfig
-    tim::select_one_pulse_mode<569>,     // TIM6_SelectOnePulseMode
-    tim::prescaler_config<570>,          // TIM6_PrescalerConfig
-    tim::arr_preload_config_8bit<571>,   // TIM6_ARRPreloadConfig
-    tim::generate_event<572>,            // TIM6_GenerateEvent
-    tim::set_counter_8bit<573>,          // TIM6_SetCounter
-    tim::set_autoreload_8bit<574>,       // TIM6_SetAutoreload
-    tim::get_counter_8bit<575>,          // TIM6_GetCounter
-    tim::get_prescaler_8bit<576>,        // TIM6_GetPrescaler
-    tim::get_flag_status<577>,           // TIM6_GetFlagStatus
-    tim::clear_flag<578>,                // TIM6_ClearFlag
-    tim::get_it_status<579>,             // TIM6_GetITStatus
-    tim::clear_it_pending_bit<580>,      // TIM6_ClearITPendingBit
-    tim::select_output_trigger<581>,     // TIM6_SelectOutputTrigger
-    select_input_trigger,                // TIM6_SelectInputTrigger
-    tim::select_slave_mode<583>,         // TIM6_SelectSlaveMode
-    tim::select_master_slave_mode<584>,  // TIM6_SelectMasterSlaveMode
-    tim::internal_clock_config<585>);    // TIM6_InternalClockConfig
+    tim::spelled<tim::deinit>,                    // TIM6_DeInit
+    tim::spelled<tim::time_base_init_8bit>,       // TIM6_TimeBaseInit
+    tim::spelled<tim::cmd>,                       // TIM6_Cmd
+    tim::spelled<tim::it_config>,                 // TIM6_ITConfig
+    tim::spelled<tim::update_disable_config>,     // TIM6_UpdateDisableConfig
+    tim::spelled<tim::update_request_config>,     // TIM6_UpdateRequestConfig
+    tim::spelled<tim::select_one_pulse_mode>,     // TIM6_SelectOnePulseMode
+    tim::spelled<tim::prescaler_config>,          // TIM6_PrescalerConfig
+    tim::spelled<tim::arr_preload_config_8bit>,   // TIM6_ARRPreloadConfig
+    tim::spelled<tim::generate_event>,            // TIM6_GenerateEvent
+    tim::spelled<tim::set_counter_8bit>,          // TIM6_SetCounter
+    tim::spelled<tim::set_autoreload_8bit>,       // TIM6_SetAutoreload
+    tim::spelled<tim::get_counter_8bit>,          // TIM6_GetCounter
+    tim::spelled<tim::get_prescaler_8bit>,        // TIM6_GetPrescaler
+    tim::spelled<tim::get_flag_status>,           // TIM6_GetFlagStatus
+    tim::spelled<tim::clear_flag>,                // TIM6_ClearFlag
+    tim::spelled<tim::get_it_status>,             // TIM6_GetITStatus
+    tim::spelled<tim::clear_it_pending_bit>,      // TIM6_ClearITPendingBit
+    tim::spelled<tim::select_output_trigger>,     // TIM6_SelectOutputTrigger
+    select_input_trigger,                         // TIM6_SelectInputTrigger
+    tim::spelled<tim::select_slave_mode>,         // TIM6_SelectSlaveMode
+    tim::spelled<tim::select_master_slave_mode>,  // TIM6_SelectMasterSlaveMode
+    tim::spelled<tim::internal_clock_config>);    // TIM6_InternalClockConfig
 
 // ---- library V2.3 (catalogue/edition.h) -------------------------------------
 
@@ -88,6 +88,7 @@ constexpr EditionChanges v23{.entries = v23_entries};
 
 }  // namespace
 
-const Module tim6{"定时器6(TIM6)", "TIM6", records, &v23};
+const Module tim6{.label = "定时器6(TIM6)", .name = "TIM6", .records = records, .v23 = &v23,
+                  .first_template = 563};
 
 }  // namespace tavrelo::modules

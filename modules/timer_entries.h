@@ -3,11 +3,16 @@
 // table holds them: the entry line, its panel top to bottom, its snippet.
 // The module that lists an entry gives it the module's number and lists, as
 // the `Timer` argument (Tim2Tim3Lists, Tim4Tim6Lists in timer_lists.h; TIM1's
-// and TIM5's in their files), and its template number:
+// and TIM5's in their files), spells it, and gives its template number where
+// that breaks the module's sequence:
 //     using tim = TimerEntries<Tim2Tim3Lists<'3'>>;
 //     constexpr auto records = module_table(
-//         tim::deinit<409>,  // TIM3_DeInit
+//         with_template(409, tim::spelled<tim::deinit>),  // TIM3_DeInit
 //         ...);
+// An entry per channel is written once, "#" for the channel:
+// tim::spelled<tim::set_compare, '2'> is TIM3_SetCompare2.
+// The entries' types are spelled out (Records<7>, not auto), so that a
+// module instantiates only the entries it lists.
 // An entry uses only the lists of its own choice boxes, so a module gives
 // only the lists of the entries it lists. The interrupt configuration takes
 // several interrupts OR-ed together in every timer; the clear-flag,
@@ -29,81 +34,66 @@ template <class Timer>
 struct TimerEntries {
     static constexpr char unit = Timer::module_number;
 
-    // numbered<"TIMn_Cmd"> is "TIM2_Cmd" for TIM2; numbered<"定时器n"> is "定时器2".
-    template <ModuleText pattern>
-    static constexpr const char* numbered = numbered_text<numbered_text<pattern, "TIMn", unit>, "定时器n", unit>.text;
+    // A shared entry as this timer lists it: spelled<cmd> is TIM3_Cmd for TIM3, "定时器n" in
+    // its label "定时器3"; spelled<set_compare, '2'> is TIM3_SetCompare2, "#" the channel.
+    template <const auto& shared, char channel = '\0'>
+    static constexpr auto spelled = Spelled<shared, unit, channel, "TIMn", "定时器n">::records;
     // per_channel<"TIMn_SetIC#Prescaler", '2'> is "TIM3_SetIC2Prescaler" for TIM3.
     template <ModuleText pattern, char channel>
     static constexpr const char* per_channel = numbered_text<numbered_text<pattern, "TIMn", unit>, "#", channel>.text;
 
     // ---- every timer --------------------------------------------------------
 
-    template <int template_id>
-    static constexpr auto deinit = bare_call(
-        entry(numbered<"恢复TIMn相关寄存器到默认值">, numbered<"TIMn_DeInit">, {.template_id = template_id, .clipboard_block = 100}),
-        numbered<"void TIMn_DeInit(void);">, no_return, numbered<"恢复 TIMn 寄存器到默认值">);
+    static constexpr Records<6> deinit = bare_call(entry("恢复TIMn相关寄存器到默认值", "TIMn_DeInit"),
+        "void TIMn_DeInit(void);", no_return, "恢复 TIMn 寄存器到默认值");
 
-    template <int template_id>
-    static constexpr auto cmd = switch_call(
-        entry(numbered<"启用或关闭定时器n">, numbered<"TIMn_Cmd">, {.template_id = template_id, .clipboard_block = 100}),
-        numbered<"void TIMn_Cmd(FunctionalState NewState);">, param1_state, on_off(off), no_return_ascii);
+    static constexpr Records<7> cmd = switch_call(entry("启用或关闭定时器n", "TIMn_Cmd"),
+        "void TIMn_Cmd(FunctionalState NewState);", param1_state, on_off(off), no_return_ascii);
 
-    template <int template_id>
-    static constexpr auto update_disable_config = switch_call(
-        entry("允许或禁止更新事件", numbered<"TIMn_UpdateDisableConfig">, {.template_id = template_id, .clipboard_block = 100}),
-        numbered<"void TIMn_UpdateDisableConfig(FunctionalState Newstate);">, param1_state, on_off(off, "允许", "禁止"),
+    static constexpr Records<7> update_disable_config = switch_call(
+        entry("允许或禁止更新事件", "TIMn_UpdateDisableConfig"),
+        "void TIMn_UpdateDisableConfig(FunctionalState Newstate);", param1_state, on_off(off, "允许", "禁止"),
         no_return_ascii);
 
-    template <int template_id>
-    static constexpr auto update_request_config = choice_call(
-        entry("选择更新请求源", numbered<"TIMn_UpdateRequestConfig">, {.template_id = template_id, .clipboard_block = 300}),
-        numbered<"void TIMn_UpdateRequestConfig(\n"
-                 "     TIMn_UpdateSource_TypeDef TIMn_UpdateSource);">, "1:请求源",
-        choice(1004, Timer::update_source_list), no_return);
+    static constexpr Records<7> update_request_config = choice_call(
+        entry("选择更新请求源", "TIMn_UpdateRequestConfig", clipboard(300)),
+        "void TIMn_UpdateRequestConfig(\n     TIMn_UpdateSource_TypeDef TIMn_UpdateSource);", "1:请求源",
+        Timer::update_source_list);
 
-    template <int template_id>
-    static constexpr auto select_one_pulse_mode = choice_call(
-        entry(numbered<"设置单脉冲模式(TIMn_CR1_OPM)">, numbered<"TIMn_SelectOnePulseMode">, {.template_id = template_id, .clipboard_block = 300}),
-        numbered<"void TIMn_SelectOnePulseMode(TIMn_OPMode_TypeDef TIMn_OPMode);">, "参数1: 模式",
-        choice(1004, Timer::one_pulse_mode_list), no_return_ascii);
+    static constexpr Records<7> select_one_pulse_mode = choice_call(
+        entry("设置单脉冲模式(TIMn_CR1_OPM)", "TIMn_SelectOnePulseMode", clipboard(300)),
+        "void TIMn_SelectOnePulseMode(TIMn_OPMode_TypeDef TIMn_OPMode);", "参数1: 模式",
+        Timer::one_pulse_mode_list, no_return_ascii);
 
-    template <int template_id>
-    static constexpr auto generate_event = choice_call(
-        entry(numbered<"由软件产生一个事件(TIMn->EGR)">, numbered<"TIMn_GenerateEvent">, {.template_id = template_id, .clipboard_block = 300}),
-        numbered<"void TIMn_GenerateEvent(\n"
-                 "     TIMn_EventSource_TypeDef TIMn_EventSource);">, "参数1: 事件",
+    static constexpr Records<7> generate_event = choice_call(
+        entry("由软件产生一个事件(TIMn->EGR)", "TIMn_GenerateEvent", clipboard(300)),
+        "void TIMn_GenerateEvent(\n     TIMn_EventSource_TypeDef TIMn_EventSource);", "参数1: 事件",
         choice(1004, Timer::event_list, Timer::clear_and_event_picks), no_return_ascii);
 
-    template <int template_id>
-    static constexpr auto get_flag_status = status_query(
-        entry("返回指定标志位置位状态", numbered<"TIMn_GetFlagStatus">, {.template_id = template_id, .clipboard_block = 300}),
-        numbered<"FlagStatus TIMn_GetFlagStatus(TIMn_FLAG_TypeDef TIMn_FLAG);">, "参数1:标志",
-        choice(1004, Timer::flag_list), set_status_return, "FlagStatus fs", "//fs=RESET or SET");
+    static constexpr Records<7> get_flag_status = status_query(
+        entry("返回指定标志位置位状态", "TIMn_GetFlagStatus", clipboard(300)),
+        "FlagStatus TIMn_GetFlagStatus(TIMn_FLAG_TypeDef TIMn_FLAG);", "参数1:标志", Timer::flag_list,
+        set_status_return, "FlagStatus fs", "//fs=RESET or SET");
 
-    template <int template_id>
-    static constexpr auto clear_flag = choice_call(
-        entry("清除指定标志位", numbered<"TIMn_ClearFlag">, {.template_id = template_id, .clipboard_block = 300}),
-        numbered<"void TIMn_ClearFlag(TIMn_FLAG_TypeDef TIMn_FLAG);">, "参数1:标志",
-        choice(1004, Timer::flag_list, Timer::clear_and_event_picks), no_return);
+    static constexpr Records<7> clear_flag = choice_call(entry("清除指定标志位", "TIMn_ClearFlag", clipboard(300)),
+        "void TIMn_ClearFlag(TIMn_FLAG_TypeDef TIMn_FLAG);", "参数1:标志",
+        choice(1004, Timer::flag_list, Timer::clear_and_event_picks));
 
-    template <int template_id>
-    static constexpr auto get_it_status = status_query(
-        entry("检测指定中断标志位置位状态", numbered<"TIMn_GetITStatus">, {.template_id = template_id, .clipboard_block = 300}),
-        numbered<"ITStatus TIMn_GetITStatus(TIMn_IT_TypeDef TIMn_IT);">, "参数1:中断标志",
-        choice(1004, Timer::interrupt_list), set_status_return, "ITStatus its", "//its=RESET or SET");
+    static constexpr Records<7> get_it_status = status_query(
+        entry("检测指定中断标志位置位状态", "TIMn_GetITStatus", clipboard(300)),
+        "ITStatus TIMn_GetITStatus(TIMn_IT_TypeDef TIMn_IT);", "参数1:中断标志", Timer::interrupt_list,
+        set_status_return, "ITStatus its", "//its=RESET or SET");
 
-    template <int template_id>
-    static constexpr auto clear_it_pending_bit = choice_call(
-        entry("清除指定中断标志", numbered<"TIMn_ClearITPendingBit">, {.template_id = template_id, .clipboard_block = 300}),
-        numbered<"void TIMn_ClearITPendingBit(TIMn_IT_TypeDef TIMn_IT);">, "参数1:中断标志",
-        choice(1004, Timer::interrupt_list, Timer::clear_and_event_picks), no_return);
+    static constexpr Records<7> clear_it_pending_bit = choice_call(
+        entry("清除指定中断标志", "TIMn_ClearITPendingBit", clipboard(300)),
+        "void TIMn_ClearITPendingBit(TIMn_IT_TypeDef TIMn_IT);", "参数1:中断标志",
+        choice(1004, Timer::interrupt_list, Timer::clear_and_event_picks));
 
     // ---- the 16-bit timers: TIM1, TIM2, TIM3 and TIM5 -----------------------
 
-    template <int template_id>
     static constexpr Record ic_init[] = {
-        entry("输入捕获设置", numbered<"TIMn_ICInit">, {.template_id = template_id, .clipboard_block = 300}),
-            prototype(numbered<"void TIMn_ICInit(.....);">),
+        entry("输入捕获设置", "TIMn_ICInit", clipboard(300)),
+            prototype("void TIMn_ICInit(.....);"),
             description(),
             group("1:输入捕获通道"), choice(1004, Timer::channel_list),
             group("2:捕捉极性"), choice(1005, Timer::input_polarity_list),
@@ -114,10 +104,9 @@ struct TimerEntries {
             call(),
     };
 
-    template <int template_id>
     static constexpr Record pwmi_config[] = {
-        entry("配置PWM输入模式", numbered<"TIMn_PWMIConfig">, {.template_id = template_id, .clipboard_block = 300}),
-            prototype(numbered<"void TIMn_PWMIConfig(.....);">),
+        entry("配置PWM输入模式", "TIMn_PWMIConfig", clipboard(300)),
+            prototype("void TIMn_PWMIConfig(.....);"),
             description(),
             group("1:通道"), choice(1004, Timer::channel_list),
             group("2:极性"), choice(1005, Timer::input_polarity_list),
@@ -128,136 +117,93 @@ struct TimerEntries {
             call(),
     };
 
-    template <int template_id>
-    static constexpr Record ccx_cmd[] = {
-        entry(numbered<"输入捕获/比较输出使能(TIMn_CCERx_CCxE)">, numbered<"TIMn_CCxCmd">, {.template_id = template_id, .clipboard_block = 100}),
-            prototype(numbered<"void TIMn_CCxCmd(TIMn_Channel_TypeDef TIMn_Channel,\n"
-                               "                 FunctionalState Newstate);">),
-            description(),
-            group("参数1: 通道"), choice(1004, Timer::channel_list),
-            group("参数2: 状态"), on_off(on, "使能", "禁止"),
-            returns(no_return),
-            call(),
-    };
+    static constexpr Records<9> ccx_cmd = two_control_call(
+        entry("输入捕获/比较输出使能(TIMn_CCERx_CCxE)", "TIMn_CCxCmd"),
+        "void TIMn_CCxCmd(TIMn_Channel_TypeDef TIMn_Channel,\n                 FunctionalState Newstate);",
+        "参数1: 通道", choice(1004, Timer::channel_list), "参数2: 状态", on_off(on, "使能", "禁止"));
 
     // Both groups are captioned "参数1" on this panel.
-    template <int template_id>
-    static constexpr Record select_ocxm[] = {
-        entry(numbered<"选择TIMn输出比较模式(TIMn_CCMR_OCM)">, numbered<"TIMn_SelectOCxM">, {.template_id = template_id, .clipboard_block = 100}),
-            prototype(numbered<"void TIMn_SelectOCxM(TIMn_Channel_TypeDef TIMn_Channel,\n"
-                               "     TIMn_OCMode_TypeDef TIMn_OCMode);">),
-            description(),
-            group("参数1: 通道"), choice(1004, Timer::channel_list),
-            group("参数1: 模式"), choice(1005, Timer::channel_mode_list),
-            returns(no_return),
-            call(),
-    };
+    static constexpr Records<9> select_ocxm = two_control_call(
+        entry("选择TIMn输出比较模式(TIMn_CCMR_OCM)", "TIMn_SelectOCxM"),
+        "void TIMn_SelectOCxM(TIMn_Channel_TypeDef TIMn_Channel,\n     TIMn_OCMode_TypeDef TIMn_OCMode);",
+        "参数1: 通道", choice(1004, Timer::channel_list), "参数1: 模式", choice(1005, Timer::channel_mode_list));
 
-    template <int template_id>
-    static constexpr auto arr_preload_config = switch_call(
-        entry(numbered<"自动预装载允许位(TIMn_CR1_ARPE)">, numbered<"TIMn_ARRPreloadConfig">, {.template_id = template_id, .clipboard_block = 100}),
-        numbered<"void TIMn_ARRPreloadConfig(FunctionalState Newstate);">, param1_state, on_off(off, "允许", "禁止"),
+    static constexpr Records<7> arr_preload_config = switch_call(
+        entry("自动预装载允许位(TIMn_CR1_ARPE)", "TIMn_ARRPreloadConfig"),
+        "void TIMn_ARRPreloadConfig(FunctionalState Newstate);", param1_state, on_off(off, "允许", "禁止"),
         no_return_ascii);
 
-    template <int template_id>
-    static constexpr auto cc_preload_control = switch_call(
-        entry(numbered<"捕获/比较预装载控制位(TIMn_CR2_CCPC)">, numbered<"TIMn_CCPreloadControl">, {.template_id = template_id, .clipboard_block = 100}),
-        numbered<"void TIMn_CCPreloadControl(FunctionalState Newstate);">, param1_state, on_off(off, "允许", "禁止"),
+    static constexpr Records<7> cc_preload_control = switch_call(
+        entry("捕获/比较预装载控制位(TIMn_CR2_CCPC)", "TIMn_CCPreloadControl"),
+        "void TIMn_CCPreloadControl(FunctionalState Newstate);", param1_state, on_off(off, "允许", "禁止"),
         no_return_ascii);
 
-    template <int template_id>
-    static constexpr auto oc1_polarity_config = choice_call(
-        entry(numbered<"输出比较1极性(TIMn_CCER1_CC1P)">, numbered<"TIMn_OC1PolarityConfig">, {.template_id = template_id, .clipboard_block = 300}),
-        numbered<"void TIMn_OC1PolarityConfig(\n"
-                 "     TIMn_OCPolarity_TypeDef TIMn_OCPolarity);">, "参数1: 极性",
-        choice(1004, Timer::oc1_polarity_list), no_return_ascii);
+    static constexpr Records<7> oc1_polarity_config = choice_call(
+        entry("输出比较1极性(TIMn_CCER1_CC1P)", "TIMn_OC1PolarityConfig", clipboard(300)),
+        "void TIMn_OC1PolarityConfig(\n     TIMn_OCPolarity_TypeDef TIMn_OCPolarity);", "参数1: 极性",
+        Timer::oc1_polarity_list, no_return_ascii);
 
-    template <int template_id>
-    static constexpr auto set_counter = field_call(
-        entry(numbered<"设置TIMn计数器寄存器的值(TIMn->CNTR)">, numbered<"TIMn_SetCounter">, {.template_id = template_id, .clipboard_block = 100}),
-        numbered<"void TIMn_SetCounter(u16 Counter);">, "参数1: 计数值", text_field(1005, "0x0000"), no_return);
+    static constexpr Records<7> set_counter = field_call(
+        entry("设置TIMn计数器寄存器的值(TIMn->CNTR)", "TIMn_SetCounter"), "void TIMn_SetCounter(u16 Counter);",
+        "参数1: 计数值", text_field(1005, "0x0000"));
 
-    template <int template_id>
-    static constexpr auto get_counter = value_read(
-        entry(numbered<"获取TIMn计数器的值">, numbered<"TIMn_GetCounter">, {.template_id = template_id, .clipboard_block = 100}),
-        numbered<"u16 TIMn_GetCounter(void);">, u16_return, "u16 u16_value");
+    static constexpr Records<6> get_counter = value_read(entry("获取TIMn计数器的值", "TIMn_GetCounter"),
+        "u16 TIMn_GetCounter(void);", u16_return, "u16 u16_value");
 
     // ---- as TIM1 and TIM5 spell them (some TIM6 too) ------------------------
 
     // A blank ends the first line of the prototype (TIM2, TIM3, TIM4 and TIM6 have none).
-    template <int template_id>
-    static constexpr Record it_config_trailing_blank[] = {
-        entry("中断配置", numbered<"TIMn_ITConfig">, {.template_id = template_id, .clipboard_block = 100}),
-            prototype(numbered<"void TIMn_ITConfig(TIMn_IT_TypeDef TIMn_IT, \n"
-                               "                   FunctionalState NewState);">),
-            description(),
-            group("参数1: 中断"), choice(1004, Timer::interrupt_list, combinable),
-            group("参数2: 状态"), on_off(on),
-            returns(no_return),
-            call(),
-    };
+    static constexpr Records<9> it_config_trailing_blank = two_control_call(entry("中断配置", "TIMn_ITConfig"),
+        "void TIMn_ITConfig(TIMn_IT_TypeDef TIMn_IT, \n                   FunctionalState NewState);",
+        "参数1: 中断", choice(1004, Timer::interrupt_list, combinable), "参数2: 状态", on_off(on));
 
     // TIM1, TIM5 and TIM6.
-    template <int template_id>
-    static constexpr auto internal_clock_config = bare_call(
-        entry("禁止时钟/触发控制器", numbered<"TIMn_InternalClockConfig">, {.template_id = template_id, .clipboard_block = 100}),
-        numbered<"void TIMn_InternalClockConfig(void);">, no_return);
+    static constexpr Records<6> internal_clock_config = bare_call(
+        entry("禁止时钟/触发控制器", "TIMn_InternalClockConfig"), "void TIMn_InternalClockConfig(void);");
 
     // From channel 2 on, the description names a different register than
     // the tree label does (CCER1 for channel 2, CCER2 for channel 3).
-    template <int template_id>
-    static constexpr auto oc2_polarity_config = choice_call(
-        entry(numbered<"输出比较2极性(TIMn_CCER2_CC2P)">, numbered<"TIMn_OC2PolarityConfig">, {.template_id = template_id, .clipboard_block = 300}),
-        numbered<"void TIMn_OC2PolarityConfig(\n"
-                 "     TIMn_OCPolarity_TypeDef TIMn_OCPolarity);">, "参数1: 极性",
-        choice(1004, Timer::oc2_polarity_list), no_return_ascii, numbered<"输出比较2极性(TIMn_CCER1_CC2P)">);
+    static constexpr Records<7> oc2_polarity_config = choice_call(
+        entry("输出比较2极性(TIMn_CCER2_CC2P)", "TIMn_OC2PolarityConfig", clipboard(300)),
+        "void TIMn_OC2PolarityConfig(\n     TIMn_OCPolarity_TypeDef TIMn_OCPolarity);", "参数1: 极性",
+        Timer::oc2_polarity_list, no_return_ascii, "输出比较2极性(TIMn_CCER1_CC2P)");
 
-    template <int template_id>
-    static constexpr auto oc3_polarity_config = choice_call(
-        entry(numbered<"输出比较3极性(TIMn_CCER3_CC3P)">, numbered<"TIMn_OC3PolarityConfig">, {.template_id = template_id, .clipboard_block = 300}),
-        numbered<"void TIMn_OC3PolarityConfig(\n"
-                 "     TIMn_OCPolarity_TypeDef TIMn_OCPolarity);">, "参数1: 极性",
-        choice(1004, Timer::oc3_polarity_list), no_return_ascii, numbered<"输出比较3极性(TIMn_CCER2_CC3P)">);
+    static constexpr Records<7> oc3_polarity_config = choice_call(
+        entry("输出比较3极性(TIMn_CCER3_CC3P)", "TIMn_OC3PolarityConfig", clipboard(300)),
+        "void TIMn_OC3PolarityConfig(\n     TIMn_OCPolarity_TypeDef TIMn_OCPolarity);", "参数1: 极性",
+        Timer::oc3_polarity_list, no_return_ascii, "输出比较3极性(TIMn_CCER2_CC3P)");
 
-    template <int template_id>
-    static constexpr auto set_autoreload = field_call(
-        entry(numbered<"设置TIMn自动重寄存器的值(TIMn->ARR)">, numbered<"TIMn_SetAutoreload">, {.template_id = template_id, .clipboard_block = 100}),
-        numbered<"void TIMn_SetAutoreload(u16 Autoreload);">, "参数1: 装载值", text_field(1005, "0x0000"), no_return);
+    static constexpr Records<7> set_autoreload = field_call(
+        entry("设置TIMn自动重寄存器的值(TIMn->ARR)", "TIMn_SetAutoreload"), "void TIMn_SetAutoreload(u16 Autoreload);",
+        "参数1: 装载值", text_field(1005, "0x0000"));
 
-    template <int template_id>
-    static constexpr auto select_input_trigger = choice_call(
-        entry("选择输入触发源", numbered<"TIMn_SelectInputTrigger">, {.template_id = template_id, .clipboard_block = 300}),
-        numbered<"void TIMn_SelectInputTrigger(.....);">, "1:触发源", choice(1004, Timer::input_trigger_list),
-        no_return);
+    static constexpr Records<7> select_input_trigger = choice_call(
+        entry("选择输入触发源", "TIMn_SelectInputTrigger", clipboard(300)), "void TIMn_SelectInputTrigger(.....);",
+        "1:触发源", Timer::input_trigger_list);
 
     // TIM1, TIM5 and TIM6.
-    template <int template_id>
-    static constexpr auto select_output_trigger = choice_call(
-        entry(numbered<"主模式选择(TIMn_CR2_MMS)">, numbered<"TIMn_SelectOutputTrigger">, {.template_id = template_id, .clipboard_block = 300}),
-        numbered<"void TIMn_SelectOutputTrigger(\n"
-                 "     TIMn_TRGOSource_TypeDef TIMn_TRGOSource);">, "参数1: 模式",
-        choice(1004, Timer::trigger_output_list), no_return_ascii);
+    static constexpr Records<7> select_output_trigger = choice_call(
+        entry("主模式选择(TIMn_CR2_MMS)", "TIMn_SelectOutputTrigger", clipboard(300)),
+        "void TIMn_SelectOutputTrigger(\n     TIMn_TRGOSource_TypeDef TIMn_TRGOSource);", "参数1: 模式",
+        Timer::trigger_output_list, no_return_ascii);
 
     // TIM1, TIM5 and TIM6.
-    template <int template_id>
-    static constexpr auto select_slave_mode = choice_call(
-        entry(numbered<"从模式选择(TIMn_SMCR_SMS)">, numbered<"TIMn_SelectSlaveMode">, {.template_id = template_id, .clipboard_block = 300}),
-        numbered<"void TIMn_SelectSlaveMode(TIMn_SlaveMode_TypeDef TIMn_SlaveMode);">, "参数1: 模式",
-        choice(1004, Timer::slave_mode_list), no_return_ascii);
+    static constexpr Records<7> select_slave_mode = choice_call(
+        entry("从模式选择(TIMn_SMCR_SMS)", "TIMn_SelectSlaveMode", clipboard(300)),
+        "void TIMn_SelectSlaveMode(TIMn_SlaveMode_TypeDef TIMn_SlaveMode);", "参数1: 模式",
+        Timer::slave_mode_list, no_return_ascii);
 
     // TIM1 and TIM6.
-    template <int template_id>
-    static constexpr auto select_master_slave_mode = switch_call(
-        entry(numbered<"主/从模式选择(TIMn_SMCR_MSM)">, numbered<"TIMn_SelectMasterSlaveMode">, {.template_id = template_id, .clipboard_block = 100}),
-        numbered<"void TIMn_SelectMasterSlaveMode(FunctionalState NewState);">, param1_state,
-        on_off(off, "允许", "禁止"), no_return_ascii);
+    static constexpr Records<7> select_master_slave_mode = switch_call(
+        entry("主/从模式选择(TIMn_SMCR_MSM)", "TIMn_SelectMasterSlaveMode"),
+        "void TIMn_SelectMasterSlaveMode(FunctionalState NewState);", param1_state, on_off(off, "允许", "禁止"),
+        no_return_ascii);
 
-    template <int template_id>
     static constexpr Record encoder_interface_config[] = {
-        entry(numbered<"配置TIMn编码器接口">, numbered<"TIMn_EncoderInterfaceConfig">, {.template_id = template_id, .clipboard_block = 300}),
-            prototype(numbered<"void TIMn_EncoderInterfaceConfig(.....);">),
+        entry("配置TIMn编码器接口", "TIMn_EncoderInterfaceConfig", clipboard(300)),
+            prototype("void TIMn_EncoderInterfaceConfig(.....);"),
             description(),
-            group(numbered<"1:编码器模式(TIMn_SMCR_SMS)">), choice(1004, Timer::encoder_mode_list),
+            group("1:编码器模式(TIMn_SMCR_SMS)"), choice(1004, Timer::encoder_mode_list),
             group("2:比较1触发模式"), choice(1005, Timer::encoder_polarity_list),
             group("3:比较2触发模式"), choice(1006, Timer::encoder_polarity_list),
             returns(no_return),
@@ -267,22 +213,15 @@ struct TimerEntries {
     // ---- as TIM2 and TIM3 spell them (some TIM4, TIM5 or TIM6 too) ----------
 
     // TIM2, TIM3 and TIM5.
-    template <int template_id>
-    static constexpr Record time_base_init[] = {
-        entry(numbered<"初始化TIMn时基单元">, numbered<"TIMn_TimeBaseInit">, {.template_id = template_id, .clipboard_block = 300}),
-            prototype(numbered<"void TIMn_TimeBaseInit(TIMn_Prescaler_TypeDef TIMn_Prescaler,\n"
-                               "                       u16 TIMn_Period);">),
-            description(),
-            group(numbered<"参数1:预分频器(TIMn_PSCR) ">), choice(1004, Timer::prescaler_list),
-            group(numbered<"参数2:16位自动装载值(TIMn_ARRH,TIMn_ARRL)">), text_field(1005, "0x0000"),
-            returns(no_return),
-            call(),
-    };
+    static constexpr Records<9> time_base_init = two_control_call(
+        entry("初始化TIMn时基单元", "TIMn_TimeBaseInit", clipboard(300)),
+        "void TIMn_TimeBaseInit(TIMn_Prescaler_TypeDef TIMn_Prescaler,\n"
+        "                       u16 TIMn_Period);", "参数1:预分频器(TIMn_PSCR) ",
+        choice(1004, Timer::prescaler_list), "参数2:16位自动装载值(TIMn_ARRH,TIMn_ARRL)", text_field(1005, "0x0000"));
 
-    template <int template_id>
     static constexpr Record oc1_init[] = {
-        entry("初始化输出比较通道1", numbered<"TIMn_OC1Init">, {.template_id = template_id, .clipboard_block = 300}),
-            prototype(numbered<"void TIMn_OC1Init(...);">),
+        entry("初始化输出比较通道1", "TIMn_OC1Init", clipboard(300)),
+            prototype("void TIMn_OC1Init(...);"),
             description("初始化通道1"),
             group("参数1:输出比较模式"), choice(1004, Timer::output_compare_mode_list),
             group("参数2:禁止或启用输出比较"), choice(1005, Timer::output_state_list),
@@ -292,10 +231,9 @@ struct TimerEntries {
             call(),
     };
 
-    template <int template_id>
     static constexpr Record oc2_init[] = {
-        entry("初始化输出比较通道2", numbered<"TIMn_OC2Init">, {.template_id = template_id, .clipboard_block = 300}),
-            prototype(numbered<"void TIMn_OC2Init(...);">),
+        entry("初始化输出比较通道2", "TIMn_OC2Init", clipboard(300)),
+            prototype("void TIMn_OC2Init(...);"),
             description("初始化通道2"),
             group("参数1:输出比较模式"), choice(1004, Timer::output_compare_mode_list),
             group("参数2:禁止或启用输出比较"), choice(1005, Timer::output_state_list),
@@ -306,161 +244,107 @@ struct TimerEntries {
     };
 
     // TIM2, TIM3, TIM4 and TIM6; its switch opens on.
-    template <int template_id>
-    static constexpr Record it_config[] = {
-        entry("中断配置", numbered<"TIMn_ITConfig">, {.template_id = template_id, .clipboard_block = 100}),
-            prototype(numbered<"void TIMn_ITConfig(TIMn_IT_TypeDef TIMn_IT,\n"
-                               "                   FunctionalState NewState);">),
-            description(),
-            group("参数1: 中断"), choice(1004, Timer::interrupt_list, combinable),
-            group("参数2: 状态"), on_off(on),
-            returns(no_return),
-            call(),
-    };
+    static constexpr Records<9> it_config = two_control_call(entry("中断配置", "TIMn_ITConfig"),
+        "void TIMn_ITConfig(TIMn_IT_TypeDef TIMn_IT,\n                   FunctionalState NewState);",
+        "参数1: 中断", choice(1004, Timer::interrupt_list, combinable), "参数2: 状态", on_off(on));
 
     // The library has no such function; the label says so and the call is kept.
-    template <int template_id>
-    static constexpr auto internal_clock_config_marked_missing = bare_call(
-        entry("禁止时钟/触发控制器(无此函数)", numbered<"TIMn_InternalClockConfig">, {.template_id = template_id, .clipboard_block = 100}),
-        numbered<"void TIMn_InternalClockConfig(void);">, no_return);
+    static constexpr Records<6> internal_clock_config_marked_missing = bare_call(
+        entry("禁止时钟/触发控制器(无此函数)", "TIMn_InternalClockConfig"), "void TIMn_InternalClockConfig(void);");
 
     // TIM2, TIM3, TIM4 and TIM6.
-    template <int template_id>
-    static constexpr Record prescaler_config[] = {
-        entry(numbered<"设置TIMn预分频值">, numbered<"TIMn_PrescalerConfig">, {.template_id = template_id, .clipboard_block = 300}),
-            prototype(numbered<"void TIMn_PrescalerConfig(TIMn_Prescaler_TypeDef Prescaler,\n"
-                               "     TIMn_PSCReloadMode_TypeDef TIMn_PSCReloadMode);">),
-            description(),
-            group(numbered<"参数1:预分频值(TIMn->PSCR)">), choice(1004, Timer::prescaler_list),
-            group(numbered<"参数2:产生更新事件(TIMn_EGR_UG)">), choice(1005, Timer::prescaler_reload_list),
-            returns(no_return),
-            call(),
-    };
+    static constexpr Records<9> prescaler_config = two_control_call(
+        entry("设置TIMn预分频值", "TIMn_PrescalerConfig", clipboard(300)),
+        "void TIMn_PrescalerConfig(TIMn_Prescaler_TypeDef Prescaler,\n"
+        "     TIMn_PSCReloadMode_TypeDef TIMn_PSCReloadMode);", "参数1:预分频值(TIMn->PSCR)",
+        choice(1004, Timer::prescaler_list), "参数2:产生更新事件(TIMn_EGR_UG)",
+        choice(1005, Timer::prescaler_reload_list));
 
     // The label names the register the description names.
-    template <int template_id>
-    static constexpr auto oc2_polarity_config_label_as_description = choice_call(
-        entry(numbered<"输出比较2极性(TIMn_CCER1_CC2P)">, numbered<"TIMn_OC2PolarityConfig">, {.template_id = template_id, .clipboard_block = 300}),
-        numbered<"void TIMn_OC2PolarityConfig(\n"
-                 "     TIMn_OCPolarity_TypeDef TIMn_OCPolarity);">, "参数1: 极性",
-        choice(1004, Timer::oc2_polarity_list), no_return_ascii);
+    static constexpr Records<7> oc2_polarity_config_label_as_description = choice_call(
+        entry("输出比较2极性(TIMn_CCER1_CC2P)", "TIMn_OC2PolarityConfig", clipboard(300)),
+        "void TIMn_OC2PolarityConfig(\n     TIMn_OCPolarity_TypeDef TIMn_OCPolarity);", "参数1: 极性",
+        Timer::oc2_polarity_list, no_return_ascii);
 
     // The group says "重装载值" where TIM1 and TIM5 say "装载值".
-    template <int template_id>
-    static constexpr auto set_autoreload_reload_value = field_call(
-        entry(numbered<"设置TIMn自动重寄存器的值(TIMn->ARR)">, numbered<"TIMn_SetAutoreload">, {.template_id = template_id, .clipboard_block = 100}),
-        numbered<"void TIMn_SetAutoreload(u16 Autoreload);">, "参数1: 重装载值", text_field(1005, "0x0000"), no_return);
+    static constexpr Records<7> set_autoreload_reload_value = field_call(
+        entry("设置TIMn自动重寄存器的值(TIMn->ARR)", "TIMn_SetAutoreload"), "void TIMn_SetAutoreload(u16 Autoreload);",
+        "参数1: 重装载值", text_field(1005, "0x0000"));
 
-    template <int template_id>
-    static constexpr auto get_prescaler = value_read(
-        entry(numbered<"获取TIMn预分频值">, numbered<"TIMn_GetPrescaler">, {.template_id = template_id, .clipboard_block = 100}),
-        numbered<"TIMn_Prescaler_TypeDef  TIMn_GetPrescaler(void);">, u16_return,
-        numbered<"TIMn_Prescaler_TypeDef psc">);
+    static constexpr Records<6> get_prescaler = value_read(entry("获取TIMn预分频值", "TIMn_GetPrescaler"),
+        "TIMn_Prescaler_TypeDef  TIMn_GetPrescaler(void);", u16_return, "TIMn_Prescaler_TypeDef psc");
 
     // ---- the 8-bit timers: TIM4 and TIM6 ------------------------------------
 
-    template <int template_id>
-    static constexpr Record time_base_init_8bit[] = {
-        entry(numbered<"初始化TIMn时基单元">, numbered<"TIMn_TimeBaseInit">, {.template_id = template_id, .clipboard_block = 300}),
-            prototype(numbered<"void TIMn_TimeBaseInit(TIMn_Prescaler_TypeDef TIMn_Prescaler,\n"
-                               "                       u8 TIMn_Period);">),
-            description(),
-            group(numbered<"参数1:预分频器(TIMn_PSCR) ">), choice(1004, Timer::prescaler_list),
-            group(numbered<"参数2:8位自动装载值(TIMn_ARR)">), text_field(1005, "0x00"),
-            returns(no_return),
-            call(),
-    };
+    static constexpr Records<9> time_base_init_8bit = two_control_call(
+        entry("初始化TIMn时基单元", "TIMn_TimeBaseInit", clipboard(300)),
+        "void TIMn_TimeBaseInit(TIMn_Prescaler_TypeDef TIMn_Prescaler,\n"
+        "                       u8 TIMn_Period);", "参数1:预分频器(TIMn_PSCR) ",
+        choice(1004, Timer::prescaler_list), "参数2:8位自动装载值(TIMn_ARR)", text_field(1005, "0x00"));
 
     // The description names the bit "APPRE", the tree label "ARPE".
-    template <int template_id>
-    static constexpr auto arr_preload_config_8bit = switch_call(
-        entry(numbered<"自动预装载允许位(TIMn_CR1_ARPE)">, numbered<"TIMn_ARRPreloadConfig">, {.template_id = template_id, .clipboard_block = 100}),
-        numbered<"void TIMn_ARRPreloadConfig(FunctionalState Newstate);">, param1_state, on_off(off, "允许", "禁止"),
-        no_return_ascii, numbered<"自动预装载允许位(TIMn_CR1_APPRE)">);
+    static constexpr Records<7> arr_preload_config_8bit = switch_call(
+        entry("自动预装载允许位(TIMn_CR1_ARPE)", "TIMn_ARRPreloadConfig"),
+        "void TIMn_ARRPreloadConfig(FunctionalState Newstate);", param1_state, on_off(off, "允许", "禁止"),
+        no_return_ascii, "自动预装载允许位(TIMn_CR1_APPRE)");
 
-    template <int template_id>
-    static constexpr auto set_counter_8bit = field_call(
-        entry(numbered<"设置TIMn计数器寄存器的值(TIMn->CNTR)">, numbered<"TIMn_SetCounter">, {.template_id = template_id, .clipboard_block = 100}),
-        numbered<"void TIMn_SetCounter(u8 Counter);">, "参数1: 计数值", text_field(1005, "0x00"), no_return);
+    static constexpr Records<7> set_counter_8bit = field_call(
+        entry("设置TIMn计数器寄存器的值(TIMn->CNTR)", "TIMn_SetCounter"), "void TIMn_SetCounter(u8 Counter);",
+        "参数1: 计数值", text_field(1005, "0x00"));
 
-    template <int template_id>
-    static constexpr auto set_autoreload_8bit = field_call(
-        entry(numbered<"设置TIMn自动重寄存器的值(TIMn->ARR)">, numbered<"TIMn_SetAutoreload">, {.template_id = template_id, .clipboard_block = 100}),
-        numbered<"void TIMn_SetAutoreload(u8 Autoreload);">, "参数1: 重装载值", text_field(1005, "0x00"), no_return);
+    static constexpr Records<7> set_autoreload_8bit = field_call(
+        entry("设置TIMn自动重寄存器的值(TIMn->ARR)", "TIMn_SetAutoreload"), "void TIMn_SetAutoreload(u8 Autoreload);",
+        "参数1: 重装载值", text_field(1005, "0x00"));
 
-    template <int template_id>
-    static constexpr auto get_counter_8bit = value_read(
-        entry(numbered<"获取TIMn计数器的值">, numbered<"TIMn_GetCounter">, {.template_id = template_id, .clipboard_block = 100}),
-        numbered<"u8 TIMn_GetCounter(void);">, "返回值：8位无符号数值", "u8 u8_value");
+    static constexpr Records<6> get_counter_8bit = value_read(entry("获取TIMn计数器的值", "TIMn_GetCounter"),
+        "u8 TIMn_GetCounter(void);", "返回值：8位无符号数值", "u8 u8_value");
 
-    template <int template_id>
-    static constexpr auto get_prescaler_8bit = value_read(
-        entry(numbered<"获取TIMn预分频值">, numbered<"TIMn_GetPrescaler">, {.template_id = template_id, .clipboard_block = 100}),
-        numbered<"TIMn_Prescaler_TypeDef  TIMn_GetPrescaler(void);">, "返回值：8位无符号数值",
-        numbered<"TIMn_Prescaler_TypeDef psc">);
+    static constexpr Records<6> get_prescaler_8bit = value_read(entry("获取TIMn预分频值", "TIMn_GetPrescaler"),
+        "TIMn_Prescaler_TypeDef  TIMn_GetPrescaler(void);", "返回值：8位无符号数值", "TIMn_Prescaler_TypeDef psc");
 
     // ---- one entry per channel, `channel` from '1' to the timer's last -----
 
-    template <char channel, int template_id>
-    static constexpr auto oc_preload_config = switch_call(
-        entry(per_channel<"输出比较#预装载使能(TIMn_CCMR#_OC#PE)", channel>, per_channel<"TIMn_OC#PreloadConfig", channel>,
-              {.template_id = template_id, .clipboard_block = 100}),
-        per_channel<"void TIMn_OC#PreloadConfig(FunctionalState Newstate);", channel>, param1_state,
-        on_off(off, "允许", "禁止"), no_return_ascii);
+    static constexpr Records<7> oc_preload_config = switch_call(
+        entry("输出比较#预装载使能(TIMn_CCMR#_OC#PE)", "TIMn_OC#PreloadConfig"),
+        "void TIMn_OC#PreloadConfig(FunctionalState Newstate);", param1_state, on_off(off, "允许", "禁止"),
+        no_return_ascii);
 
-    template <char channel, int template_id>
-    static constexpr auto set_compare = field_call(
-        entry(per_channel<"设置TIMn捕捉比较#寄存器的值(TIMn->CCR#)", channel>, per_channel<"TIMn_SetCompare#", channel>,
-              {.template_id = template_id, .clipboard_block = 100}),
-        per_channel<"void TIMn_SetCompare#(u16 Compare#);", channel>, "参数1: 16位无符号值", text_field(1005, "0x0000"),
-        no_return);
+    static constexpr Records<7> set_compare = field_call(
+        entry("设置TIMn捕捉比较#寄存器的值(TIMn->CCR#)", "TIMn_SetCompare#"), "void TIMn_SetCompare#(u16 Compare#);",
+        "参数1: 16位无符号值", text_field(1005, "0x0000"));
 
-    template <char channel, int template_id>
-    static constexpr auto forced_oc_config = choice_call(
-        entry(per_channel<"强制TIMn通道#(OC#REF)输出电平", channel>, per_channel<"TIMn_ForcedOC#Config", channel>,
-              {.template_id = template_id, .clipboard_block = 300}),
-        per_channel<"void TIMn_ForcedOC#Config(\n"
-                    "     TIMn_ForcedAction_TypeDef TIMn_ForcedAction);", channel>, "参数1: 电平",
-        choice(1004, Timer::forced_action_list), no_return_ascii);
+    static constexpr Records<7> forced_oc_config = choice_call(
+        entry("强制TIMn通道#(OC#REF)输出电平", "TIMn_ForcedOC#Config", clipboard(300)),
+        "void TIMn_ForcedOC#Config(\n     TIMn_ForcedAction_TypeDef TIMn_ForcedAction);", "参数1: 电平",
+        Timer::forced_action_list, no_return_ascii);
 
     // TIM2's and TIM3's: the label and description end with the mode bits, (TIMn_CCMR_OC1M).
-    template <char channel, int template_id>
-    static constexpr auto forced_oc_config_naming_ccmr = choice_call(
-        entry(per_channel<"强制TIMn通道#(OC#REF)输出电平(TIMn_CCMR_OC#M)", channel>, per_channel<"TIMn_ForcedOC#Config", channel>,
-              {.template_id = template_id, .clipboard_block = 300}),
-        per_channel<"void TIMn_ForcedOC#Config(\n"
-                    "     TIMn_ForcedAction_TypeDef TIMn_ForcedAction);", channel>, "参数1: 电平",
-        choice(1004, Timer::forced_action_list), no_return_ascii);
+    static constexpr Records<7> forced_oc_config_naming_ccmr = choice_call(
+        entry("强制TIMn通道#(OC#REF)输出电平(TIMn_CCMR_OC#M)", "TIMn_ForcedOC#Config", clipboard(300)),
+        "void TIMn_ForcedOC#Config(\n     TIMn_ForcedAction_TypeDef TIMn_ForcedAction);", "参数1: 电平",
+        Timer::forced_action_list, no_return_ascii);
 
-    template <char channel, int template_id>
-    static constexpr auto set_ic_prescaler = choice_call(
-        entry(per_channel<"设置TIMn输入捕捉#分频器(TIMn_CCMR_IC#PSC)", channel>, per_channel<"TIMn_SetIC#Prescaler", channel>,
-              {.template_id = template_id, .clipboard_block = 300}),
-        per_channel<"void TIMn_SetIC#Prescaler(TIMn_ICPSC_TypeDef TIMn_IC#Prescaler);", channel>, "参数1: 分频值",
-        choice(1004, Timer::input_prescaler_list), no_return_ascii);
+    static constexpr Records<7> set_ic_prescaler = choice_call(
+        entry("设置TIMn输入捕捉#分频器(TIMn_CCMR_IC#PSC)", "TIMn_SetIC#Prescaler", clipboard(300)),
+        "void TIMn_SetIC#Prescaler(TIMn_ICPSC_TypeDef TIMn_IC#Prescaler);", "参数1: 分频值",
+        Timer::input_prescaler_list, no_return_ascii);
 
     // TIM2's and TIM3's: the library's declarations are shown without their return type.
-    template <char channel, int template_id>
-    static constexpr auto set_ic_prescaler_no_return_type = choice_call(
-        entry(per_channel<"设置TIMn输入捕捉#分频器(TIMn_CCMR_IC#PSC)", channel>, per_channel<"TIMn_SetIC#Prescaler", channel>,
-              {.template_id = template_id, .clipboard_block = 300}),
-        per_channel<"TIMn_SetIC#Prescaler(TIMn_ICPSC_TypeDef TIMn_IC#Prescaler);", channel>, "参数1: 分频值",
-        choice(1004, Timer::input_prescaler_list), no_return_ascii);
+    static constexpr Records<7> set_ic_prescaler_no_return_type = choice_call(
+        entry("设置TIMn输入捕捉#分频器(TIMn_CCMR_IC#PSC)", "TIMn_SetIC#Prescaler", clipboard(300)),
+        "TIMn_SetIC#Prescaler(TIMn_ICPSC_TypeDef TIMn_IC#Prescaler);", "参数1: 分频值",
+        Timer::input_prescaler_list, no_return_ascii);
 
     // From channel 2 on, the description says "的值".
-    template <char channel, int template_id>
-    static constexpr auto get_capture = value_read(
-        entry(per_channel<"获取TIMn输入捕捉#值", channel>, per_channel<"TIMn_GetCapture#", channel>,
-              {.template_id = template_id, .clipboard_block = 100}),
+    template <char channel>
+    static constexpr Records<6> get_capture = value_read(
+        entry(per_channel<"获取TIMn输入捕捉#值", channel>, per_channel<"TIMn_GetCapture#", channel>),
         per_channel<"u16 TIMn_GetCapture#(void);", channel>, u16_return, "u16 u16_value", "",
         channel == '1' ? same_as_label : per_channel<"获取TIMn输入捕捉#的值", channel>);
 
     // TIM2's and TIM3's: the description is the label, on every channel.
-    template <char channel, int template_id>
-    static constexpr auto get_capture_short = value_read(
-        entry(per_channel<"获取TIMn输入捕捉#值", channel>, per_channel<"TIMn_GetCapture#", channel>,
-              {.template_id = template_id, .clipboard_block = 100}),
-        per_channel<"u16 TIMn_GetCapture#(void);", channel>, u16_return, "u16 u16_value");
+    static constexpr Records<6> get_capture_short = value_read(entry("获取TIMn输入捕捉#值", "TIMn_GetCapture#"),
+        "u16 TIMn_GetCapture#(void);", u16_return, "u16 u16_value");
 };
 
 }  // namespace tavrelo::modules

@@ -13,31 +13,31 @@ using uart = UartEntries<'1'>;
 
 // The entries, in tree order.
 constexpr auto records = module_table(
-    uart::deinit,                      // UART1_DeInit
-    uart::init,                        // UART1_Init
-    uart::cmd,                         // UART1_Cmd
-    uart::it_config,                   // UART1_ITConfig
-    uart::half_duplex_cmd,             // UART1_HalfDuplexCmd
-    uart::irda_config,                 // UART1_IrDAConfig
-    uart::irda_cmd,                    // UART1_IrDACmd
-    uart::lin_break_detection_config,  // UART1_LINBreakDetectionConfig
-    uart::lin_cmd,                     // UART1_LINCmd
-    uart::smart_card_cmd,              // UART1_SmartCardCmd
-    uart::smart_card_nack_cmd,         // UART1_SmartCardNACKCmd
-    uart::wake_up_config,              // UART1_WakeUpConfig
-    uart::receiver_wake_up_cmd,        // UART1_ReceiverWakeUpCmd
-    uart::receive_data8,               // UART1_ReceiveData8
-    uart::receive_data9,               // UART1_ReceiveData9
-    uart::send_data8,                  // UART1_SendData8
-    uart::send_data9,                  // UART1_SendData9
-    uart::send_break,                  // UART1_SendBreak
-    uart::set_address,                 // UART1_SetAddress
-    uart::set_guard_time,              // UART1_SetGuardTime
-    uart::set_prescaler,               // UART1_SetPrescaler
-    uart::get_flag_status,             // UART1_GetFlagStatus
-    uart::clear_flag,                  // UART1_ClearFlag
-    uart::get_it_status,               // UART1_GetITStatus
-    uart::clear_it_pending_bit);       // UART1_ClearITPendingBit
+    uart::spelled<uart::deinit>,                      // UART1_DeInit
+    uart::spelled<uart::init>,                        // UART1_Init
+    uart::spelled<uart::cmd>,                         // UART1_Cmd
+    uart::spelled<uart::it_config>,                   // UART1_ITConfig
+    uart::spelled<uart::half_duplex_cmd>,             // UART1_HalfDuplexCmd
+    uart::spelled<uart::irda_config>,                 // UART1_IrDAConfig
+    uart::spelled<uart::irda_cmd>,                    // UART1_IrDACmd
+    uart::spelled<uart::lin_break_detection_config>,  // UART1_LINBreakDetectionConfig
+    uart::spelled<uart::lin_cmd>,                     // UART1_LINCmd
+    uart::spelled<uart::smart_card_cmd>,              // UART1_SmartCardCmd
+    uart::spelled<uart::smart_card_nack_cmd>,         // UART1_SmartCardNACKCmd
+    uart::spelled<uart::wake_up_config>,              // UART1_WakeUpConfig
+    uart::spelled<uart::receiver_wake_up_cmd>,        // UART1_ReceiverWakeUpCmd
+    uart::spelled<uart::receive_data8>,               // UART1_ReceiveData8
+    uart::spelled<uart::receive_data9>,               // UART1_ReceiveData9
+    uart::spelled<uart::send_data8>,                  // UART1_SendData8
+    uart::spelled<uart::send_data9>,                  // UART1_SendData9
+    uart::spelled<uart::send_break>,                  // UART1_SendBreak
+    uart::spelled<uart::set_address>,                 // UART1_SetAddress
+    uart::spelled<uart::set_guard_time>,              // UART1_SetGuardTime
+    uart::spelled<uart::set_prescaler>,               // UART1_SetPrescaler
+    uart::spelled<uart::get_flag_status>,             // UART1_GetFlagStatus
+    uart::spelled<uart::clear_flag>,                  // UART1_ClearFlag
+    uart::spelled<uart::get_it_status>,               // UART1_GetITStatus
+    uart::spelled<uart::clear_it_pending_bit>);       // UART1_ClearITPendingBit
 
 // ---- library V2.3 (catalogue/edition.h) -------------------------------------
 

@@ -12,32 +12,32 @@ using uart = UartEntries<'2'>;
 
 // The entries, in tree order: UART1's 25, then the LIN configuration.
 constexpr auto records = module_table(
-    uart::deinit,                      // UART2_DeInit
-    uart::init,                        // UART2_Init
-    uart::cmd,                         // UART2_Cmd
-    uart::it_config,                   // UART2_ITConfig
-    uart::half_duplex_cmd,             // UART2_HalfDuplexCmd
-    uart::irda_config,                 // UART2_IrDAConfig
-    uart::irda_cmd,                    // UART2_IrDACmd
-    uart::lin_break_detection_config,  // UART2_LINBreakDetectionConfig
-    uart::lin_cmd,                     // UART2_LINCmd
-    uart::smart_card_cmd,              // UART2_SmartCardCmd
-    uart::smart_card_nack_cmd,         // UART2_SmartCardNACKCmd
-    uart::wake_up_config,              // UART2_WakeUpConfig
-    uart::receiver_wake_up_cmd,        // UART2_ReceiverWakeUpCmd
-    uart::receive_data8,               // UART2_ReceiveData8
-    uart::receive_data9,               // UART2_ReceiveData9
-    uart::send_data8,                  // UART2_SendData8
-    uart::send_data9,                  // UART2_SendData9
-    uart::send_break,                  // UART2_SendBreak
-    uart::set_address,                 // UART2_SetAddress
-    uart::set_guard_time,              // UART2_SetGuardTime
-    uart::set_prescaler,               // UART2_SetPrescaler
-    uart::get_flag_status,             // UART2_GetFlagStatus
-    uart::clear_flag,                  // UART2_ClearFlag
-    uart::get_it_status,               // UART2_GetITStatus
-    uart::clear_it_pending_bit,        // UART2_ClearITPendingBit
-    uart::lin_config);                 // UART2_LINConfig
+    uart::spelled<uart::deinit>,                      // UART2_DeInit
+    uart::spelled<uart::init>,                        // UART2_Init
+    uart::spelled<uart::cmd>,                         // UART2_Cmd
+    uart::spelled<uart::it_config>,                   // UART2_ITConfig
+    uart::spelled<uart::half_duplex_cmd>,             // UART2_HalfDuplexCmd
+    uart::spelled<uart::irda_config>,                 // UART2_IrDAConfig
+    uart::spelled<uart::irda_cmd>,                    // UART2_IrDACmd
+    uart::spelled<uart::lin_break_detection_config>,  // UART2_LINBreakDetectionConfig
+    uart::spelled<uart::lin_cmd>,                     // UART2_LINCmd
+    uart::spelled<uart::smart_card_cmd>,              // UART2_SmartCardCmd
+    uart::spelled<uart::smart_card_nack_cmd>,         // UART2_SmartCardNACKCmd
+    uart::spelled<uart::wake_up_config>,              // UART2_WakeUpConfig
+    uart::spelled<uart::receiver_wake_up_cmd>,        // UART2_ReceiverWakeUpCmd
+    uart::spelled<uart::receive_data8>,               // UART2_ReceiveData8
+    uart::spelled<uart::receive_data9>,               // UART2_ReceiveData9
+    uart::spelled<uart::send_data8>,                  // UART2_SendData8
+    uart::spelled<uart::send_data9>,                  // UART2_SendData9
+    uart::spelled<uart::send_break>,                  // UART2_SendBreak
+    uart::spelled<uart::set_address>,                 // UART2_SetAddress
+    uart::spelled<uart::set_guard_time>,              // UART2_SetGuardTime
+    uart::spelled<uart::set_prescaler>,               // UART2_SetPrescaler
+    uart::spelled<uart::get_flag_status>,             // UART2_GetFlagStatus
+    uart::spelled<uart::clear_flag>,                  // UART2_ClearFlag
+    uart::spelled<uart::get_it_status>,               // UART2_GetITStatus
+    uart::spelled<uart::clear_it_pending_bit>,        // UART2_ClearITPendingBit
+    uart::spelled<uart::lin_config>);                 // UART2_LINConfig
 
 // ---- library V2.3 (catalogue/edition.h) -------------------------------------
 

@@ -12,25 +12,25 @@ using uart = UartEntries<'3'>;
 
 // The entries, in tree order.
 constexpr auto records = module_table(
-    uart::deinit,                      // UART3_DeInit
-    uart::init,                        // UART3_Init
-    uart::cmd,                         // UART3_Cmd
-    uart::it_config,                   // UART3_ITConfig
-    uart::lin_break_detection_config,  // UART3_LINBreakDetectionConfig
-    uart::lin_cmd,                     // UART3_LINCmd
-    uart::wake_up_config,              // UART3_WakeUpConfig
-    uart::receiver_wake_up_cmd,        // UART3_ReceiverWakeUpCmd
-    uart::receive_data8,               // UART3_ReceiveData8
-    uart::receive_data9,               // UART3_ReceiveData9
-    uart::send_data8,                  // UART3_SendData8
-    uart::send_data9,                  // UART3_SendData9
-    uart::send_break,                  // UART3_SendBreak
-    uart::set_address,                 // UART3_SetAddress
-    uart::get_flag_status,             // UART3_GetFlagStatus
-    uart::clear_flag,                  // UART3_ClearFlag
-    uart::get_it_status,               // UART3_GetITStatus
-    uart::clear_it_pending_bit,        // UART3_ClearITPendingBit
-    uart::lin_config);                 // UART3_LINConfig
+    uart::spelled<uart::deinit>,                      // UART3_DeInit
+    uart::spelled<uart::init>,                        // UART3_Init
+    uart::spelled<uart::cmd>,                         // UART3_Cmd
+    uart::spelled<uart::it_config>,                   // UART3_ITConfig
+    uart::spelled<uart::lin_break_detection_config>,  // UART3_LINBreakDetectionConfig
+    uart::spelled<uart::lin_cmd>,                     // UART3_LINCmd
+    uart::spelled<uart::wake_up_config>,              // UART3_WakeUpConfig
+    uart::spelled<uart::receiver_wake_up_cmd>,        // UART3_ReceiverWakeUpCmd
+    uart::spelled<uart::receive_data8>,               // UART3_ReceiveData8
+    uart::spelled<uart::receive_data9>,               // UART3_ReceiveData9
+    uart::spelled<uart::send_data8>,                  // UART3_SendData8
+    uart::spelled<uart::send_data9>,                  // UART3_SendData9
+    uart::spelled<uart::send_break>,                  // UART3_SendBreak
+    uart::spelled<uart::set_address>,                 // UART3_SetAddress
+    uart::spelled<uart::get_flag_status>,             // UART3_GetFlagStatus
+    uart::spelled<uart::clear_flag>,                  // UART3_ClearFlag
+    uart::spelled<uart::get_it_status>,               // UART3_GetITStatus
+    uart::spelled<uart::clear_it_pending_bit>,        // UART3_ClearITPendingBit
+    uart::spelled<uart::lin_config>);                 // UART3_LINConfig
 
 // ---- library V2.3 (catalogue/edition.h) -------------------------------------
 

@@ -5,7 +5,7 @@
 // here, with "UARTn" wherever the module's name goes, and each module file
 // lists the entries it has in its own tree order:
 //     using uart = UartEntries<'2'>;
-//     constexpr auto records = module_table(uart::deinit, uart::init, ...);
+//     constexpr auto records = module_table(uart::spelled<uart::deinit>, uart::spelled<uart::init>, ...);
 //
 // The list rows hold the tokens without the module prefix; each module's
 // lists put its own "UART1_", "UART2_" or "UART3_" in front of them.
@@ -147,9 +147,12 @@ inline constexpr Choice uart_lin_divider_updates[] = {
 // panel top to bottom, its snippet.
 template <char unit>
 struct UartEntries {
-    // numbered<"UARTn_Cmd"> is "UART1_Cmd", "UART2_Cmd" or "UART3_Cmd".
+    // numbered<"UARTn_"> is "UART1_", "UART2_" or "UART3_".
     template <ModuleText pattern>
     static constexpr const char* numbered = numbered_text<pattern, "UARTn", unit>.text;
+    // A shared entry as this UART lists it: spelled<cmd> is UART2_Cmd for UART2.
+    template <const auto& shared>
+    static constexpr auto spelled = Spelled<shared, unit, '\0', "UARTn">::records;
 
     // The templates of the three modules are numbered alike: UART1's from
     // 594, UART2's from 620, UART3's from 646, each entry at its place among
@@ -157,6 +160,12 @@ struct UartEntries {
     // the entries it lacks.
     static constexpr int template_at(int place) {
         return (unit == '1' ? 594 : unit == '2' ? 620 : 646) + place - 1;
+    }
+    // The Windows facts of the entry at `place`: its template, and its block
+    // where that is not the usual one.
+    static constexpr WindowsFacts place(int n) { return {.template_id = template_at(n)}; }
+    static constexpr WindowsFacts place(int n, int block) {
+        return {.template_id = template_at(n), .clipboard_block = block};
     }
 
     static constexpr std::string_view prefix = numbered<"UARTn_">;
@@ -180,139 +189,119 @@ struct UartEntries {
     // no synchronous mode parameter, so its box stays a single pick.
     static constexpr Picks sync_mode_picks = unit == '3' ? Picks::one : combinable;
 
-    static constexpr auto deinit = bare_call(
-        entry(numbered<"恢复UARTn相关寄存器到默认值">, numbered<"UARTn_DeInit">, {.template_id = template_at(1), .clipboard_block = 100}),
-        numbered<"void UARTn_DeInit(void);">, no_return, numbered<"恢复 UARTn 寄存器到默认值">);
+    static constexpr auto deinit = bare_call(entry("恢复UARTn相关寄存器到默认值", "UARTn_DeInit", place(1)),
+        "void UARTn_DeInit(void);", no_return, "恢复 UARTn 寄存器到默认值");
 
     // Six groups in two columns: parameters 1, 3 and 5 on the left, 2, 4 and
     // 6 on the right. The first two captions name their registers without
     // the module's number.
     static constexpr Record init[] = {
-        entry(numbered<"初始化UARTn">, numbered<"UARTn_Init">, {.template_id = template_at(2), .clipboard_block = 300}),
-            prototype(numbered<"void UARTn_Init(...);">),
+        entry("初始化UARTn", "UARTn_Init", place(2, 300)),
+            prototype("void UARTn_Init(...);"),
             description(),
             group("参数1:32位波特率(UART_BRR1,2)"), text_field(1005, "(u32)9600"),
             group("参数2:字长(UART_CR1_M)"), choice(1004, word_length_list),
-            group(numbered<"参数3:停止位(UARTn_CR3_STOP)">), choice(1006, stop_bit_list),
-            group(numbered<"参数4:校验方式(UARTn_CR1_PS)">), choice(1007, parity_list),
-            group(numbered<"参数5:同步模式[UARTn_CR3]">), choice(1008, sync_mode_list, sync_mode_picks),
+            group("参数3:停止位(UARTn_CR3_STOP)"), choice(1006, stop_bit_list),
+            group("参数4:校验方式(UARTn_CR1_PS)"), choice(1007, parity_list),
+            group("参数5:同步模式[UARTn_CR3]"), choice(1008, sync_mode_list, sync_mode_picks),
             group("参数6:模式"), choice(1009, mode_list, combinable),
             returns(no_return),
             call(),
     };
 
-    static constexpr auto cmd = switch_call(
-        entry(numbered<"启用或关闭UARTn">, numbered<"UARTn_Cmd">, {.template_id = template_at(3), .clipboard_block = 100}),
-        numbered<"void UARTn_Cmd(FunctionalState NewState);">, param1_new_state, on_off(off), no_return);
+    static constexpr auto cmd = switch_call(entry("启用或关闭UARTn", "UARTn_Cmd", place(3)),
+        "void UARTn_Cmd(FunctionalState NewState);", param1_new_state, on_off(off));
 
     // The module's only switch that opens on "启用".
-    static constexpr Record it_config[] = {
-        entry(numbered<"UARTn中断配置">, numbered<"UARTn_ITConfig">, {.template_id = template_at(4), .clipboard_block = 100}),
-            prototype(numbered<"void UARTn_ITConfig(\n"
-                               "     UARTn_IT_TypeDef UARTn_IT, FunctionalState NewState);">),
-            description(),
-            group("参数1: 中断类型"), choice(1004, interrupt_enable_list),
-            group(param2_new_state), on_off(on),
-            returns(no_return),
-            call(),
-    };
+    static constexpr auto it_config = two_control_call(entry("UARTn中断配置", "UARTn_ITConfig", place(4)),
+        "void UARTn_ITConfig(\n     UARTn_IT_TypeDef UARTn_IT, FunctionalState NewState);", "参数1: 中断类型",
+        choice(1004, interrupt_enable_list), param2_new_state, on_off(on));
 
     static constexpr auto half_duplex_cmd = switch_call(
-        entry(numbered<"启用或关闭UARTn半双工通信">, numbered<"UARTn_HalfDuplexCmd">, {.template_id = template_at(5), .clipboard_block = 100}),
-        numbered<"void UARTn_HalfDuplexCmd(FunctionalState NewState);">, param1_new_state, on_off(off), no_return);
+        entry("启用或关闭UARTn半双工通信", "UARTn_HalfDuplexCmd", place(5)),
+        "void UARTn_HalfDuplexCmd(FunctionalState NewState);", param1_new_state, on_off(off));
 
     static constexpr auto irda_config = choice_call(
-        entry(numbered<"配置红外低功耗模式(UARTn_CR5_IRLP)">, numbered<"UARTn_IrDAConfig">, {.template_id = template_at(6), .clipboard_block = 100}),
-        numbered<"void UARTn_IrDAConfig(UARTn_IrDAMode_TypeDef UARTn_IrDAMode);">, "参数1: 模式",
-        choice(1004, irda_mode_list), no_return);
+        entry("配置红外低功耗模式(UARTn_CR5_IRLP)", "UARTn_IrDAConfig", place(6)),
+        "void UARTn_IrDAConfig(UARTn_IrDAMode_TypeDef UARTn_IrDAMode);", "参数1: 模式", irda_mode_list);
 
     static constexpr auto irda_cmd = switch_call(
-        entry(numbered<"启用或关闭红外功能(UARTn_CR5_IREN)">, numbered<"UARTn_IrDACmd">, {.template_id = template_at(7), .clipboard_block = 100}),
-        numbered<"void UARTn_IrDACmd(FunctionalState NewState);">, param1_new_state, on_off(off), no_return);
+        entry("启用或关闭红外功能(UARTn_CR5_IREN)", "UARTn_IrDACmd", place(7)),
+        "void UARTn_IrDACmd(FunctionalState NewState);", param1_new_state, on_off(off));
 
     static constexpr auto lin_break_detection_config = choice_call(
-        entry(numbered<"设置LIN断开符检测长度(UARTn_CR4_LBDL)">, numbered<"UARTn_LINBreakDetectionConfig">, {.template_id = template_at(8), .clipboard_block = 100}),
-        numbered<"void UARTn_LINBreakDetectionConfig(...);">, "参数1:长度", choice(1004, lin_break_length_list),
-        no_return);
+        entry("设置LIN断开符检测长度(UARTn_CR4_LBDL)", "UARTn_LINBreakDetectionConfig", place(8)),
+        "void UARTn_LINBreakDetectionConfig(...);", "参数1:长度", lin_break_length_list);
 
     static constexpr auto lin_cmd = switch_call(
-        entry(numbered<"启用或关闭LIN模式(UARTn_CR3_LINEN)">, numbered<"UARTn_LINCmd">, {.template_id = template_at(9), .clipboard_block = 100}),
-        numbered<"void UARTn_LINCmd(FunctionalState NewState);">, param1_new_state, on_off(off), no_return);
+        entry("启用或关闭LIN模式(UARTn_CR3_LINEN)", "UARTn_LINCmd", place(9)),
+        "void UARTn_LINCmd(FunctionalState NewState);", param1_new_state, on_off(off));
 
     static constexpr auto smart_card_cmd = switch_call(
-        entry(numbered<"启用或关闭智能卡模式(UARTn_CR5_SCEN)">, numbered<"UARTn_SmartCardCmd">, {.template_id = template_at(10), .clipboard_block = 100}),
-        numbered<"void UARTn_SmartCardCmd(FunctionalState NewState);">, param1_new_state, on_off(off), no_return);
+        entry("启用或关闭智能卡模式(UARTn_CR5_SCEN)", "UARTn_SmartCardCmd", place(10)),
+        "void UARTn_SmartCardCmd(FunctionalState NewState);", param1_new_state, on_off(off));
 
     static constexpr auto smart_card_nack_cmd = switch_call(
-        entry(numbered<"启用或关闭智能卡NACK(UARTn_CR5_NACK)">, numbered<"UARTn_SmartCardNACKCmd">, {.template_id = template_at(11), .clipboard_block = 100}),
-        numbered<"void UARTn_SmartCardNACKCmd(FunctionalState NewState);">, param1_new_state, on_off(off), no_return);
+        entry("启用或关闭智能卡NACK(UARTn_CR5_NACK)", "UARTn_SmartCardNACKCmd", place(11)),
+        "void UARTn_SmartCardNACKCmd(FunctionalState NewState);", param1_new_state, on_off(off));
 
     static constexpr auto wake_up_config = choice_call(
-        entry(numbered<"设置唤醒方式(UARTn_CR1_WAKE)">, numbered<"UARTn_WakeUpConfig">, {.template_id = template_at(12), .clipboard_block = 100}),
-        numbered<"void UARTn_WakeUpConfig(UARTn_WakeUp_TypeDef UARTn_WakeUp);">, "1:唤醒方式",
-        choice(1004, wake_up_list), no_return);
+        entry("设置唤醒方式(UARTn_CR1_WAKE)", "UARTn_WakeUpConfig", place(12)),
+        "void UARTn_WakeUpConfig(UARTn_WakeUp_TypeDef UARTn_WakeUp);", "1:唤醒方式", wake_up_list);
 
     static constexpr auto receiver_wake_up_cmd = switch_call(
-        entry(numbered<"启用或关闭接收唤醒(UARTn_CR2_RWU)">, numbered<"UARTn_ReceiverWakeUpCmd">, {.template_id = template_at(13), .clipboard_block = 100}),
-        numbered<"void UARTn_ReceiverWakeUpCmd(FunctionalState NewState);">, param1_new_state, on_off(off), no_return);
+        entry("启用或关闭接收唤醒(UARTn_CR2_RWU)", "UARTn_ReceiverWakeUpCmd", place(13)),
+        "void UARTn_ReceiverWakeUpCmd(FunctionalState NewState);", param1_new_state, on_off(off));
 
-    static constexpr auto receive_data8 = value_read(
-        entry("接收一个8位的数据", numbered<"UARTn_ReceiveData8">, {.template_id = template_at(14), .clipboard_block = 100}),
-        numbered<"u8 UARTn_ReceiveData8(void);">, "返回值：8位无符号值", "u8 u8_data");
+    static constexpr auto receive_data8 = value_read(entry("接收一个8位的数据", "UARTn_ReceiveData8", place(14)),
+        "u8 UARTn_ReceiveData8(void);", "返回值：8位无符号值", "u8 u8_data");
 
-    static constexpr auto receive_data9 = value_read(
-        entry("接收一个9位的数据", numbered<"UARTn_ReceiveData9">, {.template_id = template_at(15), .clipboard_block = 100}),
-        numbered<"u16 UARTn_ReceiveData9(void);">, "返回值：16位无符号值", "u16 u16_data");
+    static constexpr auto receive_data9 = value_read(entry("接收一个9位的数据", "UARTn_ReceiveData9", place(15)),
+        "u16 UARTn_ReceiveData9(void);", "返回值：16位无符号值", "u16 u16_data");
 
-    static constexpr auto send_data8 = field_call(
-        entry("发送一个8位的数据", numbered<"UARTn_SendData8">, {.template_id = template_at(16), .clipboard_block = 300}),
-        numbered<"void UARTn_SendData8(u8 Data);">, "参数1:8位数据", text_field(1005, "0x00"), no_return);
+    static constexpr auto send_data8 = field_call(entry("发送一个8位的数据", "UARTn_SendData8", place(16, 300)),
+        "void UARTn_SendData8(u8 Data);", "参数1:8位数据", text_field(1005, "0x00"));
 
-    static constexpr auto send_data9 = field_call(
-        entry("发送一个9位的数据", numbered<"UARTn_SendData9">, {.template_id = template_at(17), .clipboard_block = 300}),
-        numbered<"void UARTn_SendData9(u16 Data);">, "参数1:9位数据", text_field(1005, "0x0000"), no_return);
+    static constexpr auto send_data9 = field_call(entry("发送一个9位的数据", "UARTn_SendData9", place(17, 300)),
+        "void UARTn_SendData9(u16 Data);", "参数1:9位数据", text_field(1005, "0x0000"));
 
-    static constexpr auto send_break = bare_call(
-        entry(numbered<"发送断开帧(UARTn_CR2_SBK)">, numbered<"UARTn_SendBreak">, {.template_id = template_at(18), .clipboard_block = 100}),
-        numbered<"void UARTn_SendBreak(void);">, no_return);
+    static constexpr auto send_break = bare_call(entry("发送断开帧(UARTn_CR2_SBK)", "UARTn_SendBreak", place(18)),
+        "void UARTn_SendBreak(void);");
 
     static constexpr auto set_address = field_call(
-        entry(numbered<"设置UARTn的节点的地址(UARTn_CR4_ADD)">, numbered<"UARTn_SetAddress">, {.template_id = template_at(19), .clipboard_block = 300}),
-        numbered<"void UARTn_SetAddress(u8 UARTn_Address);">, "参数1:8位地址值", text_field(1005, "0x00"), no_return);
+        entry("设置UARTn的节点的地址(UARTn_CR4_ADD)", "UARTn_SetAddress", place(19, 300)),
+        "void UARTn_SetAddress(u8 UARTn_Address);", "参数1:8位地址值", text_field(1005, "0x00"));
 
     static constexpr auto set_guard_time = field_call(
-        entry(numbered<"设置UARTn的保护时间(UARTn_GTR)">, numbered<"UARTn_SetGuardTime">, {.template_id = template_at(20), .clipboard_block = 300}),
-        numbered<"void UARTn_SetGuardTime(u8 UARTn_GuardTime);">, "参数1:8位数据", text_field(1005, "0x00"), no_return);
+        entry("设置UARTn的保护时间(UARTn_GTR)", "UARTn_SetGuardTime", place(20, 300)),
+        "void UARTn_SetGuardTime(u8 UARTn_GuardTime);", "参数1:8位数据", text_field(1005, "0x00"));
 
     static constexpr auto set_prescaler = field_call(
-        entry(numbered<"设置分频值(UARTn_PSCR)">, numbered<"UARTn_SetPrescaler">, {.template_id = template_at(21), .clipboard_block = 300}),
-        numbered<"void UARTn_SetPrescaler(u8 UARTn_Prescaler);">, "参数1:8位数据", text_field(1005, "0x00"), no_return);
+        entry("设置分频值(UARTn_PSCR)", "UARTn_SetPrescaler", place(21, 300)),
+        "void UARTn_SetPrescaler(u8 UARTn_Prescaler);", "参数1:8位数据", text_field(1005, "0x00"));
 
     static constexpr auto get_flag_status = status_query(
-        entry("获得指定标志位置位状态", numbered<"UARTn_GetFlagStatus">, {.template_id = template_at(22), .clipboard_block = 200}),
-        numbered<"FlagStatus UARTn_GetFlagStatus(UARTn_Flag_TypeDef UARTn_FLAG);">, "1:标志", choice(1004, flag_list),
+        entry("获得指定标志位置位状态", "UARTn_GetFlagStatus", place(22, 200)),
+        "FlagStatus UARTn_GetFlagStatus(UARTn_Flag_TypeDef UARTn_FLAG);", "1:标志", flag_list,
         set_status_return, "FlagStatus fs", "//fs=RESET or SET");
 
-    static constexpr auto clear_flag = choice_call(
-        entry("清除指定标志位", numbered<"UARTn_ClearFlag">, {.template_id = template_at(23), .clipboard_block = 200}),
-        numbered<"void UARTn_ClearFlag(UARTn_Flag_TypeDef UARTn_FLAG);">, "1:标志",
-        choice(1004, clearable_flag_list, combinable), no_return);
+    static constexpr auto clear_flag = choice_call(entry("清除指定标志位", "UARTn_ClearFlag", place(23, 200)),
+        "void UARTn_ClearFlag(UARTn_Flag_TypeDef UARTn_FLAG);", "1:标志",
+        choice(1004, clearable_flag_list, combinable));
 
     // The function returns the interrupt's ITStatus, and the return line says so.
-    static constexpr auto get_it_status = status_query(
-        entry("获得指定中断触发状态", numbered<"UARTn_GetITStatus">, {.template_id = template_at(24), .clipboard_block = 100}),
-        numbered<"ITStatus UARTn_GetITStatus(UARTn_IT_TypeDef UARTn_IT);">, "1:中断",
-        choice(1004, interrupt_state_list), interrupt_status_return, "ITStatus its", "//its=RESET or SET");
+    static constexpr auto get_it_status = status_query(entry("获得指定中断触发状态", "UARTn_GetITStatus", place(24)),
+        "ITStatus UARTn_GetITStatus(UARTn_IT_TypeDef UARTn_IT);", "1:中断", interrupt_state_list,
+        interrupt_status_return, "ITStatus its", "//its=RESET or SET");
 
     static constexpr auto clear_it_pending_bit = choice_call(
-        entry("清除指定的中断标志", numbered<"UARTn_ClearITPendingBit">, {.template_id = template_at(25), .clipboard_block = 100}),
-        numbered<"void UARTn_ClearITPendingBit(UARTn_IT_TypeDef UARTn_IT);">, "1:中断",
-        choice(1004, pending_interrupt_list), no_return);
+        entry("清除指定的中断标志", "UARTn_ClearITPendingBit", place(25)),
+        "void UARTn_ClearITPendingBit(UARTn_IT_TypeDef UARTn_IT);", "1:中断", pending_interrupt_list);
 
     // UART2 and UART3 only.
     static constexpr Record lin_config[] = {
-        entry("配置LIN", numbered<"UARTn_LINConfig">, {.template_id = template_at(26), .clipboard_block = 100}),
-            prototype(numbered<"void UARTn_LINConfig(...);">),
+        entry("配置LIN", "UARTn_LINConfig", place(26)),
+            prototype("void UARTn_LINConfig(...);"),
             description(),
             group("参数1:LIN模式"), choice(1004, lin_mode_list),
             group("参数2:自动同步"), choice(1005, lin_auto_sync_list),

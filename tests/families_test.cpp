@@ -6,6 +6,7 @@
 #include "catalogue/gbk.h"
 #include "catalogue/panel_state.h"
 #include "catalogue/panel_view.h"
+#include "modules/module_text.h"
 
 namespace tavrelo {
 namespace {
@@ -89,13 +90,18 @@ constexpr auto family_records = module_table(
                "参数1: 计数值", text_field(1005, "0x0000"), "返回值：无"),
     status_query(entry("状态", "FAM_GetFlagStatus", {.clipboard_block = 100}),
                  "FlagStatus FAM_GetFlagStatus(FAM_Mode_TypeDef Flag);", "参数1: 标志", choice(1004, mode_list),
-                 "返回值：状态", "FlagStatus fs"));
+                 "返回值：状态", "FlagStatus fs"),
+    choice_call(entry("列表", "FAM_Select", clipboard(49)), "void FAM_Select(FAM_Mode_TypeDef Mode);", "参数1: 模式",
+                mode_list),
+    two_control_call(entry("两组", "FAM_ITConfig"), "void FAM_ITConfig(FAM_Mode_TypeDef Mode, FunctionalState NewState);",
+                     "参数1: 模式", choice(1005, mode_list), "参数2: 新的状态", on_off(off), "返回值：状态", "配置"));
 const Module families{"族", "FAM", family_records};
 
 TEST(Families, EachFamilyWritesItsShape) {
     using R = PanelPiece::Role;
     const std::vector<R> no_parameter{R::prototype, R::description, R::params_line, R::returns};
     const std::vector<R> one_group{R::prototype, R::description, R::group, R::returns};
+    const std::vector<R> two_groups{R::prototype, R::description, R::group, R::group, R::returns};
     const struct {
         const char* description;
         std::vector<R> roles;
@@ -107,6 +113,8 @@ TEST(Families, EachFamilyWritesItsShape) {
         {"设置模式", one_group, "FAM_SetMode(DEMO_MODE_A);\r\n"},
         {"计数", one_group, "FAM_SetCounter(0x0000);\r\n"},
         {"状态", one_group, "FlagStatus fs;\r\nfs = FAM_GetFlagStatus(DEMO_MODE_A);\r\n"},
+        {"列表", one_group, "FAM_Select(DEMO_MODE_A);\r\n"},
+        {"配置", two_groups, "FAM_ITConfig(DEMO_MODE_A, DISABLE);\r\n"},
     };
     ASSERT_EQ(families.size(), static_cast<int>(std::size(cases)));
     for (const Entry& entry : families) {
@@ -119,6 +127,59 @@ TEST(Families, EachFamilyWritesItsShape) {
         EXPECT_EQ(view.description, c.description);
         EXPECT_EQ(build_snippet(entry, PanelState(entry)), c.snippet);
     }
+}
+
+// What a family takes unless told: the return line of a function without
+// one, box 1004 for a bare list, and the usual clipboard block.
+TEST(Families, DefaultsWhereNotGiven) {
+    const Entry select = *families.entry(7);
+    EXPECT_EQ(select.returns(), "返回值：无");
+    ASSERT_NE(select.control(1004), nullptr);
+    EXPECT_EQ(select.control(1004)->number[1], static_cast<int>(Picks::one));
+    EXPECT_EQ(select.clipboard_block(), 49);
+    EXPECT_EQ(families.entry(8)->clipboard_block(), usual_clipboard_block);
+    EXPECT_EQ(families.entry(8)->returns(), "返回值：状态");
+    EXPECT_EQ(families.entry(8)->control(1005)->list, &mode_list);
+}
+
+// A module numbering its templates in tree order names only the numbers that
+// break the sequence; a shared entry takes its number where it is listed.
+constexpr auto shared_deinit = bare_call(entry("复位", "SEQ_DeInit"), "void SEQ_DeInit(void);");
+constexpr auto sequence_records = module_table(
+    shared_deinit, with_template(7, shared_deinit),
+    bare_call(entry("三", "SEQ_Three", {.template_id = 30}), "void SEQ_Three(void);"),
+    bare_call(entry("四", "SEQ_Four"), "void SEQ_Four(void);"));
+const Module sequence{.label = "序", .name = "SEQ", .records = sequence_records, .first_template = 100};
+
+TEST(Families, TemplateNumbersFollowTheSequenceUnlessGiven) {
+    std::vector<int> numbers;
+    for (const Entry& entry : sequence) numbers.push_back(entry.template_id());
+    EXPECT_EQ(numbers, (std::vector<int>{100, 7, 30, 103}));
+    EXPECT_EQ(shared_deinit[0].number[0], no_template) << "the shared declaration itself is unchanged";
+}
+
+// Sister modules share entries written with placeholders, spelled for the
+// module (and channel) that lists them.
+struct SharedDemo {
+    static constexpr auto compare = field_call(entry("设置DEMOn比较#的值(DEMOn->CCR#)", "DEMOn_SetCompare#"),
+                                               "void DEMOn_SetCompare#(u16 Compare#);", "参数1: 数值",
+                                               text_field(1005, "0x0000"));
+};
+template <char unit, char channel = '\0'>
+constexpr auto spelled_demo = modules::Spelled<SharedDemo::compare, unit, channel, "DEMOn", "演示n">::records;
+
+TEST(Families, SharedEntriesAreSpelledForTheModuleThatListsThem) {
+    const auto& two = spelled_demo<'2', '3'>;
+    EXPECT_STREQ(two[0].text[0], "设置DEMO2比较3的值(DEMO2->CCR3)");
+    EXPECT_STREQ(two[0].text[1], "DEMO2_SetCompare3");
+    EXPECT_STREQ(two[1].text[0], "void DEMO2_SetCompare3(u16 Compare3);");
+    EXPECT_STREQ((spelled_demo<'5', '1'>[0].text[1]), "DEMO5_SetCompare1");
+    EXPECT_STREQ((spelled_demo<'5'>[0].text[1]), "DEMO5_SetCompare#") << "no channel given: \"#\" stays";
+    // Texts without a placeholder are not copied; the shared records are untouched.
+    EXPECT_EQ(two[3].text[0], SharedDemo::compare[3].text[0]);
+    EXPECT_EQ(two[4].text[1], SharedDemo::compare[4].text[1]);
+    EXPECT_STREQ(SharedDemo::compare[0].text[1], "DEMOn_SetCompare#");
+    EXPECT_EQ(two[4].number[0], 1005);
 }
 
 // A front end reports what its controls hold, which may be nonsense.
