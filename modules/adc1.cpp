@@ -89,19 +89,18 @@ constexpr Record init[] = {
         call(),
 };
 
-constexpr auto scan_mode_cmd = switch_call(entry("启用或关闭扫描模式", "ADC1_ScanModeCmd", {.template_id = 142}),
+constexpr auto scan_mode_cmd = switch_call(entry("启用或关闭扫描模式", "ADC1_ScanModeCmd"),
     "void ADC1_ScanModeCmd(FunctionalState NewState);", param1_new_state, on_off(off), no_return,
     "启用或关闭ADC1的扫描模式");
 
-constexpr auto data_buffer_cmd = switch_call(
-    entry("启用或关闭数据缓冲寄存器", "ADC1_DataBufferCmd", {.template_id = 143}),
+constexpr auto data_buffer_cmd = switch_call(entry("启用或关闭数据缓冲寄存器", "ADC1_DataBufferCmd"),
     "void ADC1_DataBufferCmd(FunctionalState NewState);", param1_new_state, on_off(off), no_return,
     "启用或关闭ADC1的数据缓冲寄存器\n"
     "启用时，换结果存在ADC_DBxRH 和 ADC_DBxRL寄存器中，\n"
     "而不是在ADC_DRH和器中。");
 
 // The one ADC1 switch that opens on.
-constexpr auto it_config = two_control_call(entry("中断配置", "ADC1_ITConfig", {.template_id = 144}),
+constexpr auto it_config = two_control_call(entry("中断配置", "ADC1_ITConfig"),
     "void ADC1_ITConfig(\n"
     "     ADC1_IT_TypeDef ADC1_IT,\n"
     "     FunctionalState NewState);", "参数1: 中断类型", choice(1004, interrupt_source_list), param2_new_state,
@@ -112,7 +111,7 @@ constexpr auto prescaler_config = choice_call(
     "void ADC1_PrescalerConfig(\n     ADC1_PresSel_TypeDef ADC1_Prescaler);", "参数1: 时钟分频器", prescaler_list);
 
 constexpr Record conversion_config[] = {
-    entry("配置指定通道的转换功能", "ADC1_ConversionConfig", {.template_id = 147, .clipboard_block = 300}),
+    entry("配置指定通道的转换功能", "ADC1_ConversionConfig", clipboard(300)),
         prototype("void ADC1_ConversionConfig(\n"
                   "     ADC1_ConvMode_TypeDef ADC1_ConversionMode,\n"
                   "     ADC1_Channel_TypeDef ADC1_Channel,\n"
@@ -125,29 +124,25 @@ constexpr Record conversion_config[] = {
         call(),
 };
 
-constexpr auto awd_channel_config = two_control_call(
-    entry("启用或关闭指定通道的模拟看门狗", "ADC1_AWDChannelConfig", {.template_id = 149}),
+constexpr auto awd_channel_config = two_control_call(entry("启用或关闭指定通道的模拟看门狗", "ADC1_AWDChannelConfig"),
     "void ADC1_AWDChannelConfig(\n"
     "     ADC1_Channel_TypeDef Channel,\n"
     "     FunctionalState NewState);", "参数1: 通道", choice(1004, channel_list), param2_new_state, on_off(off));
 
-constexpr auto get_conversion_value = value_read(
-    entry("获得转换数值", "ADC1_GetConversionValue", {.template_id = 151}), "u16 ADC1_GetConversionValue(void);",
-    "返回值：16位转换数值", "u16 u16_adc1_value");
+constexpr auto get_conversion_value = value_read(entry("获得转换数值", "ADC1_GetConversionValue"),
+    "u16 ADC1_GetConversionValue(void);", "返回值：16位转换数值", "u16 u16_adc1_value");
 
 // The threshold fields open on the name of a variable for the user to
 // define; a value may be typed instead.
-constexpr auto set_high_threshold = field_call(
-    entry("设置模拟看门狗上限电压", "ADC1_SetHighThreshold", {.template_id = 152}),
+constexpr auto set_high_threshold = field_call(entry("设置模拟看门狗上限电压", "ADC1_SetHighThreshold"),
     "void ADC1_SetHighThreshold(u16 Threshold);", "参数：16位上限电压值", text_field(1004, "u16_value"));
 
-constexpr auto set_low_threshold = field_call(
-    entry("设置模拟看门狗下限电压", "ADC1_SetLowThreshold", {.template_id = 153}),
+constexpr auto set_low_threshold = field_call(entry("设置模拟看门狗下限电压", "ADC1_SetLowThreshold"),
     "void ADC1_SetLowThreshold(u16 Threshold);", "参数：16位下限电压值", text_field(1004, "u16_value"));
 
-constexpr auto get_buffer_value = status_query(
-    entry("读取缓冲寄存器数据", "ADC1_GetBufferValue", {.template_id = 154}), "u16 ADC1_GetBufferValue(u8 Buffer);",
-    "参数1: 缓冲寄存器", buffer_list, "返回值：16位转换数值", "u16 u16_adc1_value", "", "读取缓冲寄存器数据(转换完成才能读)");
+constexpr auto get_buffer_value = status_query(entry("读取缓冲寄存器数据", "ADC1_GetBufferValue"),
+    "u16 ADC1_GetBufferValue(u8 Buffer);", "参数1: 缓冲寄存器", buffer_list, "返回值：16位转换数值", "u16 u16_adc1_value", "",
+    "读取缓冲寄存器数据(转换完成才能读)");
 
 constexpr Record get_awd_channel_status[] = {
     entry("获得指定通道的模拟看门狗的标志状态", "ADC1_GetAWDChannelStatus", {.template_id = 155, .clipboard_block = 150}),
@@ -171,8 +166,7 @@ constexpr Record get_flag_status[] = {
         assigned_call("FlagStatus flag_status", adc_flag_test),
 };
 
-constexpr auto clear_flag = choice_call(
-    entry("清除指定的标志", "ADC1_ClearFlag", {.template_id = 157, .clipboard_block = 150}),
+constexpr auto clear_flag = choice_call(entry("清除指定的标志", "ADC1_ClearFlag", clipboard(150)),
     "void ADC1_ClearFlag(ADC1_Flag_TypeDef Flag);", "参数1: 标志", flag_list);
 
 // The library returns ITStatus; the snippet declares a FlagStatus all the same.
@@ -188,7 +182,7 @@ constexpr Record get_it_status[] = {
 };
 
 constexpr auto clear_it_pending_bit = choice_call(
-    entry("清除指定的中断标志", "ADC1_ClearITPendingBit", {.template_id = 159, .clipboard_block = 150}),
+    entry("清除指定的中断标志", "ADC1_ClearITPendingBit", clipboard(150)),
     "void ADC1_ClearITPendingBit(ADC1_IT_TypeDef ITPendingBit);", "参数1: 中断类型", interrupt_status_list);
 
 // ---- the entries, in tree order ---------------------------------------------

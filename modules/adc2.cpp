@@ -67,15 +67,14 @@ constexpr Record init[] = {
 };
 
 // Only the end-of-conversion interrupt, so no source to choose; opens on.
-constexpr auto it_config = switch_call(entry("中断配置", "ADC2_ITConfig", {.template_id = 163}),
+constexpr auto it_config = switch_call(entry("中断配置", "ADC2_ITConfig"),
     "void ADC2_ITConfig(FunctionalState NewState);", param1_new_state, on_off(on), no_return, "ADC2中断配置");
 
-constexpr auto prescaler_config = choice_call(
-    entry("配置ADC2的预分频器分频因子", "ADC2_PrescalerConfig", {.template_id = 164}),
+constexpr auto prescaler_config = choice_call(entry("配置ADC2的预分频器分频因子", "ADC2_PrescalerConfig"),
     "void ADC2_PrescalerConfig(ADC2_PresSel_TypeDef ADC2_Prescaler);", "参数1: 时钟分频器", prescaler_list);
 
 constexpr Record conversion_config[] = {
-    entry("配置指定通道的转换功能", "ADC2_ConversionConfig", {.template_id = 166, .clipboard_block = 300}),
+    entry("配置指定通道的转换功能", "ADC2_ConversionConfig", clipboard(300)),
         prototype("void ADC2_ConversionConfig(ADC2_ConvMode_TypeDef ADC2_ConversionMode,\n"
                   "     ADC2_Channel_TypeDef ADC2_Channel,\n"
                   "     ADC2_Align_TypeDef ADC2_Align);"),
@@ -88,9 +87,8 @@ constexpr Record conversion_config[] = {
 };
 
 // Upper-case ADC2 in the variable, unlike ADC1's u16_adc1_value.
-constexpr auto get_conversion_value = value_read(
-    entry("获得转换数值", "ADC2_GetConversionValue", {.template_id = 169}), "u16 ADC2_GetConversionValue(void);",
-    "返回值：16位转换数值", "u16 u16_ADC2_value");
+constexpr auto get_conversion_value = value_read(entry("获得转换数值", "ADC2_GetConversionValue"),
+    "u16 ADC2_GetConversionValue(void);", "返回值：16位转换数值", "u16 u16_ADC2_value");
 
 // The four end-of-conversion entries: ADC1's pieces with no argument,
 // and ADC1's reservation. Their panels have no control, yet each runs an

@@ -210,7 +210,7 @@ using tim = TimerEntries<Tim1>;
 
 // One long line; the panel's two-line static wraps it.
 constexpr Record time_base_init[] = {
-    entry("初始化TIM1时基单元", "TIM1_TimeBaseInit", {.template_id = 290, .clipboard_block = 300}),
+    entry("初始化TIM1时基单元", "TIM1_TimeBaseInit", clipboard(300)),
         prototype("void TIM1_TimeBaseInit(u16 TIM1_Prescaler, TIM1_CounterMode_TypeDef TIM1_CounterMode, "
                   "u16 TIM1_Period, u8 TIM1_RepetitionCounter);"),
         description(),
@@ -288,7 +288,7 @@ constexpr Record oc4_init[] = {
 };
 
 constexpr Record bdtr_config[] = {
-    entry("配置刹车功能和死区时间", "TIM1_BDTRConfig", {.template_id = 295, .clipboard_block = 300}),
+    entry("配置刹车功能和死区时间", "TIM1_BDTRConfig", clipboard(300)),
         prototype("void TIM1_BDTRConfig(.....);"),
         description(),
         group("1:OSSIS空闲模式下\"关闭状态\""), choice(1004, Tim1::off_state_list),
@@ -301,12 +301,12 @@ constexpr Record bdtr_config[] = {
         call(),
 };
 
-constexpr auto ctrl_pwm_outputs = switch_call(entry("允许或禁止主输出", "TIM1_CtrlPWMOutputs", {.template_id = 299}),
+constexpr auto ctrl_pwm_outputs = switch_call(entry("允许或禁止主输出", "TIM1_CtrlPWMOutputs"),
     "void TIM1_CtrlPWMOutputs(FunctionalState Newstate);", param1_state, on_off(off, "允许", "禁止"),
     no_return_ascii);
 
 constexpr Record etr_clock_mode1_config[] = {
-    entry("配置TIM1外部时钟模式1", "TIM1_ETRClockMode1Config", {.template_id = 302, .clipboard_block = 300}),
+    entry("配置TIM1外部时钟模式1", "TIM1_ETRClockMode1Config", clipboard(300)),
         prototype("void TIM1_ETRClockMode1Config(.....);"),
         description(),
         group("1:外部触发预分频器"), choice(1004, Tim1::external_trigger_prescaler_list),
@@ -317,7 +317,7 @@ constexpr Record etr_clock_mode1_config[] = {
 };
 
 constexpr Record etr_clock_mode2_config[] = {
-    entry("配置TIM1外部时钟模式2", "TIM1_ETRClockMode2Config", {.template_id = 303, .clipboard_block = 300}),
+    entry("配置TIM1外部时钟模式2", "TIM1_ETRClockMode2Config", clipboard(300)),
         prototype("void TIM1_ETRClockMode2Config(.....);"),
         description(),
         group("1:外部触发预分频器"), choice(1004, Tim1::external_trigger_prescaler_list),
@@ -328,7 +328,7 @@ constexpr Record etr_clock_mode2_config[] = {
 };
 
 constexpr Record etr_config[] = {
-    entry("配置TIM1外部触发", "TIM1_ETRConfig", {.template_id = 304, .clipboard_block = 300}),
+    entry("配置TIM1外部触发", "TIM1_ETRConfig", clipboard(300)),
         prototype("void TIM1_ETRConfig(.....);"),
         description(),
         group("1:外部触发预分频器"), choice(1004, Tim1::external_trigger_prescaler_list),
@@ -339,7 +339,7 @@ constexpr Record etr_config[] = {
 };
 
 constexpr Record tix_external_clock_config[] = {
-    entry("配置外部时钟触发", "TIM1_TIxExternalClockConfig", {.template_id = 305, .clipboard_block = 300}),
+    entry("配置外部时钟触发", "TIM1_TIxExternalClockConfig", clipboard(300)),
         prototype("void TIM1_TIxExternalClockConfig(.....);"),
         description(),
         group("1:触发源"), choice(1004, Tim1::external_clock_source_list),
@@ -354,13 +354,13 @@ constexpr auto select_hall_sensor = switch_call(entry("TI1选择(TIM1_CR2_TI1S)"
     on_off(off, "CC1、CC2和CC3管脚经异或后连到TI1", "CC1输入管脚连到TI1(数字滤波器的输入)"), no_return_ascii);
 
 constexpr auto prescaler_config = two_control_call(
-    entry("设置TIM1预分频值", "TIM1_PrescalerConfig", {.template_id = 315, .clipboard_block = 300}),
+    entry("设置TIM1预分频值", "TIM1_PrescalerConfig", clipboard(300)),
     "void TIM1_PrescalerConfig(\n     u16 Prescaler, TIM1_PSCReloadMode_TypeDef TIM1_PSCReloadMode);",
     "参数1:预分频值(TIM1->PSCR)", text_field(1005, "0x0000"), "参数2:产生更新事件(TIM1_EGR_UG)",
     choice(1004, Tim1::prescaler_reload_list));
 
 constexpr auto counter_mode_config = choice_call(
-    entry("设置TIM1计数模式", "TIM1_CounterModeConfig", {.template_id = 316, .clipboard_block = 300}),
+    entry("设置TIM1计数模式", "TIM1_CounterModeConfig", clipboard(300)),
     "void TIM1_CounterModeConfig(\n     TIM1_CounterMode_TypeDef TIM1_CounterMode);", "参数1: 模式",
     Tim1::counter_mode_config_list, no_return_ascii);
 
@@ -391,7 +391,7 @@ constexpr auto ccxn_cmd = two_control_call(entry("输入捕获/比较互补输�
     "void TIM1_CCxNCmd(TIM1_Channel_TypeDef TIM1_Channel,\n                  FunctionalState Newstate);",
     "参数1: 通道", choice(1004, Tim1::channel_list), "参数2: 状态", on_off(on, "使能", "禁止"));
 
-constexpr auto get_prescaler = value_read(entry("获取TIM1预分频值", "TIM1_GetPrescaler", {.template_id = 358}),
+constexpr auto get_prescaler = value_read(entry("获取TIM1预分频值", "TIM1_GetPrescaler"),
     "u16 TIM1_GetPrescaler(void);", u16_return, "u16 u16_value");
 
 // Only TIM1 has the fast output compare, on each of its four channels.

@@ -17,7 +17,7 @@ using tim = TimerEntries<lists>;
 // ---- TIM2's own entries -----------------------------------------------------
 
 constexpr Record oc3_init[] = {
-    entry("初始化输出比较通道3", "TIM2_OC3Init", {.template_id = 368, .clipboard_block = 300}),
+    entry("初始化输出比较通道3", "TIM2_OC3Init", clipboard(300)),
         prototype("void TIM2_OC3Init(...);"),
         description("初始化通道3"),
         group("参数1:输出比较模式"), choice(1004, lists::output_compare_mode_list),

@@ -45,8 +45,7 @@ using tim = TimerEntries<Tim6>;
 
 // ---- TIM6's own entries -----------------------------------------------------
 
-constexpr auto select_input_trigger = choice_call(
-    entry("选择输入触发源", "TIM6_SelectInputTrigger", {.template_id = 582, .clipboard_block = 300}),
+constexpr auto select_input_trigger = choice_call(entry("选择输入触发源", "TIM6_SelectInputTrigger", clipboard(300)),
     "void TIM6_SelectInputTrigger(\n     TIM6_TS_TypeDef TIM6_InputTriggerSource);", "1:触发源",
     input_trigger_list);
 
