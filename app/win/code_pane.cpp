@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/win/notice.h"
 #include "app/win/text.h"
 #include "catalogue/gbk.h"
 
@@ -51,8 +50,24 @@ bool open_clipboard(HWND owner) {
     }
 }
 
-// Puts the text on the clipboard in both formats; true only when both are
-// there. Whatever the clipboard did not take is freed.
+// A multi-line edit inside a dialog closes the dialog on Escape (it posts
+// WM_CLOSE to its parent) and types Tab as a character. The pane declines
+// both keys instead: the dialog manager turns Escape into command 2, which
+// does nothing, and Tab (Shift+Tab) into a move to the next (previous) control.
+LRESULT CALLBACK pane_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR, DWORD_PTR) {
+    LRESULT code = DefSubclassProc(pane, message, wparam, lparam);
+    if (message == WM_GETDLGCODE && lparam != 0) {
+        const MSG* msg = reinterpret_cast<const MSG*>(lparam);
+        const bool key = msg->message == WM_KEYDOWN || msg->message == WM_CHAR;
+        if (key && (msg->wParam == VK_ESCAPE || msg->wParam == VK_TAB))
+            code &= ~(DLGC_WANTALLKEYS | DLGC_WANTTAB);
+    }
+    return code;
+}
+
+}  // namespace
+
+// True only when both formats are there. Whatever the clipboard did not take is freed.
 bool put_on_clipboard(HWND owner, std::wstring_view text, std::string_view gbk, std::size_t gbk_block) {
     HGLOBAL unicode = make_block(text.data(), text.size() * sizeof(wchar_t), (text.size() + 1) * sizeof(wchar_t));
     HGLOBAL ansi = make_block(gbk.data(), gbk.size(), std::max(gbk_block, gbk.size() + 1));
@@ -70,60 +85,20 @@ bool put_on_clipboard(HWND owner, std::wstring_view text, std::string_view gbk, 
     return emptied && has_unicode && has_ansi;
 }
 
-// A multi-line edit inside a dialog closes the dialog on Escape (it posts
-// WM_CLOSE to its parent) and types Tab as a character. The pane declines
-// both keys instead: the dialog manager turns Escape into command 2, which
-// does nothing, and Tab (Shift+Tab) into a move to the next (previous) control.
-LRESULT CALLBACK pane_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR, DWORD_PTR) {
-    LRESULT code = DefSubclassProc(pane, message, wparam, lparam);
-    if (message == WM_GETDLGCODE && lparam != 0) {
-        const MSG* msg = reinterpret_cast<const MSG*>(lparam);
-        const bool key = msg->message == WM_KEYDOWN || msg->message == WM_CHAR;
-        if (key && (msg->wParam == VK_ESCAPE || msg->wParam == VK_TAB))
-            code &= ~(DLGC_WANTALLKEYS | DLGC_WANTTAB);
-    }
-    return code;
-}
-
-void replace_selection(HWND code_pane, const wchar_t* text, BOOL can_undo = FALSE) {
-    SendMessageW(code_pane, EM_REPLACESEL, can_undo, reinterpret_cast<LPARAM>(text));
-}
-
-}  // namespace
-
 std::wstring window_text(HWND window) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
     return text;
 }
 
-bool deliver_snippet(HWND panel, HWND code_pane, std::wstring_view snippet, std::string_view gbk,
-                     std::size_t gbk_block) {
-    const bool copied = put_on_clipboard(panel, snippet, gbk, gbk_block);
-    // The pane gets the snippet either way: nothing the user made is lost.
-    const int end = GetWindowTextLengthW(code_pane);
-    SendMessageW(code_pane, EM_SETSEL, end, end);
-    replace_selection(code_pane, std::wstring(snippet).c_str());
-    if (!copied) notify(panel, snippet_not_copied);
-    return copied;
-}
-
-CopyAll copy_all(HWND main_window, HWND code_pane) {
-    // The whole pane, however long: no fixed buffer cuts it.
-    const std::wstring text = window_text(code_pane);
-    // A second Copy-all must not put an empty text over the first one's, nor
-    // end the pane's Undo of it.
-    if (text.empty()) return CopyAll::empty;
-    const std::string gbk = to_gbk(narrow(text));
-    // The CF_TEXT block is the text's length plus 3 bytes, the size Copy-all
-    // has always given it, so the block other programs read keeps its size.
-    if (!put_on_clipboard(main_window, text, gbk, gbk.size() + 3)) {
-        notify(main_window, pane_not_copied);  // the pane keeps its text
-        return CopyAll::busy;
+std::string with_crlf(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
+        out += text[i];
     }
-    SendMessageW(code_pane, EM_SETSEL, 0, -1);
-    replace_selection(code_pane, L"", TRUE);  // the pane's own Undo puts it back
-    return CopyAll::copied;
+    return out;
 }
 
 void prepare_pane(HWND code_pane) {

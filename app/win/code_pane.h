@@ -1,5 +1,6 @@
-// The clipboard and the code pane: snippet delivery (a panel's Copy) and
-// Copy-all (the main window's Copy and Return).
+// The clipboard and the code pane's edit control. What the pane holds and
+// its history are the session's (catalogue/session.h); this file puts text
+// on the clipboard and prepares the control.
 #pragma once
 
 #include <windows.h>
@@ -14,23 +15,14 @@ namespace tavrelo::win {
 inline constexpr wchar_t snippet_not_copied[] = L"剪贴板被其他程序占用，代码已加入代码框，但未复制。";
 inline constexpr wchar_t pane_not_copied[] = L"剪贴板被其他程序占用，代码未复制。";
 
-// Puts one snippet on the clipboard, owned by `panel`, then appends it at the
-// very end of the code pane, whatever the caret or selection. `gbk` is the
-// snippet in code page 936; `gbk_block` is the CF_TEXT block's size in bytes,
-// never less than the text and its NUL. When the clipboard stays busy the
-// snippet still reaches the pane, and the user is told; returns false then.
-bool deliver_snippet(HWND panel, HWND code_pane, std::wstring_view snippet, std::string_view gbk,
-                     std::size_t gbk_block);
+// Puts the text on the clipboard in both formats, owned by `owner`: UTF-16
+// and, in code page 936, `gbk` in a CF_TEXT block of `gbk_block` bytes
+// (never less than the text and its NUL). Another program holding the
+// clipboard is waited for a moment; false when it stays busy.
+bool put_on_clipboard(HWND owner, std::wstring_view text, std::string_view gbk, std::size_t gbk_block);
 
-enum class CopyAll {
-    copied,  // on the clipboard, the pane emptied
-    empty,   // an empty pane: nothing changed, the clipboard keeps what it had
-    busy,    // the clipboard stayed busy: the pane keeps its text, and the user was told
-};
-
-// Puts the code pane's whole text on the clipboard, owned by `main_window`,
-// then empties the pane.
-CopyAll copy_all(HWND main_window, HWND code_pane);
+// The session's pane text ("\n" line ends) as the edit control holds it (CR LF).
+std::string with_crlf(std::string_view text);
 
 // Lets the pane hold any amount of text, so that no delivered snippet is
 // dropped, and keeps Escape in the pane from closing the main window.

@@ -3,6 +3,7 @@
 #include <commdlg.h>
 
 #include <algorithm>
+#include <charconv>
 #include <utility>
 
 #include "app/win/accessible.h"
@@ -13,9 +14,12 @@
 #include "app/win/text.h"
 #include "catalogue/device.h"
 #include "catalogue/edition.h"
+#include "catalogue/gbk.h"
+#include "catalogue/keys.h"
 #include "catalogue/main_window.h"
 #include "catalogue/search_results.h"
 #include "catalogue/session.h"
+#include "catalogue/snippet.h"
 #include "resources/resource.h"
 
 namespace tavrelo::win {
@@ -28,7 +32,6 @@ constexpr UINT pane_save_delay_ms = 2000;
 constexpr UINT WM_APP_NOTICE = WM_APP + 1;      // tell the user what start-up found
 constexpr UINT WM_APP_SHOW_FOCUS = WM_APP + 2;  // a key was handled: bring the focused control into view
 
-constexpr wchar_t ctrl_z = 0x1A;  // the character Ctrl+Z types
 constexpr UINT em_setcuebanner = 0x1501;  // ECM_FIRST + 1: the grey hint of an empty field
 
 // The main window's shortcuts are seen in the dialog loop's message filter,
@@ -40,6 +43,16 @@ HHOOK shortcut_hook = nullptr;
 AppState* state_of(HWND window) {
     return reinterpret_cast<AppState*>(GetWindowLongPtrW(window, DWLP_USER));
 }
+
+// Defined further down, beside their neighbours.
+void run_copy_all(AppState& state);
+void undo(AppState& state);
+void redo(AppState& state);
+void save_code(AppState& state);
+bool is_push_button(HWND control);
+void focus_on(const AppState& state, HWND control);
+HTREEITEM first_result(const AppState& state);
+HTREEITEM chosen_result(const AppState& state);
 
 // The tooltips learn of the mouse here rather than by subclassing their
 // controls: under Wine a subclassed tree inserts items some fifteen times
@@ -119,22 +132,22 @@ void show_settings(const AppState& state) {
     const UINT last = IDM_EDITION_FIRST + static_cast<UINT>(all.size()) - 1;
     HMENU menu = GetMenu(state.main);
     for (std::size_t i = 0; i < all.size(); ++i) {
-        if (all[i] != state.settings.edition) continue;
+        if (all[i] != state.session.settings().edition) continue;
         SendMessageW(state.edition_box, CB_SETCURSEL, i, 0);
         // The menu mirrors the boxes, and the status bar names the edition in use.
         CheckMenuRadioItem(menu, IDM_EDITION_FIRST, last, IDM_EDITION_FIRST + static_cast<UINT>(i), MF_BYCOMMAND);
         // The device, when one is chosen, beside it: what the panels write for.
         std::wstring edition = L"库版本：" + widen(all[i].caption());
-        if (const std::string device = written_for(state.settings); !device.empty()) edition += L"　" + widen(device);
+        if (const std::string device = written_for(state.session.settings()); !device.empty()) edition += L"　" + widen(device);
         SendMessageW(state.status, SB_SETTEXTW, 1, reinterpret_cast<LPARAM>(edition.c_str()));
     }
     const auto chips = devices();
-    const UINT chosen = state.settings.device == nullptr
+    const UINT chosen = state.session.settings().device == nullptr
                             ? IDM_DEVICE_ALL
-                            : IDM_DEVICE_ALL + 1 + static_cast<UINT>(state.settings.device - chips.data());
+                            : IDM_DEVICE_ALL + 1 + static_cast<UINT>(state.session.settings().device - chips.data());
     CheckMenuRadioItem(menu, IDM_DEVICE_ALL, IDM_DEVICE_ALL + static_cast<UINT>(chips.size()), chosen, MF_BYCOMMAND);
-    CheckDlgButton(state.main, IDC_CASTS, state.settings.casts ? BST_CHECKED : BST_UNCHECKED);
-    CheckMenuItem(menu, IDM_CASTS, MF_BYCOMMAND | (state.settings.casts ? MF_CHECKED : MF_UNCHECKED));
+    CheckDlgButton(state.main, IDC_CASTS, state.session.settings().casts ? BST_CHECKED : BST_UNCHECKED);
+    CheckMenuItem(menu, IDM_CASTS, MF_BYCOMMAND | (state.session.settings().casts ? MF_CHECKED : MF_UNCHECKED));
 }
 
 // The 库版本 submenu: one radio item per edition.
@@ -188,6 +201,18 @@ void add_device_menu(const AppState& state) {
     InsertMenuItemW(settings_menu, 1, TRUE, &item);
 }
 
+// 编辑 > 恢复默认值, after 清空.
+void add_reset_item(const AppState& state) {
+    HMENU edit_menu = GetSubMenu(GetMenu(state.main), 1);
+    if (edit_menu == nullptr) return;
+    MENUITEMINFOW item{sizeof item};
+    item.fMask = MIIM_ID | MIIM_STRING;
+    item.wID = IDM_RESET_PANEL;
+    item.dwTypeData = const_cast<wchar_t*>(reset_caption);
+    for (int i = 0; i < GetMenuItemCount(edit_menu); ++i)
+        if (GetMenuItemID(edit_menu, i) == IDM_CLEAR) InsertMenuItemW(edit_menu, i + 1, TRUE, &item);
+}
+
 void prepare_settings(AppState& state) {
     state.edition_box = GetDlgItem(state.main, IDC_EDITION);
     state.casts_box = GetDlgItem(state.main, IDC_CASTS);
@@ -195,8 +220,7 @@ void prepare_settings(AppState& state) {
         SendMessageW(state.edition_box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(widen(edition.caption()).c_str()));
     fill_edition_menu(state);
     add_device_menu(state);
-    state.settings = load_settings(state.storage);
-    show_settings(state);
+    add_reset_item(state);
 }
 
 // The edition at `index` of the box and the menu, if there is one.
@@ -206,21 +230,11 @@ std::optional<Edition> edition_at(LRESULT index) {
     return all[static_cast<std::size_t>(index)];
 }
 
-// What the boxes say now; another edition may take the device back to 全部,
-// which the notice says.
-SettingsChange chosen_settings(const AppState& state) {
-    SettingsChange change{state.settings, {}};
-    if (const auto edition = edition_at(SendMessageW(state.edition_box, CB_GETCURSEL, 0, 0)))
-        change = with_edition(state.settings, *edition);
-    change.settings.casts = IsDlgButtonChecked(state.main, IDC_CASTS) == BST_CHECKED;
-    return change;
-}
-
 // Selects the tree item bound to `reference` ("CLK:10"; empty: the About item),
 // which opens its panel unless the tree is quiet; false when the tree has none.
 bool select_entry(AppState& state, const std::string& reference) {
     if (!reference.empty())
-        if (const auto entry = find_entry(catalogue(), reference, state.settings))
+        if (const auto entry = entry_named(reference, state.session.settings()))
             for (const AppState::ModuleNode& node : state.module_nodes)
                 if (node.module == &entry->module()) fill_module(state, node.item);
     for (const TreeBinding& binding : state.bindings) {
@@ -231,6 +245,80 @@ bool select_entry(AppState& state, const std::string& reference) {
         }
     }
     return false;
+}
+
+// What the session has to say about the last action, in the status bar.
+void tell(const AppState& state) {
+    if (!state.session.notice().empty()) show_status(state, widen(state.session.notice()));
+}
+
+// The pane is saved a moment after it last changed.
+void save_soon(const AppState& state) {
+    if (state.storage.enabled() && !state.pane_unreadable)
+        SetTimer(state.main, pane_save_timer, pane_save_delay_ms, nullptr);
+}
+
+// The pane as the session holds it, in CR LF. An append goes at the very
+// end, wherever the caret or the selection is, and leaves the caret there.
+void draw_pane(AppState& state, bool changed = true) {
+    const std::wstring text = widen(with_crlf(state.session.pane()));
+    const std::wstring shown = window_text(state.code_pane);
+    if (text == shown) return;
+    state.drawing_pane = true;
+    if (!shown.empty() && text.starts_with(shown)) {
+        const auto end = static_cast<WPARAM>(shown.size());
+        SendMessageW(state.code_pane, EM_SETSEL, end, static_cast<LPARAM>(end));
+        SendMessageW(state.code_pane, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str() + shown.size()));
+    } else {
+        SetWindowTextW(state.code_pane, text.c_str());
+    }
+    state.drawing_pane = false;
+    if (changed) save_soon(state);
+}
+
+// The session's open panel in place of the one shown. The focus stays where
+// it was: browsing the tree with the arrow keys keeps it in the tree.
+void show_panel(AppState& state) {
+    const HWND focus = GetFocus();
+    if (state.panel != nullptr) DestroyWindow(state.panel);
+    state.panel = create_panel(state.instance, state.panel_area, state.session);
+    if (state.panel == nullptr) return;
+    // Placed before it is shown, so it never flashes at (0, 0) over the tree;
+    // and next after the trees, so Tab walks from either into the panel.
+    hold_panel(state.panel_area, state.panel);
+    ShowWindow(state.panel, SW_SHOW);
+    if ((focus == state.tree || focus == state.results) && GetFocus() != focus) SetFocus(focus);
+}
+
+// After the session took other settings: the boxes and the menu show them;
+// another edition or device fills the tree again and draws the open panel
+// in it, with the values it had.
+void settings_changed(AppState& state, const Settings& before) {
+    show_settings(state);
+    tell(state);
+    const Settings& now = state.session.settings();
+    if (now.edition == before.edition && now.device == before.device) return;
+    const HWND focus = GetFocus();
+    const bool opened = state.panel != nullptr;
+    fill_tree(state);
+    if (opened) {
+        {
+            const QuietTree quiet(state, state.tree);
+            select_entry(state, state.session.reference());
+        }
+        show_panel(state);
+    }
+    // A search under way goes on in the new edition's catalogue.
+    if (state.searching) fill_results(state, window_text(state.search));
+    if (focus != nullptr && IsWindow(focus) && GetFocus() != focus) SetFocus(focus);
+}
+
+// One of the session's settings actions, and what follows from it.
+template <typename Change>
+void change_settings(AppState& state, Change change) {
+    const Settings before = state.session.settings();
+    change(state.session);
+    settings_changed(state, before);
 }
 
 // The program's icon on the window's frame and on the task bar, each in its system size.
@@ -287,15 +375,13 @@ void prepare_search(HWND search) {
     SendMessageW(search, EM_LIMITTEXT, 200, 0);
 }
 
+// The pane's file is written only with what the user can see: never over a
+// file that could not be read, nor over one shown with a difference (not
+// UTF-8, NUL bytes) until the pane changes.
 void save_pane_once_told(AppState& state) {
     KillTimer(state.main, pane_save_timer);
-    if (state.pane_held) return;
-    const std::wstring text = window_text(state.code_pane);
-    if (state.shown_as_kept && text == *state.shown_as_kept) return;
-    if (save_pane(state.storage, text)) {
-        state.shown_as_kept.reset();
-        return;
-    }
+    if (state.pane_unreadable || state.session.pane_withheld()) return;
+    if (save_pane(state.storage, widen(with_crlf(state.session.pane())))) return;
     if (state.told_unsaved) return;
     state.told_unsaved = true;
     notify(state.main, pane_not_saved);
@@ -382,41 +468,66 @@ void place_panel_area(AppState& state) {
                  area.bottom - area.top + 2 * border_y, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// A number the session keeps for the window ("left", "width", ...), if it reads as one.
+std::optional<int> window_number(const AppState& state, std::string_view name) {
+    const std::optional<std::string> value = state.session.window_value(name);
+    int number = 0;
+    if (!value || value->empty()) return std::nullopt;
+    const auto [end, error] = std::from_chars(value->data(), value->data() + value->size(), number);
+    if (error != std::errc() || end != value->data() + value->size()) return std::nullopt;
+    return number;
+}
+
 // The window where it was left, if it fits a monitor's work area there;
 // else centred on the nearest monitor, shrunk to fit.
-void restore_geometry(AppState& state, const Session& session) {
+void restore_geometry(AppState& state) {
     RECT wanted{};
     GetWindowRect(state.main, &wanted);
     const SIZE least = specified_window(state);
-    if (session.size)
-        wanted.right = wanted.left + std::max(session.size->cx, least.cx),
-        wanted.bottom = wanted.top + std::max(session.size->cy, least.cy);
-    if (session.position) OffsetRect(&wanted, session.position->x - wanted.left, session.position->y - wanted.top);
+    const auto width = window_number(state, "width"), height = window_number(state, "height");
+    // A size is checked against the screen below; here only against values no window has.
+    if (width && height && *width > 0 && *height > 0 && *width < 100000 && *height < 100000)
+        wanted.right = wanted.left + std::max<LONG>(*width, least.cx),
+        wanted.bottom = wanted.top + std::max<LONG>(*height, least.cy);
+    const auto left = window_number(state, "left"), top = window_number(state, "top");
+    if (left && top) OffsetRect(&wanted, *left - wanted.left, *top - wanted.top);
     const RECT fitted = fit_on_screen(wanted);
     SetWindowPos(state.main, nullptr, fitted.left, fitted.top, fitted.right - fitted.left, fitted.bottom - fitted.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    state.frame.pane_extra = MulDiv(session.pane_extra, state.dpi, 96);
+    const int extra = window_number(state, "pane_extra").value_or(0);
+    state.frame.pane_extra = extra > 0 && extra < 100000 ? MulDiv(extra, state.dpi, 96) : 0;
     arrange(state);
     // Maximised once first shown: the dialog manager shows the window when its
     // loop first idles, as a normal window.
-    state.maximize_when_shown = session.maximized;
+    state.maximize_when_shown = window_number(state, "maximized").value_or(0) == 1;
 }
 
-// The pane as it was left, the window where it was, the last entry open.
-void restore_session(AppState& state) {
+// What the last run left, into the session: the kept pairs from the
+// registry, the pane from its file. A pane file that cannot be shown as it
+// is (unreadable, not UTF-8, NUL bytes) stays on disk as it is, and the user
+// is told once the window is up.
+void restore_kept(AppState& state) {
+    std::string kept = load_kept(state.storage);
     const KeptPane pane = load_pane(state.storage);
-    if (!pane.text.empty()) SetWindowTextW(state.code_pane, pane.text.c_str());
-    KillTimer(state.main, pane_save_timer);
-    state.pane_held = pane.found == KeptPane::Found::unreadable;
-    if (pane.found == KeptPane::Found::shown_as) state.shown_as_kept = window_text(state.code_pane);
-    // Told once the window is up, over it.
+    if (pane.found == KeptPane::Found::whole || pane.found == KeptPane::Found::shown_as)
+        kept += kept_text({{"pane", narrow(pane.text)}});
+    state.session.restore(kept);
+    if (pane.found == KeptPane::Found::shown_as || pane.found == KeptPane::Found::unreadable)
+        state.session.pane_not_loaded();
+    state.pane_unreadable = pane.found == KeptPane::Found::unreadable;
     if (!pane.notice.empty()) state.pending_notice = pane.notice;
     if (!state.pending_notice.empty()) PostMessageW(state.main, WM_APP_NOTICE, 0, 0);
-    const Session session = load_session(state.storage);
-    restore_geometry(state, session);
-    const auto entry = session.last_entry.empty() ? std::nullopt
-                                                  : find_entry(catalogue(), session.last_entry, state.settings);
-    if (entry) select_entry(state, reference_of(*entry));
+}
+
+// The open entry as the session brought it back: selected in the tree
+// without opening it afresh, its panel as the user left it.
+void show_open_entry(AppState& state) {
+    if (!state.session.entry()) return;  // nothing was open, or About: the tree's own start
+    {
+        const QuietTree quiet(state, state.tree);
+        select_entry(state, state.session.reference());
+    }
+    show_panel(state);
 }
 
 void keep_session(AppState& state) {
@@ -426,10 +537,16 @@ void keep_session(AppState& state) {
     GetWindowPlacement(state.main, &placement);
     RECT frame = placement.rcNormalPosition;  // workspace coordinates: the same as the screen's without a task bar on top or left
     if (!IsIconic(state.main) && !IsZoomed(state.main)) GetWindowRect(state.main, &frame);
-    Session session{state.current_entry, POINT{frame.left, frame.top},
-                    SIZE{frame.right - frame.left, frame.bottom - frame.top}, IsZoomed(state.main) != FALSE,
-                    MulDiv(state.frame.pane_extra, 96, state.dpi)};
-    tavrelo::win::save_session(state.storage, session);
+    const struct { const char* name; long value; } numbers[] = {
+        {"left", frame.left},
+        {"top", frame.top},
+        {"width", frame.right - frame.left},
+        {"height", frame.bottom - frame.top},
+        {"maximized", IsZoomed(state.main) ? 1 : 0},
+        {"pane_extra", MulDiv(state.frame.pane_extra, 96, state.dpi)},
+    };
+    for (const auto& number : numbers) state.session.set_window_value(number.name, std::to_string(number.value));
+    save_kept(state.storage, state.session.kept());
 }
 
 INT_PTR open_main_window(HWND window, AppState* state) {
@@ -458,6 +575,9 @@ INT_PTR open_main_window(HWND window, AppState* state) {
     name_for_accessibility(state->code_pane, L"代码窗格");
     name_for_accessibility(GetDlgItem(window, IDOK), L"复制全部代码");
     prepare_settings(*state);
+    restore_kept(*state);
+    tell(*state);  // what of the kept state could not be read
+    show_settings(*state);
     take_frame(*state);
     {
         // The status bar goes below the specified area: the window grows by its height.
@@ -469,7 +589,9 @@ INT_PTR open_main_window(HWND window, AppState* state) {
     fill_tree(*state);
     shortcut_state = state;
     shortcut_hook = SetWindowsHookExW(WH_MSGFILTER, shortcut_filter, nullptr, GetCurrentThreadId());
-    restore_session(*state);
+    restore_geometry(*state);
+    show_open_entry(*state);
+    draw_pane(*state, false);
     return TRUE;  // the dialog manager focuses the tree
 }
 
@@ -610,112 +732,164 @@ void focus_on(const AppState& state, HWND control) {
     SendMessageW(state.main, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
 }
 
-// The search's keys, as take_shortcut tells them; true when `msg` was one.
-bool search_key(AppState& state, const MSG& msg) {
-    const bool plain = GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0;
-    if (msg.hwnd == state.search && msg.message == WM_KEYDOWN && plain) {
-        if (msg.wParam == VK_RETURN) {
-            if (state.searching) open_result(state, chosen_result(state));
-            return true;  // an empty search: Return does nothing here
-        }
-        if (!state.searching) return false;
-        if (msg.wParam == VK_DOWN) {
-            if (const HTREEITEM target = chosen_result(state)) {
-                SendMessageW(state.results, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(target));
-                focus_on(state, state.results);  // arrows in the hits open panels, as in the tree
-            }
-            return true;
-        }
-        if (msg.wParam == VK_ESCAPE) {
-            clear_search(state);
-            return true;
-        }
-        return false;
+// A key message in the core's words; Key::other for any key the table does
+// not know, which stays the control's own.
+Key key_of(const MSG& msg) {
+    const bool ctrl = GetKeyState(VK_CONTROL) < 0, alt = GetKeyState(VK_MENU) < 0, shift = GetKeyState(VK_SHIFT) < 0;
+    if (msg.message == WM_CHAR)
+        return !ctrl && !alt && msg.wParam > L' ' && msg.wParam != 0x7F ? Key::printable : Key::other;
+    if (msg.message != WM_KEYDOWN) return Key::other;
+    const bool plain = !ctrl && !alt && !shift;
+    switch (msg.wParam) {
+    case VK_RETURN: return ctrl || alt ? Key::other : Key::enter;
+    case VK_ESCAPE: return plain ? Key::escape : Key::other;
+    case VK_UP: return plain ? Key::up : Key::other;
+    case VK_DOWN: return plain ? Key::down : Key::other;
+    case VK_F3: return plain ? Key::f3 : Key::other;
+    case VK_F6: return plain ? Key::f6 : Key::other;
+    default: break;
     }
-    if (msg.hwnd != state.tree && msg.hwnd != state.results) return false;
-    if (msg.message == WM_CHAR && msg.wParam > L' ' && msg.wParam != 0x7F) {
+    if (!ctrl || alt) return Key::other;
+    switch (msg.wParam) {
+    case 'F': return shift ? Key::other : Key::ctrl_f;
+    case 'S': return shift ? Key::other : Key::ctrl_s;
+    case 'Z': return shift ? Key::ctrl_y : Key::ctrl_z;
+    case 'Y': return shift ? Key::other : Key::ctrl_y;
+    default: return Key::other;
+    }
+}
+
+bool is_class(HWND window, const wchar_t* name) {
+    wchar_t found[32] = {};
+    GetClassNameW(window, found, 32);
+    return lstrcmpiW(found, name) == 0;
+}
+
+// Where the focus is, in the core's words.
+Focus focus_of(const AppState& state, HWND focus) {
+    if (focus == state.search) return Focus::search_field;
+    if (focus == state.tree) return Focus::tree;
+    if (focus == state.results)
+        return tree_item(state.results, TVGN_CARET) == first_result(state) ? Focus::first_search_result
+                                                                            : Focus::search_results;
+    if (focus == state.code_pane) return Focus::code_pane;
+    if (is_push_button(focus)) return Focus::push_button;
+    if (is_class(focus, L"Edit") || is_class(focus, L"ComboBox")) return Focus::field;
+    return Focus::elsewhere;
+}
+
+// A choice box with its list dropped down keeps its keys: Return and Escape
+// close the list, the arrows move in it.
+bool in_dropped_box(HWND focus) {
+    for (HWND window : {focus, GetParent(focus)})
+        if (window != nullptr && is_class(window, L"ComboBox") && SendMessageW(window, CB_GETDROPPEDSTATE, 0, 0))
+            return true;
+    return false;
+}
+
+// An arrow key or a wheel turn on a closed choice box of the panel is the
+// session's step, which ignores it while several items are picked.
+bool step_key(AppState& state, const MSG& msg, Key key) {
+    int delta = 0;
+    if (key == Key::down || key == Key::up) delta = key == Key::down ? 1 : -1;
+    if (msg.message == WM_MOUSEWHEEL) {
+        const int turn = GET_WHEEL_DELTA_WPARAM(msg.wParam);
+        delta = turn < 0 ? 1 : turn > 0 ? -1 : 0;
+    }
+    return delta != 0 && step_choice(state.panel, msg.hwnd, delta);
+}
+
+// Does what the key table says; false leaves the key to the control.
+bool do_action(AppState& state, const MSG& msg, Action action) {
+    switch (action) {
+    case Action::none: return false;
+    case Action::press_button: SendMessageW(msg.hwnd, BM_CLICK, 0, 0); break;
+    case Action::copy_all: run_copy_all(state); break;
+    case Action::open_hit:
+        if (state.searching) open_result(state, chosen_result(state));
+        break;
+    case Action::into_hits: {
+        const HTREEITEM target = state.searching ? chosen_result(state) : nullptr;
+        if (target == nullptr) return false;
+        SendMessageW(state.results, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(target));
+        focus_on(state, state.results);  // arrows in the hits open panels, as in the tree
+        break;
+    }
+    case Action::back_to_search:
+    case Action::focus_search: focus_search(state); break;
+    case Action::clear_search: clear_search(state); break;
+    case Action::type_into_search: {
         focus_on(state, state.search);
         const auto end = GetWindowTextLengthW(state.search);
         SendMessageW(state.search, EM_SETSEL, end, end);
         SendMessageW(state.search, WM_CHAR, msg.wParam, msg.lParam);
-        return true;
-    }
-    if (msg.hwnd != state.results || !state.searching || msg.message != WM_KEYDOWN || !plain) return false;
-    if (msg.wParam == VK_RETURN) {
-        open_result(state, chosen_result(state));
-        return true;
-    }
-    if (msg.wParam == VK_ESCAPE) {
-        clear_search(state);
-        return true;
-    }
-    if (msg.wParam == VK_UP && GetKeyState(VK_SHIFT) >= 0 && tree_item(state.results, TVGN_CARET) == first_result(state)) {
-        focus_search(state);
-        return true;
-    }
-    return false;
-}
-
-// Copy-all, from the button, Return or the menu: the status bar says what it did.
-void run_copy_all(AppState& state) {
-    std::wstring text = window_text(state.code_pane);
-    switch (copy_all(state.main, state.code_pane)) {
-    case CopyAll::copied:
-        show_status(state, copied_all_status(text));
-        state.emptied = std::move(text);
-        state.redo_empties = false;
         break;
-    case CopyAll::empty: show_status(state, widen(notices::pane_empty)); break;
-    case CopyAll::busy: show_status(state, pane_not_copied); break;
     }
+    case Action::focus_tree: focus_on(state, shown_tree(state)); break;
+    case Action::undo_copy_all:
+        if (!state.session.copy_all_undoable()) return false;  // the field's own Undo
+        undo(state);
+        break;
+    case Action::undo: undo(state); break;
+    case Action::redo: redo(state); break;
+    case Action::save_code: save_code(state); break;
+    }
+    return true;
 }
 
-// Writes text into the pane as one of the history's own steps.
-void put_pane(AppState& state, const std::wstring& text) {
-    state.pane_by_history = true;
-    SendMessageW(state.code_pane, EM_SETSEL, 0, -1);
-    SendMessageW(state.code_pane, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
-    state.pane_by_history = false;
+// Copy-all, from the button, Return or the menu: nothing happens on an empty
+// pane (the clipboard keeps what an earlier Copy-all put there); a pane whose
+// text the clipboard refused stays.
+void run_copy_all(AppState& state) {
+    if (const std::optional<std::string> text = state.session.begin_copy_all()) {
+        const std::string copied = with_crlf(*text);
+        const std::string gbk = to_gbk(copied);
+        // The CF_TEXT block is the text's length plus 3 bytes, the size Copy-all
+        // has always given it, so the block other programs read keeps its size.
+        const bool took = put_on_clipboard(state.main, widen(copied), gbk, gbk.size() + 3);
+        state.session.finish_copy_all(took);
+        if (!took) notify(state.main, pane_not_copied);
+    }
+    draw_pane(state);
+    tell(state);
 }
 
-// 撤销: the last Copy-all or 清空, else the pane's own last edit.
+// A panel's Copy: the snippet to the clipboard and to the end of the pane;
+// when the clipboard stays busy, the pane still gets it.
+void copy_entry(AppState& state, HWND panel) {
+    if (const std::optional<std::string> snippet = state.session.copy_entry()) {
+        const std::string gbk = to_gbk(*snippet);
+        const bool took = put_on_clipboard(panel, widen(*snippet), gbk, block_size(*state.session.entry(), gbk.size()));
+        state.session.finish_copy_entry(took);
+        draw_pane(state);
+        if (!took) notify(panel, snippet_not_copied);
+    }
+    tell(state);
+}
+
 void undo(AppState& state) {
-    if (undo_copy_all(state)) {
-        state.redo_empties = true;
-        return;
-    }
-    if (SendMessageW(state.code_pane, EM_CANUNDO, 0, 0) == 0) return;
-    state.pane_by_history = true;
-    SendMessageW(state.code_pane, EM_UNDO, 0, 0);
-    state.pane_by_history = false;
-    state.redo_by_pane = true;
+    state.session.undo();
+    draw_pane(state);
+    tell(state);
 }
 
-// 重做: what 撤销 took back. The pane's Undo is one step that undoes itself.
 void redo(AppState& state) {
-    if (state.redo_empties) {
-        std::wstring text = window_text(state.code_pane);
-        put_pane(state, L"");
-        state.emptied = std::move(text);
-        state.redo_empties = false;
-    } else if (state.redo_by_pane) {
-        state.pane_by_history = true;
-        SendMessageW(state.code_pane, EM_UNDO, 0, 0);
-        state.pane_by_history = false;
-        state.redo_by_pane = false;
-    }
+    state.session.redo();
+    draw_pane(state);
+    tell(state);
 }
 
 // 清空: the pane emptied without touching the clipboard; 撤销 puts it back.
 void clear_pane(AppState& state) {
-    std::wstring text = window_text(state.code_pane);
-    if (text.empty()) {
-        show_status(state, widen(notices::pane_empty));
-        return;
-    }
-    put_pane(state, L"");
-    state.emptied = std::move(text);
-    state.redo_empties = false;
+    state.session.clear_pane();
+    draw_pane(state);
+    tell(state);
+}
+
+void reset_panel(AppState& state) {
+    state.session.reset_panel();
+    draw_panel(state.panel);
+    tell(state);
 }
 
 // 保存代码…: the pane's text to a file the user names, in UTF-8.
@@ -746,13 +920,14 @@ void show_usage(const AppState& state) {
 bool on_menu(AppState& state, int command_id) {
     if (command_id >= IDM_EDITION_FIRST && command_id < IDM_CASTS) {
         if (const auto edition = edition_at(command_id - IDM_EDITION_FIRST))
-            apply_change(state, with_edition(state.settings, *edition));
+            change_settings(state, [&](Session& session) { session.choose_edition(*edition); });
         return true;
     }
     const auto chips = devices();
     if (command_id >= IDM_DEVICE_ALL && command_id <= IDM_DEVICE_ALL + static_cast<int>(chips.size())) {
         const int index = command_id - IDM_DEVICE_ALL - 1;
-        apply_change(state, with_device(state.settings, index < 0 ? nullptr : &chips[static_cast<std::size_t>(index)]));
+        const Device* device = index < 0 ? nullptr : &chips[static_cast<std::size_t>(index)];
+        change_settings(state, [&](Session& session) { session.choose_device(device); });
         return true;
     }
     switch (command_id) {
@@ -762,11 +937,11 @@ bool on_menu(AppState& state, int command_id) {
     case IDM_UNDO: undo(state); break;
     case IDM_REDO: redo(state); break;
     case IDM_CLEAR: clear_pane(state); break;
+    case IDM_RESET_PANEL: reset_panel(state); break;
     case IDM_FIND: focus_search(state); break;
     case IDM_CASTS: {
-        Settings settings = state.settings;
-        settings.casts = !settings.casts;
-        apply_settings(state, settings);
+        const bool casts = !state.session.settings().casts;
+        change_settings(state, [&](Session& session) { session.choose_casts(casts); });
         break;
     }
     case IDM_USAGE: show_usage(state); break;
@@ -780,34 +955,34 @@ bool on_menu(AppState& state, int command_id) {
 }
 
 // Command 1 is the Copy button, or Return; Escape (2) does nothing.
-// A change in the pane ends what Undo can put back, and is saved a moment later.
+// What the user types in the pane is the session's edit, saved a moment later.
 void on_command(HWND window, int command_id, int code) {
     AppState* state = state_of(window);
     if (state == nullptr) return;
     if (command_id == IDOK) {
         run_copy_all(*state);
-    } else if ((command_id == IDC_EDITION && code == CBN_SELCHANGE) || (command_id == IDC_CASTS && code == BN_CLICKED)) {
-        apply_change(*state, chosen_settings(*state));
+    } else if (command_id == IDC_EDITION && code == CBN_SELCHANGE) {
+        if (const auto edition = edition_at(SendMessageW(state->edition_box, CB_GETCURSEL, 0, 0)))
+            change_settings(*state, [&](Session& session) { session.choose_edition(*edition); });
+    } else if (command_id == IDC_CASTS && code == BN_CLICKED) {
+        const bool casts = IsDlgButtonChecked(window, IDC_CASTS) == BST_CHECKED;
+        change_settings(*state, [&](Session& session) { session.choose_casts(casts); });
     } else if (command_id == IDC_SEARCH && code == EN_CHANGE) {
         on_search_changed(*state);
     } else if (command_id == IDC_CODE_PANE && code == EN_CHANGE) {
-        if (!state->pane_by_history) {
-            if (GetWindowTextLengthW(state->code_pane) != 0) state->emptied.clear();
-            state->redo_empties = state->redo_by_pane = false;
-        }
-        if (state->storage.enabled() && !state->pane_held) SetTimer(window, pane_save_timer, pane_save_delay_ms, nullptr);
+        if (state->drawing_pane) return;
+        state->session.edit_pane(narrow(window_text(state->code_pane)));
+        save_soon(*state);
     } else if (code == 0 || code == 1) {
         on_menu(*state, command_id);  // a menu item or its key
     }
 }
 
-// Undo and redo are offered when they can do something.
+// Undo and redo are offered when they can do something, 恢复默认值 when a function panel is open.
 void on_menu_opening(const AppState& state, HMENU menu) {
-    const bool can_undo = (!state.emptied.empty() && GetWindowTextLengthW(state.code_pane) == 0) ||
-                          SendMessageW(state.code_pane, EM_CANUNDO, 0, 0) != 0;
-    EnableMenuItem(menu, IDM_UNDO, MF_BYCOMMAND | (can_undo ? MF_ENABLED : MF_GRAYED));
-    EnableMenuItem(menu, IDM_REDO,
-                   MF_BYCOMMAND | (state.redo_empties || state.redo_by_pane ? MF_ENABLED : MF_GRAYED));
+    EnableMenuItem(menu, IDM_UNDO, MF_BYCOMMAND | (state.session.can_undo() ? MF_ENABLED : MF_GRAYED));
+    EnableMenuItem(menu, IDM_REDO, MF_BYCOMMAND | (state.session.can_redo() ? MF_ENABLED : MF_GRAYED));
+    EnableMenuItem(menu, IDM_RESET_PANEL, MF_BYCOMMAND | (state.session.panel() != nullptr ? MF_ENABLED : MF_GRAYED));
 }
 
 // The split between the panel area and the code pane follows the mouse.
@@ -894,11 +1069,11 @@ INT_PTR CALLBACK MainDialogProc(HWND window, UINT message, WPARAM wparam, LPARAM
     case WM_APP_SHOW_FOCUS:
         if (AppState* state = state_of(window)) bring_into_view(state->panel_area, GetFocus());
         return 0;
-    case WM_APP_SNIPPET_DELIVERED:
-        if (AppState* state = state_of(window)) {
-            const auto* entry = reinterpret_cast<const Entry*>(lparam);
-            show_status(*state, wparam ? copied_status(entry->function()) : std::wstring(snippet_not_copied));
-        }
+    case WM_APP_PANEL_COPY:
+        if (AppState* state = state_of(window)) copy_entry(*state, reinterpret_cast<HWND>(lparam));
+        return 0;
+    case WM_APP_PANEL_CHANGED:
+        if (AppState* state = state_of(window)) tell(*state);
         return 0;
     case WM_SHOWWINDOW:
         if (AppState* state = state_of(window); state != nullptr && wparam && state->maximize_when_shown) {
@@ -960,16 +1135,16 @@ void fill_tree(AppState& state) {
     SendMessageW(state.tree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
     state.bindings.clear();
     const Catalogue& catalogue = tavrelo::catalogue();
-    state.bindings.reserve(1 + static_cast<std::size_t>(entry_count(catalogue, state.settings.edition)));
+    state.bindings.reserve(1 + static_cast<std::size_t>(entry_count(catalogue, state.session.settings().edition)));
     state.bindings.push_back({insert_item(state.tree, TVI_ROOT, catalogue.about.label), std::nullopt});
     state.module_nodes.clear();
-    for (const Module* module : offered_modules(catalogue, state.settings)) {
+    for (const Module* module : offered_modules(catalogue, state.session.settings())) {
         const HTREEITEM node = insert_item(state.tree, TVI_ROOT, module->label);
         // The + shows before the entries are there.
         TVITEMW children{};
         children.mask = TVIF_CHILDREN;
         children.hItem = node;
-        children.cChildren = entries(*module, state.settings).empty() ? 0 : 1;
+        children.cChildren = entries(*module, state.session.settings()).empty() ? 0 : 1;
         SendMessageW(state.tree, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&children));
         state.module_nodes.push_back({node, module, false});
     }
@@ -980,13 +1155,13 @@ bool fill_module(AppState& state, HTREEITEM node) {
     std::size_t at = 1;
     for (AppState::ModuleNode& module_node : state.module_nodes) {
         if (module_node.item != node) {
-            if (module_node.filled) at += entries(*module_node.module, state.settings).size();
+            if (module_node.filled) at += entries(*module_node.module, state.session.settings()).size();
             continue;
         }
         if (module_node.filled) return false;
         module_node.filled = true;
         std::vector<TreeBinding> added;
-        for (const Entry& entry : entries(*module_node.module, state.settings))
+        for (const Entry& entry : entries(*module_node.module, state.session.settings()))
             added.push_back({insert_item(state.tree, node, entry.label()), entry});
         state.bindings.insert(state.bindings.begin() + static_cast<std::ptrdiff_t>(at), added.begin(), added.end());
         return true;
@@ -1005,7 +1180,7 @@ void fill_results(AppState& state, const std::wstring& query) {
         state.hit_bindings.clear();
         SendMessageW(state.results, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
         const std::string wanted = narrow(query);
-        const std::vector<SearchHit> hits = search(catalogue(), wanted, state.settings);
+        const std::vector<SearchHit> hits = search(catalogue(), wanted, state.session.settings());
         for (const ModuleHits& group : hits_by_module(hits)) {
             const HTREEITEM node = insert_item(state.results, TVI_ROOT, group.module->label);
             for (const Entry& entry : group.entries) {
@@ -1046,8 +1221,8 @@ void clear_search(AppState& state, bool to_tree) {
         const QuietTree quiet(state, state.tree);  // the open panel stays as the user left it
         const TreeBinding* selected = find_binding(state, tree_item(state.tree, TVGN_CARET));
         const std::string selected_reference = selected != nullptr && selected->entry ? reference_of(*selected->entry) : "";
-        if (state.panel != nullptr && (selected == nullptr || selected_reference != state.current_entry))
-            select_entry(state, state.current_entry);
+        if (state.panel != nullptr && (selected == nullptr || selected_reference != state.session.reference()))
+            select_entry(state, state.session.reference());
     }
     ShowWindow(state.tree, SW_SHOW);
     ShowWindow(state.results, SW_HIDE);
@@ -1062,7 +1237,7 @@ void open_result(AppState& state, HTREEITEM item) {
     if (binding == nullptr || !binding->entry) return;
     if (tree_item(state.results, TVGN_CARET) != item)
         SendMessageW(state.results, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));  // opens the panel
-    else if (state.panel == nullptr || state.current_entry != reference_of(*binding->entry))
+    else if (state.panel == nullptr || state.session.reference() != reference_of(*binding->entry))
         switch_panel(state, item);
     if (state.panel == nullptr) return;
     // The control Tab reaches from the tree is the panel's first.
@@ -1070,32 +1245,8 @@ void open_result(AppState& state, HTREEITEM item) {
     if (first != nullptr && IsChild(state.panel, first)) focus_on(state, first);
 }
 
-void apply_change(AppState& state, const SettingsChange& change) {
-    apply_settings(state, change.settings);
-    if (!change.notice.empty()) show_status(state, widen(change.notice));
-}
-
 void apply_settings(AppState& state, const Settings& settings) {
-    const Settings old_settings = state.settings;
-    const bool new_tree = settings.edition != old_settings.edition || settings.device != old_settings.device;
-    state.settings = settings;
-    show_settings(state);
-    save_settings(state.storage, settings);
-    if (!new_tree) return;  // the open panel reads the casts when its Copy is pressed
-    const bool opened = state.panel != nullptr;
-    std::string reference;
-    if (!state.current_entry.empty())
-        if (const auto entry = find_entry(catalogue(), state.current_entry, old_settings))
-            if (const auto moved = in_settings(*entry, settings)) reference = reference_of(*moved);
-    const HWND focus = GetFocus();
-    fill_tree(state);
-    if (state.panel != nullptr) DestroyWindow(state.panel);
-    state.panel = nullptr;
-    state.current_entry.clear();
-    if (opened) select_entry(state, reference);
-    // A search under way goes on in the new edition's catalogue.
-    if (state.searching) fill_results(state, window_text(state.search));
-    if (focus != nullptr && IsWindow(focus) && GetFocus() != focus) SetFocus(focus);
+    change_settings(state, [&](Session& session) { session.set_settings(settings); });
 }
 
 const TreeBinding* find_binding(const AppState& state, HTREEITEM item) {
@@ -1109,65 +1260,19 @@ const TreeBinding* find_binding(const AppState& state, HTREEITEM item) {
 void switch_panel(AppState& state, HTREEITEM item) {
     const TreeBinding* binding = find_binding(state, item);
     if (binding == nullptr) return;
-    const HWND focus = GetFocus();
-    if (state.panel != nullptr) DestroyWindow(state.panel);
-    state.panel = create_panel(state.instance, state.panel_area, binding->entry ? &*binding->entry : nullptr,
-                               state.settings);
-    state.current_entry = binding->entry ? reference_of(*binding->entry) : std::string();
-    if (state.panel == nullptr) return;
-    // Placed before it is shown, so it never flashes at (0, 0) over the tree;
-    // and next after the trees, so Tab walks from either into the panel.
-    hold_panel(state.panel_area, state.panel);
-    ShowWindow(state.panel, SW_SHOW);
-    if ((focus == state.tree || focus == state.results) && GetFocus() != focus) SetFocus(focus);
+    state.session.open(binding->entry ? reference_of(*binding->entry) : std::string());
+    show_panel(state);
 }
 
 bool take_shortcut(AppState& state, const MSG& msg) {
     if (state.main == nullptr || (msg.hwnd != state.main && !IsChild(state.main, msg.hwnd))) return false;
-    if (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN && is_push_button(msg.hwnd)) {
-        // Return on a focused button presses that button, as Windows does
-        // elsewhere; the dialog manager would run the main window's default
-        // button, Copy-all, instead.
-        SendMessageW(msg.hwnd, BM_CLICK, 0, 0);
-        return true;
-    }
-    if (msg.message == WM_KEYDOWN && msg.wParam == VK_F6) {
-        focus_on(state, shown_tree(state));
-        return true;
-    }
-    const bool ctrl_only = GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0;
-    if (msg.message == WM_KEYDOWN && (msg.wParam == VK_F3 || (msg.wParam == 'F' && ctrl_only))) {
-        focus_search(state);
-        return true;
-    }
-    if (search_key(state, msg)) return true;
-    if (state.shortcuts != nullptr && TranslateAcceleratorW(state.main, state.shortcuts, const_cast<MSG*>(&msg)))
-        return true;
-    if (msg.message != WM_CHAR || msg.wParam != ctrl_z || !undo_copy_all(state)) return false;
-    state.redo_empties = true;
-    return true;
-}
-
-bool undo_copy_all(AppState& state) {
-    if (state.emptied.empty() || GetWindowTextLengthW(state.code_pane) != 0) return false;
-    const std::wstring text = std::move(state.emptied);
-    state.emptied.clear();
-    SendMessageW(state.code_pane, EM_SETSEL, 0, -1);
-    SendMessageW(state.code_pane, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
-    return true;
-}
-
-std::wstring copied_status(std::string_view function) {
-    return L"已复制：" + widen(function) + L"(\u2026)";
-}
-
-std::wstring copied_all_status(std::wstring_view text) {
-    std::size_t lines = 0;
-    for (std::size_t at = 0; at < text.size(); ++lines) {
-        const std::size_t end = text.find(L'\n', at);
-        at = end == std::wstring_view::npos ? text.size() : end + 1;
-    }
-    return L"已复制全部 " + std::to_wstring(lines) + L" 行";
+    if (msg.message != WM_KEYDOWN && msg.message != WM_CHAR && msg.message != WM_MOUSEWHEEL) return false;
+    if (in_dropped_box(msg.hwnd)) return false;
+    const Key key = key_of(msg);
+    if (step_key(state, msg, key)) return true;
+    // A key the table knows is never also the menu's: Ctrl+Y in a field is the field's.
+    if (key != Key::other) return do_action(state, msg, action_for(key, focus_of(state, msg.hwnd)));
+    return state.shortcuts != nullptr && TranslateAcceleratorW(state.main, state.shortcuts, const_cast<MSG*>(&msg));
 }
 
 void show_status(const AppState& state, const std::wstring& text) {

@@ -14,6 +14,7 @@
 #include "app/win/storage.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/device.h"
+#include "catalogue/session.h"
 #include "catalogue/settings.h"
 
 namespace tavrelo::win {
@@ -46,7 +47,10 @@ struct AppState {
     std::optional<int> split_grab;  // while the split is dragged: where in the band it was taken
     HWND edition_box = nullptr;  // 库版本: the core's editions
     HWND casts_box = nullptr;    // 参数加类型转换
-    Settings settings;           // what the boxes show; the tree holds settings.edition's entries
+    // What the user has done: the settings, the open entry and its values,
+    // the code pane and its history. The boxes, the tree, the panel and the
+    // pane draw what it holds.
+    Session session;
     std::vector<TreeBinding> bindings;      // the tree's items, in the tree's order, of the modules filled so far
     // The tree's module nodes in order; a module's entries go into the tree
     // when its node is first expanded or one of them is selected, which
@@ -60,27 +64,23 @@ struct AppState {
     std::vector<TreeBinding> hit_bindings;  // the results' items
     HWND tips = nullptr;         // the search field's tooltip
     Storage storage;             // where the pane and settings are kept; none by default
-    std::string current_entry;   // the open panel's entry, "CLK:10"; empty for About or none
-    std::wstring emptied;        // what the last Copy-all took away, until the pane is written to again
     bool told_unsaved = false;   // the user already knows the pane cannot be saved
-    bool pane_held = false;      // the kept pane could not be loaded: nothing is saved over it
-    // A kept pane shown with a difference (not UTF-8, NUL bytes): its file is
-    // saved over only once the pane holds something else.
-    std::optional<std::wstring> shown_as_kept;
-    bool redo_empties = false;   // 重做 empties the pane again (after 撤销 put back a Copy-all)
-    bool redo_by_pane = false;   // 重做 is the pane's own Undo (after 撤销 undid an edit)
-    bool pane_by_history = false;  // 撤销 or 重做 is writing the pane
+    bool pane_unreadable = false;  // the kept pane could not be loaded: nothing is saved over it in this run
+    bool drawing_pane = false;   // the program is writing the pane: its changes are not the user's
     std::wstring pending_notice; // what start-up has to tell, once the window is up
     bool searching = false;      // the results stand in the tree's place
     bool quiet_tree = false;     // a tree is being filled or set by the program: a selection opens nothing
     bool quiet_search = false;   // the program itself is emptying the search field
 };
 
-// What the user is told when the pane cannot be kept, once a run.
+// 编辑 > 恢复默认值, made at run time.
+inline constexpr int IDM_RESET_PANEL = 3016;
+
 // 设置 > 芯片, made at run time: 全部, then one item per device of the core's
 // devices(), in its order.
 inline constexpr int IDM_DEVICE_ALL = 3100;
 
+// What the user is told when the pane cannot be kept, once a run.
 inline constexpr wchar_t pane_not_saved[] = L"代码框的内容无法保存，关闭程序后将丢失。";
 
 // The status bar's first words: the shortcut that brings the focus back to the tree.
@@ -97,10 +97,6 @@ inline constexpr wchar_t usage_text[] =
     L"Ctrl+Y\t重做\n"
     L"Ctrl+S\t把代码窗格保存到文件\n"
     L"F1\t本页";
-
-// What the status bar says after an action.
-std::wstring copied_status(std::string_view function);  // "已复制：GPIO_Init(…)"
-std::wstring copied_all_status(std::wstring_view text);  // "已复制全部 12 行"
 
 // Says `text` in the status bar's first part.
 void show_status(const AppState& state, const std::wstring& text);
@@ -124,14 +120,12 @@ bool fill_module(AppState& state, HTREEITEM node);
 // Puts every module's entries into the tree, as a walk over all of them needs.
 void fill_all_modules(AppState& state);
 
-// Takes `settings` as the user's choice: kept, shown in the boxes, and, for
-// another edition or device, the tree filled again and the open panel opened afresh in
-// that edition (the About item where the edition lacks its entry). The code
-// pane keeps its text.
+// Takes `settings` as the user's choice: shown in the boxes and, for another
+// edition or device, the tree filled again and the open panel drawn again in
+// that edition with the values it had (the About item where the edition
+// lacks its entry). The code pane keeps its text; what the session has to
+// say goes to the status bar.
 void apply_settings(AppState& state, const Settings& settings);
-// The same for a change the core decided (device.h's with_device and
-// with_edition), its notice, if any, in the status bar.
-void apply_change(AppState& state, const SettingsChange& change);
 
 // Fills the results with the hits of `query` under their modules, expanded,
 // nothing selected (typing opens nothing), or a line saying none match; and
@@ -156,22 +150,14 @@ void open_result(AppState& state, HTREEITEM item);
 // The binding of an item of the tree or the results, or null for a module node.
 const TreeBinding* find_binding(const AppState& state, HTREEITEM item);
 
-// Replaces the current panel with the one bound to `item`; module nodes
-// change nothing. The focus stays where it was: browsing the tree with the
-// arrow keys keeps it in the tree.
+// Opens a fresh panel of the entry bound to `item` (the About panel for its
+// item); module nodes change nothing. The focus stays where it was: browsing
+// the tree with the arrow keys keeps it in the tree.
 void switch_panel(AppState& state, HTREEITEM item);
 
-// The keys the main window answers wherever the focus is (F6 back to the
-// tree; Ctrl+F and F3 to the search field; Ctrl+Z right after a Copy-all
-// puts the emptied text back), and the keys of the search (in the field:
-// Down into the hits, Return opens one, Escape clears; in the tree: a typed
-// character goes to the field, and while searching Return opens the hit, Up
-// from the first hit goes back to the field, Escape clears). True when `msg`
-// was one of them and has been handled.
+// A key the core's key table (catalogue/keys.h) gives an action, wherever
+// the focus is, done here; and an arrow key on a closed choice box, the
+// session's step. True when `msg` was one of them and has been handled.
 bool take_shortcut(AppState& state, const MSG& msg);
-
-// Puts the text the last Copy-all took away back into the pane, if nothing
-// has been written to it since; true when it did.
-bool undo_copy_all(AppState& state);
 
 }  // namespace tavrelo::win

@@ -1,6 +1,9 @@
 #include "app/win/panel.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
+#include <iterator>
 #include <unordered_map>
 #include <vector>
 
@@ -8,7 +11,6 @@
 #include "app/win/code_pane.h"
 #include "app/win/panel_template.h"
 #include "app/win/text.h"
-#include "catalogue/gbk.h"
 #include "catalogue/layout.h"
 #include "resources/resource.h"
 
@@ -17,21 +19,20 @@ namespace {
 
 // What WM_INITDIALOG brings a function panel.
 struct Opening {
-    const Entry& entry;
+    Session& session;
     const PanelLayout& layout;
-    const Settings& settings;
 };
 
-// What a function panel keeps until it is destroyed: its entry, the main
-// window's settings, and the items picked together in its combinable boxes
-// (a box picked one item at a time has no entry here: its selection is its pick).
+// What a function panel keeps until it is destroyed: the session it draws,
+// and what its controls are.
 struct Bound {
-    Entry entry;
-    const Settings* settings;
-    std::unordered_map<int, std::vector<int>> several;
-    std::unordered_map<int, const ChoiceList*> lists;  // the boxes' lists
+    Session* session;
+    std::unordered_map<int, const ChoiceList*> lists;  // the choice boxes' lists
     std::unordered_map<int, bool> combinable;
-    bool writing = false;  // the panel itself is writing a box's text
+    std::vector<int> radios, fields;
+    HWND tips = nullptr;   // made when a box first has a tip
+    std::vector<int> tipped;  // the boxes that have one
+    bool writing = false;  // the panel itself is writing a control: its notifications are not the user's
 };
 
 // A choice list as the boxes show it: its texts in UTF-16, and the width of
@@ -118,17 +119,86 @@ void butt_picker(HWND panel, int box_id) {
         SetWindowPos(dots, nullptr, b.right, d.top, d.right - b.right, d.bottom - d.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// The main window shows what the session has to say about the user's change.
+void changed(HWND panel) { SendMessageW(GetAncestor(panel, GA_ROOT), WM_APP_PANEL_CHANGED, 0, 0); }
+
+bool contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+// The tools of box `id`'s tooltip: the box and its edit field, which gets
+// the mouse over most of it.
+void set_tip(HWND panel, Bound& bound, int id, const std::wstring& text) {
+    if (text.empty() && bound.tips == nullptr) return;
+    if (bound.tips == nullptr) {
+        bound.tips = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, panel, nullptr,
+                                     reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(panel, GWLP_HINSTANCE)), nullptr);
+        SendMessageW(bound.tips, TTM_SETMAXTIPWIDTH, 0, 600);
+    }
+    const bool known = contains(bound.tipped, id);
+    if (text.empty() && !known) return;
+    HWND box = GetDlgItem(panel, id);
+    for (HWND tool_window : {box, GetWindow(box, GW_CHILD)}) {
+        if (tool_window == nullptr) continue;
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = panel;
+        tool.uId = reinterpret_cast<UINT_PTR>(tool_window);
+        tool.lpszText = const_cast<wchar_t*>(text.c_str());
+        const UINT message = text.empty() ? TTM_DELTOOLW : known ? TTM_UPDATETIPTEXTW : TTM_ADDTOOLW;
+        SendMessageW(bound.tips, message, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+    if (text.empty()) bound.tipped.erase(std::find(bound.tipped.begin(), bound.tipped.end(), id));
+    else if (!known) bound.tipped.push_back(id);
+}
+
+// A choice box shows what the session says it shows: its pick, its picks'
+// texts joined, or the typed value; with several picks its tooltip gives
+// the tokens written.
+void draw_box(HWND panel, Bound& bound, int id) {
+    const PanelState* values = bound.session->panel();
+    HWND box = GetDlgItem(panel, id);
+    if (values == nullptr || box == nullptr) return;
+    const std::wstring shown = widen(values->shown_text(id));
+    const std::vector<int> picks = values->picks(id);
+    const int index = picks.size() == 1 ? picks.front() : -1;
+    bound.writing = true;
+    if (SendMessageW(box, CB_GETCURSEL, 0, 0) != index) SendMessageW(box, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    if (window_text(box) != shown) SetWindowTextW(box, shown.c_str());
+    bound.writing = false;
+    set_tip(panel, bound, id, picks.size() > 1 ? widen(values->tokens_tip(id)) : std::wstring());
+}
+
+void draw_all(HWND panel, Bound& bound) {
+    const PanelState* values = bound.session->panel();
+    if (values == nullptr) return;
+    bound.writing = true;
+    for (int id : bound.radios) {
+        const UINT checked = values->is_checked(id) ? BST_CHECKED : BST_UNCHECKED;
+        if (IsDlgButtonChecked(panel, id) != checked) CheckDlgButton(panel, id, checked);
+    }
+    for (int id : bound.fields) {
+        const std::wstring text = widen(values->text(id));
+        if (window_text(GetDlgItem(panel, id)) != text) SetDlgItemTextW(panel, id, text.c_str());
+    }
+    bound.writing = false;
+    for (const auto& [id, list] : bound.lists) draw_box(panel, bound, id);
+}
+
 // Sets every control to its default as laid out: each pair's checked button,
 // each box filled with its default item selected, each text field with its
-// initial text and its 24-character limit. Answers 1 when the panel has a
-// start-up routine (every panel with a control, and a few without). The
-// panel keeps its own copy of the entry's view until it is destroyed.
+// initial text and its 24-character limit; then draws what the session holds
+// (a panel brought back as the user left it). Answers 1 when the panel has a
+// start-up routine (every panel with a control, and a few without).
 INT_PTR open_panel(HWND panel, const Opening& opening) {
-    Bound* bound = new Bound{opening.entry, &opening.settings, {}, {}, {}};
+    Bound* bound = new Bound{&opening.session};
     SetWindowLongPtrW(panel, DWLP_USER, reinterpret_cast<LONG_PTR>(bound));
+    bound->writing = true;  // a default set here is not the user's: it must not reach the session
+    const Entry& entry = *opening.session.entry();
     for (const LayoutItem& item : opening.layout.items) {
         switch (item.kind) {
         case LayoutItem::Kind::radio:
+            bound->radios.push_back(item.id);
             if (item.checked) CheckDlgButton(panel, item.id, BST_CHECKED);
             break;
         case LayoutItem::Kind::choice:
@@ -140,6 +210,7 @@ INT_PTR open_panel(HWND panel, const Opening& opening) {
             }
             break;
         case LayoutItem::Kind::text_field:
+            bound->fields.push_back(item.id);
             SendDlgItemMessageW(panel, item.id, EM_LIMITTEXT, text_field_limit, 0);
             SetDlgItemTextW(panel, item.id, widen(item.text).c_str());
             break;
@@ -147,9 +218,11 @@ INT_PTR open_panel(HWND panel, const Opening& opening) {
             break;
         }
     }
-    if (!opening.entry.writes_snippet()) EnableWindow(GetDlgItem(panel, IDOK), FALSE);
+    bound->writing = false;
+    draw_all(panel, *bound);
+    if (!entry.writes_snippet()) EnableWindow(GetDlgItem(panel, IDOK), FALSE);
     name_for_accessibility(GetDlgItem(panel, IDOK), L"复制本函数调用");
-    return opening.entry.answers_start_up();
+    return entry.answers_start_up();
 }
 
 // A drop-down item: its text, then in grey the token it writes, so the user
@@ -181,23 +254,10 @@ BOOL draw_choice_item(HWND panel, const DRAWITEMSTRUCT& item) {
     return TRUE;
 }
 
-// The panel's Copy: the snippet of the controls' current state goes to the
-// clipboard and to the end of the main window's code pane.
-void copy_snippet(HWND panel, int command_id) {
-    const Bound* bound = bound_of(panel);
-    if (command_id != IDOK || bound == nullptr || !bound->entry.writes_snippet()) return;
-    const std::string snippet = build_snippet(bound->entry, PanelControls(panel), *bound->settings);
-    const std::string gbk = to_gbk(snippet);
-    HWND main = GetAncestor(panel, GA_ROOT);
-    const bool copied = deliver_snippet(panel, GetDlgItem(main, IDC_CODE_PANE), widen(snippet), gbk,
-                                        block_size(bound->entry, gbk.size()));
-    SendMessageW(main, WM_APP_SNIPPET_DELIVERED, copied, reinterpret_cast<LPARAM>(&bound->entry));
-}
-
 // The list that picks several items of a combinable box: a pop-up list box
 // under the box, each item toggled with a click or the space bar. Return or
 // leaving it keeps what is picked; Escape drops it. Picking nothing keeps
-// the box's previous picks, so the last pick cannot be removed.
+// the box's picks as they were.
 struct Picker {
     HWND panel;
     int box_id;
@@ -205,26 +265,18 @@ struct Picker {
     bool closing = false;
 };
 
-void store_picks(HWND panel, int box_id, const std::vector<int>& picks) {
+// The picks chosen in the list, as the session's toggles: the new ones
+// first, so that unpicking never meets the last pick before they are in.
+void store_picks(HWND panel, int box_id, const std::vector<int>& chosen) {
     Bound* bound = bound_of(panel);
-    if (bound == nullptr || picks.empty()) return;
-    HWND box = GetDlgItem(panel, box_id);
-    bound->writing = true;
-    if (picks.size() == 1) {
-        bound->several.erase(box_id);
-        SendMessageW(box, CB_SETCURSEL, static_cast<WPARAM>(picks.front()), 0);
-    } else {
-        bound->several[box_id] = picks;
-        const ChoiceList& list = *bound->lists.at(box_id);
-        std::string joined;
-        for (int pick : picks) {
-            if (!joined.empty()) joined += " | ";
-            list.append_token(joined, static_cast<std::size_t>(pick));
-        }
-        SendMessageW(box, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
-        SetWindowTextW(box, widen(joined).c_str());
-    }
-    bound->writing = false;
+    if (bound == nullptr || bound->session->panel() == nullptr || chosen.empty()) return;
+    const std::vector<int> now = bound->session->panel()->picks(box_id);
+    for (int index : chosen)
+        if (!contains(now, index)) bound->session->toggle_pick(box_id, index);
+    for (int index : now)
+        if (!contains(chosen, index)) bound->session->toggle_pick(box_id, index);
+    draw_box(panel, *bound, box_id);
+    changed(panel);
 }
 
 void close_picker(HWND list, bool keep, bool by_key) {
@@ -235,7 +287,6 @@ void close_picker(HWND list, bool keep, bool by_key) {
         const LRESULT count = SendMessageW(list, LB_GETSELCOUNT, 0, 0);
         std::vector<int> picks(count > 0 ? static_cast<std::size_t>(count) : 0);
         if (count > 0) SendMessageW(list, LB_GETSELITEMS, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(picks.data()));
-        std::sort(picks.begin(), picks.end());
         store_picks(picker->panel, picker->box_id, picks);
     }
     HWND box = GetDlgItem(picker->panel, picker->box_id);
@@ -268,7 +319,7 @@ LRESULT CALLBACK PickerProc(HWND list, UINT message, WPARAM wparam, LPARAM lpara
 
 void open_picker(HWND panel, int box_id) {
     Bound* bound = bound_of(panel);
-    if (bound == nullptr || !bound->combinable.contains(box_id)) return;
+    if (bound == nullptr || !bound->combinable.contains(box_id) || bound->session->panel() == nullptr) return;
     HWND box = GetDlgItem(panel, box_id);
     RECT r;
     GetWindowRect(box, &r);
@@ -284,7 +335,7 @@ void open_picker(HWND panel, int box_id) {
     if (list == nullptr) return;
     SendMessageW(list, WM_SETFONT, SendMessageW(box, WM_GETFONT, 0, 0), FALSE);
     for (const std::wstring& text : texts.texts) SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
-    const std::vector<int> picks = PanelControls(panel).picks(box_id);
+    const std::vector<int> picks = bound->session->panel()->picks(box_id);
     for (int pick : picks) SendMessageW(list, LB_SETSEL, TRUE, pick);
     if (!picks.empty()) SendMessageW(list, LB_SETCARETINDEX, static_cast<WPARAM>(picks.front()), FALSE);
     auto* picker = new Picker{panel, box_id, nullptr};
@@ -294,11 +345,68 @@ void open_picker(HWND panel, int box_id) {
     SetFocus(list);
 }
 
-// A box picked one item, or typed into, by the user holds no several picks.
-void box_changed(HWND panel, int box_id, int code) {
+// What the user did to a control, as the session's action. Typing in a
+// box goes to the session as it is typed; the box shows what the session
+// makes of it once the focus leaves.
+void on_control(HWND panel, int id, int code, HWND control) {
     Bound* bound = bound_of(panel);
     if (bound == nullptr || bound->writing) return;
-    if (code == CBN_SELCHANGE || code == CBN_EDITCHANGE) bound->several.erase(box_id);
+    Session& session = *bound->session;
+    if (bound->lists.contains(id)) {
+        if (code == CBN_SELCHANGE) {
+            const auto index = static_cast<int>(SendMessageW(control, CB_GETCURSEL, 0, 0));
+            if (index < 0) return;
+            session.select(id, index);
+        } else if (code == CBN_EDITCHANGE) {
+            session.type(id, narrow(window_text(control)));
+        } else if (code == CBN_KILLFOCUS) {
+            draw_box(panel, *bound, id);
+            return;
+        } else {
+            return;
+        }
+    } else if (contains(bound->fields, id) && code == EN_CHANGE) {
+        const std::wstring typed = window_text(control);
+        session.set_text(id, narrow(typed));
+        // What the session keeps (control characters dropped) is what the field shows.
+        if (session.panel() != nullptr) {
+            const std::wstring kept = widen(session.panel()->text(id));
+            if (kept != typed) {
+                DWORD caret = 0;
+                SendMessageW(control, EM_GETSEL, reinterpret_cast<WPARAM>(&caret), 0);
+                bound->writing = true;
+                SetWindowTextW(control, kept.c_str());
+                bound->writing = false;
+                const auto at = static_cast<LPARAM>(std::min<std::size_t>(kept.size(), caret));
+                SendMessageW(control, EM_SETSEL, static_cast<WPARAM>(at), at);
+            }
+        }
+    } else if (contains(bound->radios, id) && code == BN_CLICKED) {
+        session.check(id);
+        draw_all(panel, *bound);
+    } else {
+        return;
+    }
+    changed(panel);
+}
+
+// 恢复默认值 in the panel's context menu.
+void offer_reset(HWND panel, LPARAM at) {
+    Bound* bound = bound_of(panel);
+    if (bound == nullptr) return;
+    POINT point{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
+    if (at == -1) {  // from the keyboard: at the panel's top left
+        point = {0, 0};
+        ClientToScreen(panel, &point);
+    }
+    HMENU menu = CreatePopupMenu();
+    AppendMenuW(menu, MF_STRING, 1, reset_caption);
+    const BOOL chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY, point.x, point.y, 0, panel, nullptr);
+    DestroyMenu(menu);
+    if (chosen != 1) return;
+    bound->session->reset_panel();
+    draw_all(panel, *bound);
+    changed(panel);
 }
 
 INT_PTR CALLBACK PanelProc(HWND panel, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -308,11 +416,14 @@ INT_PTR CALLBACK PanelProc(HWND panel, UINT message, WPARAM wparam, LPARAM lpara
     case WM_COMMAND:
         if (is_picker(LOWORD(wparam)) && HIWORD(wparam) == BN_CLICKED)
             open_picker(panel, LOWORD(wparam) - picker_id(0));
-        else if (HIWORD(wparam) == CBN_SELCHANGE || HIWORD(wparam) == CBN_EDITCHANGE)
-            box_changed(panel, LOWORD(wparam), HIWORD(wparam));
+        else if (LOWORD(wparam) == IDOK && HIWORD(wparam) == BN_CLICKED && bound_of(panel) != nullptr)
+            SendMessageW(GetAncestor(panel, GA_ROOT), WM_APP_PANEL_COPY, 0, reinterpret_cast<LPARAM>(panel));
         else
-            copy_snippet(panel, LOWORD(wparam));
+            on_control(panel, LOWORD(wparam), HIWORD(wparam), reinterpret_cast<HWND>(lparam));
         return 0;
+    case WM_CONTEXTMENU:
+        offer_reset(panel, lparam);
+        return TRUE;
     case WM_DRAWITEM:
         return draw_choice_item(panel, *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
     case WM_NCDESTROY:
@@ -327,39 +438,45 @@ INT_PTR CALLBACK AboutProc(HWND, UINT, WPARAM, LPARAM) { return 0; }
 
 }  // namespace
 
-int PanelControls::selected_index(int choice_id) const {
-    return static_cast<int>(SendDlgItemMessageW(panel_, choice_id, CB_GETCURSEL, 0, 0));
-}
-
-bool PanelControls::is_checked(int button_id) const {
-    return IsDlgButtonChecked(panel_, button_id) == BST_CHECKED;
-}
-
-std::string PanelControls::text(int field_id) const {
-    return narrow(window_text(GetDlgItem(panel_, field_id)));
-}
-
-std::vector<int> PanelControls::picks(int choice_id) const {
-    if (const Bound* bound = bound_of(panel_); bound != nullptr) {
-        const auto found = bound->several.find(choice_id);
-        if (found != bound->several.end()) return found->second;
-        // Text typed over the selected item replaces it.
-        const int index = selected_index(choice_id);
-        const auto list = bound->lists.find(choice_id);
-        if (index >= 0 && list != bound->lists.end() &&
-            window_text(GetDlgItem(panel_, choice_id)) != shown(*list->second).texts[static_cast<std::size_t>(index)])
-            return {};
-    }
-    return ControlQueries::picks(choice_id);
-}
-
-HWND create_panel(HINSTANCE instance, HWND parent, const Entry* entry, const Settings& settings) {
-    if (entry == nullptr) return CreateDialogParamW(instance, MAKEINTRESOURCEW(IDD_ABOUT), parent, AboutProc, 0);
-    const PanelLayout layout = layout_panel(panel_view(*entry, settings));  // the device's lists
+HWND create_panel(HINSTANCE instance, HWND parent, Session& session) {
+    if (!session.entry()) return CreateDialogParamW(instance, MAKEINTRESOURCEW(IDD_ABOUT), parent, AboutProc, 0);
+    const PanelLayout layout = layout_panel(panel_view(*session.entry(), session.settings()));  // the device's lists
     const std::vector<WORD> words = panel_template(layout);
-    const Opening opening{*entry, layout, settings};
+    const Opening opening{session, layout};
     return CreateDialogIndirectParamW(instance, reinterpret_cast<LPCDLGTEMPLATEW>(words.data()), parent, PanelProc,
                                       reinterpret_cast<LPARAM>(&opening));
+}
+
+void draw_panel(HWND panel) {
+    if (Bound* bound = panel != nullptr ? bound_of(panel) : nullptr) draw_all(panel, *bound);
+}
+
+bool step_choice(HWND panel, HWND control, int delta) {
+    Bound* bound = panel != nullptr ? bound_of(panel) : nullptr;
+    if (bound == nullptr || control == nullptr) return false;
+    HWND box = GetParent(control) == panel ? control : GetParent(control);
+    if (GetParent(box) != panel) return false;
+    const int id = GetDlgCtrlID(box);
+    if (!bound->lists.contains(id) || SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0)) return false;
+    bound->session->step(id, delta);
+    draw_box(panel, *bound, id);
+    changed(panel);
+    return true;
+}
+
+std::wstring choice_tip(HWND panel, int choice_id) {
+    const Bound* bound = panel != nullptr ? bound_of(panel) : nullptr;
+    if (bound == nullptr || bound->tips == nullptr) return {};
+    wchar_t text[512] = {};
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = panel;
+    tool.uId = reinterpret_cast<UINT_PTR>(GetDlgItem(panel, choice_id));
+    tool.lpszText = text;
+    if (!SendMessageW(bound->tips, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool))) return {};
+    tool.lpszText = text;
+    SendMessageW(bound->tips, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
+    return text;
 }
 
 }  // namespace tavrelo::win

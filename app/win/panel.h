@@ -1,39 +1,43 @@
-// Function panels and the About panel: modeless child dialogs of the main window.
+// Function panels and the About panel: modeless child dialogs of the main
+// window's panel area. A function panel draws the session's open panel
+// (catalogue/session.h) and turns what the user does to its controls into
+// the session's actions; it keeps no value of its own.
 #pragma once
 
 #include <windows.h>
 
 #include <string>
-#include <vector>
 
-#include "catalogue/catalogue.h"
-#include "catalogue/settings.h"
-#include "catalogue/snippet.h"
+#include "catalogue/session.h"
 
 namespace tavrelo::win {
 
-// Sent to the main window after a panel's Copy: wparam TRUE when the
-// clipboard took the snippet, lparam the panel's const Entry*.
-inline constexpr UINT WM_APP_SNIPPET_DELIVERED = WM_APP + 10;
+// Sent to the main window: the panel's Copy was pressed.
+inline constexpr UINT WM_APP_PANEL_COPY = WM_APP + 10;
+// Sent to the main window after the user changed the panel: the session's
+// notice, if any, goes to the status bar.
+inline constexpr UINT WM_APP_PANEL_CHANGED = WM_APP + 11;
 
-// Creates the panel of `entry` (the About panel when `entry` is null) as a
-// hidden child of `parent`, its controls at their defaults; its Copy writes
-// with `settings` as they are when it is pressed, so `settings` must outlive
-// the panel. An entry that writes no snippet in its edition has its Copy
-// disabled. Null if the panel cannot be made.
-HWND create_panel(HINSTANCE instance, HWND parent, const Entry* entry, const Settings& settings);
+// The caption of the command that resets the open panel, in the menu and the
+// panel's context menu.
+inline constexpr wchar_t reset_caption[] = L"恢复默认值";
 
-// The three control queries, answered by a panel's real controls.
-class PanelControls final : public ControlQueries {
-public:
-    explicit PanelControls(HWND panel) : panel_(panel) {}
-    int selected_index(int choice_id) const override;
-    bool is_checked(int button_id) const override;
-    std::string text(int field_id) const override;
-    std::vector<int> picks(int choice_id) const override;
+// Creates the panel of the session's open entry (the About panel when none is
+// open) as a hidden child of `parent`, drawn as the session holds it; the
+// session must outlive the panel. An entry that writes no snippet in its
+// edition has its Copy disabled. Null if the panel cannot be made.
+HWND create_panel(HINSTANCE instance, HWND parent, Session& session);
 
-private:
-    HWND panel_;
-};
+// Draws every control again from the session (after 恢复默认值).
+void draw_panel(HWND panel);
+
+// An arrow key or wheel step (`delta` > 0: down) on `control`, when it is a
+// closed choice box of `panel` or its edit field: the session's step, and
+// the box drawn again. False, and nothing done, for any other control.
+bool step_choice(HWND panel, HWND control, int delta);
+
+// The tooltip of choice box `choice_id`: the tokens written when several
+// items are picked; empty otherwise.
+std::wstring choice_tip(HWND panel, int choice_id);
 
 }  // namespace tavrelo::win

@@ -6,30 +6,37 @@
 #include <cstdint>
 
 #include "app/win/text.h"
-#include "catalogue/device.h"
 
 namespace tavrelo::win {
 namespace {
 
 std::wstring pane_file(const Storage& storage) { return storage.folder + L"\\pane.txt"; }
 
-constexpr wchar_t last_entry_value[] = L"LastEntry";
-constexpr wchar_t left_value[] = L"WindowLeft";
-constexpr wchar_t top_value[] = L"WindowTop";
-constexpr wchar_t width_value[] = L"WindowWidth";
-constexpr wchar_t height_value[] = L"WindowHeight";
-constexpr wchar_t maximized_value[] = L"WindowMaximized";
-constexpr wchar_t pane_extra_value[] = L"PaneExtra";
-constexpr wchar_t edition_value[] = L"Edition";  // "classic" or "2.3"
-constexpr wchar_t casts_value[] = L"Casts";      // 1: casts on
-constexpr wchar_t device_value[] = L"Device";    // "STM8S003", or "all"
+constexpr wchar_t state_value[] = L"State";
 
+// What an older version kept, one value each; read when "State" is not there.
+constexpr struct {
+    const wchar_t* name;
+    const char* key;  // the session's key
+    bool number;      // a REG_DWORD
+} legacy_values[] = {
+    {L"LastEntry", "entry", false},           {L"Edition", "edition", false},
+    {L"Device", "device", false},             {L"Casts", "casts", true},
+    {L"WindowLeft", "window.left", true},     {L"WindowTop", "window.top", true},
+    {L"WindowWidth", "window.width", true},   {L"WindowHeight", "window.height", true},
+    {L"WindowMaximized", "window.maximized", true}, {L"PaneExtra", "window.pane_extra", true},
+};
+
+// The whole value, embedded NULs included; a terminating NUL is dropped.
 std::optional<std::string> read_string(HKEY key, const wchar_t* name) {
-    wchar_t value[64] = {};
-    DWORD size = sizeof value - sizeof(wchar_t), type = 0;
-    if (RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(value), &size) != ERROR_SUCCESS ||
+    DWORD size = 0, type = 0;
+    if (RegQueryValueExW(key, name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS || type != REG_SZ) return std::nullopt;
+    std::wstring value(size / sizeof(wchar_t) + 1, L'\0');
+    if (RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(value.data()), &size) != ERROR_SUCCESS ||
         type != REG_SZ)
         return std::nullopt;
+    value.resize(size / sizeof(wchar_t));
+    if (!value.empty() && value.back() == L'\0') value.pop_back();
     return narrow(value);
 }
 
@@ -61,11 +68,6 @@ std::optional<DWORD> read_dword(HKEY key, const wchar_t* name) {
         type != REG_DWORD)
         return std::nullopt;
     return value;
-}
-
-bool write_dword(HKEY key, const wchar_t* name, DWORD value) {
-    return RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value) ==
-           ERROR_SUCCESS;
 }
 
 // What the user is told about a kept pane that is not shown as it was saved.
@@ -180,63 +182,36 @@ bool write_text_file(const std::wstring& path, std::wstring_view text) {
     return CloseHandle(file) && whole;
 }
 
-Session load_session(const Storage& storage) {
-    Session session;
+std::string load_kept(const Storage& storage) {
     HKEY key = open_for_reading(storage);
-    if (key == nullptr) return session;
-    if (auto entry = read_string(key, last_entry_value)) session.last_entry = std::move(*entry);
-    const auto left = read_dword(key, left_value), top = read_dword(key, top_value);
-    if (left && top) session.position = POINT{static_cast<LONG>(*left), static_cast<LONG>(*top)};
-    // A size is checked against the screen where it is used; here only
-    // against values no window has.
-    const auto width = read_dword(key, width_value), height = read_dword(key, height_value);
-    if (width && height && *width > 0 && *height > 0 && *width < 100000 && *height < 100000)
-        session.size = SIZE{static_cast<LONG>(*width), static_cast<LONG>(*height)};
-    session.maximized = read_dword(key, maximized_value).value_or(0) != 0;
-    const DWORD extra = read_dword(key, pane_extra_value).value_or(0);
-    session.pane_extra = extra < 100000 ? static_cast<int>(extra) : 0;
+    if (key == nullptr) return {};
+    std::optional<std::string> kept = read_string(key, state_value);
+    if (!kept) {
+        KeptPairs pairs;
+        for (const auto& legacy : legacy_values) {
+            if (!legacy.number) {
+                if (auto text = read_string(key, legacy.name); text && !text->empty()) pairs.emplace_back(legacy.key, *text);
+            } else if (const auto number = read_dword(key, legacy.name)) {
+                // Positions left of or above the main monitor were kept as DWORDs.
+                pairs.emplace_back(legacy.key, std::to_string(static_cast<std::int32_t>(*number)));
+            }
+        }
+        kept = kept_text(pairs);
+    }
     RegCloseKey(key);
-    return session;
+    return *kept;
 }
 
-bool save_session(const Storage& storage, const Session& session) {
+bool save_kept(const Storage& storage, const KeptPairs& pairs) {
     if (!storage.enabled()) return true;
     HKEY key = open_for_writing(storage);
     if (key == nullptr) return false;
-    bool saved = write_string(key, last_entry_value, session.last_entry);
-    if (session.position) {
-        saved = write_dword(key, left_value, static_cast<DWORD>(session.position->x)) && saved;
-        saved = write_dword(key, top_value, static_cast<DWORD>(session.position->y)) && saved;
-    }
-    if (session.size) {
-        saved = write_dword(key, width_value, static_cast<DWORD>(session.size->cx)) && saved;
-        saved = write_dword(key, height_value, static_cast<DWORD>(session.size->cy)) && saved;
-    }
-    saved = write_dword(key, maximized_value, session.maximized ? 1 : 0) && saved;
-    saved = write_dword(key, pane_extra_value, static_cast<DWORD>(std::max(0, session.pane_extra))) && saved;
-    RegCloseKey(key);
-    return saved;
-}
-
-Settings load_settings(const Storage& storage) {
-    Settings settings;
-    HKEY key = open_for_reading(storage);
-    if (key == nullptr) return settings;
-    if (const auto name = read_string(key, edition_value))
-        settings.edition = edition_named(*name).value_or(Edition::classic);
-    settings.casts = read_dword(key, casts_value).value_or(0) != 0;
-    if (const auto name = read_string(key, device_value)) settings.device = device_named(*name).value_or(nullptr);
-    RegCloseKey(key);
-    return settled(settings);  // a device brings its edition
-}
-
-bool save_settings(const Storage& storage, const Settings& settings) {
-    if (!storage.enabled()) return true;
-    HKEY key = open_for_writing(storage);
-    if (key == nullptr) return false;
-    const bool saved = write_string(key, edition_value, edition_name(settings.edition)) &&
-                       write_dword(key, casts_value, settings.casts ? 1 : 0) &&
-                       write_string(key, device_value, device_name(settings.device));
+    KeptPairs without_pane;
+    for (const auto& pair : pairs)
+        if (pair.first != "pane") without_pane.push_back(pair);  // the pane has its own file
+    bool saved = write_string(key, state_value, kept_text(without_pane));
+    if (saved)
+        for (const auto& legacy : legacy_values) RegDeleteValueW(key, legacy.name);
     RegCloseKey(key);
     return saved;
 }

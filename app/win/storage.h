@@ -1,6 +1,7 @@
 // What the program keeps between runs: the code pane's text in a file under
-// %APPDATA%\Tavrelo, and the small settings (the last opened entry, the
-// window's position, the library edition, casts and device) under HKCU\Software\Tavrelo.
+// %APPDATA%\Tavrelo, and the rest of the session's kept pairs (settings, the
+// open entry, every entry's values, the window's place) under
+// HKCU\Software\Tavrelo.
 #pragma once
 
 #include <windows.h>
@@ -10,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "catalogue/settings.h"
+#include "catalogue/kept_state.h"
 
 namespace tavrelo::win {
 
@@ -23,14 +24,6 @@ struct Storage {
 
 // %APPDATA%\Tavrelo and Software\Tavrelo; no storage when %APPDATA% is unknown.
 Storage user_storage();
-
-struct Session {
-    std::string last_entry;         // "CLK:10"; empty: none, or the About panel
-    std::optional<POINT> position;  // the main window's top left corner, screen pixels
-    std::optional<SIZE> size;       // the main window's size when not maximized, screen pixels
-    bool maximized = false;
-    int pane_extra = 0;             // how much taller than specified the user made the code pane, at 96 DPI
-};
 
 // The largest pane kept, in UTF-8 bytes: one limit for saving and loading,
 // so that whatever the program saves it can load again.
@@ -58,12 +51,11 @@ bool save_pane(const Storage& storage, std::wstring_view text);
 // Writes `text` to the file at `path` in UTF-8, replacing it; false when it could not.
 bool write_text_file(const std::wstring& path, std::wstring_view text);
 
-Session load_session(const Storage& storage);
-bool save_session(const Storage& storage, const Session& session);
-
-// The edition, casts and device as last chosen; the defaults where none were, or
-// where what is kept names no edition this program knows.
-Settings load_settings(const Storage& storage);
-bool save_settings(const Storage& storage, const Settings& settings);
+// The session's kept pairs (catalogue/session.h) but the pane, in kept_text's
+// format in the one registry value "State": what load_kept returns, for
+// Session::restore. Settings kept by an older version, one registry value
+// each, are read into the same format when "State" is not there yet.
+std::string load_kept(const Storage& storage);
+bool save_kept(const Storage& storage, const KeptPairs& pairs);
 
 }  // namespace tavrelo::win

@@ -238,7 +238,7 @@ void profile(HWND main, const std::vector<Target>& targets, const std::vector<En
     const char* steps[] = {"layout and template", "create (WM_INITDIALOG)", "place and show", "paint", "destroy"};
     for (int way = 0; way < 2; ++way) {
         double spent[5] = {};
-        static const Settings defaults;  // the panels keep a pointer to it
+        static Session session;  // the panels keep a pointer to it
         std::mt19937 random(7);
         for (int i = 0; i < 1000; ++i) {
             const std::size_t pick = random() % targets.size();
@@ -246,7 +246,8 @@ void profile(HWND main, const std::vector<Target>& targets, const std::vector<En
             auto lap = [&](int step) { const double now = thread_cpu_ms(); spent[step] += now - t; t = now; };
             HWND panel = nullptr;
             if (way == 0) {
-                panel = create_panel(GetModuleHandleW(nullptr), main, &entries[pick], defaults);
+                session.open(reference_of(entries[pick]));
+                panel = create_panel(GetModuleHandleW(nullptr), main, session);
                 lap(1);
             } else {
                 const std::vector<WORD> words = panel_template(targets[pick].layout);

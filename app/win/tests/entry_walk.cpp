@@ -161,7 +161,7 @@ void change_everything(MainWindow& w, const PanelLayout& layout, PanelState& sta
             break;
         case LayoutItem::Kind::choice: {
             const int last = static_cast<int>(item.list->size()) - 1;
-            SendMessageW(w.control(item.id), CB_SETCURSEL, last, 0);
+            w.choose(item.id, last);
             state.select(item.id, last);
             break;
         }

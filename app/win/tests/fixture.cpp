@@ -73,10 +73,23 @@ void MainWindow::click(int id) const {
     pump(state.main);
 }
 
+void MainWindow::choose(int id, int index) const {
+    SendMessageW(control(id), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    SendMessageW(state.panel, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(control(id)));
+    pump(state.main);
+}
+
+void MainWindow::type_into(int id, const std::wstring& text) const {
+    SetWindowTextW(control(id), text.c_str());
+    SendMessageW(state.panel, WM_COMMAND, MAKEWPARAM(id, CBN_EDITCHANGE), reinterpret_cast<LPARAM>(control(id)));
+    pump(state.main);
+}
+
 std::wstring MainWindow::pane() const { return window_text(state.code_pane); }
 
 void MainWindow::set_pane(const std::wstring& text) const {
-    SetWindowTextW(state.code_pane, text.c_str());
+    SendMessageW(state.code_pane, EM_SETSEL, 0, -1);
+    SendMessageW(state.code_pane, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 void MainWindow::close() const {
@@ -84,12 +97,12 @@ void MainWindow::close() const {
     pump(state.main);
 }
 
-void MainWindow::press_holding(UINT modifier, UINT key) const {
+void MainWindow::press_holding(UINT modifier, UINT key, bool and_shift) const {
     BYTE keys[256] = {};
     GetKeyboardState(keys);
     BYTE was[256];
     std::memcpy(was, keys, sizeof keys);
-    for (UINT held : {VK_SHIFT, VK_CONTROL}) keys[held] = held == modifier ? 0x80 : 0;
+    for (UINT held : {VK_SHIFT, VK_CONTROL}) keys[held] = held == modifier || (held == VK_SHIFT && and_shift) ? 0x80 : 0;
     SetKeyboardState(keys);
     HWND focus = GetFocus();
     PostMessageW(focus, WM_KEYDOWN, key, 1);

@@ -39,20 +39,26 @@ public:
     HWND control(int id) const { return GetDlgItem(state.panel, id); }
     void click(int id) const;           // a button of the current panel
     void press_copy() const { click(IDOK); }
+    // Item `index` chosen in choice box `id`'s list, as a user does.
+    void choose(int id, int index) const;
+    // `text` typed over choice box `id`'s edit field, as a user does.
+    void type_into(int id, const std::wstring& text) const;
     std::wstring pane() const;
-    void set_pane(const std::wstring& text) const;
+    void set_pane(const std::wstring& text) const;  // as the user would: all selected, then replaced
     void close() const;  // the close box: the window keeps what it keeps, and hides
 
     // A key pressed where the focus is, through the dialog loop (with Shift when asked).
     void press(UINT key, bool shift = false) const { press_holding(shift ? VK_SHIFT : 0, key); }
     void press_ctrl(UINT key) const { press_holding(VK_CONTROL, key); }
-    void type(wchar_t ch) const;  // a character typed where the focus is: '\x1A' is Ctrl+Z
+    void press_ctrl_shift(UINT key) const { press_holding(VK_CONTROL, key, true); }
+    void type(wchar_t ch) const;  // a character typed where the focus is
     void type(std::wstring_view text) const;
 
     AppState state;
 
 private:
-    void press_holding(UINT modifier, UINT key) const;  // modifier: VK_SHIFT, VK_CONTROL or 0
+    // modifier: VK_SHIFT, VK_CONTROL or 0; with `and_shift`, Shift as well
+    void press_holding(UINT modifier, UINT key, bool and_shift = false) const;
     Notifier shown_notices_;
 };
 

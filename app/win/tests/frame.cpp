@@ -9,6 +9,7 @@
 
 #include "app/win/code_pane.h"
 #include "app/win/panel_area.h"
+#include "app/win/storage.h"
 #include "app/win/tests/fixture.h"
 #include "app/win/tests/harness.h"
 #include "app/win/text.h"
@@ -240,15 +241,8 @@ WINDOW_SUITE(frame) {
             ShowWindow(w.window(), SW_RESTORE);
             w.close();
         }
-        HKEY key = nullptr;
-        RegCreateKeyExW(HKEY_CURRENT_USER, place.storage().registry_key.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key,
-                        nullptr);
-        for (auto [name, value] : {std::pair{L"WindowLeft", 5000}, std::pair{L"WindowTop", 4000},
-                                   std::pair{L"WindowWidth", 3000}, std::pair{L"WindowHeight", 2000}}) {
-            const DWORD v = static_cast<DWORD>(value);
-            RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), sizeof v);
-        }
-        RegCloseKey(key);
+        save_kept(place.storage(), {{"window.left", "5000"}, {"window.top", "4000"}, {"window.width", "3000"},
+                                    {"window.height", "2000"}});
         MainWindow w(place.storage());
         RECT r{};
         GetWindowRect(w.window(), &r);
@@ -300,18 +294,18 @@ WINDOW_SUITE(frame) {
         };
         CHECK_EQ(edition_shown(), std::wstring(L"库版本：经典"));
         command(IDM_EDITION_FIRST + 1);
-        CHECK(w.state.settings.edition == Edition::v23);
+        CHECK(w.state.session.settings().edition == Edition::v23);
         CHECK_EQ(edition_shown(), std::wstring(L"库版本：V2.3"));
         CHECK_EQ(SendMessageW(w.state.edition_box, CB_GETCURSEL, 0, 0), 1);
         CHECK(GetMenuState(bar, IDM_EDITION_FIRST + 1, MF_BYCOMMAND) & MF_CHECKED);
         command(IDM_CASTS);
-        CHECK(w.state.settings.casts);
+        CHECK(w.state.session.settings().casts);
         CHECK_EQ(IsDlgButtonChecked(w.window(), IDC_CASTS), BST_CHECKED);
         SendMessageW(w.state.casts_box, BM_CLICK, 0, 0);  // the box, mirrored in the menu
         pump(w.window());
         CHECK(!(GetMenuState(bar, IDM_CASTS, MF_BYCOMMAND) & MF_CHECKED));
         command(IDM_EDITION_FIRST);
-        CHECK(w.state.settings.edition == Edition::classic);
+        CHECK(w.state.session.settings().edition == Edition::classic);
 
         BoxSeen seen{w.window(), {}, {}};
         box_seen = &seen;
@@ -324,7 +318,7 @@ WINDOW_SUITE(frame) {
         CHECK(seen.text.find(L"F6") != std::wstring::npos && seen.text.find(L"Ctrl+S") != std::wstring::npos);
 
         command(IDM_ABOUT);
-        CHECK(w.panel() != nullptr && w.state.current_entry.empty());
+        CHECK(w.panel() != nullptr && w.state.session.reference().empty());
         SetFocus(w.state.code_pane);
         w.press_ctrl('F');
         CHECK_EQ(GetFocus(), w.state.search);

@@ -47,11 +47,11 @@ WINDOW_SUITE(keyboard) {
         SetFocus(w.state.tree);
         w.select(w.top_item(0));
         for (UINT key : {VK_DOWN, VK_DOWN, VK_RIGHT, VK_DOWN}) w.press(key);
-        CHECK_EQ(w.state.current_entry, std::string("GPIO:1"));
+        CHECK_EQ(w.state.session.reference(), std::string("GPIO:1"));
         CHECK_EQ(GetFocus(), w.state.tree);
         for (int position = 2; position <= 10; ++position) {
             w.press(VK_DOWN);
-            CHECK_EQ(w.state.current_entry, "GPIO:" + std::to_string(position));
+            CHECK_EQ(w.state.session.reference(), "GPIO:" + std::to_string(position));
             CHECK_EQ(GetFocus(), w.state.tree);
         }
         const auto caret = reinterpret_cast<HTREEITEM>(SendMessageW(w.state.tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
@@ -98,7 +98,7 @@ WINDOW_SUITE(keyboard) {
             SetFocus(w.state.code_pane);
             w.type(L'\t');
             CHECK_EQ(w.pane(), pane_text);  // Tab never types into the pane
-            CHECK_EQ(w.state.current_entry, std::string(reference));
+            CHECK_EQ(w.state.session.reference(), std::string(reference));
         }
     });
 
@@ -111,7 +111,7 @@ WINDOW_SUITE(keyboard) {
             w.press(VK_F6);
             CHECK_EQ(GetFocus(), w.state.tree);
         }
-        CHECK_EQ(w.state.current_entry, std::string("CLK:10"));
+        CHECK_EQ(w.state.session.reference(), std::string("CLK:10"));
     });
 
     runner.run("the status bar tells the way back to the tree; the tree's own tooltips are left to its entries",
@@ -166,19 +166,21 @@ WINDOW_SUITE(keyboard) {
         w.press(VK_RETURN);
         CHECK(w.pane().empty());
         CHECK_EQ(clipboard_unicode().value_or(L"-"), collected);
-        w.type(L'\x1A');
+        w.press_ctrl('Z');
         CHECK_EQ(w.pane(), collected);
         CHECK_EQ(window_text(field), typed);
-        w.type(L'\x1A');  // once only: the pane is no longer empty
+        w.press_ctrl('Z');  // once only: the pane is no longer empty
         CHECK_EQ(w.pane(), collected);
 
         w.press(VK_RETURN);
-        w.press_copy();  // a snippet written to the pane ends Undo of the Copy-all
+        w.press_copy();  // a snippet written to the pane: Ctrl+Z in the field is the field's again
         const std::wstring snippet = w.pane();
         CHECK(!snippet.empty() && snippet != collected);
-        SendMessageW(w.state.code_pane, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
-        SetFocus(w.state.tree);
-        w.type(L'\x1A');
+        SetFocus(field);
+        w.press_ctrl('Z');
+        CHECK_EQ(w.pane(), snippet);
+        SetFocus(w.state.tree);  // outside a field Ctrl+Z takes back the pane's last step, the snippet
+        w.press_ctrl('Z');
         CHECK(w.pane().empty());
     });
 }
@@ -215,7 +217,7 @@ WINDOW_SUITE(kept) {
         }
         MainWindow again(place.storage());
         CHECK_EQ(again.pane(), collected);
-        CHECK_EQ(again.state.current_entry, std::string("TIM4:3"));
+        CHECK_EQ(again.state.session.reference(), std::string("TIM4:3"));
         CHECK(again.panel() != nullptr && IsWindowVisible(again.panel()));
         CHECK_EQ(SendMessageW(again.state.tree, TVM_GETNEXTITEM, TVGN_CARET, 0),
                  reinterpret_cast<LRESULT>(again.item_of(entry_at("TIM4:3"))));

@@ -114,7 +114,7 @@ WINDOW_SUITE(search) {
         CHECK_EQ(w.panel(), before);
 
         w.press(VK_RETURN);
-        CHECK_EQ(w.state.current_entry, std::string("TIM1:2"));
+        CHECK_EQ(w.state.session.reference(), std::string("TIM1:2"));
         CHECK(w.panel() != nullptr && focus_in(w.panel()));  // ready to be filled in
         CHECK(w.pane().empty());                             // Return here opens, it does not Copy-all
         CHECK(w.state.searching);                            // the hits stay for another try
@@ -132,7 +132,7 @@ WINDOW_SUITE(search) {
             SetFocus(w.state.search);
             w.type(one.query);
             // The hit carries the characters the core marks as matched, for the tree to draw marked.
-            const std::vector<SearchHit> hits = search(catalogue(), narrow(one.query), w.state.settings);
+            const std::vector<SearchHit> hits = search(catalogue(), narrow(one.query), w.state.session.settings());
             if (!CHECK(!hits.empty() && !w.state.hit_bindings.empty())) continue;
             const TreeBinding* first = find_binding(w.state, w.state.hit_bindings.front().item);
             const std::string label = hit_label(hits.front().entry);
@@ -143,7 +143,7 @@ WINDOW_SUITE(search) {
             CHECK_EQ(!expected.empty(), one.marked);
             CHECK(first != nullptr && first->marks == expected);
             w.press(VK_RETURN);
-            CHECK_EQ(w.state.current_entry, std::string(one.opens));
+            CHECK_EQ(w.state.session.reference(), std::string(one.opens));
         }
     });
 
@@ -161,7 +161,7 @@ WINDOW_SUITE(search) {
         const auto selection = SendMessageW(w.state.search, EM_GETSEL, 0, 0);
         CHECK_EQ(HIWORD(selection) - LOWORD(selection), 25);  // all of it, to be typed over
         w.press(VK_RETURN);
-        CHECK_EQ(w.state.current_entry, std::string("GPIO:2"));
+        CHECK_EQ(w.state.session.reference(), std::string("GPIO:2"));
         CHECK(focus_in(w.panel()));
     });
 
@@ -177,7 +177,7 @@ WINDOW_SUITE(search) {
         w.press(VK_DOWN);
         CHECK_EQ(GetFocus(), w.state.results);
         CHECK_EQ(caret_function(w), hits[0]);
-        CHECK_EQ(w.state.current_entry, reference_of_hit(hits[0]));
+        CHECK_EQ(w.state.session.reference(), reference_of_hit(hits[0]));
         w.press(VK_DOWN);
         CHECK_EQ(caret_function(w), hits[1]);
         CHECK_EQ(GetFocus(), w.state.results);
@@ -186,7 +186,7 @@ WINDOW_SUITE(search) {
         w.press(VK_UP);
         w.press(VK_UP);
         CHECK_EQ(GetFocus(), w.state.search);
-        const std::string opened = w.state.current_entry;
+        const std::string opened = w.state.session.reference();
         const HWND panel = w.panel();
 
         w.press(VK_ESCAPE);

@@ -137,6 +137,13 @@ std::wstring status_part(const MainWindow& w, int part) {
     return text;
 }
 
+// The settings kept in `storage`, as the next run reads them.
+Settings kept_settings(const Storage& storage) {
+    Session session;
+    session.restore(load_kept(storage));
+    return session.settings();
+}
+
 std::wstring default_snippet(const Entry& entry, const Settings& settings) {
     return widen(build_snippet(entry, PanelState(entry, settings.edition), settings));
 }
@@ -151,7 +158,7 @@ WINDOW_SUITE(settings) {
         CHECK_EQ(SendMessageW(w.state.edition_box, CB_GETCOUNT, 0, 0), 2);
         CHECK_EQ(window_text(w.state.casts_box), std::wstring(L"参数加类型转换"));
         CHECK_EQ(IsDlgButtonChecked(w.window(), IDC_CASTS), BST_UNCHECKED);
-        CHECK(w.state.settings == Settings{});
+        CHECK(w.state.session.settings() == Settings{});
         fill_all_modules(w.state);
         CHECK_EQ(SendMessageW(w.state.tree, TVM_GETCOUNT, 0, 0), 1 + 24 + entry_count(catalogue(), Edition::classic));
     });
@@ -169,12 +176,12 @@ WINDOW_SUITE(settings) {
         w.set_pane(collected);
         SetFocus(w.state.edition_box);
         choose_edition(w, Edition::v23);
-        CHECK(w.state.settings.edition == Edition::v23);
+        CHECK(w.state.session.settings().edition == Edition::v23);
         fill_all_modules(w.state);
         CHECK_EQ(SendMessageW(w.state.tree, TVM_GETCOUNT, 0, 0), 1 + 24 + entry_count(catalogue(), Edition::v23));
         CHECK(w.panel() != nullptr && IsWindowVisible(w.panel()));
         CHECK_EQ(shown_control_count(w.panel()), 5);
-        CHECK_EQ(w.state.current_entry, std::string(v23.module().name) + ":" + std::to_string(v23.position()));
+        CHECK_EQ(w.state.session.reference(), std::string(v23.module().name) + ":" + std::to_string(v23.position()));
         CHECK_EQ(SendMessageW(w.state.tree, TVM_GETNEXTITEM, TVGN_CARET, 0),
                  reinterpret_cast<LRESULT>(w.item_of(v23)));
         CHECK_EQ(GetFocus(), w.state.edition_box);  // the focus stays with the box
@@ -201,7 +208,7 @@ WINDOW_SUITE(settings) {
             if (!CHECK(box != 0)) return;
             const auto count = SendMessageW(w.control(box), CB_GETCOUNT, 0, 0);
             for (int i = 0; i < count && index < 0; ++i) {
-                SendMessageW(w.control(box), CB_SETCURSEL, i, 0);
+                w.choose(box, i);
                 w.set_pane(L"");
                 w.press_copy();
                 if (w.pane().find(L"(I2C_EVENT_MASTER_START_SENT)") != std::wstring::npos) index = i;
@@ -214,7 +221,7 @@ WINDOW_SUITE(settings) {
         w.open(entry);
         w.press_copy();
         CHECK_EQ(w.pane(), default_snippet(entry, {Edition::v23, false}));
-        SendMessageW(w.control(box), CB_SETCURSEL, index, 0);
+        w.choose(box, index);
         w.set_pane(L"");
         w.press_copy();
         const std::wstring written = w.pane();
@@ -244,11 +251,11 @@ WINDOW_SUITE(settings) {
         MainWindow w;
         w.open(named("GPIO_Init", Edition::classic));
         click_casts(w);
-        CHECK(w.state.settings.casts);
+        CHECK(w.state.session.settings().casts);
         w.press_copy();
         CHECK_EQ(w.pane(), std::wstring(L"GPIO_Init(GPIOA, (GPIO_Pin_TypeDef)GPIO_PIN_0, GPIO_MODE_IN_FL_NO_IT);\r\n"));
         click_casts(w);
-        CHECK(!w.state.settings.casts);
+        CHECK(!w.state.session.settings().casts);
         w.set_pane(L"");
         w.press_copy();
         CHECK_EQ(w.pane(), std::wstring(L"GPIO_Init(GPIOA, GPIO_PIN_0, GPIO_MODE_IN_FL_NO_IT);\r\n"));
@@ -306,8 +313,7 @@ WINDOW_SUITE(settings) {
         CHECK_EQ(w.pane(), std::wstring(L"GPIO_Init(GPIOA, LED_PIN, GPIO_MODE_IN_FL_NO_IT);\r\n"));
 
         // One item picked in the box itself is one pin again.
-        SendMessageW(box, CB_SETCURSEL, 3, 0);
-        SendMessageW(w.panel(), WM_COMMAND, MAKEWPARAM(1005, CBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
+        w.choose(1005, 3);
         w.set_pane(L"");
         w.press_copy();
         CHECK_EQ(w.pane(), std::wstring(L"GPIO_Init(GPIOA, GPIO_PIN_3, GPIO_MODE_IN_FL_NO_IT);\r\n"));
@@ -327,32 +333,34 @@ WINDOW_SUITE(settings) {
 
             // A device lacking the open entry's module: V2.3 with a notice, the About panel.
             if (!CHECK(choose_device(w, L"STM8S003"))) return;
-            CHECK(w.state.settings.device == s003);
-            CHECK(w.state.settings.edition == Edition::v23);
+            CHECK(w.state.session.settings().device == s003);
+            CHECK(w.state.session.settings().edition == Edition::v23);
             CHECK_EQ(checked_device(w), std::wstring(L"STM8S003"));
             CHECK_EQ(window_text(w.state.edition_box), std::wstring(L"V2.3"));
-            CHECK_EQ(status_part(w, 0), widen(with_device(Settings{}, s003).notice));
+            // The edition the device brings, and the About panel in place of the entry it lacks.
+            CHECK(status_part(w, 0).starts_with(widen(with_device(Settings{}, s003).notice)));
+            CHECK(status_part(w, 0).ends_with(L"STM8S003 中没有 CAN_Init，已打开关于页面"));
             CHECK_EQ(status_part(w, 1), std::wstring(L"库版本：V2.3　芯片：STM8S003"));
             for (std::string_view module : absent_modules) CHECK(!has_module(w, module));
             CHECK(has_module(w, "UART1") && has_module(w, "ITC"));
-            CHECK(w.state.current_entry.empty());  // the About panel
+            CHECK(w.state.session.reference().empty());  // the About panel
             CHECK(w.panel() != nullptr);
             fill_results(w.state, L"CAN_Init");
             for (const TreeBinding& hit : w.state.hit_bindings) CHECK(!hit.entry || hit.entry->module().name != "CAN");
             clear_search(w.state, true);
 
             // The lists leave out the device's missing tokens; the open panel follows 全部.
-            const Settings device_settings = w.state.settings;
+            const Settings device_settings = w.state.session.settings();
             const auto itc = find_entry(catalogue(), "ITC_SetSoftwarePriority", device_settings);
             if (!CHECK(itc.has_value())) return;
             w.open(*itc);
             auto items = box_items(w.panel());
             CHECK(has(items, L"ITC_IRQ_PORTA") && !has(items, L"ITC_IRQ_PORTF") && !has(items, L"ITC_IRQ_UART3_RX"));
             if (!CHECK(choose_device(w, L"全部"))) return;
-            CHECK(w.state.settings.device == nullptr);
+            CHECK(w.state.session.settings().device == nullptr);
             CHECK_EQ(status_part(w, 1), std::wstring(L"库版本：V2.3"));
             for (std::string_view module : absent_modules) CHECK(has_module(w, module));
-            CHECK_EQ(w.state.current_entry, reference_of(*itc));
+            CHECK_EQ(w.state.session.reference(), reference_of(*itc));
             items = box_items(w.panel());
             CHECK(has(items, L"ITC_IRQ_PORTF") && has(items, L"ITC_IRQ_UART3_RX"));
 
@@ -361,15 +369,15 @@ WINDOW_SUITE(settings) {
             w.open(*itc);
             w.close();
         }
-        CHECK(load_settings(place.storage()).device == s003);
+        CHECK(kept_settings(place.storage()).device == s003);
         MainWindow again(place.storage());
-        CHECK(again.state.settings.device == s003 && again.state.settings.edition == Edition::v23);
+        CHECK(again.state.session.settings().device == s003 && again.state.session.settings().edition == Edition::v23);
         CHECK_EQ(checked_device(again), std::wstring(L"STM8S003"));
         CHECK(!has_module(again, "CAN"));
         CHECK(again.panel() != nullptr && !has(box_items(again.panel()), L"ITC_IRQ_PORTF"));
         // Classic has no device facts: the device goes back to 全部, and says so.
         choose_edition(again, Edition::classic);
-        CHECK(again.state.settings.device == nullptr);
+        CHECK(again.state.session.settings().device == nullptr);
         CHECK_EQ(checked_device(again), std::wstring(L"全部"));
         CHECK(!status_part(again, 0).empty());
         CHECK(has_module(again, "CAN"));
@@ -384,10 +392,10 @@ WINDOW_SUITE(settings) {
             w.open(named("I2C_CheckEvent", Edition::v23));
             w.close();
         }
-        CHECK((load_settings(place.storage()) == Settings{Edition::v23, true}));
+        CHECK((kept_settings(place.storage()) == Settings{Edition::v23, true}));
         {
             MainWindow again(place.storage());
-            CHECK((again.state.settings == Settings{Edition::v23, true}));
+            CHECK((again.state.session.settings() == Settings{Edition::v23, true}));
             CHECK_EQ(window_text(again.state.edition_box), std::wstring(L"V2.3"));
             CHECK_EQ(IsDlgButtonChecked(again.window(), IDC_CASTS), BST_CHECKED);
             CHECK_EQ(SendMessageW(again.state.tree, TVM_GETCOUNT, 0, 0),
@@ -398,10 +406,36 @@ WINDOW_SUITE(settings) {
             click_casts(again);
             again.close();
         }
-        CHECK(load_settings(place.storage()) == Settings{});
+        CHECK(kept_settings(place.storage()) == Settings{});
         MainWindow third(place.storage());
         CHECK_EQ(window_text(third.state.edition_box), std::wstring(L"经典"));
         CHECK_EQ(IsDlgButtonChecked(third.window(), IDC_CASTS), BST_UNCHECKED);
+    });
+
+    runner.run("settings an older version kept, one registry value each, are read once and then kept anew",
+               [](Case& c) {
+        TemporaryStorage place;
+        HKEY key = nullptr;
+        RegCreateKeyExW(HKEY_CURRENT_USER, place.storage().registry_key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                        &key, nullptr);
+        const auto put_text = [&](const wchar_t* name, const wchar_t* text) {
+            RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text),
+                           static_cast<DWORD>((wcslen(text) + 1) * sizeof(wchar_t)));
+        };
+        put_text(L"Edition", L"2.3");
+        put_text(L"LastEntry", L"TIM4:2");
+        const DWORD one = 1;
+        RegSetValueExW(key, L"Casts", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&one), sizeof one);
+        {
+            MainWindow w(place.storage());
+            CHECK((w.state.session.settings() == Settings{Edition::v23, true}));
+            CHECK_EQ(w.state.session.reference(), std::string("TIM4:2"));
+            CHECK(w.panel() != nullptr);
+            w.close();
+        }
+        CHECK(RegQueryValueExW(key, L"Edition", nullptr, nullptr, nullptr, nullptr) == ERROR_FILE_NOT_FOUND);
+        RegCloseKey(key);
+        CHECK((kept_settings(place.storage()) == Settings{Edition::v23, true}));
     });
 }
 

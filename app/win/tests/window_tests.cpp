@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/win/code_pane.h"
+#include "app/win/storage.h"
 #include "app/win/tests/fixture.h"
 #include "app/win/tests/harness.h"
 #include "app/win/text.h"
@@ -180,15 +181,15 @@ WINDOW_SUITE(main_window) {
         node.hItem = w.top_item(2);
         SendMessageW(w.state.tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&node));
         CHECK_EQ(node.cChildren, 1);  // the + shows before the entries are there
-        const int second = static_cast<int>(entries(*offered_modules(cat, w.state.settings)[1], w.state.settings).size());
-        const int first = static_cast<int>(entries(*offered_modules(cat, w.state.settings)[0], w.state.settings).size());
+        const int second = static_cast<int>(entries(*offered_modules(cat, w.state.session.settings())[1], w.state.session.settings()).size());
+        const int first = static_cast<int>(entries(*offered_modules(cat, w.state.session.settings())[0], w.state.session.settings()).size());
         for (int module : {2, 2, 1}) {
             SendMessageW(w.state.tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(w.top_item(module)));
             SendMessageW(w.state.tree, TVM_EXPAND, TVE_COLLAPSE, reinterpret_cast<LPARAM>(w.top_item(module)));
         }
         CHECK_EQ(SendMessageW(w.state.tree, TVM_GETCOUNT, 0, 0), 1 + 24 + first + second);
         CHECK_EQ(static_cast<int>(w.state.bindings.size()), 1 + first + second);
-        CHECK(w.state.bindings[1].entry && w.state.bindings[1].entry->module().name == offered_modules(cat, w.state.settings)[0]->name);
+        CHECK(w.state.bindings[1].entry && w.state.bindings[1].entry->module().name == offered_modules(cat, w.state.session.settings())[0]->name);
         CHECK_EQ(w.state.panel, panel);  // expanding opens nothing
     });
 
@@ -307,7 +308,7 @@ WINDOW_SUITE(panel_switch) {
         MainWindow w;
         w.open(clk(10));
         w.click(1008);
-        SendMessageW(w.control(1004), CB_SETCURSEL, 2, 0);
+        w.choose(1004, 2);
         w.click(1011);
         w.click(1006);
         HWND first = w.panel();
@@ -338,8 +339,7 @@ WINDOW_SUITE(panel_switch) {
             {L"", L"CLK_PeripheralClockConfig(CLK_PERIPHERAL_I2C, ENABLE);\r\n"},
         };
         for (const auto& typed : cases) {
-            SendMessageW(w.control(1004), CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
-            SetWindowTextW(w.control(1004), typed.typed);
+            w.type_into(1004, typed.typed);
             w.press_copy();
             CHECK_EQ(clipboard_unicode().value_or(L"-"), std::wstring(typed.snippet));
         }
@@ -445,11 +445,11 @@ WINDOW_SUITE(copy_all) {
             CHECK(w.pane().empty());
         }
         SetFocus(w.state.code_pane);
-        w.type(L'\x1A');
+        w.press_ctrl('Z');
         CHECK_EQ(w.pane(), collected);
     });
 
-    runner.run("Copy-all copies a pane of more than 10239 bytes whole, then empties it; the pane's Undo restores it",
+    runner.run("Copy-all copies a pane of more than 10239 bytes whole, then empties it; Ctrl+Z restores it",
                [](Case& c) {
         MainWindow w;
         std::wstring text;
@@ -462,18 +462,14 @@ WINDOW_SUITE(copy_all) {
         CHECK_EQ(clipboard_unicode().value_or(L"-"), text);
         CHECK_EQ(clipboard_ansi().value_or("-"), gbk);
         CHECK(w.pane().empty());
-        SendMessageW(w.state.code_pane, EM_UNDO, 0, 0);
+        SetFocus(w.state.code_pane);
+        w.press_ctrl('Z');
         CHECK_EQ(w.pane(), text);
     });
 
     runner.run("a window kept maximised opens maximised in the program's own loop", [](Case& c) {
         TemporaryStorage place;
-        HKEY key = nullptr;
-        RegCreateKeyExW(HKEY_CURRENT_USER, place.storage().registry_key.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key,
-                        nullptr);
-        const DWORD one = 1;
-        RegSetValueExW(key, L"WindowMaximized", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&one), sizeof one);
-        RegCloseKey(key);
+        save_kept(place.storage(), {{"window.maximized", "1"}});
         ModalRun run;
         run.state.storage = place.storage();
         bool zoomed = false;
@@ -490,7 +486,7 @@ WINDOW_SUITE(copy_all) {
         run.steps = {
             [&](AppState& s) {
                 HWND pane = s.code_pane;
-                SetWindowTextW(pane, L"CLK_DeInit();\r\n");
+                SendMessageW(pane, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"CLK_DeInit();\r\n"));
                 SetFocus(pane);
                 SendMessageW(pane, EM_SETSEL, 3, 3);
                 pane_before_return = window_text(pane);
@@ -499,7 +495,8 @@ WINDOW_SUITE(copy_all) {
             [&](AppState& s) {
                 pane_after_return = window_text(s.code_pane);
                 clipboard_after_return = clipboard_unicode().value_or(L"-");
-                SetWindowTextW(s.code_pane, L"kept");
+                SendMessageW(s.code_pane, EM_SETSEL, 0, -1);
+                SendMessageW(s.code_pane, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"kept"));
                 SetFocus(s.tree);
                 post_key(s.tree, VK_ESCAPE);
             },
