@@ -1,0 +1,223 @@
+// The core's behaviour cases (tests/session_cases.h), each step done through
+// the real window as a user does it: the tree, the panel's boxes and fields,
+// the "…" pick list, the buttons, the menu, the keys through the dialog
+// loop, a restart on the same kept state. The same expected results as the
+// core's own test.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <memory>
+
+#include "app/win/code_pane.h"
+#include "app/win/panel.h"
+#include "app/win/panel_template.h"
+#include "app/win/storage.h"
+#include "app/win/tests/fixture.h"
+#include "app/win/tests/harness.h"
+#include "app/win/text.h"
+#include "catalogue/edition.h"
+#include "catalogue/layout.h"
+#include "catalogue/panel_view.h"
+#include "resources/resource.h"
+#include "tests/session_cases.h"
+
+namespace tavrelo::win::test {
+namespace {
+
+using session_cases::Do;
+
+std::wstring crlf(std::string_view text) { return widen(with_crlf(text)); }
+
+void empty_clipboard() {
+    if (!OpenClipboard(nullptr)) return;
+    EmptyClipboard();
+    CloseClipboard();
+}
+
+void command(const MainWindow& w, int id) {
+    SendMessageW(w.window(), WM_COMMAND, MAKEWPARAM(id, 0), 0);
+    pump(w.window());
+}
+
+void press_main_copy(const MainWindow& w) {
+    SendMessageW(GetDlgItem(w.window(), IDOK), BM_CLICK, 0, 0);
+    pump(w.window());
+}
+
+// A tick or untick in the box's "…" list: the space bar on the item, then
+// Return, which keeps what is picked.
+void toggle_in_list(const MainWindow& w, int box_id, int index) {
+    SendMessageW(w.control(picker_id(box_id)), BM_CLICK, 0, 0);
+    HWND list = GetFocus();
+    SendMessageW(list, LB_SETCARETINDEX, static_cast<WPARAM>(index), FALSE);
+    SendMessageW(list, WM_KEYDOWN, VK_SPACE, 0);
+    SendMessageW(list, WM_KEYDOWN, VK_RETURN, 0);
+    pump(w.window());
+}
+
+// Typed key by key into the box's edit field; then the focus leaves it.
+void type_in_box(const MainWindow& w, int box_id, std::wstring_view text) {
+    SetFocus(w.control(box_id));  // the edit field inside it takes the focus
+    SendMessageW(GetFocus(), EM_SETSEL, 0, -1);
+    w.type(text);
+    SetFocus(w.state.tree);
+    pump(w.window());
+}
+
+// Where a key of a case lands: the panel's Copy is the push button, its
+// first text field or choice box the field.
+HWND focus_for(const MainWindow& w, Focus focus) {
+    switch (focus) {
+    case Focus::push_button: return w.control(IDOK);
+    case Focus::field:
+        for (const LayoutItem& item : layout_panel(panel_view(*w.state.session.entry(), w.state.session.settings())).items)
+            if (item.kind == LayoutItem::Kind::text_field || item.kind == LayoutItem::Kind::choice) return w.control(item.id);
+        return nullptr;
+    case Focus::code_pane: return w.state.code_pane;
+    case Focus::search_field: return w.state.search;
+    default: return w.state.tree;
+    }
+}
+
+void do_step(Case& c, std::unique_ptr<MainWindow>& window, const Storage& storage, const session_cases::Step& step) {
+    MainWindow& w = *window;
+    switch (step.what) {
+    case Do::open: {
+        const auto entry = entry_named(step.text, w.state.session.settings());
+        if (!CHECK(entry.has_value())) return;
+        w.select(w.top_item(0));  // a click elsewhere first: the click opens it anew
+        w.open(*entry);
+        break;
+    }
+    case Do::select: w.choose(step.id, step.index); break;
+    case Do::toggle_pick: toggle_in_list(w, step.id, step.index); break;
+    case Do::step:
+        SetFocus(w.control(step.id));
+        w.press(step.index > 0 ? VK_DOWN : VK_UP);
+        break;
+    case Do::type: type_in_box(w, step.id, widen(step.text)); break;
+    case Do::set_text: {  // pasted, as control characters come
+        HWND field = w.control(step.id);
+        SetFocus(field);
+        SendMessageW(field, EM_SETSEL, 0, -1);
+        SendMessageW(field, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(widen(step.text).c_str()));
+        pump(w.window());
+        break;
+    }
+    case Do::check: w.click(step.id); break;
+    case Do::reset: command(w, IDM_RESET_PANEL); break;
+    case Do::copy_entry: w.press_copy(); break;
+    case Do::copy_all: press_main_copy(w); break;
+    case Do::copy_entry_refused:
+    case Do::copy_all_refused: {
+        ClipboardHolder holder;  // another program holds the clipboard open
+        if (!CHECK(holder.holding())) return;
+        if (step.what == Do::copy_all_refused) press_main_copy(w);
+        else w.press_copy();
+        break;
+    }
+    case Do::clear: command(w, IDM_CLEAR); break;
+    case Do::edit_pane: w.set_pane(crlf(step.text)); break;
+    case Do::undo:
+    case Do::redo:
+        SetFocus(w.state.code_pane);
+        w.press_ctrl(step.what == Do::undo ? 'Z' : 'Y');
+        break;
+    case Do::key: {
+        HWND target = focus_for(w, step.focus);
+        if (!CHECK(target != nullptr)) return;
+        SetFocus(target);
+        if (step.key == Key::enter) w.press(VK_RETURN);
+        else if (step.key == Key::ctrl_z) w.press_ctrl('Z');
+        else if (step.key == Key::ctrl_y) w.press_ctrl_shift('Z');
+        else c.check(false, "a key this test presses", __FILE__, __LINE__);
+        break;
+    }
+    case Do::edition: {
+        const auto all = editions();
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (edition_name(all[i]) == step.text) command(w, IDM_EDITION_FIRST + static_cast<int>(i));
+        break;
+    }
+    case Do::casts:
+        if ((IsDlgButtonChecked(w.window(), IDC_CASTS) == BST_CHECKED) != (step.index == 1)) {
+            SendMessageW(w.state.casts_box, BM_CLICK, 0, 0);
+            pump(w.window());
+        }
+        break;
+    case Do::restart:
+        w.close();
+        window.reset();
+        window = std::make_unique<MainWindow>(storage);
+        break;
+    }
+}
+
+void check_expect(Case& c, MainWindow& w, const session_cases::Expect& e) {
+    if (e.pane) CHECK_EQ(w.pane(), crlf(*e.pane));
+    if (e.clipboard) CHECK_EQ(clipboard_unicode().value_or(L""), crlf(*e.clipboard));
+    if (e.notice && e.notice->empty()) CHECK_EQ(w.state.session.notice(), std::string());
+    if (e.notice && !e.notice->empty()) CHECK_EQ(status_text(w.state), widen(*e.notice));
+    if (e.entry) {
+        CHECK_EQ(w.state.session.reference(), std::string(*e.entry));
+        const TreeBinding* selected = find_binding(
+            w.state, reinterpret_cast<HTREEITEM>(SendMessageW(w.state.tree, TVM_GETNEXTITEM, TVGN_CARET, 0)));
+        CHECK(selected != nullptr && (selected->entry ? reference_of(*selected->entry) : std::string()) == *e.entry);
+    }
+    if (e.shown) CHECK_EQ(window_text(w.control(e.box)), widen(*e.shown));
+    if (e.tip) {
+        const std::wstring tip = choice_tip(w.panel(), e.box);
+        c.check(tip.find(widen(*e.tip)) != std::wstring::npos, "the box's tooltip gives the tokens", __FILE__, __LINE__,
+                printable(tip));
+    }
+    // Last, as it adds to the pane: what the panel's Copy puts on the clipboard.
+    if (e.snippet) {
+        empty_clipboard();
+        w.press_copy();
+        CHECK_EQ(clipboard_unicode().value_or(L""), widen(*e.snippet));
+    }
+}
+
+// The kept state as the registry holds it: one text, bytes as they come.
+void put_kept_text(const Storage& storage, std::string_view kept) {
+    HKEY key = nullptr;
+    RegCreateKeyExW(HKEY_CURRENT_USER, storage.registry_key.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr);
+    const std::wstring text = widen(kept);
+    RegSetValueExW(key, L"State", 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                   static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
+    RegCloseKey(key);
+}
+
+}  // namespace
+
+WINDOW_SUITE(session_cases) {
+    for (const session_cases::Case& one : session_cases::cases()) {
+        runner.run(std::string(one.name), [&](Case& c) {
+            TemporaryStorage place;
+            empty_clipboard();
+            auto w = std::make_unique<MainWindow>(place.storage());
+            for (const session_cases::Step& step : one.steps) do_step(c, w, place.storage(), step);
+            check_expect(c, *w, one.expect);
+        });
+    }
+
+    for (const session_cases::DamagedCase& damaged : session_cases::damaged_cases()) {
+        runner.run("kept state: " + std::string(damaged.name), [&](Case& c) {
+            TemporaryStorage place;
+            put_kept_text(place.storage(), damaged.kept);
+            {
+                MainWindow w(place.storage());
+                CHECK_EQ(w.pane(), crlf(damaged.pane));
+                CHECK_EQ(w.state.session.reference(), std::string(damaged.entry));
+                if (damaged.notice.empty()) CHECK_EQ(w.state.session.notice(), std::string());
+                else CHECK_EQ(status_text(w.state), widen(damaged.notice));
+                CHECK_EQ(w.state.session.pane_withheld(), damaged.pane_withheld);
+                w.close();
+            }
+            // A pane that could not be read is never written over, not even with an empty one.
+            if (damaged.pane_withheld) CHECK(load_pane(place.storage()).found == KeptPane::Found::none);
+        });
+    }
+}
+
+}  // namespace tavrelo::win::test
