@@ -250,6 +250,65 @@ constexpr Records<7> status_query(Record entry, const char* prototype_lines, con
                         description_lines);
 }
 
+// Notes under a read's return line, one a line, naming the values the call
+// may return: value_read(..., "返回值：状态", notes(reset_line, set_line), "FlagStatus fs").
+// (A type of their own, so that a single note cannot be taken for the
+// declaration that follows.)
+template <std::size_t K>
+struct Notes {
+    const char* lines[K];
+};
+template <class... Lines>
+constexpr Notes<sizeof...(Lines)> notes(Lines... lines) {
+    return {{lines...}};
+}
+
+template <std::size_t K>
+constexpr Records<6 + K> value_read(Record entry, const char* prototype_lines, const char* return_line,
+                                    const Notes<K>& notes, const char* declaration,
+                                    const char* follow = "", const char* description_lines = same_as_label) {
+    Records<6 + K> all{entry, prototype(prototype_lines), description(description_lines), no_params(),
+                       returns(return_line)};
+    for (std::size_t i = 0; i < K; ++i) all[5 + i] = note(notes.lines[i]);
+    all[5 + K] = assigned_call(declaration, follow);
+    return all;
+}
+template <std::size_t K>
+constexpr Records<7 + K> status_query(Record entry, const char* prototype_lines, const char* caption,
+                                      Record box, const char* return_line, const Notes<K>& notes,
+                                      const char* declaration, const char* follow = "",
+                                      const char* description_lines = same_as_label) {
+    Records<7 + K> all{entry, prototype(prototype_lines), description(description_lines), group(caption), box,
+                       returns(return_line)};
+    for (std::size_t i = 0; i < K; ++i) all[6 + i] = note(notes.lines[i]);
+    all[6 + K] = assigned_call(declaration, follow);
+    return all;
+}
+template <std::size_t K>
+constexpr Records<7 + K> status_query(Record entry, const char* prototype_lines, const char* caption,
+                                      const ChoiceList& list, const char* return_line,
+                                      const Notes<K>& notes, const char* declaration,
+                                      const char* follow = "",
+                                      const char* description_lines = same_as_label) {
+    return status_query(entry, prototype_lines, caption, choice(1004, list), return_line, notes, declaration,
+                        follow, description_lines);
+}
+
+// A panel without controls that answers the dialog's start-up message all
+// the same (answers_start_up), declared by its family: the record follows the
+// parameter line.
+template <std::size_t N>
+constexpr Records<N + 1> answering_start_up(const Records<N>& records) {
+    Records<N + 1> all{};
+    std::size_t at = 0;
+    for (const Record& r : records) {
+        all[at++] = r;
+        if (r.kind == RecordKind::params_line) all[at++] = answers_start_up();
+    }
+    if (at != N + 1) throw "answering_start_up: a panel with a parameter line";
+    return all;
+}
+
 // A shared entry as a sister module lists it, under the module's own dialog
 // template number where it breaks the module's sequence (module_text.h).
 template <std::size_t N>

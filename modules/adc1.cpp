@@ -144,42 +144,22 @@ constexpr auto get_buffer_value = status_query(entry("读取缓冲寄存器数�
     "u16 ADC1_GetBufferValue(u8 Buffer);", "参数1: 缓冲寄存器", buffer_list, "返回值：16位转换数值", "u16 u16_adc1_value", "",
     "读取缓冲寄存器数据(转换完成才能读)");
 
-constexpr Record get_awd_channel_status[] = {
-    entry("获得指定通道的模拟看门狗的标志状态", "ADC1_GetAWDChannelStatus", {.template_id = 155, .clipboard_block = 150}),
-        prototype("FlagStatus ADC1_GetAWDChannelStatus(ADC1_Channel_TypeDef Channel);"),
-        description(),
-        group("参数1: 通道"), choice(1004, channel_list),
-        returns(status_return),
-        note(adc_reset_line),
-        note(adc_set_line),
-        assigned_call("FlagStatus flag_status", adc_flag_test),
-};
+constexpr auto get_awd_channel_status = status_query(
+    entry("获得指定通道的模拟看门狗的标志状态", "ADC1_GetAWDChannelStatus", clipboard(150)),
+    "FlagStatus ADC1_GetAWDChannelStatus(ADC1_Channel_TypeDef Channel);", "参数1: 通道", channel_list,
+    status_return, reset_set_notes, "FlagStatus flag_status", flag_status_test);
 
-constexpr Record get_flag_status[] = {
-    entry("获得指定的标志状态", "ADC1_GetFlagStatus", {.template_id = 156, .clipboard_block = 150}),
-        prototype("FlagStatus ADC1_GetFlagStatus(ADC1_Flag_TypeDef Flag);"),
-        description(),
-        group("参数1: 标志"), choice(1004, flag_list),
-        returns(status_return),
-        note(adc_reset_line),
-        note(adc_set_line),
-        assigned_call("FlagStatus flag_status", adc_flag_test),
-};
+constexpr auto get_flag_status = status_query(entry("获得指定的标志状态", "ADC1_GetFlagStatus", clipboard(150)),
+    "FlagStatus ADC1_GetFlagStatus(ADC1_Flag_TypeDef Flag);", "参数1: 标志", flag_list, status_return,
+    reset_set_notes, "FlagStatus flag_status", flag_status_test);
 
 constexpr auto clear_flag = choice_call(entry("清除指定的标志", "ADC1_ClearFlag", clipboard(150)),
     "void ADC1_ClearFlag(ADC1_Flag_TypeDef Flag);", "参数1: 标志", flag_list);
 
 // The library returns ITStatus; the snippet declares a FlagStatus all the same.
-constexpr Record get_it_status[] = {
-    entry("获得指定的中断状态", "ADC1_GetITStatus", {.template_id = 158, .clipboard_block = 150}),
-        prototype("ITStatus ADC1_GetITStatus(ADC1_IT_TypeDef ITPendingBit);"),
-        description(),
-        group("参数1: 中断"), choice(1004, interrupt_status_list),
-        returns(status_return),
-        note(adc_reset_line),
-        note(adc_set_line),
-        assigned_call("FlagStatus flag_status", adc_flag_test),
-};
+constexpr auto get_it_status = status_query(entry("获得指定的中断状态", "ADC1_GetITStatus", clipboard(150)),
+    "ITStatus ADC1_GetITStatus(ADC1_IT_TypeDef ITPendingBit);", "参数1: 中断", interrupt_status_list,
+    status_return, reset_set_notes, "FlagStatus flag_status", flag_status_test);
 
 constexpr auto clear_it_pending_bit = choice_call(
     entry("清除指定的中断标志", "ADC1_ClearITPendingBit", clipboard(150)),

@@ -93,49 +93,22 @@ constexpr auto get_conversion_value = value_read(entry("获得转换数值", "AD
 // The four end-of-conversion entries: ADC1's pieces with no argument,
 // and ADC1's reservation. Their panels have no control, yet each runs an
 // initialisation routine that only answers 1.
-constexpr Record get_flag_status[] = {
-    entry("获得转换完成标志状态", "ADC2_GetFlagStatus", {.template_id = 170, .clipboard_block = 150}),
-        prototype("FlagStatus ADC2_GetFlagStatus(void);"),
-        description("获得转换完成(EOC)标志状态"),
-        no_params(),
-        answers_start_up(),
-        returns(status_return),
-        note(adc_reset_line),
-        note(adc_set_line),
-        assigned_call("FlagStatus flag_status", adc_flag_test),
-};
+constexpr auto get_flag_status = answering_start_up(
+    value_read(entry("获得转换完成标志状态", "ADC2_GetFlagStatus", clipboard(150)),
+        "FlagStatus ADC2_GetFlagStatus(void);", status_return, reset_set_notes, "FlagStatus flag_status",
+        flag_status_test, "获得转换完成(EOC)标志状态"));
 
-constexpr Record clear_flag[] = {
-    entry("清除转换完成标志", "ADC2_ClearFlag", {.template_id = 171, .clipboard_block = 150}),
-        prototype("void ADC2_ClearFlag(void);"),
-        description("清除转换完成(EOC)标志"),
-        no_params(),
-        answers_start_up(),
-        returns(no_return),
-        call(),
-};
+constexpr auto clear_flag = answering_start_up(
+    bare_call(entry("清除转换完成标志", "ADC2_ClearFlag", clipboard(150)), "void ADC2_ClearFlag(void);", no_return,
+        "清除转换完成(EOC)标志"));
 
-constexpr Record get_it_status[] = {
-    entry("获得转换完成中断状态", "ADC2_GetITStatus", {.template_id = 172, .clipboard_block = 150}),
-        prototype("ITStatus ADC2_GetITStatus(void);"),
-        description("获得转换完成(EOC)中断状态"),
-        no_params(),
-        answers_start_up(),
-        returns(status_return),
-        note(adc_reset_line),
-        note(adc_set_line),
-        assigned_call("FlagStatus flag_status", adc_flag_test),
-};
+constexpr auto get_it_status = answering_start_up(
+    value_read(entry("获得转换完成中断状态", "ADC2_GetITStatus", clipboard(150)), "ITStatus ADC2_GetITStatus(void);",
+        status_return, reset_set_notes, "FlagStatus flag_status", flag_status_test, "获得转换完成(EOC)中断状态"));
 
-constexpr Record clear_it_pending_bit[] = {
-    entry("清除转换完成中断标志", "ADC2_ClearITPendingBit", {.template_id = 173, .clipboard_block = 150}),
-        prototype("void ADC2_ClearITPendingBit(void);"),
-        description("清除转换完成(EOC)中断标志"),
-        no_params(),
-        answers_start_up(),
-        returns(no_return),
-        call(),
-};
+constexpr auto clear_it_pending_bit = answering_start_up(
+    bare_call(entry("清除转换完成中断标志", "ADC2_ClearITPendingBit", clipboard(150)),
+        "void ADC2_ClearITPendingBit(void);", no_return, "清除转换完成(EOC)中断标志"));
 
 // ---- the entries, in tree order ---------------------------------------------
 

@@ -49,10 +49,6 @@ constexpr ChoiceList adc_schmitt_channel_list(int channels, std::string_view mod
             module_prefix};
 }
 
-// The status panels' lines under "返回值：状态" and the test after the query.
-inline constexpr const char* adc_reset_line = "    RESET,复位状态";
-inline constexpr const char* adc_set_line = "    SET,置位状态";
-inline constexpr const char* adc_flag_test = "if (flag_status == SET) // SET or RESET\n{};";
 
 // ---- the entries both converters show ---------------------------------------
 

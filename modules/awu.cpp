@@ -52,15 +52,8 @@ constexpr auto records = module_table(
 
     bare_call(entry("重新初始化AWU计数器", "AWU_ReInitCounter"), "void AWU_ReInitCounter(void);"),
 
-    entry("获得AWU状态", "AWU_GetFlagStatus", clipboard(150)),
-        prototype("FlagStatus AWU_GetFlagStatus(void);"),
-        description(),
-        no_params(),
-        returns(status_return),
-        note("    RESET,复位状态"),
-        note("    SET,置位状态"),
-        assigned_call("FlagStatus flag_status",
-                     "if (flag_status == SET) // SET or RESET\n{};")
+    value_read(entry("获得AWU状态", "AWU_GetFlagStatus", clipboard(150)), "FlagStatus AWU_GetFlagStatus(void);",
+        status_return, reset_set_notes, "FlagStatus flag_status", flag_status_test)
 );
 
 // ---- library V2.3 (catalogue/edition.h) -------------------------------------

@@ -105,6 +105,11 @@ constexpr Choice flags[] = {
 };
 constexpr ChoiceList flag_list{flags};
 
+// What the clock source read returns, under its return line.
+constexpr auto clock_source_notes = notes("    CLK_SOURCE_HSI,时钟源为内部高速振荡器",
+                                          "    CLK_SOURCE_LSI,时钟源为内部低速振荡器",
+                                          "    CLK_SOURCE_HSE,时钟源为外部高速振荡器");
+
 constexpr const char* flag_test = "if (flags_tatus == SET)  //SET or RESET\n{};";
 
 // ---- entries, in tree order ------------------------------------------------
@@ -207,34 +212,18 @@ constexpr auto records = module_table(
     value_read(entry("获得系统时钟频率", "CLK_GetClockFreq"), "u32 CLK_GetClockFreq(void);", "返回值：32位的时钟频率值",
         "u32 u32_clk_freq"),
 
-    entry("获得系统时钟源", "CLK_GetSYSCLKSource", clipboard(200)),
-        prototype("CLK_Source_TypeDef CLK_GetSYSCLKSource(void);"),
-        description(),
-        no_params(),
-        returns("返回值："),
-        note("    CLK_SOURCE_HSI,时钟源为内部高速振荡器"),
-        note("    CLK_SOURCE_LSI,时钟源为内部低速振荡器"),
-        note("    CLK_SOURCE_HSE,时钟源为外部高速振荡器"),
-        assigned_call("CLK_Source_TypeDef clk_source",
-                   "if (clk_source == CLK_SOURCE_HSI)  //CLK_SOURCE_HSI or CLK_SOURCE_LSI or CLK_SOURCE_HSE\n{};"),
+    value_read(entry("获得系统时钟源", "CLK_GetSYSCLKSource", clipboard(200)),
+        "CLK_Source_TypeDef CLK_GetSYSCLKSource(void);", "返回值：", clock_source_notes,
+        "CLK_Source_TypeDef clk_source",
+        "if (clk_source == CLK_SOURCE_HSI)  //CLK_SOURCE_HSI or CLK_SOURCE_LSI or CLK_SOURCE_HSE\n{};"),
 
-    entry("获得时钟状态", "CLK_GetFlagStatus", clipboard(200)),
-        prototype("FlagStatus CLK_GetFlagStatus(CLK_Flag_TypeDef CLK_FLAG);"),
-        description("获得时钟标志状态"),
-        group("参数1:时钟标志"), choice(1004, flag_list),
-        returns("返回值:"),
-        note("    RESET,复位状态"),
-        note("    SET,置位状态"),
-        assigned_call("FlagStatus flags_tatus", flag_test),
+    status_query(entry("获得时钟状态", "CLK_GetFlagStatus", clipboard(200)),
+        "FlagStatus CLK_GetFlagStatus(CLK_Flag_TypeDef CLK_FLAG);", "参数1:时钟标志", flag_list, "返回值:",
+        reset_set_notes, "FlagStatus flags_tatus", flag_test, "获得时钟标志状态"),
 
-    entry("获得时钟中断状态", "CLK_GetITStatus", clipboard(200)),
-        prototype("ITStatus CLK_GetITStatus(CLK_IT_TypeDef CLK_IT);"),
-        description("获得时钟中断标志状态"),
-        group("参数1:时钟中断标志"), choice(1004, interrupt_list),
-        returns("返回值:"),
-        note("    RESET,复位状态"),
-        note("    SET,置位状态"),
-        assigned_call("ITStatus flags_tatus", flag_test),
+    status_query(entry("获得时钟中断状态", "CLK_GetITStatus", clipboard(200)),
+        "ITStatus CLK_GetITStatus(CLK_IT_TypeDef CLK_IT);", "参数1:时钟中断标志", interrupt_list, "返回值:",
+        reset_set_notes, "ITStatus flags_tatus", flag_test, "获得时钟中断标志状态"),
 
     choice_call(entry("清除时钟中断标志位", "CLK_ClearITPendingBit", clipboard(200)),
         "void CLK_ClearITPendingBit(CLK_IT_TypeDef CLK_IT);", "参数1:时钟中断标志", interrupt_list, "返回值: 无")

@@ -44,10 +44,21 @@ constexpr ChoiceList mode_list{modes};
 constexpr ChoiceList port_value_list{NumberRule{
     .count = 256, .radix = Radix::hex, .width = 2, .display_prefix = "0x", .token_is_display = true}};
 
-// Every pin list is shown with what its three group choices select.
-constexpr Record pin_note_lnib = label("GPIO_PIN_LNIB:  选择PIN_0 至 PIN_3");
-constexpr Record pin_note_hnib = label("GPIO_PIN_HNIB:  选择PIN_4 至 PIN_7");
-constexpr Record pin_note_all = label("GPIO_PIN_ALL:  PIN_0 至 PIN_7 全选");
+// The first two groups of every panel that works on a port's pins; the pin
+// list is shown with what its three group choices select.
+constexpr Record port_and_pins[] = {
+    group("参数1: 端口"), choice(1004, port_list),
+    group("参数2: 引脚"), choice(1005, pin_list, combinable),
+        label("GPIO_PIN_LNIB:  选择PIN_0 至 PIN_3"),
+        label("GPIO_PIN_HNIB:  选择PIN_4 至 PIN_7"),
+        label("GPIO_PIN_ALL:  PIN_0 至 PIN_7 全选"),
+};
+
+// A call on a port's pins and nothing else: FUNC(PORT, PINS);
+constexpr auto pins_call(Record entry, const char* prototype_lines, const char* description_lines) {
+    return module_table(entry, prototype(prototype_lines), description(description_lines), port_and_pins,
+                        returns(no_return), call());
+}
 
 // ---- entries, in tree order ------------------------------------------------
 
@@ -60,8 +71,7 @@ constexpr auto records = module_table(
                   "               GPIO_Pin_TypeDef GPIO_Pin,\n"
                   "               GPIO_Mode_TypeDef GPIO_Mode);"),
         description(),
-        group("参数1: 端口"), choice(1004, port_list),
-        group("参数2: 引脚"), choice(1005, pin_list, combinable), pin_note_lnib, pin_note_hnib, pin_note_all,
+        port_and_pins,
         group("参数3: 模式"), choice(1006, mode_list),
         returns(no_return),
         call(),
@@ -70,30 +80,15 @@ constexpr auto records = module_table(
         "参数1: 端口", choice(1004, port_list), "参数2: 数值", choice(1005, port_value_list), no_return,
         "输出一个8位数值到指定的端口,该端口必须配置为输出"),
 
-    entry("置指定端口位为高电平", "GPIO_WriteHigh"),
-        prototype("void GPIO_WriteHigh(GPIO_TypeDef* GPIOx, GPIO_Pin_TypeDef PortPins);"),
-        description("置指定端口位为高电平,该端口必须配置为输出"),
-        group("参数1: 端口"), choice(1004, port_list),
-        group("参数2: 引脚"), choice(1005, pin_list, combinable), pin_note_lnib, pin_note_hnib, pin_note_all,
-        returns(no_return),
-        call(),
+    pins_call(entry("置指定端口位为高电平", "GPIO_WriteHigh"),
+        "void GPIO_WriteHigh(GPIO_TypeDef* GPIOx, GPIO_Pin_TypeDef PortPins);", "置指定端口位为高电平,该端口必须配置为输出"),
 
-    entry("置指定端口位为低电平", "GPIO_WriteLow"),
-        prototype("void GPIO_WriteLow(GPIO_TypeDef* GPIOx, GPIO_Pin_TypeDef PortPins);"),
-        description("置指定端口位为低电平,该端口必须配置为输出"),
-        group("参数1: 端口"), choice(1004, port_list),
-        group("参数2: 引脚"), choice(1005, pin_list, combinable), pin_note_lnib, pin_note_hnib, pin_note_all,
-        returns(no_return),
-        call(),
+    pins_call(entry("置指定端口位为低电平", "GPIO_WriteLow"),
+        "void GPIO_WriteLow(GPIO_TypeDef* GPIOx, GPIO_Pin_TypeDef PortPins);", "置指定端口位为低电平,该端口必须配置为输出"),
 
-    entry("取反指定端口位电平", "GPIO_WriteReverse"),
-        prototype("void GPIO_WriteReverse(GPIO_TypeDef* GPIOx,\n"
-                  "                       GPIO_Pin_TypeDef PortPins);"),
-        description("取反指定端口位电平,该端口必须配置为输出"),
-        group("参数1: 端口"), choice(1004, port_list),
-        group("参数2: 引脚"), choice(1005, pin_list, combinable), pin_note_lnib, pin_note_hnib, pin_note_all,
-        returns(no_return),
-        call(),
+    pins_call(entry("取反指定端口位电平", "GPIO_WriteReverse"),
+        "void GPIO_WriteReverse(GPIO_TypeDef* GPIOx,\n                       GPIO_Pin_TypeDef PortPins);",
+        "取反指定端口位电平,该端口必须配置为输出"),
 
     status_query(entry("读指定端口输入数据", "GPIO_ReadInputData"), "u8 GPIO_ReadInputData(GPIO_TypeDef* GPIOx);",
         "参数1: 端口", port_list, "返回值：8位的数值", "u8 port_value", "", "读取指定端口输入数据,该端口必须配置为输入"),
@@ -105,8 +100,7 @@ constexpr auto records = module_table(
         prototype("BitStatus GPIO_ReadInputPin(GPIO_TypeDef* GPIOx,\n"
                   "                            GPIO_Pin_TypeDef GPIO_Pin);"),
         description("读指定端口位电平状态,该端口必须配置为输入"),
-        group("参数1: 端口"), choice(1004, port_list),
-        group("参数2: 引脚"), choice(1005, pin_list, combinable), pin_note_lnib, pin_note_hnib, pin_note_all,
+        port_and_pins,
         returns("返回值：电平状态"),
         note("    RESET,复位状态，低电平"),
         note("    SET,置位状态，高电平"),
@@ -118,8 +112,7 @@ constexpr auto records = module_table(
                   "                               GPIO_Pin_TypeDef GPIO_Pin,\n"
                   "                               FunctionalState NewState);"),
         description(),
-        group("参数1: 端口"), choice(1004, port_list),
-        group("参数2: 引脚"), choice(1005, pin_list, combinable), pin_note_lnib, pin_note_hnib, pin_note_all,
+        port_and_pins,
         group("参数3: 新的状态"), on_off(off),
         returns(no_return),
         call()

@@ -15,6 +15,13 @@ inline constexpr const char* set_status_return = "返回值：置位状态";
 inline constexpr const char* interrupt_status_return = "返回值：中断状态";
 inline constexpr const char* u16_return = "返回值：十六位无符号数值";
 
+// ---- notes under a return line ------------------------------------------------
+
+// The two states a flag read returns, as the status panels name them.
+inline constexpr auto reset_set_notes = notes("    RESET,复位状态", "    SET,置位状态");
+// The test written after a flag read into flag_status.
+inline constexpr const char* flag_status_test = "if (flag_status == SET) // SET or RESET\n{};";
+
 // ---- captions of a switch's group -------------------------------------------
 
 inline constexpr const char* param1_new_state = "参数1: 新的状态";

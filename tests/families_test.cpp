@@ -94,7 +94,11 @@ constexpr auto family_records = module_table(
     choice_call(entry("列表", "FAM_Select", clipboard(49)), "void FAM_Select(FAM_Mode_TypeDef Mode);", "参数1: 模式",
                 mode_list),
     two_control_call(entry("两组", "FAM_ITConfig"), "void FAM_ITConfig(FAM_Mode_TypeDef Mode, FunctionalState NewState);",
-                     "参数1: 模式", choice(1005, mode_list), "参数2: 新的状态", on_off(off), "返回值：状态", "配置"));
+                     "参数1: 模式", choice(1005, mode_list), "参数2: 新的状态", on_off(off), "返回值：状态", "配置"),
+    answering_start_up(value_read(entry("带注", "FAM_GetState"), "FlagStatus FAM_GetState(void);", "返回值：状态",
+                                  notes("    RESET,复位", "    SET,置位"), "FlagStatus fs", "//fs")),
+    status_query(entry("查注", "FAM_GetFlag"), "FlagStatus FAM_GetFlag(FAM_Mode_TypeDef Flag);", "参数1: 标志",
+                 mode_list, "返回值：状态", notes("    RESET,复位"), "FlagStatus fs"));
 const Module families{"族", "FAM", family_records};
 
 TEST(Families, EachFamilyWritesItsShape) {
@@ -102,6 +106,7 @@ TEST(Families, EachFamilyWritesItsShape) {
     const std::vector<R> no_parameter{R::prototype, R::description, R::params_line, R::returns};
     const std::vector<R> one_group{R::prototype, R::description, R::group, R::returns};
     const std::vector<R> two_groups{R::prototype, R::description, R::group, R::group, R::returns};
+    const std::vector<R> noted{R::prototype, R::description, R::params_line, R::returns, R::note, R::note};
     const struct {
         const char* description;
         std::vector<R> roles;
@@ -115,6 +120,9 @@ TEST(Families, EachFamilyWritesItsShape) {
         {"状态", one_group, "FlagStatus fs;\r\nfs = FAM_GetFlagStatus(DEMO_MODE_A);\r\n"},
         {"列表", one_group, "FAM_Select(DEMO_MODE_A);\r\n"},
         {"配置", two_groups, "FAM_ITConfig(DEMO_MODE_A, DISABLE);\r\n"},
+        {"带注", noted, "FlagStatus fs;\r\nfs = FAM_GetState();\r\n//fs\r\n"},
+        {"查注", {R::prototype, R::description, R::group, R::returns, R::note},
+         "FlagStatus fs;\r\nfs = FAM_GetFlag(DEMO_MODE_A);\r\n"},
     };
     ASSERT_EQ(families.size(), static_cast<int>(std::size(cases)));
     for (const Entry& entry : families) {
@@ -140,6 +148,10 @@ TEST(Families, DefaultsWhereNotGiven) {
     EXPECT_EQ(families.entry(8)->clipboard_block(), usual_clipboard_block);
     EXPECT_EQ(families.entry(8)->returns(), "返回值：状态");
     EXPECT_EQ(families.entry(8)->control(1005)->list, &mode_list);
+    // A panel without controls answers the start-up message only when it says so.
+    EXPECT_TRUE(panel_view(*families.entry(9)).answers_start_up);
+    EXPECT_FALSE(panel_view(*families.entry(1)).answers_start_up);
+    EXPECT_EQ(panel_view(*families.entry(9)).pieces[4].text, "    RESET,复位");
 }
 
 // A module numbering its templates in tree order names only the numbers that

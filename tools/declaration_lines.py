@@ -6,7 +6,9 @@ the statement or table element that holds it:
   - a named declaration (`constexpr auto x = family(...);`,
     `constexpr Record x[] = {...};`), with the `template <...>` line above it;
   - in a module table, the run of arguments from the one holding `entry(` up
-    to the next one that starts another entry or names a declared one.
+    to the next one that starts another entry or names a declared one (a
+    name followed by more records of the panel, a shared group, belongs to
+    the entry).
 Lines are counted from the declaration's first line to its last, blank and
 comment-only lines left out.
 
@@ -118,10 +120,21 @@ def run_in_table(code, opener, pos):
     parts = [trimmed(code, a, b) for a, b in arguments(code, opener)]
     parts = [(a, b) for a, b in parts if b > a]
     k = next(j for j, (a, b) in enumerate(parts) if a <= pos < b or a <= pos and j == len(parts) - 1)
+    def starts_entry(text):
+        return re.match(r"\w+\(\s*entry\(", text) or re.match(r"entry\(", text)
+
+    def is_record(text):
+        return re.match(r"\w+\(", text) and not starts_entry(text)
+
     end = parts[k][1]
-    for a, b in parts[k + 1:]:
-        text = code[a:b]
-        if re.match(r"\w+\(\s*entry\(", text) or re.match(r"entry\(", text) or not re.match(r"\w+\(", text):
+    rest = [code[a:b] for a, b in parts[k + 1:]]
+    for j, (a, b) in enumerate(parts[k + 1:]):
+        text = rest[j]
+        # A named run of records (a group shared by several panels) belongs
+        # to the entry when more of its records follow; a name followed by
+        # another name or an entry is a module's list of shared entries.
+        named_part = re.fullmatch(r"[\w:]+", text) and j + 1 < len(rest) and is_record(rest[j + 1])
+        if not (is_record(text) or named_part):
             break
         end = b
     return parts[k][0], end - 1
