@@ -89,22 +89,20 @@ constexpr Record init[] = {
         call(),
 };
 
-constexpr auto scan_mode_cmd = switch_call(entry("启用或关闭扫描模式", "ADC1_ScanModeCmd"),
-    "void ADC1_ScanModeCmd(FunctionalState NewState);", param1_new_state, on_off(off), no_return,
-    "启用或关闭ADC1的扫描模式");
+constexpr auto scan_mode_cmd = new_state_call(entry("启用或关闭扫描模式", "ADC1_ScanModeCmd"),
+    "void ADC1_ScanModeCmd(FunctionalState NewState);", off, "启用或关闭ADC1的扫描模式");
 
-constexpr auto data_buffer_cmd = switch_call(entry("启用或关闭数据缓冲寄存器", "ADC1_DataBufferCmd"),
-    "void ADC1_DataBufferCmd(FunctionalState NewState);", param1_new_state, on_off(off), no_return,
+constexpr auto data_buffer_cmd = new_state_call(entry("启用或关闭数据缓冲寄存器", "ADC1_DataBufferCmd"),
+    "void ADC1_DataBufferCmd(FunctionalState NewState);", off,
     "启用或关闭ADC1的数据缓冲寄存器\n"
     "启用时，换结果存在ADC_DBxRH 和 ADC_DBxRL寄存器中，\n"
     "而不是在ADC_DRH和器中。");
 
 // The one ADC1 switch that opens on.
-constexpr auto it_config = two_control_call(entry("中断配置", "ADC1_ITConfig"),
+constexpr auto it_config = choice_new_state_call(entry("中断配置", "ADC1_ITConfig"),
     "void ADC1_ITConfig(\n"
     "     ADC1_IT_TypeDef ADC1_IT,\n"
-    "     FunctionalState NewState);", "参数1: 中断类型", choice(1004, interrupt_source_list), param2_new_state,
-    on_off(on), no_return, "ADC1中断配置");
+    "     FunctionalState NewState);", "参数1: 中断类型", interrupt_source_list, on, "ADC1中断配置");
 
 constexpr auto prescaler_config = choice_call(
     entry("配置ADC1的预分频器分频因子", "ADC1_PrescalerConfig", {.template_id = 193}),
@@ -124,10 +122,10 @@ constexpr Record conversion_config[] = {
         call(),
 };
 
-constexpr auto awd_channel_config = two_control_call(entry("启用或关闭指定通道的模拟看门狗", "ADC1_AWDChannelConfig"),
+constexpr auto awd_channel_config = choice_new_state_call(entry("启用或关闭指定通道的模拟看门狗", "ADC1_AWDChannelConfig"),
     "void ADC1_AWDChannelConfig(\n"
     "     ADC1_Channel_TypeDef Channel,\n"
-    "     FunctionalState NewState);", "参数1: 通道", choice(1004, channel_list), param2_new_state, on_off(off));
+    "     FunctionalState NewState);", "参数1: 通道", channel_list, off);
 
 constexpr auto get_conversion_value = value_read(entry("获得转换数值", "ADC1_GetConversionValue"),
     "u16 ADC1_GetConversionValue(void);", "返回值：16位转换数值", "u16 u16_adc1_value");

@@ -67,8 +67,8 @@ constexpr Record init[] = {
 };
 
 // Only the end-of-conversion interrupt, so no source to choose; opens on.
-constexpr auto it_config = switch_call(entry("中断配置", "ADC2_ITConfig"),
-    "void ADC2_ITConfig(FunctionalState NewState);", param1_new_state, on_off(on), no_return, "ADC2中断配置");
+constexpr auto it_config = new_state_call(entry("中断配置", "ADC2_ITConfig"),
+    "void ADC2_ITConfig(FunctionalState NewState);", on, "ADC2中断配置");
 
 constexpr auto prescaler_config = choice_call(entry("配置ADC2的预分频器分频因子", "ADC2_PrescalerConfig"),
     "void ADC2_PrescalerConfig(ADC2_PresSel_TypeDef ADC2_Prescaler);", "参数1: 时钟分频器", prescaler_list);

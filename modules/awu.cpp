@@ -38,8 +38,7 @@ constexpr auto records = module_table(
     choice_call(entry("初始化AWU", "AWU_Init"), "void AWU_Init(AWU_Timebase_TypeDef AWU_TimeBase);", "参数1: 时基选择",
         time_base_list),
 
-    switch_call(entry("启用或关闭AWU", "AWU_Cmd"), "void AWU_Cmd(FunctionalState NewState);", param1_new_state,
-        on_off(off)),
+    new_state_call(entry("启用或关闭AWU", "AWU_Cmd"), "void AWU_Cmd(FunctionalState NewState);", off),
 
     // The field opens on the name of a variable holding the measured
     // frequency; the user may type the frequency itself (110000 to 150000).

@@ -22,8 +22,8 @@ constexpr auto records = module_table(
     choice_call(entry("初始化BEEP", "BEEP_Init"), "void BEEP_Init(BEEP_Frequency_TypeDef BEEP_Frequency);",
         "参数1: 频率", frequency_list, no_return, "初始化 BEEP"),
 
-    switch_call(entry("启用或关闭BEEP", "BEEP_Cmd"), "void BEEP_Cmd(FunctionalState NewState);", param1_new_state,
-        on_off(off), no_return, "启用或关闭 BEEP"),
+    new_state_call(entry("启用或关闭BEEP", "BEEP_Cmd"), "void BEEP_Cmd(FunctionalState NewState);", off,
+        "启用或关闭 BEEP"),
 
     // The field opens on the name of a variable holding the measured
     // frequency; the user may type the frequency itself (110000 to 150000).

@@ -260,9 +260,9 @@ constexpr auto records = module_table(
         returns(no_return),
         call(),
 
-    two_control_call(entry("启用或关闭指定的CAN中断源", "CAN_ITConfig"),
+    choice_new_state_call(entry("启用或关闭指定的CAN中断源", "CAN_ITConfig"),
         "void CAN_ITConfig(CAN_IT_TypeDef CAN_IT, FunctionalState NewState);", "参数1: 中断源",
-        choice(1004, interrupt_list, combinable), param2_new_state, on_off(off), no_return, "开启或关闭指定的CAN中断源"),
+        choice(1004, interrupt_list, combinable), off, "开启或关闭指定的CAN中断源"),
 
     // The library's own enable/disable pair, not ENABLE/DISABLE.
     switch_call(entry("启用或关闭的ST7的CAN兼容性", "CAN_ST7CompatibilityCmd"),
@@ -285,8 +285,8 @@ constexpr auto records = module_table(
         assigned_call("CAN_TxStatus_TypeDef can_txstatus",
                    transmit_status_lines),
 
-    switch_call(entry("启用或关闭时间触发通信模式", "CAN_TTComModeCmd"),
-        "void CAN_TTComModeCmd(FunctionalState NewState);", param1_new_state, on_off(off)),
+    new_state_call(entry("启用或关闭时间触发通信模式", "CAN_TTComModeCmd"),
+        "void CAN_TTComModeCmd(FunctionalState NewState);", off),
 
     status_query(entry("检测消息发送状态", "CAN_TransmitStatus", clipboard(500)),
         "CAN_TxStatus_TypeDef CAN_TransmitStatus(\n     CAN_TransmitMailBox_TypeDef CAN_TransmitMailbox);",

@@ -118,26 +118,23 @@ constexpr auto records = module_table(
     bare_call(entry("恢复时钟寄存器到默认值", "CLK_DeInit", clipboard(16)), "void CLK_DeInit(void);", no_return,
         "恢复相关的时钟寄存器到默认值"),
 
-    switch_call(entry("启用或关闭外部高速振荡器", "CLK_HSECmd", clipboard(23)),
-        "void CLK_HSECmd(FunctionalState NewState);", param1_new_state, on_off(off), no_return,
-        "启用或关闭外部高速振荡器(HSE)"),
+    new_state_call(entry("启用或关闭外部高速振荡器", "CLK_HSECmd", clipboard(23)),
+        "void CLK_HSECmd(FunctionalState NewState);", off, "启用或关闭外部高速振荡器(HSE)"),
 
-    switch_call(entry("启用或关闭内部高速振荡器", "CLK_HSICmd", clipboard(23)),
-        "void CLK_HSICmd(FunctionalState NewState);", param1_new_state, on_off(on), no_return,
-        "启用或关闭内部高速振荡器(HSI)"),
+    new_state_call(entry("启用或关闭内部高速振荡器", "CLK_HSICmd", clipboard(23)),
+        "void CLK_HSICmd(FunctionalState NewState);", on, "启用或关闭内部高速振荡器(HSI)"),
 
-    switch_call(entry("启用或关闭内部低速振荡器", "CLK_LSICmd", clipboard(23)),
-        "void CLK_LSICmd(FunctionalState NewState);", param1_new_state, on_off(off), no_return,
-        "启用或关闭内部低速振荡器(LSI)"),
+    new_state_call(entry("启用或关闭内部低速振荡器", "CLK_LSICmd", clipboard(23)),
+        "void CLK_LSICmd(FunctionalState NewState);", off, "启用或关闭内部低速振荡器(LSI)"),
 
-    switch_call(entry("启用或关闭时钟输出功能", "CLK_CCOCmd", clipboard(23)),
-        "void CLK_CCOCmd(FunctionalState NewState);", param1_new_state, on_off(off), no_return, "启用或关闭钟输出功能"),
+    new_state_call(entry("启用或关闭时钟输出功能", "CLK_CCOCmd", clipboard(23)),
+        "void CLK_CCOCmd(FunctionalState NewState);", off, "启用或关闭钟输出功能"),
 
-    switch_call(entry("启动或关闭时钟切换", "CLK_ClockSwitchCmd", clipboard(31)),
-        "void CLK_ClockSwitchCmd(FunctionalState NewState);", param1_new_state, on_off(off)),
+    new_state_call(entry("启动或关闭时钟切换", "CLK_ClockSwitchCmd", clipboard(31)),
+        "void CLK_ClockSwitchCmd(FunctionalState NewState);", off),
 
-    switch_call(entry("启用或关闭快速唤醒", "CLK_FastHaltWakeUpCmd", clipboard(34)),
-        "void CLK_FastHaltWakeUpCmd(FunctionalState NewState);", param1_new_state, on_off(off)),
+    new_state_call(entry("启用或关闭快速唤醒", "CLK_FastHaltWakeUpCmd", clipboard(34)),
+        "void CLK_FastHaltWakeUpCmd(FunctionalState NewState);", off),
 
     // The buttons name the regulator's state in active halt, which the
     // library's ENABLE switches off: "启用" is 1003, "关闭" is 1002 (on).
@@ -145,11 +142,10 @@ constexpr auto records = module_table(
         "void CLK_SlowActiveHaltWakeUpCmd(FunctionalState NewState);", param1_new_state,
         radio_pair(1003, "启用", 1002, "关闭", 1003, 1002)),
 
-    two_control_call(entry("启用或关闭指定的外设时钟", "CLK_PeripheralClockConfig", clipboard(61)),
+    choice_new_state_call(entry("启用或关闭指定的外设时钟", "CLK_PeripheralClockConfig", clipboard(61)),
         "void CLK_PeripheralClockConfig(\n"
         "     CLK_Peripheral_TypeDef CLK_Peripheral,\n"
-        "     FunctionalState NewState);", "参数1: 要启用或关闭时钟的外设", choice(1004, peripheral_list),
-        param2_new_state, on_off(on)),
+        "     FunctionalState NewState);", "参数1: 要启用或关闭时钟的外设", peripheral_list, on),
 
     entry("系统时钟切换配置", "CLK_ClockSwitchConfig", clipboard(300)),
         prototype("ErrorStatus CLK_ClockSwitchConfig(CLK_SwitchMode_TypeDef\n"
@@ -180,9 +176,9 @@ constexpr auto records = module_table(
         returns(no_return),
         call(),
 
-    two_control_call(entry("启用或关闭指定的时钟中断", "CLK_ITConfig"),
+    choice_new_state_call(entry("启用或关闭指定的时钟中断", "CLK_ITConfig"),
         "void CLK_ITConfig(CLK_IT_TypeDef CLK_IT, FunctionalState NewState);", "参数1: 中断源,中断配置和标志由软件清零",
-        choice(1004, interrupt_list), param2_new_state, on_off(off)),
+        interrupt_list, off),
 
     choice_call(entry("配置系统时钟分频器", "CLK_SYSCLKConfig", clipboard(150)),
         "void CLK_SYSCLKConfig(CLK_Prescaler_TypeDef CLK_Prescaler);", "参数1: 分频值", system_divider_list),

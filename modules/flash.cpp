@@ -56,8 +56,8 @@ constexpr auto records = module_table(
     choice_call(entry("锁定FLASH或EEPROM", "FLASH_Lock", clipboard(300)),
         "void FLASH_Lock(FLASH_MemType_TypeDef MemType);", "参数1:存储类型", memory_type_list),
 
-    switch_call(entry("启用或关闭FLASH中断模式", "FLASH_ITConfig"), "void FLASH_ITConfig(FunctionalState NewState);",
-        param1_new_state, on_off(off)),
+    new_state_call(entry("启用或关闭FLASH中断模式", "FLASH_ITConfig"),
+        "void FLASH_ITConfig(FunctionalState NewState);", off),
 
     field_call(entry("擦除一个字节", "FLASH_EraseByte", clipboard(300)), "void FLASH_EraseByte(u32 Address);",
         "参数1:32位地址", text_field(1005, "0x00000000")),

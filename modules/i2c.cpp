@@ -125,23 +125,22 @@ constexpr auto records = module_table(
         returns(no_return),
         call(),
 
-    switch_call(entry("启用或关闭IIC", "I2C_Cmd"), "void I2C_Cmd(FunctionalState NewState);", param1_new_state,
-        on_off(off)),
+    new_state_call(entry("启用或关闭IIC", "I2C_Cmd"), "void I2C_Cmd(FunctionalState NewState);", off),
 
-    switch_call(entry("启用或关闭广播呼叫", "I2C_GeneralCallCmd"),
-        "void I2C_GeneralCallCmd(FunctionalState NewState);", param1_new_state, on_off(off)),
+    new_state_call(entry("启用或关闭广播呼叫", "I2C_GeneralCallCmd"),
+        "void I2C_GeneralCallCmd(FunctionalState NewState);", off),
 
-    switch_call(entry("启用或关闭起始位", "I2C_GenerateSTART"), "void I2C_GenerateSTART(FunctionalState NewState);",
-        param1_new_state, on_off(off)),
+    new_state_call(entry("启用或关闭起始位", "I2C_GenerateSTART"),
+        "void I2C_GenerateSTART(FunctionalState NewState);", off),
 
-    switch_call(entry("启用或关闭停止位", "I2C_GenerateSTOP"), "void I2C_GenerateSTOP(FunctionalState NewState);",
-        param1_new_state, on_off(off)),
+    new_state_call(entry("启用或关闭停止位", "I2C_GenerateSTOP"), "void I2C_GenerateSTOP(FunctionalState NewState);",
+        off),
 
-    switch_call(entry("启用或关闭软件复位", "I2C_SoftwareResetCmd"),
-        "void I2C_SoftwareResetCmd(FunctionalState NewState);", param1_new_state, on_off(off)),
+    new_state_call(entry("启用或关闭软件复位", "I2C_SoftwareResetCmd"),
+        "void I2C_SoftwareResetCmd(FunctionalState NewState);", off),
 
-    switch_call(entry("启用或关闭时钟延展", "I2C_StretchClockCmd"),
-        "void I2C_StretchClockCmd(FunctionalState NewState);", param1_new_state, on_off(off)),
+    new_state_call(entry("启用或关闭时钟延展", "I2C_StretchClockCmd"),
+        "void I2C_StretchClockCmd(FunctionalState NewState);", off),
 
     choice_call(entry("启用或禁用I2C的应答和应答位置", "I2C_AcknowledgeConfig", clipboard(300)),
         "void I2C_AcknowledgeConfig(I2C_Ack_TypeDef Ack);", "参数1: 应答方式", acknowledge_list),
@@ -149,9 +148,9 @@ constexpr auto records = module_table(
     choice_call(entry("配置快速模式下的占空比", "I2C_FastModeDutyCycleConfig", clipboard(300)),
         "void I2C_FastModeDutyCycleConfig(I2C_DutyCycle_TypeDef DutyCycle);", "参数1: 占空比", duty_cycle_list),
 
-    two_control_call(entry("中断配置", "I2C_ITConfig"),
+    choice_new_state_call(entry("中断配置", "I2C_ITConfig"),
         "void I2C_ITConfig(I2C_IT_TypeDef ITName, FunctionalState NewState);", "参数1: 中断名",
-        choice(1004, interrupt_list, combinable), param2_new_state, on_off(on)),
+        choice(1004, interrupt_list, combinable), on),
 
     status_query(entry("检测指定事件状态", "I2C_CheckEvent", clipboard(300)),
         "ErrorStatus I2C_CheckEvent(I2C_Event_TypeDef I2C_Event);", "参数1: 事件", event_list, status_return,

@@ -301,9 +301,8 @@ constexpr Record bdtr_config[] = {
         call(),
 };
 
-constexpr auto ctrl_pwm_outputs = switch_call(entry("允许或禁止主输出", "TIM1_CtrlPWMOutputs"),
-    "void TIM1_CtrlPWMOutputs(FunctionalState Newstate);", param1_state, on_off(off, "允许", "禁止"),
-    no_return_ascii);
+constexpr auto ctrl_pwm_outputs = enable_bit_call(entry("允许或禁止主输出", "TIM1_CtrlPWMOutputs"),
+    "void TIM1_CtrlPWMOutputs(FunctionalState Newstate);");
 
 constexpr Record etr_clock_mode1_config[] = {
     entry("配置TIM1外部时钟模式1", "TIM1_ETRClockMode1Config", clipboard(300)),
@@ -364,8 +363,8 @@ constexpr auto counter_mode_config = choice_call(
     "void TIM1_CounterModeConfig(\n     TIM1_CounterMode_TypeDef TIM1_CounterMode);", "参数1: 模式",
     Tim1::counter_mode_config_list, no_return_ascii);
 
-constexpr auto select_com = switch_call(entry("捕获/比较控制位的更新控制选择(TIM1_CR2_COMS)", "TIM1_SelectCOM"),
-    "void TIM1_SelectCOM(FunctionalState Newstate);", param1_state, on_off(off, "允许", "禁止"), no_return_ascii);
+constexpr auto select_com = enable_bit_call(entry("捕获/比较控制位的更新控制选择(TIM1_CR2_COMS)", "TIM1_SelectCOM"),
+    "void TIM1_SelectCOM(FunctionalState Newstate);");
 
 constexpr auto oc1n_polarity_config = choice_call(
     entry("输出比较1互补极性(TIM1_CCER1_CC1NP)", "TIM1_OC1NPolarityConfig", clipboard(300)),
@@ -395,9 +394,8 @@ constexpr auto get_prescaler = value_read(entry("获取TIM1预分频值", "TIM1_
     "u16 TIM1_GetPrescaler(void);", u16_return, "u16 u16_value");
 
 // Only TIM1 has the fast output compare, on each of its four channels.
-constexpr auto oc_fast_config = switch_call(entry("输出比较#快速使能(TIMn_CCMR#_OC#FE)", "TIMn_OC#FastConfig"),
-    "void TIMn_OC#FastConfig(FunctionalState Newstate);", param1_state, on_off(off, "允许", "禁止"),
-    no_return_ascii);
+constexpr auto oc_fast_config = enable_bit_call(entry("输出比较#快速使能(TIMn_CCMR#_OC#FE)", "TIMn_OC#FastConfig"),
+    "void TIMn_OC#FastConfig(FunctionalState Newstate);");
 
 // ---- the entries, in tree order ---------------------------------------------
 

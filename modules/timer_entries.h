@@ -30,6 +30,14 @@
 
 namespace tavrelo::modules {
 
+// A timer's enable bit: the switch under "参数1:状态", 允许 (ENABLE) left of
+// 禁止 (DISABLE), opening off; no return value, ASCII colon.
+constexpr Records<7> enable_bit_call(Record entry, const char* prototype_lines,
+                                     const char* description_lines = same_as_label) {
+    return switch_call(entry, prototype_lines, param1_state, on_off(off, "允许", "禁止"), no_return_ascii,
+                       description_lines);
+}
+
 template <class Timer>
 struct TimerEntries {
     static constexpr char unit = Timer::module_number;
@@ -50,10 +58,9 @@ struct TimerEntries {
     static constexpr Records<7> cmd = switch_call(entry("启用或关闭定时器n", "TIMn_Cmd"),
         "void TIMn_Cmd(FunctionalState NewState);", param1_state, on_off(off), no_return_ascii);
 
-    static constexpr Records<7> update_disable_config = switch_call(
+    static constexpr Records<7> update_disable_config = enable_bit_call(
         entry("允许或禁止更新事件", "TIMn_UpdateDisableConfig"),
-        "void TIMn_UpdateDisableConfig(FunctionalState Newstate);", param1_state, on_off(off, "允许", "禁止"),
-        no_return_ascii);
+        "void TIMn_UpdateDisableConfig(FunctionalState Newstate);");
 
     static constexpr Records<7> update_request_config = choice_call(
         entry("选择更新请求源", "TIMn_UpdateRequestConfig", clipboard(300)),
@@ -128,15 +135,13 @@ struct TimerEntries {
         "void TIMn_SelectOCxM(TIMn_Channel_TypeDef TIMn_Channel,\n     TIMn_OCMode_TypeDef TIMn_OCMode);",
         "参数1: 通道", choice(1004, Timer::channel_list), "参数1: 模式", choice(1005, Timer::channel_mode_list));
 
-    static constexpr Records<7> arr_preload_config = switch_call(
+    static constexpr Records<7> arr_preload_config = enable_bit_call(
         entry("自动预装载允许位(TIMn_CR1_ARPE)", "TIMn_ARRPreloadConfig"),
-        "void TIMn_ARRPreloadConfig(FunctionalState Newstate);", param1_state, on_off(off, "允许", "禁止"),
-        no_return_ascii);
+        "void TIMn_ARRPreloadConfig(FunctionalState Newstate);");
 
-    static constexpr Records<7> cc_preload_control = switch_call(
+    static constexpr Records<7> cc_preload_control = enable_bit_call(
         entry("捕获/比较预装载控制位(TIMn_CR2_CCPC)", "TIMn_CCPreloadControl"),
-        "void TIMn_CCPreloadControl(FunctionalState Newstate);", param1_state, on_off(off, "允许", "禁止"),
-        no_return_ascii);
+        "void TIMn_CCPreloadControl(FunctionalState Newstate);");
 
     static constexpr Records<7> oc1_polarity_config = choice_call(
         entry("输出比较1极性(TIMn_CCER1_CC1P)", "TIMn_OC1PolarityConfig", clipboard(300)),
@@ -194,10 +199,9 @@ struct TimerEntries {
         Timer::slave_mode_list, no_return_ascii);
 
     // TIM1 and TIM6.
-    static constexpr Records<7> select_master_slave_mode = switch_call(
+    static constexpr Records<7> select_master_slave_mode = enable_bit_call(
         entry("主/从模式选择(TIMn_SMCR_MSM)", "TIMn_SelectMasterSlaveMode"),
-        "void TIMn_SelectMasterSlaveMode(FunctionalState NewState);", param1_state, on_off(off, "允许", "禁止"),
-        no_return_ascii);
+        "void TIMn_SelectMasterSlaveMode(FunctionalState NewState);");
 
     static constexpr Record encoder_interface_config[] = {
         entry("配置TIMn编码器接口", "TIMn_EncoderInterfaceConfig", clipboard(300)),
@@ -283,10 +287,9 @@ struct TimerEntries {
         choice(1004, Timer::prescaler_list), "参数2:8位自动装载值(TIMn_ARR)", text_field(1005, "0x00"));
 
     // The description names the bit "APPRE", the tree label "ARPE".
-    static constexpr Records<7> arr_preload_config_8bit = switch_call(
+    static constexpr Records<7> arr_preload_config_8bit = enable_bit_call(
         entry("自动预装载允许位(TIMn_CR1_ARPE)", "TIMn_ARRPreloadConfig"),
-        "void TIMn_ARRPreloadConfig(FunctionalState Newstate);", param1_state, on_off(off, "允许", "禁止"),
-        no_return_ascii, "自动预装载允许位(TIMn_CR1_APPRE)");
+        "void TIMn_ARRPreloadConfig(FunctionalState Newstate);", "自动预装载允许位(TIMn_CR1_APPRE)");
 
     static constexpr Records<7> set_counter_8bit = field_call(
         entry("设置TIMn计数器寄存器的值(TIMn->CNTR)", "TIMn_SetCounter"), "void TIMn_SetCounter(u8 Counter);",
@@ -304,10 +307,9 @@ struct TimerEntries {
 
     // ---- one entry per channel, `channel` from '1' to the timer's last -----
 
-    static constexpr Records<7> oc_preload_config = switch_call(
+    static constexpr Records<7> oc_preload_config = enable_bit_call(
         entry("输出比较#预装载使能(TIMn_CCMR#_OC#PE)", "TIMn_OC#PreloadConfig"),
-        "void TIMn_OC#PreloadConfig(FunctionalState Newstate);", param1_state, on_off(off, "允许", "禁止"),
-        no_return_ascii);
+        "void TIMn_OC#PreloadConfig(FunctionalState Newstate);");
 
     static constexpr Records<7> set_compare = field_call(
         entry("设置TIMn捕捉比较#寄存器的值(TIMn->CCR#)", "TIMn_SetCompare#"), "void TIMn_SetCompare#(u16 Compare#);",

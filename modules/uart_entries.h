@@ -209,49 +209,49 @@ struct UartEntries {
             call(),
     };
 
-    static constexpr auto cmd = switch_call(entry("启用或关闭UARTn", "UARTn_Cmd", place(3)),
-        "void UARTn_Cmd(FunctionalState NewState);", param1_new_state, on_off(off));
+    static constexpr auto cmd = new_state_call(entry("启用或关闭UARTn", "UARTn_Cmd", place(3)),
+        "void UARTn_Cmd(FunctionalState NewState);", off);
 
     // The module's only switch that opens on "启用".
-    static constexpr auto it_config = two_control_call(entry("UARTn中断配置", "UARTn_ITConfig", place(4)),
+    static constexpr auto it_config = choice_new_state_call(entry("UARTn中断配置", "UARTn_ITConfig", place(4)),
         "void UARTn_ITConfig(\n     UARTn_IT_TypeDef UARTn_IT, FunctionalState NewState);", "参数1: 中断类型",
-        choice(1004, interrupt_enable_list), param2_new_state, on_off(on));
+        interrupt_enable_list, on);
 
-    static constexpr auto half_duplex_cmd = switch_call(
+    static constexpr auto half_duplex_cmd = new_state_call(
         entry("启用或关闭UARTn半双工通信", "UARTn_HalfDuplexCmd", place(5)),
-        "void UARTn_HalfDuplexCmd(FunctionalState NewState);", param1_new_state, on_off(off));
+        "void UARTn_HalfDuplexCmd(FunctionalState NewState);", off);
 
     static constexpr auto irda_config = choice_call(
         entry("配置红外低功耗模式(UARTn_CR5_IRLP)", "UARTn_IrDAConfig", place(6)),
         "void UARTn_IrDAConfig(UARTn_IrDAMode_TypeDef UARTn_IrDAMode);", "参数1: 模式", irda_mode_list);
 
-    static constexpr auto irda_cmd = switch_call(
+    static constexpr auto irda_cmd = new_state_call(
         entry("启用或关闭红外功能(UARTn_CR5_IREN)", "UARTn_IrDACmd", place(7)),
-        "void UARTn_IrDACmd(FunctionalState NewState);", param1_new_state, on_off(off));
+        "void UARTn_IrDACmd(FunctionalState NewState);", off);
 
     static constexpr auto lin_break_detection_config = choice_call(
         entry("设置LIN断开符检测长度(UARTn_CR4_LBDL)", "UARTn_LINBreakDetectionConfig", place(8)),
         "void UARTn_LINBreakDetectionConfig(...);", "参数1:长度", lin_break_length_list);
 
-    static constexpr auto lin_cmd = switch_call(
+    static constexpr auto lin_cmd = new_state_call(
         entry("启用或关闭LIN模式(UARTn_CR3_LINEN)", "UARTn_LINCmd", place(9)),
-        "void UARTn_LINCmd(FunctionalState NewState);", param1_new_state, on_off(off));
+        "void UARTn_LINCmd(FunctionalState NewState);", off);
 
-    static constexpr auto smart_card_cmd = switch_call(
+    static constexpr auto smart_card_cmd = new_state_call(
         entry("启用或关闭智能卡模式(UARTn_CR5_SCEN)", "UARTn_SmartCardCmd", place(10)),
-        "void UARTn_SmartCardCmd(FunctionalState NewState);", param1_new_state, on_off(off));
+        "void UARTn_SmartCardCmd(FunctionalState NewState);", off);
 
-    static constexpr auto smart_card_nack_cmd = switch_call(
+    static constexpr auto smart_card_nack_cmd = new_state_call(
         entry("启用或关闭智能卡NACK(UARTn_CR5_NACK)", "UARTn_SmartCardNACKCmd", place(11)),
-        "void UARTn_SmartCardNACKCmd(FunctionalState NewState);", param1_new_state, on_off(off));
+        "void UARTn_SmartCardNACKCmd(FunctionalState NewState);", off);
 
     static constexpr auto wake_up_config = choice_call(
         entry("设置唤醒方式(UARTn_CR1_WAKE)", "UARTn_WakeUpConfig", place(12)),
         "void UARTn_WakeUpConfig(UARTn_WakeUp_TypeDef UARTn_WakeUp);", "1:唤醒方式", wake_up_list);
 
-    static constexpr auto receiver_wake_up_cmd = switch_call(
+    static constexpr auto receiver_wake_up_cmd = new_state_call(
         entry("启用或关闭接收唤醒(UARTn_CR2_RWU)", "UARTn_ReceiverWakeUpCmd", place(13)),
-        "void UARTn_ReceiverWakeUpCmd(FunctionalState NewState);", param1_new_state, on_off(off));
+        "void UARTn_ReceiverWakeUpCmd(FunctionalState NewState);", off);
 
     static constexpr auto receive_data8 = value_read(entry("接收一个8位的数据", "UARTn_ReceiveData8", place(14)),
         "u8 UARTn_ReceiveData8(void);", "返回值：8位无符号值", "u8 u8_data");
