@@ -238,27 +238,10 @@ constexpr Record oc1_init[] = {
         call(),
 };
 
-constexpr Record oc2_init[] = {
-    entry("初始化捕获/比较通道2", "TIM1_OC2Init", clipboard(300)),
-        prototype("void TIM1_OC2Init(.....);"),
-        description(),
-        group("1:设置输出比较和PWM模式"), choice(1004, Tim1::output_compare_mode_list),
-        group("2:禁止或启用捕获/比较输出"), choice(1005, Tim1::output_state_list),
-        group("3:禁止或启用捕获/比较1互补输出"), choice(1006, Tim1::complementary_output_state_list),
-        group("4:脉冲宽度值"), text_field(1014, "0x0000"),
-        group("5:输出比较极性"), choice(1007, Tim1::output_polarity_list),
-        group("6:互补输出比较极性"), choice(1008, Tim1::complementary_output_polarity_list),
-        group("7:输出比较空闲状态"), choice(1009, Tim1::idle_state_list),
-        group("8:互补输出比较空闲状态"), choice(1010, Tim1::complementary_idle_state_list),
-        returns(no_return),
-        call(),
-};
-
-// The third channel's panel names channel 1 in its third caption, as the
-// second channel's does.
-constexpr Record oc3_init[] = {
-    entry("初始化捕获/比较通道3", "TIM1_OC3Init", clipboard(300)),
-        prototype("void TIM1_OC3Init(.....);"),
+// Channels 2 and 3 ("#"); the third caption names channel 1 on both.
+constexpr Record oc_init[] = {
+    entry("初始化捕获/比较通道#", "TIMn_OC#Init", clipboard(300)),
+        prototype("void TIMn_OC#Init(.....);"),
         description(),
         group("1:设置输出比较和PWM模式"), choice(1004, Tim1::output_compare_mode_list),
         group("2:禁止或启用捕获/比较输出"), choice(1005, Tim1::output_state_list),
@@ -403,8 +386,8 @@ constexpr auto records = module_table(
     tim::spelled<tim::deinit>,                                     // TIM1_DeInit
     time_base_init,                                                // TIM1_TimeBaseInit
     oc1_init,                                                      // TIM1_OC1Init
-    oc2_init,                                                      // TIM1_OC2Init
-    oc3_init,                                                      // TIM1_OC3Init
+    tim::spelled<oc_init, '2'>,                                    // TIM1_OC2Init
+    tim::spelled<oc_init, '3'>,                                    // TIM1_OC3Init
     oc4_init,                                                      // TIM1_OC4Init
     bdtr_config,                                                   // TIM1_BDTRConfig
     tim::spelled<tim::ic_init>,                                    // TIM1_ICInit

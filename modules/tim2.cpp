@@ -16,18 +16,6 @@ using tim = TimerEntries<lists>;
 
 // ---- TIM2's own entries -----------------------------------------------------
 
-constexpr Record oc3_init[] = {
-    entry("初始化输出比较通道3", "TIM2_OC3Init", clipboard(300)),
-        prototype("void TIM2_OC3Init(...);"),
-        description("初始化通道3"),
-        group("参数1:输出比较模式"), choice(1004, lists::output_compare_mode_list),
-        group("参数2:禁止或启用输出比较"), choice(1005, lists::output_state_list),
-        group("参数3:脉冲宽度值"), text_field(1014, "0x0000"),
-        group("参数4:输出比较极性"), choice(1006, lists::output_polarity_list),
-        returns(no_return),
-        call(),
-};
-
 constexpr auto oc3_polarity_config = choice_call(
     entry("输出比较3极性(TIM2_CCER2_CC3P)", "TIM2_OC3PolarityConfig", clipboard(300)),
     "void TIM2_OC3PolarityConfig(\n     TIM2_OCPolarity_TypeDef TIM2_OCPolarity);", "参数1: 极性",
@@ -38,9 +26,9 @@ constexpr auto oc3_polarity_config = choice_call(
 constexpr auto records = module_table(
     tim::spelled<tim::deinit>,                                    // TIM2_DeInit
     tim::spelled<tim::time_base_init>,                            // TIM2_TimeBaseInit
-    tim::spelled<tim::oc1_init>,                                  // TIM2_OC1Init
-    tim::spelled<tim::oc2_init>,                                  // TIM2_OC2Init
-    oc3_init,                                                     // TIM2_OC3Init
+    tim::spelled<tim::oc_init, '1'>,                              // TIM2_OC1Init
+    tim::spelled<tim::oc_init, '2'>,                              // TIM2_OC2Init
+    tim::spelled<tim::oc_init, '3'>,                              // TIM2_OC3Init
     tim::spelled<tim::ic_init>,                                   // TIM2_ICInit
     tim::spelled<tim::pwmi_config>,                               // TIM2_PWMIConfig
     tim::spelled<tim::cmd>,                                       // TIM2_Cmd

@@ -16,8 +16,8 @@ using tim = TimerEntries<Tim2Tim3Lists<'3'>>;
 constexpr auto records = module_table(
     with_template(409, tim::spelled<tim::deinit>),                                // TIM3_DeInit
     with_template(410, tim::spelled<tim::time_base_init>),                        // TIM3_TimeBaseInit
-    with_template(411, tim::spelled<tim::oc1_init>),                              // TIM3_OC1Init
-    with_template(412, tim::spelled<tim::oc2_init>),                              // TIM3_OC2Init
+    with_template(411, tim::spelled<tim::oc_init, '1'>),                          // TIM3_OC1Init
+    with_template(412, tim::spelled<tim::oc_init, '2'>),                          // TIM3_OC2Init
     with_template(414, tim::spelled<tim::ic_init>),                               // TIM3_ICInit
     with_template(415, tim::spelled<tim::pwmi_config>),                           // TIM3_PWMIConfig
     with_template(416, tim::spelled<tim::cmd>),                                   // TIM3_Cmd

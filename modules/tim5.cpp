@@ -68,34 +68,11 @@ using tim = TimerEntries<Tim5>;
 
 // ---- TIM5's own entries -----------------------------------------------------
 
-constexpr Record oc1_init[] = {
-    entry("初始化捕获/比较通道1", "TIM5_OC1Init", {.template_id = 488, .clipboard_block = 300}),
-        prototype("void TIM5_OC1Init(...);"),
-        description("初始化通道1"),
-        group("参数1:输出比较模式"), choice(1004, Tim5::output_compare_mode_list),
-        group("参数2:禁止或启用输出比较"), choice(1005, Tim5::output_state_list),
-        group("参数3:脉冲宽度值"), text_field(1014, "0x0000"),
-        group("参数4:输出比较极性"), choice(1006, Tim5::output_polarity_list),
-        returns(no_return),
-        call(),
-};
-
-constexpr Record oc2_init[] = {
-    entry("初始化捕获/比较通道2", "TIM5_OC2Init", {.template_id = 492, .clipboard_block = 300}),
-        prototype("void TIM5_OC2Init(...);"),
-        description("初始化通道2"),
-        group("参数1:输出比较模式"), choice(1004, Tim5::output_compare_mode_list),
-        group("参数2:禁止或启用输出比较"), choice(1005, Tim5::output_state_list),
-        group("参数3:脉冲宽度值"), text_field(1014, "0x0000"),
-        group("参数4:输出比较极性"), choice(1006, Tim5::output_polarity_list),
-        returns(no_return),
-        call(),
-};
-
-constexpr Record oc3_init[] = {
-    entry("初始化捕获/比较通道3", "TIM5_OC3Init", {.template_id = 493, .clipboard_block = 300}),
-        prototype("void TIM5_OC3Init(...);"),
-        description("初始化通道3"),
+// One per channel ("#"): TIM2's panel under TIM1's label.
+constexpr Record oc_init[] = {
+    entry("初始化捕获/比较通道#", "TIMn_OC#Init", clipboard(300)),
+        prototype("void TIMn_OC#Init(...);"),
+        description("初始化通道#"),
         group("参数1:输出比较模式"), choice(1004, Tim5::output_compare_mode_list),
         group("参数2:禁止或启用输出比较"), choice(1005, Tim5::output_state_list),
         group("参数3:脉冲宽度值"), text_field(1014, "0x0000"),
@@ -119,9 +96,9 @@ constexpr auto get_prescaler = value_read(entry("获取TIM5预分频值", "TIM5_
 constexpr auto records = module_table(
     with_template(489, tim::spelled<tim::deinit>),                    // TIM5_DeInit
     with_template(490, tim::spelled<tim::time_base_init>),            // TIM5_TimeBaseInit
-    oc1_init,                                                         // TIM5_OC1Init
-    oc2_init,                                                         // TIM5_OC2Init
-    oc3_init,                                                         // TIM5_OC3Init
+    with_template(488, tim::spelled<oc_init, '1'>),                   // TIM5_OC1Init
+    with_template(492, tim::spelled<oc_init, '2'>),                   // TIM5_OC2Init
+    with_template(493, tim::spelled<oc_init, '3'>),                   // TIM5_OC3Init
     with_template(496, tim::spelled<tim::ic_init>),                   // TIM5_ICInit
     with_template(497, tim::spelled<tim::pwmi_config>),               // TIM5_PWMIConfig
     with_template(498, tim::spelled<tim::cmd>),                       // TIM5_Cmd

@@ -223,22 +223,11 @@ struct TimerEntries {
         "                       u16 TIMn_Period);", "参数1:预分频器(TIMn_PSCR) ",
         choice(1004, Timer::prescaler_list), "参数2:16位自动装载值(TIMn_ARRH,TIMn_ARRL)", text_field(1005, "0x0000"));
 
-    static constexpr Record oc1_init[] = {
-        entry("初始化输出比较通道1", "TIMn_OC1Init", clipboard(300)),
-            prototype("void TIMn_OC1Init(...);"),
-            description("初始化通道1"),
-            group("参数1:输出比较模式"), choice(1004, Timer::output_compare_mode_list),
-            group("参数2:禁止或启用输出比较"), choice(1005, Timer::output_state_list),
-            group("参数3:脉冲宽度值"), text_field(1014, "0x0000"),
-            group("参数4:输出比较极性"), choice(1006, Timer::output_polarity_list),
-            returns(no_return),
-            call(),
-    };
-
-    static constexpr Record oc2_init[] = {
-        entry("初始化输出比较通道2", "TIMn_OC2Init", clipboard(300)),
-            prototype("void TIMn_OC2Init(...);"),
-            description("初始化通道2"),
+    // One per channel ("#"); TIM2 has a third.
+    static constexpr Record oc_init[] = {
+        entry("初始化输出比较通道#", "TIMn_OC#Init", clipboard(300)),
+            prototype("void TIMn_OC#Init(...);"),
+            description("初始化通道#"),
             group("参数1:输出比较模式"), choice(1004, Timer::output_compare_mode_list),
             group("参数2:禁止或启用输出比较"), choice(1005, Timer::output_state_list),
             group("参数3:脉冲宽度值"), text_field(1014, "0x0000"),
