@@ -287,38 +287,23 @@ constexpr Record bdtr_config[] = {
 constexpr auto ctrl_pwm_outputs = enable_bit_call(entry("允许或禁止主输出", "TIM1_CtrlPWMOutputs"),
     "void TIM1_CtrlPWMOutputs(FunctionalState Newstate);");
 
-constexpr Record etr_clock_mode1_config[] = {
-    entry("配置TIM1外部时钟模式1", "TIM1_ETRClockMode1Config", clipboard(300)),
-        prototype("void TIM1_ETRClockMode1Config(.....);"),
-        description(),
-        group("1:外部触发预分频器"), choice(1004, Tim1::external_trigger_prescaler_list),
-        group("2:外部触发极性"), choice(1005, Tim1::external_trigger_polarity_list),
-        group("3:外部触发滤波器"), choice(1006, timer_input_filter_list),
-        returns(no_return),
-        call(),
+// The external trigger's three settings, on the clock mode and trigger panels.
+constexpr Record external_trigger_groups[] = {
+    group("1:外部触发预分频器"), choice(1004, Tim1::external_trigger_prescaler_list),
+    group("2:外部触发极性"), choice(1005, Tim1::external_trigger_polarity_list),
+    group("3:外部触发滤波器"), choice(1006, timer_input_filter_list),
 };
+constexpr auto external_trigger_call(Record entry, const char* prototype_lines) {
+    return module_table(entry, prototype(prototype_lines), description(), external_trigger_groups,
+                        returns(no_return), call());
+}
 
-constexpr Record etr_clock_mode2_config[] = {
-    entry("配置TIM1外部时钟模式2", "TIM1_ETRClockMode2Config", clipboard(300)),
-        prototype("void TIM1_ETRClockMode2Config(.....);"),
-        description(),
-        group("1:外部触发预分频器"), choice(1004, Tim1::external_trigger_prescaler_list),
-        group("2:外部触发极性"), choice(1005, Tim1::external_trigger_polarity_list),
-        group("3:外部触发滤波器"), choice(1006, timer_input_filter_list),
-        returns(no_return),
-        call(),
-};
+// Clock modes 1 and 2, "#" the mode.
+constexpr auto etr_clock_mode_config = external_trigger_call(
+    entry("配置TIM1外部时钟模式#", "TIM1_ETRClockMode#Config", clipboard(300)), "void TIM1_ETRClockMode#Config(.....);");
 
-constexpr Record etr_config[] = {
-    entry("配置TIM1外部触发", "TIM1_ETRConfig", clipboard(300)),
-        prototype("void TIM1_ETRConfig(.....);"),
-        description(),
-        group("1:外部触发预分频器"), choice(1004, Tim1::external_trigger_prescaler_list),
-        group("2:外部触发极性"), choice(1005, Tim1::external_trigger_polarity_list),
-        group("3:外部触发滤波器"), choice(1006, timer_input_filter_list),
-        returns(no_return),
-        call(),
-};
+constexpr auto etr_config = external_trigger_call(entry("配置TIM1外部触发", "TIM1_ETRConfig", clipboard(300)),
+                                                  "void TIM1_ETRConfig(.....);");
 
 constexpr Record tix_external_clock_config[] = {
     entry("配置外部时钟触发", "TIM1_TIxExternalClockConfig", clipboard(300)),
@@ -396,8 +381,8 @@ constexpr auto records = module_table(
     ctrl_pwm_outputs,                                              // TIM1_CtrlPWMOutputs
     tim::spelled<tim::it_config_trailing_blank>,                   // TIM1_ITConfig
     tim::spelled<tim::internal_clock_config>,                      // TIM1_InternalClockConfig
-    etr_clock_mode1_config,                                        // TIM1_ETRClockMode1Config
-    etr_clock_mode2_config,                                        // TIM1_ETRClockMode2Config
+    tim::spelled<etr_clock_mode_config, '1'>,                      // TIM1_ETRClockMode1Config
+    tim::spelled<etr_clock_mode_config, '2'>,                      // TIM1_ETRClockMode2Config
     etr_config,                                                    // TIM1_ETRConfig
     tix_external_clock_config,                                     // TIM1_TIxExternalClockConfig
     tim::spelled<tim::select_input_trigger>,                       // TIM1_SelectInputTrigger
