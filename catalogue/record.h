@@ -235,6 +235,19 @@ constexpr Records<9> two_control_call(Record entry, const char* prototype_lines,
             group(second_caption), second, returns(return_line), call()};
 }
 
+// Groups declared once as a run of records (each group's caption, control
+// and labels) and shared by several panels: FUNC(ARGS);
+template <std::size_t N>
+constexpr Records<N + 5> groups_call(Record entry, const char* prototype_lines, const Record (&groups)[N],
+                                     const char* return_line = no_return,
+                                     const char* description_lines = same_as_label) {
+    Records<N + 5> all{entry, prototype(prototype_lines), description(description_lines)};
+    for (std::size_t i = 0; i < N; ++i) all[3 + i] = groups[i];
+    all[3 + N] = returns(return_line);
+    all[4 + N] = call();
+    return all;
+}
+
 // One choice box, a state read: DECL; / VAR = FUNC(VALUE); / FOLLOW
 constexpr Records<7> status_query(Record entry, const char* prototype_lines, const char* caption, Record box,
                                   const char* return_line, const char* declaration, const char* follow = "",

@@ -293,17 +293,14 @@ constexpr Record external_trigger_groups[] = {
     group("2:外部触发极性"), choice(1005, Tim1::external_trigger_polarity_list),
     group("3:外部触发滤波器"), choice(1006, timer_input_filter_list),
 };
-constexpr auto external_trigger_call(Record entry, const char* prototype_lines) {
-    return module_table(entry, prototype(prototype_lines), description(), external_trigger_groups,
-                        returns(no_return), call());
-}
 
 // Clock modes 1 and 2, "#" the mode.
-constexpr auto etr_clock_mode_config = external_trigger_call(
-    entry("配置TIM1外部时钟模式#", "TIM1_ETRClockMode#Config", clipboard(300)), "void TIM1_ETRClockMode#Config(.....);");
+constexpr auto etr_clock_mode_config = groups_call(
+    entry("配置TIM1外部时钟模式#", "TIM1_ETRClockMode#Config", clipboard(300)), "void TIM1_ETRClockMode#Config(.....);",
+    external_trigger_groups);
 
-constexpr auto etr_config = external_trigger_call(entry("配置TIM1外部触发", "TIM1_ETRConfig", clipboard(300)),
-                                                  "void TIM1_ETRConfig(.....);");
+constexpr auto etr_config = groups_call(entry("配置TIM1外部触发", "TIM1_ETRConfig", clipboard(300)),
+    "void TIM1_ETRConfig(.....);", external_trigger_groups);
 
 constexpr Record tix_external_clock_config[] = {
     entry("配置外部时钟触发", "TIM1_TIxExternalClockConfig", clipboard(300)),

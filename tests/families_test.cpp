@@ -78,6 +78,10 @@ TEST(Families, EachShapeAsThePanelOpensAndAfterSettings) {
 
 // The common shapes declared by their families: each writes its shape's
 // panel and snippet, and the description is the label unless given.
+// Two groups that several panels show alike, declared once.
+constexpr Record mode_and_value[] = {group("参数1: 模式"), choice(1004, mode_list), label("模式说明"),
+                                     group("参数2: 数值"), text_field(1005, "0x00")};
+
 constexpr auto family_records = module_table(
     bare_call(entry("复位", "FAM_DeInit", {.clipboard_block = 100}), "void FAM_DeInit(void);", "返回值：无"),
     value_read(entry("读值", "FAM_GetCounter", {.clipboard_block = 100}), "u16 FAM_GetCounter(void);", "返回值：计数",
@@ -98,7 +102,8 @@ constexpr auto family_records = module_table(
     answering_start_up(value_read(entry("带注", "FAM_GetState"), "FlagStatus FAM_GetState(void);", "返回值：状态",
                                   notes("    RESET,复位", "    SET,置位"), "FlagStatus fs", "//fs")),
     status_query(entry("查注", "FAM_GetFlag"), "FlagStatus FAM_GetFlag(FAM_Mode_TypeDef Flag);", "参数1: 标志",
-                 mode_list, "返回值：状态", notes("    RESET,复位"), "FlagStatus fs"));
+                 mode_list, "返回值：状态", notes("    RESET,复位"), "FlagStatus fs"),
+    groups_call(entry("共组", "FAM_Write"), "void FAM_Write(FAM_Mode_TypeDef Mode, u8 Value);", mode_and_value));
 const Module families{"族", "FAM", family_records};
 
 TEST(Families, EachFamilyWritesItsShape) {
@@ -123,6 +128,7 @@ TEST(Families, EachFamilyWritesItsShape) {
         {"带注", noted, "FlagStatus fs;\r\nfs = FAM_GetState();\r\n//fs\r\n"},
         {"查注", {R::prototype, R::description, R::group, R::returns, R::note},
          "FlagStatus fs;\r\nfs = FAM_GetFlag(DEMO_MODE_A);\r\n"},
+        {"共组", two_groups, "FAM_Write(DEMO_MODE_A, 0x00);\r\n"},
     };
     ASSERT_EQ(families.size(), static_cast<int>(std::size(cases)));
     for (const Entry& entry : families) {
