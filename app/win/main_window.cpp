@@ -54,13 +54,16 @@ void focus_on(const AppState& state, HWND control);
 HTREEITEM first_result(const AppState& state);
 HTREEITEM chosen_result(const AppState& state);
 
+HWND make_tips(HWND window, const AppState& state, HINSTANCE instance);
+
 // The tooltips learn of the mouse here rather than by subclassing their
 // controls: under Wine a subclassed tree inserts items some fifteen times
-// slower, and the trees are filled at every key of a search.
-void relay_to_tips(const AppState& state, const MSG& msg) {
-    if (msg.message < WM_MOUSEFIRST || msg.message > WM_MOUSELAST || state.tips == nullptr) return;
-    if (msg.hwnd == state.search)
-        SendMessageW(state.tips, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
+// slower, and the trees are filled at every key of a search. They are made
+// when the mouse first comes over the field, which spares the start-up.
+void relay_to_tips(AppState& state, const MSG& msg) {
+    if (msg.message < WM_MOUSEFIRST || msg.message > WM_MOUSELAST || msg.hwnd != state.search) return;
+    if (state.tips == nullptr) state.tips = make_tips(state.main, state, state.instance);
+    SendMessageW(state.tips, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
 }
 
 LRESULT CALLBACK shortcut_filter(int code, WPARAM wparam, LPARAM lparam) {
@@ -75,12 +78,14 @@ LRESULT CALLBACK shortcut_filter(int code, WPARAM wparam, LPARAM lparam) {
     return CallNextHookEx(shortcut_hook, code, wparam, lparam);
 }
 
-HTREEITEM insert_item(HWND tree, HTREEITEM parent, std::string_view label) {
+// `children`: whether the item shows its + before its children are there (-1: as they come).
+HTREEITEM insert_item(HWND tree, HTREEITEM parent, std::string_view label, int children = -1) {
     const std::wstring text = widen(label);
     TVINSERTSTRUCTW insert{};
     insert.hParent = parent;
     insert.hInsertAfter = TVI_LAST;
-    insert.item.mask = TVIF_TEXT;
+    insert.item.mask = TVIF_TEXT | (children >= 0 ? TVIF_CHILDREN : 0);
+    insert.item.cChildren = std::max(children, 0);
     insert.item.pszText = const_cast<wchar_t*>(text.c_str());
     return reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
 }
@@ -563,7 +568,6 @@ INT_PTR open_main_window(HWND window, AppState* state) {
     state->results = make_results(window, state->tree, state->instance);
     state->panel_area = make_panel_area(state->instance, window, state->results, IDC_PANEL_AREA);
     place_panel_area(*state);
-    state->tips = make_tips(window, *state, state->instance);
     state->status = CreateWindowExW(0, STATUSCLASSNAMEW, tree_tip, WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0,
                                     0, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_STATUS)),
                                     state->instance, nullptr);
@@ -1139,13 +1143,9 @@ void fill_tree(AppState& state) {
     state.bindings.push_back({insert_item(state.tree, TVI_ROOT, catalogue.about.label), std::nullopt});
     state.module_nodes.clear();
     for (const Module* module : offered_modules(catalogue, state.session.settings())) {
-        const HTREEITEM node = insert_item(state.tree, TVI_ROOT, module->label);
         // The + shows before the entries are there.
-        TVITEMW children{};
-        children.mask = TVIF_CHILDREN;
-        children.hItem = node;
-        children.cChildren = entries(*module, state.session.settings()).empty() ? 0 : 1;
-        SendMessageW(state.tree, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&children));
+        const HTREEITEM node =
+            insert_item(state.tree, TVI_ROOT, module->label, entries(*module, state.session.settings()).empty() ? 0 : 1);
         state.module_nodes.push_back({node, module, false});
     }
 }

@@ -88,6 +88,8 @@ WINDOW_SUITE(search) {
         GetWindowRect(w.state.search, &field);
         GetWindowRect(w.state.tree, &tree);
         CHECK(field.bottom <= tree.top && field.left == tree.left && field.right == tree.right);
+        PostMessageW(w.state.search, WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));  // the tip is made when the mouse first comes
+        pump(w.window());
         wchar_t tip[200] = {};
         TTTOOLINFOW tool{};
         tool.cbSize = sizeof tool;
