@@ -26,7 +26,7 @@ wine_session_start "${TAVRELO_WIN_BUILD:-build-win}" run
 wine reg delete 'HKCU\Software\Tavrelo' /f >/dev/null 2>&1 || true
 rm -rf "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Tavrelo
 desktop=1024x768
-crop=(-crop 786x643+118+62 +repage)
+crop=(-crop 789x687+117+50 +repage)
 dpi_keys=('HKCU\Control Panel\Desktop' 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts')
 case "$scene" in
   frame-*)
@@ -50,11 +50,11 @@ sleep 5
 case "$scene" in
   frame-* | device-*) ;;
   clk-switch)
-    xdotool mousemove 144 143 click 1   # expand 时钟管理; the tree scrolls it to the top
+    xdotool mousemove 145 156 click 1   # expand 时钟管理; the tree scrolls it to the top
     sleep 1
-    xdotool mousemove 220 287 click 1   # its tenth entry, 系统时钟切换配置
+    xdotool mousemove 220 300 click 1   # its tenth entry, 系统时钟切换配置
     sleep 1
-    xdotool mousemove 827 463 click 1   # the panel's Copy
+    xdotool mousemove 826 470 click 1   # the panel's Copy
     ;;
   search)
     crop=(-fuzz 10% -trim +repage)
