@@ -54,6 +54,11 @@ constexpr Record port_and_pins[] = {
         label("GPIO_PIN_ALL:  PIN_0 至 PIN_7 全选"),
 };
 
+// A call on a port's pins and nothing else: FUNC(PORT, PINS);
+constexpr auto pins_call(Record entry, const char* prototype_lines, const char* description_lines) {
+    return groups_call(entry, prototype_lines, port_and_pins, no_return, description_lines);
+}
+
 // ---- entries, in tree order ------------------------------------------------
 
 constexpr auto records = module_table(
@@ -74,17 +79,15 @@ constexpr auto records = module_table(
         "参数1: 端口", choice(1004, port_list), "参数2: 数值", choice(1005, port_value_list), no_return,
         "输出一个8位数值到指定的端口,该端口必须配置为输出"),
 
-    groups_call(entry("置指定端口位为高电平", "GPIO_WriteHigh"),
-        "void GPIO_WriteHigh(GPIO_TypeDef* GPIOx, GPIO_Pin_TypeDef PortPins);", port_and_pins, no_return,
-        "置指定端口位为高电平,该端口必须配置为输出"),
+    pins_call(entry("置指定端口位为高电平", "GPIO_WriteHigh"),
+        "void GPIO_WriteHigh(GPIO_TypeDef* GPIOx, GPIO_Pin_TypeDef PortPins);", "置指定端口位为高电平,该端口必须配置为输出"),
 
-    groups_call(entry("置指定端口位为低电平", "GPIO_WriteLow"),
-        "void GPIO_WriteLow(GPIO_TypeDef* GPIOx, GPIO_Pin_TypeDef PortPins);", port_and_pins, no_return,
-        "置指定端口位为低电平,该端口必须配置为输出"),
+    pins_call(entry("置指定端口位为低电平", "GPIO_WriteLow"),
+        "void GPIO_WriteLow(GPIO_TypeDef* GPIOx, GPIO_Pin_TypeDef PortPins);", "置指定端口位为低电平,该端口必须配置为输出"),
 
-    groups_call(entry("取反指定端口位电平", "GPIO_WriteReverse"),
+    pins_call(entry("取反指定端口位电平", "GPIO_WriteReverse"),
         "void GPIO_WriteReverse(GPIO_TypeDef* GPIOx,\n                       GPIO_Pin_TypeDef PortPins);",
-        port_and_pins, no_return, "取反指定端口位电平,该端口必须配置为输出"),
+        "取反指定端口位电平,该端口必须配置为输出"),
 
     status_query(entry("读指定端口输入数据", "GPIO_ReadInputData"), "u8 GPIO_ReadInputData(GPIO_TypeDef* GPIOx);",
         "参数1: 端口", port_list, "返回值：8位的数值", "u8 port_value", "", "读取指定端口输入数据,该端口必须配置为输入"),
