@@ -177,7 +177,8 @@ constexpr Record assigned_call(const char* declaration, const char* follow = "",
 // given; the description is the label unless given last.
 //
 //     switch_call(entry("启用或关闭内部高速振荡器", "CLK_HSICmd", clipboard(23)),
-//         "void CLK_HSICmd(FunctionalState NewState);", param1_new_state, on_off(on), no_return, "启用或关闭...(HSI)"),
+//         "void CLK_HSICmd(FunctionalState NewState);", param1_new_state, on_off(on), no_return,
+//         "启用或关闭内部高速振荡器(HSI)"),
 //     choice_call(entry("配置SWIM时钟分频器", "CLK_SWIMConfig"),
 //         "void CLK_SWIMConfig(CLK_SWIMDivider_TypeDef CLK_SWIMDivider);", "参数1: 分频值", swim_divider_list),
 
@@ -207,21 +208,25 @@ constexpr Records<7> one_control_call(Record entry, const char* prototype_lines,
             returns(return_line), call()};
 }
 constexpr Records<7> switch_call(Record entry, const char* prototype_lines, const char* caption, Record pair,
-                                 const char* return_line = no_return, const char* description_lines = same_as_label) {
+                                 const char* return_line = no_return,
+                                 const char* description_lines = same_as_label) {
     return one_control_call(entry, prototype_lines, caption, pair, return_line, description_lines);
 }
 constexpr Records<7> choice_call(Record entry, const char* prototype_lines, const char* caption, Record box,
-                                 const char* return_line = no_return, const char* description_lines = same_as_label) {
+                                 const char* return_line = no_return,
+                                 const char* description_lines = same_as_label) {
     return one_control_call(entry, prototype_lines, caption, box, return_line, description_lines);
 }
 // The usual one-choice panel, given its list: box 1004, one item picked.
 constexpr Records<7> choice_call(Record entry, const char* prototype_lines, const char* caption,
                                  const ChoiceList& list, const char* return_line = no_return,
                                  const char* description_lines = same_as_label) {
-    return one_control_call(entry, prototype_lines, caption, choice(1004, list), return_line, description_lines);
+    return one_control_call(entry, prototype_lines, caption, choice(1004, list), return_line,
+                            description_lines);
 }
 constexpr Records<7> field_call(Record entry, const char* prototype_lines, const char* caption, Record field,
-                                const char* return_line = no_return, const char* description_lines = same_as_label) {
+                                const char* return_line = no_return,
+                                const char* description_lines = same_as_label) {
     return one_control_call(entry, prototype_lines, caption, field, return_line, description_lines);
 }
 
@@ -248,7 +253,7 @@ constexpr Records<N + 5> groups_call(Record entry, const char* prototype_lines, 
     return all;
 }
 
-// One choice box, a state read: DECL; / VAR = FUNC(VALUE); / FOLLOW
+// One group with one control (mostly a choice box), a read: DECL; / VAR = FUNC(VALUE); / FOLLOW
 constexpr Records<7> status_query(Record entry, const char* prototype_lines, const char* caption, Record box,
                                   const char* return_line, const char* declaration, const char* follow = "",
                                   const char* description_lines = same_as_label) {

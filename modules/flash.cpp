@@ -66,23 +66,16 @@ constexpr auto records = module_table(
         "void FLASH_ProgramByte(u32 Address, u8 Data);", "参数1：32位地址", text_field(1005, "0x00000000"),
         "参数2：8位数值", text_field(1014, "0x00")),
 
-    entry("读一个字节", "FLASH_ReadByte", clipboard(300)),
-        prototype("u8 FLASH_ReadByte(u32 Address);"),
-        description(),
-        group("参数1:32位地址"), text_field(1005, "0x00000000"),
-        returns("返回值：一个字节"),
-        assigned_call("u8 r_byte"),
+    status_query(entry("读一个字节", "FLASH_ReadByte", clipboard(300)), "u8 FLASH_ReadByte(u32 Address);",
+        "参数1:32位地址", text_field(1005, "0x00000000"), "返回值：一个字节", "u8 r_byte"),
 
     two_control_call(entry("写入一个32位字", "FLASH_ProgramWord", clipboard(300)),
         "void FLASH_ProgramWord(u32 Address, u32 Data);", "参数1：32位地址", text_field(1005, "0x00000000"),
         "参数2：32位数值", text_field(1014, "0x00000000")),
 
-    entry("读选项字节", "FLASH_ReadOptionByte", clipboard(300)),
-        prototype("u16 FLASH_ReadOptionByte(u16 Address);"),
-        description(),
-        group("参数1：16位地址"), text_field(1005, "0x0000"),
-        returns("返回值：16位值(8位选项字节值和8位补码)"),
-        assigned_call("u16 opt_byte", "//返回值：8位选项字节和8位补码"),
+    status_query(entry("读选项字节", "FLASH_ReadOptionByte", clipboard(300)), "u16 FLASH_ReadOptionByte(u16 Address);",
+        "参数1：16位地址", text_field(1005, "0x0000"), "返回值：16位值(8位选项字节值和8位补码)", "u16 opt_byte",
+        "//返回值：8位选项字节和8位补码"),
 
     two_control_call(entry("编程选项字节", "FLASH_ProgramOptionByte", clipboard(300)),
         "void FLASH_ProgramOptionByte(u16 Address, u8 Data);", "参数1：16位地址", text_field(1005, "0x0000"),
@@ -107,7 +100,8 @@ constexpr auto records = module_table(
         "//FLASH_LPMODE_POWERDOWN 当MCU在停机(Halt)模式时FLASH处于掉电模式\n"
         "//FLASH_LPMODE_STANDBY 当MCU在停机(Halt)模式时FLASH处于运行模式\n"
         "//FLASH_LPMODE_POWERDOWN_STANDBY 当MCU在活跃停机模式时FLASH处于掉电模式\n"
-        "//FLASH_LPMODE_STANDBY_POWERDOWN 当MCU在活跃停机模式时FLASH处于运行模式", "获取FLASH在低功耗模式下的行为(手册写得很矛盾，请自已判断)"),
+        "//FLASH_LPMODE_STANDBY_POWERDOWN 当MCU在活跃停机模式时FLASH处于运行模式",
+        "获取FLASH在低功耗模式下的行为(手册写得很矛盾，请自已判断)"),
 
     value_read(entry("获取固定编程时间", "FLASH_GetProgrammingTime", clipboard(1000)),
         "FLASH_ProgramTime_TypeDef FLASH_GetProgrammingTime(void);", "返回值：时间",

@@ -296,8 +296,8 @@ constexpr Record external_trigger_groups[] = {
 
 // Clock modes 1 and 2, "#" the mode.
 constexpr auto etr_clock_mode_config = groups_call(
-    entry("配置TIM1外部时钟模式#", "TIM1_ETRClockMode#Config", clipboard(300)), "void TIM1_ETRClockMode#Config(.....);",
-    external_trigger_groups);
+    entry("配置TIM1外部时钟模式#", "TIM1_ETRClockMode#Config", clipboard(300)),
+    "void TIM1_ETRClockMode#Config(.....);", external_trigger_groups);
 
 constexpr auto etr_config = groups_call(entry("配置TIM1外部触发", "TIM1_ETRConfig", clipboard(300)),
     "void TIM1_ETRConfig(.....);", external_trigger_groups);
