@@ -28,10 +28,13 @@
 // each module file lists its entries in tree order, one a line, with the
 // function each one spells:
 //     constexpr auto records = module_table(
-//         with_template(489, tim::spelled<tim::deinit>),               // TIM5_DeInit
-//         oc1_init,                                                    // TIM5_OC1Init
+//         with_template(489, tim::spelled<tim::deinit>),                  // TIM5_DeInit
+//         with_template(490, tim::spelled<tim::time_base_init>),          // TIM5_TimeBaseInit
+//         with_template(488, tim::spelled<oc_init, '1'>),                 // TIM5_OC1Init
+//         ...
 //         with_template(524, tim::spelled<tim::oc_preload_config, '1'>),  // TIM5_OC1PreloadConfig
 //         ...);
+// (oc_init is TIM5's own entry, one for its three channels.)
 // A test holds these lists to the tree.
 #pragma once
 
