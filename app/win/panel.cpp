@@ -395,7 +395,7 @@ void offer_reset(HWND panel, LPARAM at) {
     Bound* bound = bound_of(panel);
     if (bound == nullptr) return;
     POINT point{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
-    if (at == -1) {  // from the keyboard: at the panel's top left
+    if (point.x == -1 && point.y == -1) {  // from the keyboard: at the panel's top left
         point = {0, 0};
         ClientToScreen(panel, &point);
     }

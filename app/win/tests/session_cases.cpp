@@ -178,6 +178,15 @@ void check_expect(Case& c, MainWindow& w, const session_cases::Expect& e) {
     }
 }
 
+// Chooses the first item of the pop-up menu that is open, once the menu's loop runs.
+void CALLBACK choose_first_menu_item(HWND, UINT, UINT_PTR timer, DWORD) {
+    HWND menu = FindWindowW(L"#32768", nullptr);
+    if (menu == nullptr || !IsWindowVisible(menu)) return;
+    KillTimer(nullptr, timer);
+    PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
+    PostMessageW(menu, WM_KEYDOWN, VK_RETURN, 0);
+}
+
 // The kept state as the registry holds it: one text, bytes as they come.
 void put_kept_text(const Storage& storage, std::string_view kept) {
     HKEY key = nullptr;
@@ -200,6 +209,39 @@ WINDOW_SUITE(session_cases) {
             check_expect(c, *w, one.expect);
         });
     }
+
+    // What the cases leave to the Windows widgets: the panel's own context
+    // menu, and the wheel.
+    runner.run("the panel's context menu offers 恢复默认值, which resets the open panel", [](Case& c) {
+        MainWindow w;
+        w.open(*entry_named(session_cases::tim4_time_base, Settings{}));
+        w.choose(1004, 7);
+        const UINT_PTR timer = SetTimer(nullptr, 0, 30, choose_first_menu_item);
+        SendMessageW(w.panel(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(w.panel()), MAKELPARAM(-1, -1));
+        KillTimer(nullptr, timer);
+        pump(w.window());
+        CHECK_EQ(status_text(w.state), std::wstring(L"已恢复默认值"));
+        CHECK_EQ(window_text(w.control(1004)), widen(w.state.session.panel()->shown_text(1004)));
+        w.press_copy();
+        CHECK_EQ(clipboard_unicode().value_or(L""), widen(session_cases::tim4_default));
+    });
+
+    runner.run("a wheel turn on a box with several picks changes nothing and says so; on one pick it moves", [](Case& c) {
+        MainWindow w;
+        w.open(*entry_named(session_cases::gpio_init, Settings{}));
+        const auto wheel = [&](int turn) {
+            SetFocus(w.control(1005));
+            PostMessageW(GetFocus(), WM_MOUSEWHEEL, MAKEWPARAM(0, turn), 0);
+            pump(w.window());
+        };
+        wheel(-WHEEL_DELTA);
+        CHECK_EQ(window_text(w.control(1005)), std::wstring(L"GPIO_PIN_1"));
+        for (int pin : {4, 5, 1}) toggle_in_list(w, 1005, pin);
+        wheel(WHEEL_DELTA);
+        CHECK_EQ(status_text(w.state), std::wstring(L"已选多项：方向键不改变选择，请在列表中增减"));
+        CHECK_EQ(window_text(w.control(1005)), std::wstring(L"GPIO_PIN_4 | GPIO_PIN_5"));
+        CHECK_EQ(choice_tip(w.panel(), 1005), std::wstring());  // the texts are the tokens
+    });
 
     for (const session_cases::DamagedCase& damaged : session_cases::damaged_cases()) {
         runner.run("kept state: " + std::string(damaged.name), [&](Case& c) {
