@@ -267,8 +267,8 @@ constexpr auto records = module_table(
     // The library's own enable/disable pair, not ENABLE/DISABLE.
     switch_call(entry("启用或关闭的ST7的CAN兼容性", "CAN_ST7CompatibilityCmd"),
         "void CAN_ST7CompatibilityCmd(\n     CAN_ST7Compatibility_TypeDef CAN_ST7Compatibility);",
-        param1_new_state,
-        radio_pair(1002, "启用", 1003, "关闭", 1003, 1002, "CAN_ST7Compatibility_Enable", "CAN_ST7Compatibility_Disable")),
+        param1_new_state, radio_pair(1002, "启用", 1003, "关闭", 1003, 1002, "CAN_ST7Compatibility_Enable",
+                                     "CAN_ST7Compatibility_Disable")),
 
     entry("发送消息", "CAN_Transmit", clipboard(500)),
         prototype("CAN_TxStatus_TypeDef CAN_Transmit(\n"
