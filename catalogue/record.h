@@ -1,9 +1,10 @@
 // The declarative form of a module: one flat, constant table of records per
 // module. An entry is an `entry(...)` record followed by the records of its
-// panel, top to bottom, and ends with its snippet. Everything else (tree,
+// panel, top to bottom, and ends with its snippet; its function is the one
+// its prototype declares (functions_named), unless the entry line names it. Everything else (tree,
 // panels, layout, snippets, exports) is derived from these tables.
 //
-//     entry("配置HSI分频器", "CLK_HSIPrescalerConfig", clipboard(49)),
+//     entry("配置HSI分频器", clipboard(49)),
 //         prototype("void CLK_HSIPrescalerConfig(CLK_Prescaler_TypeDef HSIPrescaler);"),
 //         description("配置内部高速振荡器(HSI)的分频器"),
 //         group("参数1: 分频值"), choice(1004, hsi_divider_list),
@@ -80,7 +81,7 @@ struct WindowsFacts {
     int template_id = no_template;
     int clipboard_block = usual_clipboard_block;
 };
-// A block of another size: entry("配置HSI分频器", "CLK_HSIPrescalerConfig", clipboard(49)).
+// A block of another size: entry("配置HSI分频器", clipboard(49)).
 constexpr WindowsFacts clipboard(int block) { return {.clipboard_block = block}; }
 
 // The entry line. Where it is declared is kept, so that `tavrelo-cli show`
@@ -91,6 +92,14 @@ constexpr Record entry(const char* label, const char* function, WindowsFacts win
             .number = {static_cast<std::uint16_t>(windows.template_id),
                        static_cast<std::uint16_t>(windows.clipboard_block), static_cast<std::uint16_t>(line), 0},
             .text = {label, function, file, ""}};
+}
+// An entry whose prototype declares its function leaves the function out:
+// entry("启用或关闭内部高速振荡器", clipboard(23)) before "void CLK_HSICmd(...);".
+// The module's table names it (functions_named, below).
+inline constexpr const char* declared_function = nullptr;
+constexpr Record entry(const char* label, WindowsFacts windows = {}, const char* file = __builtin_FILE(),
+                       int line = __builtin_LINE()) {
+    return entry(label, declared_function, windows, file, line);
 }
 constexpr Record prototype(const char* lines) { return {.kind = RecordKind::prototype, .text = {lines, "", "", ""}}; }
 // The description; none given, the entry's label is its description.
@@ -176,11 +185,10 @@ constexpr Record assigned_call(const char* declaration, const char* follow = "",
 // and the return line. A call family's return line is "返回值：无" unless
 // given; the description is the label unless given last.
 //
-//     switch_call(entry("启用或关闭内部高速振荡器", "CLK_HSICmd", clipboard(23)),
-//         "void CLK_HSICmd(FunctionalState NewState);", param1_new_state, on_off(on), no_return,
-//         "启用或关闭内部高速振荡器(HSI)"),
-//     choice_call(entry("配置SWIM时钟分频器", "CLK_SWIMConfig"),
-//         "void CLK_SWIMConfig(CLK_SWIMDivider_TypeDef CLK_SWIMDivider);", "参数1: 分频值", swim_divider_list),
+//     switch_call(entry("启用或关闭内部高速振荡器", clipboard(23)), "void CLK_HSICmd(FunctionalState NewState);",
+//         param1_new_state, on_off(on), no_return, "启用或关闭内部高速振荡器(HSI)"),
+//     choice_call(entry("配置SWIM时钟分频器"), "void CLK_SWIMConfig(CLK_SWIMDivider_TypeDef CLK_SWIMDivider);",
+//         "参数1: 分频值", swim_divider_list),
 
 template <std::size_t N>
 using Records = std::array<Record, N>;
@@ -365,5 +373,65 @@ constexpr auto module_table(const Parts&... parts) {
     (append(parts), ...);
     return all;
 }
+
+// A module's table with the function of each entry that leaves it out
+// named: the name its prototype declares, the word before the first "(".
+// The names are kept in static storage beside the records that point at them.
+//     const Module clk{"时钟管理", "CLK", functions_named<records>, &v23};
+template <const auto& table>
+struct FunctionsNamed {
+    // The function entry `at` leaves to its prototype; empty where it names its own.
+    static constexpr std::string_view declared(std::size_t at) {
+        if (table[at].text[1] != declared_function) return {};
+        std::size_t p = at + 1;
+        while (p < std::size(table) && table[p].kind != RecordKind::prototype) {
+            if (table[p].kind == RecordKind::entry) break;
+            ++p;
+        }
+        if (p == std::size(table) || table[p].kind != RecordKind::prototype)
+            throw "functions_named: an entry without its function or prototype";
+        const std::string_view lines = table[p].text[0];
+        std::size_t end = lines.find('(');
+        if (end == std::string_view::npos) throw "functions_named: a prototype that declares no function";
+        while (end > 0 && lines[end - 1] == ' ') --end;
+        std::size_t start = end;
+        auto word = [](char c) {
+            return c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        };
+        while (start > 0 && word(lines[start - 1])) --start;
+        if (start == end) throw "functions_named: a prototype that declares no function";
+        return lines.substr(start, end - start);
+    }
+    static constexpr std::size_t names_size = [] {
+        std::size_t size = 1;
+        for (std::size_t i = 0; i < std::size(table); ++i)
+            if (table[i].kind == RecordKind::entry) size += declared(i).size() + 1;
+        return size;
+    }();
+    static constexpr std::array<char, names_size> names = [] {
+        std::array<char, names_size> out{};
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < std::size(table); ++i)
+            if (table[i].kind == RecordKind::entry && table[i].text[1] == declared_function) {
+                for (char c : declared(i)) out[at++] = c;
+                ++at;
+            }
+        return out;
+    }();
+    static constexpr std::array<Record, std::size(table)> records = [] {
+        std::array<Record, std::size(table)> out{};
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            out[i] = table[i];
+            if (table[i].kind == RecordKind::entry && table[i].text[1] == declared_function) {
+                out[i].text[1] = &names[at];
+                at += declared(i).size() + 1;
+            }
+        }
+        return out;
+    }();
+};
+template <const auto& table>
+inline constexpr const auto& functions_named = FunctionsNamed<table>::records;
 
 }  // namespace tavrelo

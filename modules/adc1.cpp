@@ -68,7 +68,7 @@ using adc = AdcEntries<Adc1>;
 // ---- ADC1's own entries -----------------------------------------------------
 
 constexpr Record init[] = {
-    entry("初始化ADC1", "ADC1_Init", {.template_id = 140, .clipboard_block = 300}),
+    entry("初始化ADC1", {.template_id = 140, .clipboard_block = 300}),
         prototype("void ADC1_Init(ADC1_ConvMode_TypeDef ADC1_ConversionMode,\n"
                   "     ADC1_Channel_TypeDef ADC1_Channel, ADC1_PresSel_TypeDef ADC1_PrescalerSelection,\n"
                   "     ADC1_ExtTrig_TypeDef ADC1_ExtTrigger, FunctionalState ADC1_ExtTriggerState,\n"
@@ -89,27 +89,26 @@ constexpr Record init[] = {
         call(),
 };
 
-constexpr auto scan_mode_cmd = new_state_call(entry("启用或关闭扫描模式", "ADC1_ScanModeCmd"),
+constexpr auto scan_mode_cmd = new_state_call(entry("启用或关闭扫描模式"),
     "void ADC1_ScanModeCmd(FunctionalState NewState);", off, "启用或关闭ADC1的扫描模式");
 
-constexpr auto data_buffer_cmd = new_state_call(entry("启用或关闭数据缓冲寄存器", "ADC1_DataBufferCmd"),
+constexpr auto data_buffer_cmd = new_state_call(entry("启用或关闭数据缓冲寄存器"),
     "void ADC1_DataBufferCmd(FunctionalState NewState);", off,
     "启用或关闭ADC1的数据缓冲寄存器\n"
     "启用时，换结果存在ADC_DBxRH 和 ADC_DBxRL寄存器中，\n"
     "而不是在ADC_DRH和器中。");
 
 // The one ADC1 switch that opens on.
-constexpr auto it_config = choice_new_state_call(entry("中断配置", "ADC1_ITConfig"),
+constexpr auto it_config = choice_new_state_call(entry("中断配置"),
     "void ADC1_ITConfig(\n"
     "     ADC1_IT_TypeDef ADC1_IT,\n"
     "     FunctionalState NewState);", "参数1: 中断类型", interrupt_source_list, on, "ADC1中断配置");
 
-constexpr auto prescaler_config = choice_call(
-    entry("配置ADC1的预分频器分频因子", "ADC1_PrescalerConfig", {.template_id = 193}),
+constexpr auto prescaler_config = choice_call(entry("配置ADC1的预分频器分频因子", {.template_id = 193}),
     "void ADC1_PrescalerConfig(\n     ADC1_PresSel_TypeDef ADC1_Prescaler);", "参数1: 时钟分频器", prescaler_list);
 
 constexpr Record conversion_config[] = {
-    entry("配置指定通道的转换功能", "ADC1_ConversionConfig", clipboard(300)),
+    entry("配置指定通道的转换功能", clipboard(300)),
         prototype("void ADC1_ConversionConfig(\n"
                   "     ADC1_ConvMode_TypeDef ADC1_ConversionMode,\n"
                   "     ADC1_Channel_TypeDef ADC1_Channel,\n"
@@ -122,45 +121,42 @@ constexpr Record conversion_config[] = {
         call(),
 };
 
-constexpr auto awd_channel_config = choice_new_state_call(entry("启用或关闭指定通道的模拟看门狗", "ADC1_AWDChannelConfig"),
+constexpr auto awd_channel_config = choice_new_state_call(entry("启用或关闭指定通道的模拟看门狗"),
     "void ADC1_AWDChannelConfig(\n"
     "     ADC1_Channel_TypeDef Channel,\n"
     "     FunctionalState NewState);", "参数1: 通道", channel_list, off);
 
-constexpr auto get_conversion_value = value_read(entry("获得转换数值", "ADC1_GetConversionValue"),
+constexpr auto get_conversion_value = value_read(entry("获得转换数值"),
     "u16 ADC1_GetConversionValue(void);", "返回值：16位转换数值", "u16 u16_adc1_value");
 
 // The threshold fields open on the name of a variable for the user to
 // define; a value may be typed instead.
-constexpr auto set_high_threshold = field_call(entry("设置模拟看门狗上限电压", "ADC1_SetHighThreshold"),
+constexpr auto set_high_threshold = field_call(entry("设置模拟看门狗上限电压"),
     "void ADC1_SetHighThreshold(u16 Threshold);", "参数：16位上限电压值", text_field(1004, "u16_value"));
 
-constexpr auto set_low_threshold = field_call(entry("设置模拟看门狗下限电压", "ADC1_SetLowThreshold"),
+constexpr auto set_low_threshold = field_call(entry("设置模拟看门狗下限电压"),
     "void ADC1_SetLowThreshold(u16 Threshold);", "参数：16位下限电压值", text_field(1004, "u16_value"));
 
-constexpr auto get_buffer_value = status_query(entry("读取缓冲寄存器数据", "ADC1_GetBufferValue"),
-    "u16 ADC1_GetBufferValue(u8 Buffer);", "参数1: 缓冲寄存器", buffer_list, "返回值：16位转换数值", "u16 u16_adc1_value", "",
-    "读取缓冲寄存器数据(转换完成才能读)");
+constexpr auto get_buffer_value = status_query(entry("读取缓冲寄存器数据"), "u16 ADC1_GetBufferValue(u8 Buffer);",
+    "参数1: 缓冲寄存器", buffer_list, "返回值：16位转换数值", "u16 u16_adc1_value", "", "读取缓冲寄存器数据(转换完成才能读)");
 
-constexpr auto get_awd_channel_status = status_query(
-    entry("获得指定通道的模拟看门狗的标志状态", "ADC1_GetAWDChannelStatus", clipboard(150)),
+constexpr auto get_awd_channel_status = status_query(entry("获得指定通道的模拟看门狗的标志状态", clipboard(150)),
     "FlagStatus ADC1_GetAWDChannelStatus(ADC1_Channel_TypeDef Channel);", "参数1: 通道", channel_list,
     status_return, reset_set_notes, "FlagStatus flag_status", flag_status_test);
 
-constexpr auto get_flag_status = status_query(entry("获得指定的标志状态", "ADC1_GetFlagStatus", clipboard(150)),
+constexpr auto get_flag_status = status_query(entry("获得指定的标志状态", clipboard(150)),
     "FlagStatus ADC1_GetFlagStatus(ADC1_Flag_TypeDef Flag);", "参数1: 标志", flag_list, status_return,
     reset_set_notes, "FlagStatus flag_status", flag_status_test);
 
-constexpr auto clear_flag = choice_call(entry("清除指定的标志", "ADC1_ClearFlag", clipboard(150)),
+constexpr auto clear_flag = choice_call(entry("清除指定的标志", clipboard(150)),
     "void ADC1_ClearFlag(ADC1_Flag_TypeDef Flag);", "参数1: 标志", flag_list);
 
 // The library returns ITStatus; the snippet declares a FlagStatus all the same.
-constexpr auto get_it_status = status_query(entry("获得指定的中断状态", "ADC1_GetITStatus", clipboard(150)),
+constexpr auto get_it_status = status_query(entry("获得指定的中断状态", clipboard(150)),
     "ITStatus ADC1_GetITStatus(ADC1_IT_TypeDef ITPendingBit);", "参数1: 中断", interrupt_status_list,
     status_return, reset_set_notes, "FlagStatus flag_status", flag_status_test);
 
-constexpr auto clear_it_pending_bit = choice_call(
-    entry("清除指定的中断标志", "ADC1_ClearITPendingBit", clipboard(150)),
+constexpr auto clear_it_pending_bit = choice_call(entry("清除指定的中断标志", clipboard(150)),
     "void ADC1_ClearITPendingBit(ADC1_IT_TypeDef ITPendingBit);", "参数1: 中断类型", interrupt_status_list);
 
 // ---- the entries, in tree order ---------------------------------------------
@@ -207,7 +203,8 @@ constexpr EditionChanges v23{.boxes = v23_boxes};
 
 }  // namespace
 
-const Module adc1{.label = "模拟/数字转换器1(ADC1)", .name = "ADC1", .records = records, .v23 = &v23,
+const Module adc1{.label = "模拟/数字转换器1(ADC1)", .name = "ADC1", .records = functions_named<records>,
+                  .v23 = &v23,
                   .first_template = 139};
 
 }  // namespace tavrelo::modules

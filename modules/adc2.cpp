@@ -42,7 +42,7 @@ using adc = AdcEntries<Adc2>;
 
 // ADC1's initialisation panel with ADC2's lists: the same ids and defaults.
 constexpr Record init[] = {
-    entry("初始化ADC2", "ADC2_Init", {.template_id = 161, .clipboard_block = 300}),
+    entry("初始化ADC2", {.template_id = 161, .clipboard_block = 300}),
         prototype("void ADC2_Init(ADC2_ConvMode_TypeDef ADC2_ConversionMode,\n"
                   "     ADC2_Channel_TypeDef ADC2_Channel,\n"
                   "     ADC2_PresSel_TypeDef ADC2_PrescalerSelection,\n"
@@ -67,14 +67,14 @@ constexpr Record init[] = {
 };
 
 // Only the end-of-conversion interrupt, so no source to choose; opens on.
-constexpr auto it_config = new_state_call(entry("中断配置", "ADC2_ITConfig"),
+constexpr auto it_config = new_state_call(entry("中断配置"),
     "void ADC2_ITConfig(FunctionalState NewState);", on, "ADC2中断配置");
 
-constexpr auto prescaler_config = choice_call(entry("配置ADC2的预分频器分频因子", "ADC2_PrescalerConfig"),
+constexpr auto prescaler_config = choice_call(entry("配置ADC2的预分频器分频因子"),
     "void ADC2_PrescalerConfig(ADC2_PresSel_TypeDef ADC2_Prescaler);", "参数1: 时钟分频器", prescaler_list);
 
 constexpr Record conversion_config[] = {
-    entry("配置指定通道的转换功能", "ADC2_ConversionConfig", clipboard(300)),
+    entry("配置指定通道的转换功能", clipboard(300)),
         prototype("void ADC2_ConversionConfig(ADC2_ConvMode_TypeDef ADC2_ConversionMode,\n"
                   "     ADC2_Channel_TypeDef ADC2_Channel,\n"
                   "     ADC2_Align_TypeDef ADC2_Align);"),
@@ -87,27 +87,27 @@ constexpr Record conversion_config[] = {
 };
 
 // Upper-case ADC2 in the variable, unlike ADC1's u16_adc1_value.
-constexpr auto get_conversion_value = value_read(entry("获得转换数值", "ADC2_GetConversionValue"),
+constexpr auto get_conversion_value = value_read(entry("获得转换数值"),
     "u16 ADC2_GetConversionValue(void);", "返回值：16位转换数值", "u16 u16_ADC2_value");
 
 // The four end-of-conversion entries: ADC1's pieces with no argument,
 // and ADC1's reservation. Their panels have no control, yet each runs an
 // initialisation routine that only answers 1.
 constexpr auto get_flag_status = answering_start_up(
-    value_read(entry("获得转换完成标志状态", "ADC2_GetFlagStatus", clipboard(150)),
+    value_read(entry("获得转换完成标志状态", clipboard(150)),
         "FlagStatus ADC2_GetFlagStatus(void);", status_return, reset_set_notes, "FlagStatus flag_status",
         flag_status_test, "获得转换完成(EOC)标志状态"));
 
 constexpr auto clear_flag = answering_start_up(
-    bare_call(entry("清除转换完成标志", "ADC2_ClearFlag", clipboard(150)), "void ADC2_ClearFlag(void);", no_return,
+    bare_call(entry("清除转换完成标志", clipboard(150)), "void ADC2_ClearFlag(void);", no_return,
         "清除转换完成(EOC)标志"));
 
 constexpr auto get_it_status = answering_start_up(
-    value_read(entry("获得转换完成中断状态", "ADC2_GetITStatus", clipboard(150)), "ITStatus ADC2_GetITStatus(void);",
+    value_read(entry("获得转换完成中断状态", clipboard(150)), "ITStatus ADC2_GetITStatus(void);",
         status_return, reset_set_notes, "FlagStatus flag_status", flag_status_test, "获得转换完成(EOC)中断状态"));
 
 constexpr auto clear_it_pending_bit = answering_start_up(
-    bare_call(entry("清除转换完成中断标志", "ADC2_ClearITPendingBit", clipboard(150)),
+    bare_call(entry("清除转换完成中断标志", clipboard(150)),
         "void ADC2_ClearITPendingBit(void);", no_return, "清除转换完成(EOC)中断标志"));
 
 // ---- the entries, in tree order ---------------------------------------------
@@ -130,6 +130,7 @@ constexpr auto records = module_table(
 
 }  // namespace
 
-const Module adc2{.label = "模拟/数字转换器2(ADC2)", .name = "ADC2", .records = records, .first_template = 160};
+const Module adc2{.label = "模拟/数字转换器2(ADC2)", .name = "ADC2", .records = functions_named<records>,
+                  .first_template = 160};
 
 }  // namespace tavrelo::modules

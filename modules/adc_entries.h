@@ -65,25 +65,24 @@ struct AdcEntries {
     template <const auto& shared>
     static constexpr auto spelled = Spelled<shared, unit, '\0', "ADCn">::records;
 
-    static constexpr Records<6> deinit = bare_call(entry("恢复ADCn寄存器到默认值", "ADCn_DeInit"),
+    static constexpr Records<6> deinit = bare_call(entry("恢复ADCn寄存器到默认值"),
         "void ADCn_DeInit(void);", no_return, "恢复 ADCn 寄存器到默认值");
 
-    static constexpr Records<7> cmd = new_state_call(entry("启用或禁用ADCn", "ADCn_Cmd"),
+    static constexpr Records<7> cmd = new_state_call(entry("启用或禁用ADCn"),
         "void ADCn_Cmd(FunctionalState NewState);", off, "启用或关闭ADCn");
 
-    static constexpr Records<9> schmitt_trigger_config = choice_new_state_call(
-        entry("启用或关闭指定通道的施密特触发器", "ADCn_SchmittTriggerConfig"),
+    static constexpr Records<9> schmitt_trigger_config = choice_new_state_call(entry("启用或关闭指定通道的施密特触发器"),
         "void ADCn_SchmittTriggerConfig(\n"
         "     ADCn_SchmittTrigg_TypeDef ADCn_SchmittTriggerChannel,\n"
         "     FunctionalState NewState);", "参数1: 通道", Adc::schmitt_channel_list, off);
 
     static constexpr Records<9> external_trigger_config = choice_new_state_call(
-        entry("配置外部触发转换事件", "ADCn_ExternalTriggerConfig", clipboard(300)),
+        entry("配置外部触发转换事件", clipboard(300)),
         "void ADCn_ExternalTriggerConfig(\n"
         "     ADCn_ExtTrig_TypeDef ADCn_ExtTrigger,\n"
         "     FunctionalState NewState);", "参数1: 触发类型", Adc::trigger_list, off);
 
-    static constexpr Records<6> start_conversion = bare_call(entry("启动转换", "ADCn_StartConversion"),
+    static constexpr Records<6> start_conversion = bare_call(entry("启动转换"),
         "void ADCn_StartConversion(void);");
 };
 

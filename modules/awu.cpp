@@ -33,25 +33,23 @@ constexpr ChoiceList time_base_list{time_bases};
 // ---- entries, in tree order ------------------------------------------------
 
 constexpr auto records = module_table(
-    bare_call(entry("恢复AWU寄存器到默认值", "AWU_DeInit"), "void AWU_DeInit(void);", no_return, "恢复 AWU 寄存器到默认值"),
+    bare_call(entry("恢复AWU寄存器到默认值"), "void AWU_DeInit(void);", no_return, "恢复 AWU 寄存器到默认值"),
 
-    choice_call(entry("初始化AWU", "AWU_Init"), "void AWU_Init(AWU_Timebase_TypeDef AWU_TimeBase);", "参数1: 时基选择",
+    choice_call(entry("初始化AWU"), "void AWU_Init(AWU_Timebase_TypeDef AWU_TimeBase);", "参数1: 时基选择",
         time_base_list),
 
-    new_state_call(entry("启用或关闭AWU", "AWU_Cmd"), "void AWU_Cmd(FunctionalState NewState);", off),
+    new_state_call(entry("启用或关闭AWU"), "void AWU_Cmd(FunctionalState NewState);", off),
 
     // The field opens on the name of a variable holding the measured
     // frequency; the user may type the frequency itself (110000 to 150000).
-    field_call(entry("校准内部低速振荡器频率", "AWU_LSICalibrationConfig"),
-        "void AWU_LSICalibrationConfig(u32 LSIFreqHz);", "参数：32位内部低速振荡器频频率，单位为Hz。",
-        text_field(1004, "u32_LSIFreqHz")),
+    field_call(entry("校准内部低速振荡器频率"), "void AWU_LSICalibrationConfig(u32 LSIFreqHz);",
+        "参数：32位内部低速振荡器频频率，单位为Hz。", text_field(1004, "u32_LSIFreqHz")),
 
-    bare_call(entry("进入空闲模式", "AWU_IdleModeEnable"), "void AWU_IdleModeEnable(void);", no_return,
-        "AWU进入空闲模式"),
+    bare_call(entry("进入空闲模式"), "void AWU_IdleModeEnable(void);", no_return, "AWU进入空闲模式"),
 
-    bare_call(entry("重新初始化AWU计数器", "AWU_ReInitCounter"), "void AWU_ReInitCounter(void);"),
+    bare_call(entry("重新初始化AWU计数器"), "void AWU_ReInitCounter(void);"),
 
-    value_read(entry("获得AWU状态", "AWU_GetFlagStatus", clipboard(150)), "FlagStatus AWU_GetFlagStatus(void);",
+    value_read(entry("获得AWU状态", clipboard(150)), "FlagStatus AWU_GetFlagStatus(void);",
         status_return, reset_set_notes, "FlagStatus flag_status", flag_status_test)
 );
 
@@ -64,6 +62,6 @@ constexpr EditionChanges v23{.entries = v23_entries};
 
 }  // namespace
 
-const Module awu{"自动唤醒(AWU)", "AWU", records, &v23};
+const Module awu{"自动唤醒(AWU)", "AWU", functions_named<records>, &v23};
 
 }  // namespace tavrelo::modules

@@ -62,10 +62,10 @@ constexpr auto pins_call(Record entry, const char* prototype_lines, const char* 
 // ---- entries, in tree order ------------------------------------------------
 
 constexpr auto records = module_table(
-    choice_call(entry("恢复指定端口的寄存器到默认值", "GPIO_DeInit"), "void GPIO_DeInit(GPIO_TypeDef* GPIOx);", "参数1: 端口",
+    choice_call(entry("恢复指定端口的寄存器到默认值"), "void GPIO_DeInit(GPIO_TypeDef* GPIOx);", "参数1: 端口",
         port_list, no_return, "恢复指定端口寄存器到默认值"),
 
-    entry("初始化端口位", "GPIO_Init", clipboard(200)),
+    entry("初始化端口位", clipboard(200)),
         prototype("void GPIO_Init(GPIO_TypeDef* GPIOx, \n"
                   "               GPIO_Pin_TypeDef GPIO_Pin,\n"
                   "               GPIO_Mode_TypeDef GPIO_Mode);"),
@@ -75,27 +75,27 @@ constexpr auto records = module_table(
         returns(no_return),
         call(),
 
-    two_control_call(entry("输出数值到指定端口", "GPIO_Write"), "void GPIO_Write(GPIO_TypeDef* GPIOx, u8 PortVal);",
+    two_control_call(entry("输出数值到指定端口"), "void GPIO_Write(GPIO_TypeDef* GPIOx, u8 PortVal);",
         "参数1: 端口", choice(1004, port_list), "参数2: 数值", choice(1005, port_value_list), no_return,
         "输出一个8位数值到指定的端口,该端口必须配置为输出"),
 
-    pins_call(entry("置指定端口位为高电平", "GPIO_WriteHigh"),
+    pins_call(entry("置指定端口位为高电平"),
         "void GPIO_WriteHigh(GPIO_TypeDef* GPIOx, GPIO_Pin_TypeDef PortPins);", "置指定端口位为高电平,该端口必须配置为输出"),
 
-    pins_call(entry("置指定端口位为低电平", "GPIO_WriteLow"),
+    pins_call(entry("置指定端口位为低电平"),
         "void GPIO_WriteLow(GPIO_TypeDef* GPIOx, GPIO_Pin_TypeDef PortPins);", "置指定端口位为低电平,该端口必须配置为输出"),
 
-    pins_call(entry("取反指定端口位电平", "GPIO_WriteReverse"),
+    pins_call(entry("取反指定端口位电平"),
         "void GPIO_WriteReverse(GPIO_TypeDef* GPIOx,\n                       GPIO_Pin_TypeDef PortPins);",
         "取反指定端口位电平,该端口必须配置为输出"),
 
-    status_query(entry("读指定端口输入数据", "GPIO_ReadInputData"), "u8 GPIO_ReadInputData(GPIO_TypeDef* GPIOx);",
+    status_query(entry("读指定端口输入数据"), "u8 GPIO_ReadInputData(GPIO_TypeDef* GPIOx);",
         "参数1: 端口", port_list, "返回值：8位的数值", "u8 port_value", "", "读取指定端口输入数据,该端口必须配置为输入"),
 
-    status_query(entry("读指定端口输出数据", "GPIO_ReadOutputData"), "u8 GPIO_ReadOutputData(GPIO_TypeDef* GPIOx);",
+    status_query(entry("读指定端口输出数据"), "u8 GPIO_ReadOutputData(GPIO_TypeDef* GPIOx);",
         "参数1: 端口", port_list, "返回值：8位的数值", "u8 port_value", "", "读取指定端口输出数据,该端口必须配置为输出"),
 
-    entry("读指定端口位电平状态", "GPIO_ReadInputPin", clipboard(150)),
+    entry("读指定端口位电平状态", clipboard(150)),
         prototype("BitStatus GPIO_ReadInputPin(GPIO_TypeDef* GPIOx,\n"
                   "                            GPIO_Pin_TypeDef GPIO_Pin);"),
         description("读指定端口位电平状态,该端口必须配置为输入"),
@@ -106,7 +106,7 @@ constexpr auto records = module_table(
         assigned_call("BitStatus bit_status",
                      "if (bit_status == SET)  //SET or RESET\n{};"),
 
-    entry("配置指定端口位的上拉电阻", "GPIO_ExternalPullUpConfig", clipboard(150)),
+    entry("配置指定端口位的上拉电阻", clipboard(150)),
         prototype("void GPIO_ExternalPullUpConfig(GPIO_TypeDef* GPIOx,\n"
                   "                               GPIO_Pin_TypeDef GPIO_Pin,\n"
                   "                               FunctionalState NewState);"),
@@ -119,6 +119,6 @@ constexpr auto records = module_table(
 
 }  // namespace
 
-const Module gpio{"通用输入输出端口(GPIO)", "GPIO", records};
+const Module gpio{"通用输入输出端口(GPIO)", "GPIO", functions_named<records>};
 
 }  // namespace tavrelo::modules

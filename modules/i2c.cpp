@@ -108,10 +108,10 @@ constexpr ChoiceList clearable_pending_bit_list{std::span<const Choice>(pending_
 // ---- entries, in tree order ------------------------------------------------
 
 constexpr auto records = module_table(
-    bare_call(entry("恢复IIC相关寄存器到默认值", "I2C_DeInit"), "void I2C_DeInit(void);"),
+    bare_call(entry("恢复IIC相关寄存器到默认值"), "void I2C_DeInit(void);"),
 
     // Its three number fields start empty, unlike the module's other fields.
-    entry("初始化IIC", "I2C_Init", clipboard(300)),
+    entry("初始化IIC", clipboard(300)),
         prototype("void I2C_Init(u32 OutputClockFrequencyHz, u16 OwnAddress,\n"
                   "     I2C_DutyCycle_TypeDef DutyCycle, I2C_Ack_TypeDef Ack,\n"
                   "     I2C_AddMode_TypeDef AddMode, u8 InputClockFrequencyMHz);"),
@@ -125,60 +125,54 @@ constexpr auto records = module_table(
         returns(no_return),
         call(),
 
-    new_state_call(entry("启用或关闭IIC", "I2C_Cmd"), "void I2C_Cmd(FunctionalState NewState);", off),
+    new_state_call(entry("启用或关闭IIC"), "void I2C_Cmd(FunctionalState NewState);", off),
 
-    new_state_call(entry("启用或关闭广播呼叫", "I2C_GeneralCallCmd"),
-        "void I2C_GeneralCallCmd(FunctionalState NewState);", off),
+    new_state_call(entry("启用或关闭广播呼叫"), "void I2C_GeneralCallCmd(FunctionalState NewState);", off),
 
-    new_state_call(entry("启用或关闭起始位", "I2C_GenerateSTART"),
-        "void I2C_GenerateSTART(FunctionalState NewState);", off),
+    new_state_call(entry("启用或关闭起始位"), "void I2C_GenerateSTART(FunctionalState NewState);", off),
 
-    new_state_call(entry("启用或关闭停止位", "I2C_GenerateSTOP"), "void I2C_GenerateSTOP(FunctionalState NewState);",
-        off),
+    new_state_call(entry("启用或关闭停止位"), "void I2C_GenerateSTOP(FunctionalState NewState);", off),
 
-    new_state_call(entry("启用或关闭软件复位", "I2C_SoftwareResetCmd"),
-        "void I2C_SoftwareResetCmd(FunctionalState NewState);", off),
+    new_state_call(entry("启用或关闭软件复位"), "void I2C_SoftwareResetCmd(FunctionalState NewState);", off),
 
-    new_state_call(entry("启用或关闭时钟延展", "I2C_StretchClockCmd"),
-        "void I2C_StretchClockCmd(FunctionalState NewState);", off),
+    new_state_call(entry("启用或关闭时钟延展"), "void I2C_StretchClockCmd(FunctionalState NewState);", off),
 
-    choice_call(entry("启用或禁用I2C的应答和应答位置", "I2C_AcknowledgeConfig", clipboard(300)),
+    choice_call(entry("启用或禁用I2C的应答和应答位置", clipboard(300)),
         "void I2C_AcknowledgeConfig(I2C_Ack_TypeDef Ack);", "参数1: 应答方式", acknowledge_list),
 
-    choice_call(entry("配置快速模式下的占空比", "I2C_FastModeDutyCycleConfig", clipboard(300)),
+    choice_call(entry("配置快速模式下的占空比", clipboard(300)),
         "void I2C_FastModeDutyCycleConfig(I2C_DutyCycle_TypeDef DutyCycle);", "参数1: 占空比", duty_cycle_list),
 
-    choice_new_state_call(entry("中断配置", "I2C_ITConfig"),
+    choice_new_state_call(entry("中断配置"),
         "void I2C_ITConfig(I2C_IT_TypeDef ITName, FunctionalState NewState);", "参数1: 中断名",
         choice(1004, interrupt_list, combinable), on),
 
-    status_query(entry("检测指定事件状态", "I2C_CheckEvent", clipboard(300)),
+    status_query(entry("检测指定事件状态", clipboard(300)),
         "ErrorStatus I2C_CheckEvent(I2C_Event_TypeDef I2C_Event);", "参数1: 事件", event_list, status_return,
         "ErrorStatus status", "//ERROR 错误\n//SUCCESS 完成"),
 
-    value_read(entry("接收数据", "I2C_ReceiveData"), "u8 I2C_ReceiveData(void);", "返回值：8位收到的数据", "u8 data"),
+    value_read(entry("接收数据"), "u8 I2C_ReceiveData(void);", "返回值：8位收到的数据", "u8 data"),
 
-    two_control_call(entry("发送7位地址", "I2C_Send7bitAddress", clipboard(300)),
+    two_control_call(entry("发送7位地址", clipboard(300)),
         "void I2C_Send7bitAddress(\n     u8 Address, I2C_Direction_TypeDef Direction);", "参数1:8位地址",
         text_field(1005, "0x00"), "参数2:方向", choice(1004, direction_list)),
 
-    field_call(entry("发送数据", "I2C_SendData", clipboard(300)), "void I2C_SendData(u8 Data);", "参数1：8位数值",
+    field_call(entry("发送数据", clipboard(300)), "void I2C_SendData(u8 Data);", "参数1：8位数值",
         text_field(1005, "0x00")),
 
     // The flag query's comment heading has a full-width colon, the
     // interrupt query's an ASCII one.
-    status_query(entry("获取指定的标志状态", "I2C_GetFlagStatus", clipboard(300)),
-        "FlagStatus I2C_GetFlagStatus(I2C_Flag_TypeDef Flag);", "参数1:标志", flag_list, set_status_return,
-        "FlagStatus flag_status", "//返回值：\n//RESET 复位状态\n//SET 置位状态"),
+    status_query(entry("获取指定的标志状态", clipboard(300)), "FlagStatus I2C_GetFlagStatus(I2C_Flag_TypeDef Flag);",
+        "参数1:标志", flag_list, set_status_return, "FlagStatus flag_status", "//返回值：\n//RESET 复位状态\n//SET 置位状态"),
 
-    choice_call(entry("清除指定标志", "I2C_ClearFlag"), "void I2C_ClearFlag(I2C_Flag_TypeDef Flag);", "参数1: 标志",
+    choice_call(entry("清除指定标志"), "void I2C_ClearFlag(I2C_Flag_TypeDef Flag);", "参数1: 标志",
         choice(1004, clearable_flag_list, combinable)),
 
-    status_query(entry("获取指定的中断状态", "I2C_GetITStatus", clipboard(300)),
+    status_query(entry("获取指定的中断状态", clipboard(300)),
         "ITStatus I2C_GetITStatus(I2C_ITPendingBit_TypeDef ITPendingBit);", "参数1: 中断源", pending_bit_list,
         interrupt_status_return, "ITStatus it_status", "//返回值:\n//RESET 复位状态\n//SET 置位状态"),
 
-    choice_call(entry("清除指定的中断标志", "I2C_ClearITPendingBit", clipboard(300)),
+    choice_call(entry("清除指定的中断标志", clipboard(300)),
         "void I2C_ClearITPendingBit(I2C_ITPendingBit_TypeDef ITPendingBit);", "参数1: 中断标志",
         choice(1004, clearable_pending_bit_list, combinable))
 );
@@ -214,7 +208,8 @@ constexpr BoxChange v23_boxes[] = {
     {.function = "I2C_ClearFlag", .control = 1004, .withdrawn = v23_sr1_flags},
     {.function = "I2C_ClearITPendingBit", .control = 1004, .withdrawn = v23_sr1_pending_bits},
 };
-// Only V2.3 has it; it follows the module's own entries.
+// Only V2.3 has it; it follows the module's own entries (named here: not
+// part of the module's table).
 constexpr auto v23_records = value_read(entry("读取最近一次事件", "I2C_GetLastEvent"),
     "I2C_Event_TypeDef I2C_GetLastEvent(void);", "返回值：最近一次事件", "I2C_Event_TypeDef event", "", "读取最近一次IIC事件");
 // Parameters V2.3 names otherwise.
@@ -233,6 +228,7 @@ constexpr EditionChanges v23{.renames = v23_renames, .boxes = v23_boxes, .entrie
 
 }  // namespace
 
-const Module i2c{.label = "芯片间总线接口(IIC)", .name = "I2C", .records = records, .v23 = &v23, .first_template = 240};
+const Module i2c{.label = "芯片间总线接口(IIC)", .name = "I2C", .records = functions_named<records>, .v23 = &v23,
+                 .first_template = 240};
 
 }  // namespace tavrelo::modules

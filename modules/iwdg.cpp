@@ -28,26 +28,25 @@ constexpr ChoiceList prescaler_list{prescalers};
 // ---- entries, in tree order ------------------------------------------------
 
 constexpr auto records = module_table(
-    choice_call(entry("允许或禁止写访问预分频器和重载寄存器", "IWDG_WriteAccessCmd", clipboard(150)),
+    choice_call(entry("允许或禁止写访问预分频器和重载寄存器", clipboard(150)),
         "void IWDG_WriteAccessCmd(IWDG_WriteAccess_TypeDef IWDG_WriteAccess);", "参数1: 写权限",
         write_access_list),
 
-    choice_call(entry("设置IWDG预分频值", "IWDG_SetPrescaler", clipboard(150)),
+    choice_call(entry("设置IWDG预分频值", clipboard(150)),
         "void IWDG_SetPrescaler(IWDG_Prescaler_TypeDef IWDG_Prescaler);", "参数1: 预分频值", prescaler_list),
 
     // The reload value opens at 0x00, under the range the panel has always
     // named.
-    entry("设置IWDG重载值", "IWDG_SetReload"),
+    entry("设置IWDG重载值"),
         prototype("void IWDG_SetReload(u8 Reload);"),
         description(),
         group("参数："), label("重载值:0x00-0xff"), text_field(1004, "0x00"),
         returns(no_return),
         call(),
 
-    bare_call(entry("重载IWDG计数器", "IWDG_ReloadCounter"), "void IWDG_ReloadCounter(void);", no_return,
-        "重载IWDG计数器。"),
+    bare_call(entry("重载IWDG计数器"), "void IWDG_ReloadCounter(void);", no_return, "重载IWDG计数器。"),
 
-    bare_call(entry("启动独立看门狗", "IWDG_Enable"), "void IWDG_Enable(void);")
+    bare_call(entry("启动独立看门狗"), "void IWDG_Enable(void);")
 );
 
 // ---- library V2.3 (catalogue/edition.h) -------------------------------------
@@ -60,6 +59,6 @@ constexpr EditionChanges v23{.entries = v23_entries};
 
 }  // namespace
 
-const Module iwdg{"独立看门狗(IWDG)", "IWDG", records, &v23};
+const Module iwdg{"独立看门狗(IWDG)", "IWDG", functions_named<records>, &v23};
 
 }  // namespace tavrelo::modules

@@ -122,10 +122,10 @@ constexpr ChoiceList pending_bit_list{pending_bits};
 // ---- entries, in tree order ------------------------------------------------
 
 constexpr auto records = module_table(
-    bare_call(entry("恢复SPI相关寄存器到默认值", "SPI_DeInit"), "void SPI_DeInit(void);"),
+    bare_call(entry("恢复SPI相关寄存器到默认值"), "void SPI_DeInit(void);"),
 
     // Eight groups; after the first, the captions carry only the number.
-    entry("初始化SPI", "SPI_Init", clipboard(300)),
+    entry("初始化SPI", clipboard(300)),
         prototype("void SPI_Init(SPI_FirstBit_TypeDef FirstBit,\n"
                   "     SPI_BaudRatePrescaler_TypeDef BaudRatePrescaler,\n"
                   "     SPI_Mode_TypeDef Mode, SPI_ClockPolarity_TypeDef ClockPolarity,\n"
@@ -144,52 +144,48 @@ constexpr auto records = module_table(
         call(),
 
     // Its template number is out of the module's sequence (TIM1 has 274).
-    switch_call(entry("启用或关闭SPI", "SPI_Cmd", {.template_id = 362}), "void SPI_Cmd(FunctionalState NewState);",
+    switch_call(entry("启用或关闭SPI", {.template_id = 362}), "void SPI_Cmd(FunctionalState NewState);",
         param1_state, on_off(off), no_return_ascii),
 
-    two_control_call(entry("中断配置", "SPI_ITConfig"),
-        "void SPI_ITConfig(SPI_IT_TypeDef SPI_IT, FunctionalState NewState);", "参数1: 中断名",
-        choice(1004, interrupt_list), "参数2: 状态", on_off(on)),
+    two_control_call(entry("中断配置"), "void SPI_ITConfig(SPI_IT_TypeDef SPI_IT, FunctionalState NewState);",
+        "参数1: 中断名", choice(1004, interrupt_list), "参数2: 状态", on_off(on)),
 
-    field_call(entry("发送数据", "SPI_SendData", clipboard(300)), "void SPI_SendData(u8 Data);", "参数1：8位数值",
+    field_call(entry("发送数据", clipboard(300)), "void SPI_SendData(u8 Data);", "参数1：8位数值",
         text_field(1005, "0x00")),
 
-    value_read(entry("接收数据", "SPI_ReceiveData"), "u8 SPI_ReceiveData(void);", "返回值：8位无符号数值", "u8 u8_data", "",
-        "接收一个数据"),
+    value_read(entry("接收数据"), "u8 SPI_ReceiveData(void);", "返回值：8位无符号数值", "u8 u8_data", "", "接收一个数据"),
 
     // The internal slave select: "主模式" sets it (ENABLE), "从模式" clears it.
-    switch_call(entry("内部从设备选择", "SPI_NSSInternalSoftwareCmd"),
-        "void SPI_NSSInternalSoftwareCmd(FunctionalState NSS_NewState);", "参数1: 状态",
+    switch_call(entry("内部从设备选择"), "void SPI_NSSInternalSoftwareCmd(FunctionalState NSS_NewState);", "参数1: 状态",
         on_off(off, "主模式", "从模式")),
 
-    bare_call(entry("发送CRC值", "SPI_TransmitCRC"), "void SPI_TransmitCRC(void);"),
+    bare_call(entry("发送CRC值"), "void SPI_TransmitCRC(void);"),
 
-    switch_call(entry("启用或关闭硬件CRC计算", "SPI_CalculateCRCCmd"),
+    switch_call(entry("启用或关闭硬件CRC计算"),
         "void SPI_CalculateCRCCmd(FunctionalState NewState);", "参数1: 状态", on_off(off)),
 
-    status_query(entry("获得发送或接收的CRC值", "SPI_GetCRC", clipboard(300)),
+    status_query(entry("获得发送或接收的CRC值", clipboard(300)),
         "u8 SPI_GetCRC(SPI_CRC_TypeDef SPI_CRC);", "参数1: 接收/发送", crc_list, "返回值：8位无符号值", "u8 u8_crc"),
 
-    bare_call(entry("复位SPI_RXCRCR、SPI_TXCRCR寄存器", "SPI_ResetCRC"), "void SPI_ResetCRC(void);"),
+    bare_call(entry("复位SPI_RXCRCR、SPI_TXCRCR寄存器"), "void SPI_ResetCRC(void);"),
 
-    value_read(entry("获得CRC多项式寄存器的值", "SPI_GetCRCPolynomial"), "u8 SPI_GetCRCPolynomial(void);", "返回值：8位无符号值",
-        "u8 u8_value"),
+    value_read(entry("获得CRC多项式寄存器的值"), "u8 SPI_GetCRCPolynomial(void);", "返回值：8位无符号值", "u8 u8_value"),
 
-    choice_call(entry("选择在双向模式下的数据传输方向", "SPI_BiDirectionalLineConfig", clipboard(300)),
+    choice_call(entry("选择在双向模式下的数据传输方向", clipboard(300)),
         "void SPI_BiDirectionalLineConfig(\n     SPI_Direction_TypeDef SPI_Direction);", "参数1: 数据传输方向",
         direction_list),
 
-    status_query(entry("获得指定标志位的置位状态", "SPI_GetFlagStatus", clipboard(300)),
+    status_query(entry("获得指定标志位的置位状态", clipboard(300)),
         "FlagStatus SPI_GetFlagStatus(SPI_Flag_TypeDef SPI_FLAG);", "参数1: 标志", flag_list, set_status_return,
         "FlagStatus fs", "//fs=RESET or SET"),
 
-    choice_call(entry("清除指定标志", "SPI_ClearFlag", clipboard(300)),
+    choice_call(entry("清除指定标志", clipboard(300)),
         "void SPI_ClearFlag(SPI_Flag_TypeDef SPI_FLAG);", "参数1: 标志", clearable_flag_list),
 
-    status_query(entry("获得指定的中断状态", "SPI_GetITStatus"), "ITStatus SPI_GetITStatus(SPI_IT_TypeDef SPI_IT);",
+    status_query(entry("获得指定的中断状态"), "ITStatus SPI_GetITStatus(SPI_IT_TypeDef SPI_IT);",
         "参数1: 中断", interrupt_status_list, interrupt_status_return, "ITStatus its", "//its=RESET or SET"),
 
-    choice_call(entry("清除指定中断标志位", "SPI_ClearITPendingBit", clipboard(300)),
+    choice_call(entry("清除指定中断标志位", clipboard(300)),
         "void SPI_ClearITPendingBit(SPI_IT_TypeDef SPI_IT);", "参数1: 中断", pending_bit_list)
 );
 
@@ -208,6 +204,7 @@ constexpr EditionChanges v23{.boxes = v23_boxes, .entries = v23_entries};
 
 }  // namespace
 
-const Module spi{.label = "串行外设接口(SPI)", .name = "SPI", .records = records, .v23 = &v23, .first_template = 272};
+const Module spi{.label = "串行外设接口(SPI)", .name = "SPI", .records = functions_named<records>, .v23 = &v23,
+                 .first_template = 272};
 
 }  // namespace tavrelo::modules

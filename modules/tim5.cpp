@@ -70,7 +70,7 @@ using tim = TimerEntries<Tim5>;
 
 // One per channel ("#"): TIM2's panel under TIM1's label.
 constexpr Record oc_init[] = {
-    entry("初始化捕获/比较通道#", "TIMn_OC#Init", clipboard(300)),
+    entry("初始化捕获/比较通道#", clipboard(300)),
         prototype("void TIMn_OC#Init(...);"),
         description("初始化通道#"),
         group("参数1:输出比较模式"), choice(1004, Tim5::output_compare_mode_list),
@@ -82,13 +82,13 @@ constexpr Record oc_init[] = {
 };
 
 constexpr auto prescaler_config = two_control_call(
-    entry("设置TIM5预分频值", "TIM5_PrescalerConfig", {.template_id = 515, .clipboard_block = 300}),
+    entry("设置TIM5预分频值", {.template_id = 515, .clipboard_block = 300}),
     "void TIM5_PrescalerConfig(TIM5_Prescaler_TypeDef Prescaler,\n"
     "     TIM5_PSCReloadMode_TypeDef TIM5_PSCReloadMode);", "参数1:预分频值(TIM5->PSCR)",
     choice(1004, Tim5::prescaler_list), "参数2:产生更新事件(TIM5_EGR_UG)", choice(1005, Tim5::prescaler_reload_list),
     no_return_ascii);
 
-constexpr auto get_prescaler = value_read(entry("获取TIM5预分频值", "TIM5_GetPrescaler", {.template_id = 558}),
+constexpr auto get_prescaler = value_read(entry("获取TIM5预分频值", {.template_id = 558}),
     "TIM5_Prescaler_TypeDef TIM5_GetPrescaler(void);", "返回值：分频值", "TIM5_Prescaler_TypeDef psc");
 
 // ---- the entries, in tree order ---------------------------------------------
@@ -210,6 +210,6 @@ constexpr EditionChanges v23{.renames = v23_renames, .boxes = v23_boxes, .entrie
 
 }  // namespace
 
-const Module tim5{"定时器5(TIM5)", "TIM5", records, &v23};
+const Module tim5{"定时器5(TIM5)", "TIM5", functions_named<records>, &v23};
 
 }  // namespace tavrelo::modules

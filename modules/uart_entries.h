@@ -184,14 +184,14 @@ struct UartEntries {
     // no synchronous mode parameter, so its box stays a single pick.
     static constexpr Picks sync_mode_picks = unit == '3' ? Picks::one : combinable;
 
-    static constexpr auto deinit = bare_call(entry("恢复UARTn相关寄存器到默认值", "UARTn_DeInit"),
+    static constexpr auto deinit = bare_call(entry("恢复UARTn相关寄存器到默认值"),
         "void UARTn_DeInit(void);", no_return, "恢复 UARTn 寄存器到默认值");
 
     // Six groups in two columns: parameters 1, 3 and 5 on the left, 2, 4 and
     // 6 on the right. The first two captions name their registers without
     // the module's number.
     static constexpr Record init[] = {
-        entry("初始化UARTn", "UARTn_Init", clipboard(300)),
+        entry("初始化UARTn", clipboard(300)),
             prototype("void UARTn_Init(...);"),
             description(),
             group("参数1:32位波特率(UART_BRR1,2)"), text_field(1005, "(u32)9600"),
@@ -204,92 +204,84 @@ struct UartEntries {
             call(),
     };
 
-    static constexpr auto cmd = new_state_call(entry("启用或关闭UARTn", "UARTn_Cmd"),
+    static constexpr auto cmd = new_state_call(entry("启用或关闭UARTn"),
         "void UARTn_Cmd(FunctionalState NewState);", off);
 
     // The module's only switch that opens on "启用".
-    static constexpr auto it_config = choice_new_state_call(entry("UARTn中断配置", "UARTn_ITConfig"),
+    static constexpr auto it_config = choice_new_state_call(entry("UARTn中断配置"),
         "void UARTn_ITConfig(\n     UARTn_IT_TypeDef UARTn_IT, FunctionalState NewState);", "参数1: 中断类型",
         interrupt_enable_list, on);
 
-    static constexpr auto half_duplex_cmd = new_state_call(entry("启用或关闭UARTn半双工通信", "UARTn_HalfDuplexCmd"),
+    static constexpr auto half_duplex_cmd = new_state_call(entry("启用或关闭UARTn半双工通信"),
         "void UARTn_HalfDuplexCmd(FunctionalState NewState);", off);
 
-    static constexpr auto irda_config = choice_call(entry("配置红外低功耗模式(UARTn_CR5_IRLP)", "UARTn_IrDAConfig"),
+    static constexpr auto irda_config = choice_call(entry("配置红外低功耗模式(UARTn_CR5_IRLP)"),
         "void UARTn_IrDAConfig(UARTn_IrDAMode_TypeDef UARTn_IrDAMode);", "参数1: 模式", irda_mode_list);
 
-    static constexpr auto irda_cmd = new_state_call(entry("启用或关闭红外功能(UARTn_CR5_IREN)", "UARTn_IrDACmd"),
+    static constexpr auto irda_cmd = new_state_call(entry("启用或关闭红外功能(UARTn_CR5_IREN)"),
         "void UARTn_IrDACmd(FunctionalState NewState);", off);
 
-    static constexpr auto lin_break_detection_config = choice_call(
-        entry("设置LIN断开符检测长度(UARTn_CR4_LBDL)", "UARTn_LINBreakDetectionConfig"),
+    static constexpr auto lin_break_detection_config = choice_call(entry("设置LIN断开符检测长度(UARTn_CR4_LBDL)"),
         "void UARTn_LINBreakDetectionConfig(...);", "参数1:长度", lin_break_length_list);
 
-    static constexpr auto lin_cmd = new_state_call(entry("启用或关闭LIN模式(UARTn_CR3_LINEN)", "UARTn_LINCmd"),
+    static constexpr auto lin_cmd = new_state_call(entry("启用或关闭LIN模式(UARTn_CR3_LINEN)"),
         "void UARTn_LINCmd(FunctionalState NewState);", off);
 
-    static constexpr auto smart_card_cmd = new_state_call(
-        entry("启用或关闭智能卡模式(UARTn_CR5_SCEN)", "UARTn_SmartCardCmd"),
+    static constexpr auto smart_card_cmd = new_state_call(entry("启用或关闭智能卡模式(UARTn_CR5_SCEN)"),
         "void UARTn_SmartCardCmd(FunctionalState NewState);", off);
 
-    static constexpr auto smart_card_nack_cmd = new_state_call(
-        entry("启用或关闭智能卡NACK(UARTn_CR5_NACK)", "UARTn_SmartCardNACKCmd"),
+    static constexpr auto smart_card_nack_cmd = new_state_call(entry("启用或关闭智能卡NACK(UARTn_CR5_NACK)"),
         "void UARTn_SmartCardNACKCmd(FunctionalState NewState);", off);
 
-    static constexpr auto wake_up_config = choice_call(entry("设置唤醒方式(UARTn_CR1_WAKE)", "UARTn_WakeUpConfig"),
+    static constexpr auto wake_up_config = choice_call(entry("设置唤醒方式(UARTn_CR1_WAKE)"),
         "void UARTn_WakeUpConfig(UARTn_WakeUp_TypeDef UARTn_WakeUp);", "1:唤醒方式", wake_up_list);
 
-    static constexpr auto receiver_wake_up_cmd = new_state_call(
-        entry("启用或关闭接收唤醒(UARTn_CR2_RWU)", "UARTn_ReceiverWakeUpCmd"),
+    static constexpr auto receiver_wake_up_cmd = new_state_call(entry("启用或关闭接收唤醒(UARTn_CR2_RWU)"),
         "void UARTn_ReceiverWakeUpCmd(FunctionalState NewState);", off);
 
-    static constexpr auto receive_data8 = value_read(entry("接收一个8位的数据", "UARTn_ReceiveData8"),
+    static constexpr auto receive_data8 = value_read(entry("接收一个8位的数据"),
         "u8 UARTn_ReceiveData8(void);", "返回值：8位无符号值", "u8 u8_data");
 
-    static constexpr auto receive_data9 = value_read(entry("接收一个9位的数据", "UARTn_ReceiveData9"),
+    static constexpr auto receive_data9 = value_read(entry("接收一个9位的数据"),
         "u16 UARTn_ReceiveData9(void);", "返回值：16位无符号值", "u16 u16_data");
 
-    static constexpr auto send_data8 = field_call(entry("发送一个8位的数据", "UARTn_SendData8", clipboard(300)),
+    static constexpr auto send_data8 = field_call(entry("发送一个8位的数据", clipboard(300)),
         "void UARTn_SendData8(u8 Data);", "参数1:8位数据", text_field(1005, "0x00"));
 
-    static constexpr auto send_data9 = field_call(entry("发送一个9位的数据", "UARTn_SendData9", clipboard(300)),
+    static constexpr auto send_data9 = field_call(entry("发送一个9位的数据", clipboard(300)),
         "void UARTn_SendData9(u16 Data);", "参数1:9位数据", text_field(1005, "0x0000"));
 
-    static constexpr auto send_break = bare_call(entry("发送断开帧(UARTn_CR2_SBK)", "UARTn_SendBreak"),
+    static constexpr auto send_break = bare_call(entry("发送断开帧(UARTn_CR2_SBK)"),
         "void UARTn_SendBreak(void);");
 
-    static constexpr auto set_address = field_call(
-        entry("设置UARTn的节点的地址(UARTn_CR4_ADD)", "UARTn_SetAddress", clipboard(300)),
+    static constexpr auto set_address = field_call(entry("设置UARTn的节点的地址(UARTn_CR4_ADD)", clipboard(300)),
         "void UARTn_SetAddress(u8 UARTn_Address);", "参数1:8位地址值", text_field(1005, "0x00"));
 
-    static constexpr auto set_guard_time = field_call(
-        entry("设置UARTn的保护时间(UARTn_GTR)", "UARTn_SetGuardTime", clipboard(300)),
+    static constexpr auto set_guard_time = field_call(entry("设置UARTn的保护时间(UARTn_GTR)", clipboard(300)),
         "void UARTn_SetGuardTime(u8 UARTn_GuardTime);", "参数1:8位数据", text_field(1005, "0x00"));
 
-    static constexpr auto set_prescaler = field_call(
-        entry("设置分频值(UARTn_PSCR)", "UARTn_SetPrescaler", clipboard(300)),
+    static constexpr auto set_prescaler = field_call(entry("设置分频值(UARTn_PSCR)", clipboard(300)),
         "void UARTn_SetPrescaler(u8 UARTn_Prescaler);", "参数1:8位数据", text_field(1005, "0x00"));
 
-    static constexpr auto get_flag_status = status_query(
-        entry("获得指定标志位置位状态", "UARTn_GetFlagStatus", clipboard(200)),
+    static constexpr auto get_flag_status = status_query(entry("获得指定标志位置位状态", clipboard(200)),
         "FlagStatus UARTn_GetFlagStatus(UARTn_Flag_TypeDef UARTn_FLAG);", "1:标志", flag_list,
         set_status_return, "FlagStatus fs", "//fs=RESET or SET");
 
-    static constexpr auto clear_flag = choice_call(entry("清除指定标志位", "UARTn_ClearFlag", clipboard(200)),
+    static constexpr auto clear_flag = choice_call(entry("清除指定标志位", clipboard(200)),
         "void UARTn_ClearFlag(UARTn_Flag_TypeDef UARTn_FLAG);", "1:标志",
         choice(1004, clearable_flag_list, combinable));
 
     // The function returns the interrupt's ITStatus, and the return line says so.
-    static constexpr auto get_it_status = status_query(entry("获得指定中断触发状态", "UARTn_GetITStatus"),
+    static constexpr auto get_it_status = status_query(entry("获得指定中断触发状态"),
         "ITStatus UARTn_GetITStatus(UARTn_IT_TypeDef UARTn_IT);", "1:中断", interrupt_state_list,
         interrupt_status_return, "ITStatus its", "//its=RESET or SET");
 
-    static constexpr auto clear_it_pending_bit = choice_call(entry("清除指定的中断标志", "UARTn_ClearITPendingBit"),
+    static constexpr auto clear_it_pending_bit = choice_call(entry("清除指定的中断标志"),
         "void UARTn_ClearITPendingBit(UARTn_IT_TypeDef UARTn_IT);", "1:中断", pending_interrupt_list);
 
     // UART2 and UART3 only.
     static constexpr Record lin_config[] = {
-        entry("配置LIN", "UARTn_LINConfig"),
+        entry("配置LIN"),
             prototype("void UARTn_LINConfig(...);"),
             description(),
             group("参数1:LIN模式"), choice(1004, lin_mode_list),

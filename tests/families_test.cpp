@@ -200,6 +200,27 @@ TEST(Families, SharedEntriesAreSpelledForTheModuleThatListsThem) {
     EXPECT_EQ(two[4].number[0], 1005);
 }
 
+// An entry that leaves its function out takes the name its prototype
+// declares, once the module's table is named; a shared one, as spelled.
+constexpr auto unnamed = module_table(
+    bare_call(entry("无参数"), "void DEMO_DeInit(void);"),
+    value_read(entry("读值"), "DEMO_Prescaler_TypeDef  DEMO_GetPrescaler (void);", "r", "u16 psc"),
+    bare_call(entry("原样", "DEMO_Clear"), "void DEMO_Clearvoid);"),
+    spelled_demo<'2', '3'>,
+    bare_call(entry("省略"), "void DEMO_ICInit(.....);"));
+constexpr const auto& named = functions_named<unnamed>;
+
+TEST(Families, AnEntryWithoutItsFunctionTakesTheOneItsPrototypeDeclares) {
+    std::vector<std::string_view> functions;
+    for (const Record& r : named)
+        if (r.kind == RecordKind::entry) functions.push_back(r.text[1]);
+    EXPECT_EQ(functions, (std::vector<std::string_view>{"DEMO_DeInit", "DEMO_GetPrescaler", "DEMO_Clear",
+                                                        "DEMO2_SetCompare3", "DEMO_ICInit"}));
+    EXPECT_EQ(unnamed[0].text[1], declared_function) << "the table as declared is untouched";
+    EXPECT_EQ(named[12].text[1], unnamed[12].text[1]) << "a function given is kept, not copied";
+    EXPECT_EQ(named[1].text[0], unnamed[1].text[0]) << "the other texts are the declared ones";
+}
+
 // A front end reports what its controls hold, which may be nonsense.
 class FixedControls final : public ControlQueries {
 public:

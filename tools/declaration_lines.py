@@ -77,7 +77,7 @@ def declarations(path):
         prev = code.rfind("\n", 0, start)
         prev_line = code[code.rfind("\n", 0, prev) + 1:prev] if prev > 0 else ""
         if prev_line.strip().startswith("template"): first -= 1
-        label = re.search(r'entry\(\s*([^,]*?),', src[pos:pos + 400])
+        label = re.search(r'entry\(\s*("[^"]*"|[^,)]*)', src[pos:pos + 400])
         found.append((code_lines(code, first, last), path, first + 1, label.group(1) if label else "?"))
     return found
 

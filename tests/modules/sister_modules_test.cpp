@@ -163,7 +163,9 @@ TEST(SisterModules, EveryFunctionIsNamedInModules) {
             functions.emplace_back(entry.function());
             const std::string declared = read_source(entry.declared_in());
             ASSERT_FALSE(declared.empty()) << entry.function() << " declared in " << entry.declared_in();
-            if (declared.find('"' + functions.back() + '"') == std::string::npos) {
+            // Named in its entry line, or in the prototype that declares it.
+            if (declared.find('"' + functions.back() + '"') == std::string::npos &&
+                declared.find(' ' + functions.back() + '(') == std::string::npos) {
                 EXPECT_FALSE(listed.empty())
                     << entry.function() << " is spelled in " << entry.declared_in() << " but " << file_name
                     << " has no list naming it";
