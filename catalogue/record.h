@@ -1,7 +1,7 @@
 // The declarative form of a module: one flat, constant table of records per
 // module. An entry is an `entry(...)` record followed by the records of its
 // panel, top to bottom, and ends with its snippet; its function is the one
-// its prototype declares (functions_named), unless the entry line names it. Everything else (tree,
+// its prototype declares (completed), unless the entry line names it. Everything else (tree,
 // panels, layout, snippets, exports) is derived from these tables.
 //
 //     entry("配置HSI分频器", clipboard(49)),
@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "catalogue/choice_list.h"
 
@@ -95,7 +96,7 @@ constexpr Record entry(const char* label, const char* function, WindowsFacts win
 }
 // An entry whose prototype declares its function leaves the function out:
 // entry("启用或关闭内部高速振荡器", clipboard(23)) before "void CLK_HSICmd(...);".
-// The module's table names it (functions_named, below).
+// The module's table names it (completed, below).
 inline constexpr const char* declared_function = nullptr;
 constexpr Record entry(const char* label, WindowsFacts windows = {}, const char* file = __builtin_FILE(),
                        int line = __builtin_LINE()) {
@@ -374,64 +375,101 @@ constexpr auto module_table(const Parts&... parts) {
     return all;
 }
 
-// A module's table with the function of each entry that leaves it out
-// named: the name its prototype declares, the word before the first "(".
-// The names are kept in static storage beside the records that point at them.
-//     const Module clk{"时钟管理", "CLK", functions_named<records>, &v23};
+// A module's table completed with what its entries leave to their
+// prototype, the word before its first "(":
+//   - the function of an entry line that names none;
+//   - the type of a read's variable given by name only (assigned_call("fs")
+//     after "FlagStatus SPI_GetFlagStatus(...)" declares "FlagStatus fs"):
+//     the prototype's text before the function.
+// The completed texts are kept in static storage beside the records that
+// point at them.
+//     const Module clk{"时钟管理", "CLK", completed<records>, &v23};
 template <const auto& table>
-struct FunctionsNamed {
-    // The function entry `at` leaves to its prototype; empty where it names its own.
-    static constexpr std::string_view declared(std::size_t at) {
-        if (table[at].text[1] != declared_function) return {};
-        std::size_t p = at + 1;
-        while (p < std::size(table) && table[p].kind != RecordKind::prototype) {
-            if (table[p].kind == RecordKind::entry) break;
-            ++p;
-        }
-        if (p == std::size(table) || table[p].kind != RecordKind::prototype)
-            throw "functions_named: an entry without its function or prototype";
-        const std::string_view lines = table[p].text[0];
-        std::size_t end = lines.find('(');
-        if (end == std::string_view::npos) throw "functions_named: a prototype that declares no function";
-        while (end > 0 && lines[end - 1] == ' ') --end;
-        std::size_t start = end;
+struct Completed {
+    static constexpr std::size_t count = std::size(table);
+
+    // The prototype of the entry that holds record `at`.
+    static constexpr std::string_view prototype_of(std::size_t at) {
+        std::size_t start = at;
+        while (start > 0 && table[start].kind != RecordKind::entry) --start;
+        for (std::size_t p = start + 1; p < count && table[p].kind != RecordKind::entry; ++p)
+            if (table[p].kind == RecordKind::prototype) return table[p].text[0];
+        throw "completed: an entry that leaves a text to a prototype it does not have";
+    }
+    // Where the function's name starts and ends in `prototype`.
+    static constexpr std::pair<std::size_t, std::size_t> function_in(std::string_view prototype) {
+        std::size_t end = prototype.find('(');
+        if (end == std::string_view::npos) throw "completed: a prototype that declares no function";
+        while (end > 0 && prototype[end - 1] == ' ') --end;
         auto word = [](char c) {
             return c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
         };
-        while (start > 0 && word(lines[start - 1])) --start;
-        if (start == end) throw "functions_named: a prototype that declares no function";
-        return lines.substr(start, end - start);
+        std::size_t start = end;
+        while (start > 0 && word(prototype[start - 1])) --start;
+        if (start == end) throw "completed: a prototype that declares no function";
+        return {start, end};
     }
-    static constexpr std::size_t names_size = [] {
+    static constexpr bool names_no_function(const Record& r) {
+        return r.kind == RecordKind::entry && r.text[1] == declared_function;
+    }
+    static constexpr bool declares_by_name_only(const Record& r) {
+        return r.kind == RecordKind::snippet && r.family == Family::assigned_call &&
+               std::string_view(r.text[2]).find(' ') == std::string_view::npos;
+    }
+    // The completed text of record `at`: its function, or its declaration.
+    static constexpr void complete(std::size_t at, auto write) {
+        const std::string_view prototype = prototype_of(at);
+        const auto [start, end] = function_in(prototype);
+        if (names_no_function(table[at])) {
+            write(prototype.substr(start, end - start));
+        } else {
+            std::string_view type = prototype.substr(0, start);
+            while (!type.empty() && type.back() == ' ') type.remove_suffix(1);
+            if (type.empty() || type == "void") throw "completed: a read of a function that returns nothing";
+            write(type);
+            write(" ");
+            write(std::string_view(table[at].text[2]));
+        }
+    }
+    static constexpr bool completes(const Record& r) {
+        return names_no_function(r) || declares_by_name_only(r);
+    }
+
+    static constexpr std::size_t texts_size = [] {
         std::size_t size = 1;
-        for (std::size_t i = 0; i < std::size(table); ++i)
-            if (table[i].kind == RecordKind::entry) size += declared(i).size() + 1;
+        for (std::size_t i = 0; i < count; ++i)
+            if (completes(table[i])) {
+                complete(i, [&](std::string_view piece) { size += piece.size(); });
+                ++size;
+            }
         return size;
     }();
-    static constexpr std::array<char, names_size> names = [] {
-        std::array<char, names_size> out{};
+    static constexpr std::array<char, texts_size> texts = [] {
+        std::array<char, texts_size> out{};
         std::size_t at = 0;
-        for (std::size_t i = 0; i < std::size(table); ++i)
-            if (table[i].kind == RecordKind::entry && table[i].text[1] == declared_function) {
-                for (char c : declared(i)) out[at++] = c;
+        for (std::size_t i = 0; i < count; ++i)
+            if (completes(table[i])) {
+                complete(i, [&](std::string_view piece) {
+                    for (char c : piece) out[at++] = c;
+                });
                 ++at;
             }
         return out;
     }();
-    static constexpr std::array<Record, std::size(table)> records = [] {
-        std::array<Record, std::size(table)> out{};
+    static constexpr std::array<Record, count> records = [] {
+        std::array<Record, count> out{};
         std::size_t at = 0;
-        for (std::size_t i = 0; i < out.size(); ++i) {
+        for (std::size_t i = 0; i < count; ++i) {
             out[i] = table[i];
-            if (table[i].kind == RecordKind::entry && table[i].text[1] == declared_function) {
-                out[i].text[1] = &names[at];
-                at += declared(i).size() + 1;
-            }
+            if (!completes(table[i])) continue;
+            (names_no_function(table[i]) ? out[i].text[1] : out[i].text[2]) = &texts[at];
+            complete(i, [&](std::string_view piece) { at += piece.size(); });
+            ++at;
         }
         return out;
     }();
 };
 template <const auto& table>
-inline constexpr const auto& functions_named = FunctionsNamed<table>::records;
+inline constexpr const auto& completed = Completed<table>::records;
 
 }  // namespace tavrelo

@@ -127,7 +127,7 @@ constexpr auto awd_channel_config = choice_new_state_call(entry("启用或关闭
     "     FunctionalState NewState);", "参数1: 通道", channel_list, off);
 
 constexpr auto get_conversion_value = value_read(entry("获得转换数值"),
-    "u16 ADC1_GetConversionValue(void);", "返回值：16位转换数值", "u16 u16_adc1_value");
+    "u16 ADC1_GetConversionValue(void);", "返回值：16位转换数值", "u16_adc1_value");
 
 // The threshold fields open on the name of a variable for the user to
 // define; a value may be typed instead.
@@ -138,15 +138,15 @@ constexpr auto set_low_threshold = field_call(entry("设置模拟看门狗下限
     "void ADC1_SetLowThreshold(u16 Threshold);", "参数：16位下限电压值", text_field(1004, "u16_value"));
 
 constexpr auto get_buffer_value = status_query(entry("读取缓冲寄存器数据"), "u16 ADC1_GetBufferValue(u8 Buffer);",
-    "参数1: 缓冲寄存器", buffer_list, "返回值：16位转换数值", "u16 u16_adc1_value", "", "读取缓冲寄存器数据(转换完成才能读)");
+    "参数1: 缓冲寄存器", buffer_list, "返回值：16位转换数值", "u16_adc1_value", "", "读取缓冲寄存器数据(转换完成才能读)");
 
 constexpr auto get_awd_channel_status = status_query(entry("获得指定通道的模拟看门狗的标志状态", clipboard(150)),
     "FlagStatus ADC1_GetAWDChannelStatus(ADC1_Channel_TypeDef Channel);", "参数1: 通道", channel_list,
-    status_return, reset_set_notes, "FlagStatus flag_status", flag_status_test);
+    status_return, reset_set_notes, "flag_status", flag_status_test);
 
 constexpr auto get_flag_status = status_query(entry("获得指定的标志状态", clipboard(150)),
     "FlagStatus ADC1_GetFlagStatus(ADC1_Flag_TypeDef Flag);", "参数1: 标志", flag_list, status_return,
-    reset_set_notes, "FlagStatus flag_status", flag_status_test);
+    reset_set_notes, "flag_status", flag_status_test);
 
 constexpr auto clear_flag = choice_call(entry("清除指定的标志", clipboard(150)),
     "void ADC1_ClearFlag(ADC1_Flag_TypeDef Flag);", "参数1: 标志", flag_list);
@@ -203,7 +203,7 @@ constexpr EditionChanges v23{.boxes = v23_boxes};
 
 }  // namespace
 
-const Module adc1{.label = "模拟/数字转换器1(ADC1)", .name = "ADC1", .records = functions_named<records>,
+const Module adc1{.label = "模拟/数字转换器1(ADC1)", .name = "ADC1", .records = completed<records>,
                   .v23 = &v23,
                   .first_template = 139};
 

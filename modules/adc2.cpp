@@ -88,14 +88,14 @@ constexpr Record conversion_config[] = {
 
 // Upper-case ADC2 in the variable, unlike ADC1's u16_adc1_value.
 constexpr auto get_conversion_value = value_read(entry("获得转换数值"),
-    "u16 ADC2_GetConversionValue(void);", "返回值：16位转换数值", "u16 u16_ADC2_value");
+    "u16 ADC2_GetConversionValue(void);", "返回值：16位转换数值", "u16_ADC2_value");
 
 // The four end-of-conversion entries: ADC1's pieces with no argument,
 // and ADC1's reservation. Their panels have no control, yet each runs an
 // initialisation routine that only answers 1.
 constexpr auto get_flag_status = answering_start_up(
     value_read(entry("获得转换完成标志状态", clipboard(150)),
-        "FlagStatus ADC2_GetFlagStatus(void);", status_return, reset_set_notes, "FlagStatus flag_status",
+        "FlagStatus ADC2_GetFlagStatus(void);", status_return, reset_set_notes, "flag_status",
         flag_status_test, "获得转换完成(EOC)标志状态"));
 
 constexpr auto clear_flag = answering_start_up(
@@ -130,7 +130,7 @@ constexpr auto records = module_table(
 
 }  // namespace
 
-const Module adc2{.label = "模拟/数字转换器2(ADC2)", .name = "ADC2", .records = functions_named<records>,
+const Module adc2{.label = "模拟/数字转换器2(ADC2)", .name = "ADC2", .records = completed<records>,
                   .first_template = 160};
 
 }  // namespace tavrelo::modules

@@ -50,7 +50,7 @@ constexpr auto records = module_table(
     bare_call(entry("重新初始化AWU计数器"), "void AWU_ReInitCounter(void);"),
 
     value_read(entry("获得AWU状态", clipboard(150)), "FlagStatus AWU_GetFlagStatus(void);",
-        status_return, reset_set_notes, "FlagStatus flag_status", flag_status_test)
+        status_return, reset_set_notes, "flag_status", flag_status_test)
 );
 
 // ---- library V2.3 (catalogue/edition.h) -------------------------------------
@@ -62,6 +62,6 @@ constexpr EditionChanges v23{.entries = v23_entries};
 
 }  // namespace
 
-const Module awu{"自动唤醒(AWU)", "AWU", functions_named<records>, &v23};
+const Module awu{"自动唤醒(AWU)", "AWU", completed<records>, &v23};
 
 }  // namespace tavrelo::modules

@@ -33,6 +33,6 @@ constexpr auto records = module_table(
 
 }  // namespace
 
-const Module beep{"蜂鸣器(BEEP)", "BEEP", functions_named<records>};
+const Module beep{"蜂鸣器(BEEP)", "BEEP", completed<records>};
 
 }  // namespace tavrelo::modules

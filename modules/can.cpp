@@ -224,7 +224,7 @@ constexpr auto records = module_table(
         group("参数7: 分频值"), text_field(1014, "0x??"),
         returns("返回值：初始化成功返回CAN_InitStatus_Success\n"
                 "否则返回CAN_InitStatus_Failed"),
-        assigned_call("CAN_InitStatus_TypeDef can_init_status",
+        assigned_call("can_init_status",
                    "if (can_init_status == CAN_InitStatus_Success) //CAN_InitStatus_Success or CAN_InitStatus_Failed\n"
                    "{};"),
 
@@ -282,14 +282,14 @@ constexpr auto records = module_table(
         group("参数4：数据长度"), choice(1006, data_length_list),
         group("参数5：发送数据缓冲"), text_field(1015, "can_data"),
         returns("返回值：返回发送状态"),
-        assigned_call("CAN_TxStatus_TypeDef can_txstatus",
+        assigned_call("can_txstatus",
                    transmit_status_lines),
 
     new_state_call(entry("启用或关闭时间触发通信模式"), "void CAN_TTComModeCmd(FunctionalState NewState);", off),
 
     status_query(entry("检测消息发送状态", clipboard(500)),
         "CAN_TxStatus_TypeDef CAN_TransmitStatus(\n     CAN_TransmitMailBox_TypeDef CAN_TransmitMailbox);",
-        "参数1: 邮箱", mailbox_list, "返回值：发送状态", "CAN_TxStatus_TypeDef can_txstatus", transmit_status_lines),
+        "参数1: 邮箱", mailbox_list, "返回值：发送状态", "can_txstatus", transmit_status_lines),
 
     // Its template number is out of the module's sequence (ADC1 has 193).
     choice_call(entry("取消一个发送请求", {.template_id = 145}),
@@ -299,7 +299,7 @@ constexpr auto records = module_table(
     bare_call(entry("释放FIFO"), "void CAN_FIFORelease(void);"),
 
     value_read(entry("返回挂起的消息数量", clipboard(500)), "CAN_NbrPendingMessage_TypeDef CAN_MessagePending(void);",
-        "返回值：消息数量", "CAN_NbrPendingMessage_TypeDef can_nbrpm",
+        "返回值：消息数量", "can_nbrpm",
         "//返回值:\n"
         "//CAN_NbrPendingMessage_0  没有消息挂起\n"
         "//CAN_NbrPendingMessage_1  1 个消息挂起\n"
@@ -314,33 +314,33 @@ constexpr auto records = module_table(
         returns(no_return),
         call(),
 
-    value_read(entry("获取接收消息的CAN ID"), "u32 CAN_GetReceivedId(void);", "返回值：32位ID", "u32 can_id"),
+    value_read(entry("获取接收消息的CAN ID"), "u32 CAN_GetReceivedId(void);", "返回值：32位ID", "can_id"),
 
     value_read(entry("获取接收消息的ID类型", clipboard(500)), "CAN_Id_TypeDef CAN_GetReceivedIDE(void);", "返回值：ID类型",
-        "CAN_Id_TypeDef ide", "//返回值:\n//CAN_Id_Standard  标准Id\n//CAN_Id_Extended  扩展Id"),
+        "ide", "//返回值:\n//CAN_Id_Standard  标准Id\n//CAN_Id_Extended  扩展Id"),
 
     value_read(entry("获取远程发送请求类型", clipboard(500)), "CAN_RTR_TypeDef CAN_GetReceivedRTR(void);", "返回值：请求类型",
-        "CAN_RTR_TypeDef rtr", "//返回值:\n//CAN_RTR_Data  数据帧\n//CAN_RTR_Remote  远程帧"),
+        "rtr", "//返回值:\n//CAN_RTR_Data  数据帧\n//CAN_RTR_Remote  远程帧"),
 
     // A data frame carries up to 8 bytes.
     value_read(entry("获取接收消息的数据长度", clipboard(500)), "u8 CAN_GetReceivedDLC(void);",
-        "返回值：0x00-0x08", "u8 dlc", "//返回值: 0x00-0x08"),
+        "返回值：0x00-0x08", "dlc", "//返回值: 0x00-0x08"),
 
     status_query(entry("获取接收消息的数据", clipboard(500)), "u8 CAN_GetReceivedData(u8 CAN_DataIndex);", "参数1：数据条目",
-        data_index_list, "返回值：8位数据", "u8 data", "//返回值: 8位数据"),
+        data_index_list, "返回值：8位数据", "data", "//返回值: 8位数据"),
 
     value_read(entry("获取过滤器匹配序号", clipboard(500)), "u8 CAN_GetReceivedFMI(void);",
-        "返回值：8位序列号", "u8 fmi", "//返回值: 8位序列号"),
+        "返回值：8位序列号", "fmi", "//返回值: 8位序列号"),
 
     value_read(entry("获取接收时间戳", clipboard(500)),
-        "u16 CAN_GetMessageTimeStamp(void);", "返回值：16位时间戳", "u16 time_stamp", "//返回值: 16位时间戳"),
+        "u16 CAN_GetMessageTimeStamp(void);", "返回值：16位时间戳", "time_stamp", "//返回值: 16位时间戳"),
 
     value_read(entry("进入休眠低功耗模式", clipboard(500)), "CAN_Sleep_TypeDef CAN_Sleep(void);",
-        "返回值：休眠状态", "CAN_Sleep_TypeDef sleep", "//返回值: 休眠状态\n//CAN_Sleep_Failed 休眠失败\n//CAN_Sleep_Ok 成功休眠"),
+        "返回值：休眠状态", "sleep", "//返回值: 休眠状态\n//CAN_Sleep_Failed 休眠失败\n//CAN_Sleep_Ok 成功休眠"),
 
     // Two blanks after CAN_WakeUp_Failed, one after CAN_WakeUp_Ok.
     value_read(entry("唤醒", clipboard(500)), "CAN_WakeUp_TypeDef CAN_WakeUp(void);", "返回值：唤醒状态",
-        "CAN_WakeUp_TypeDef wakeup", "//返回值: 唤醒状态\n//CAN_WakeUp_Failed  唤醒失败\n//CAN_WakeUp_Ok 成功唤醒"),
+        "wakeup", "//返回值: 唤醒状态\n//CAN_WakeUp_Failed  唤醒失败\n//CAN_WakeUp_Ok 成功唤醒"),
 
     choice_call(entry("选择CAN时钟源"),
         "void CAN_SelectClock(CAN_ClockSource_TypeDef CAN_ClockSource);", "参数1: 时钟源", clock_source_list),
@@ -348,11 +348,10 @@ constexpr auto records = module_table(
     status_query(entry("选择CAN工作模式", clipboard(200)),
         "CAN_ModeStatus_TypeDef CAN_OperatingModeRequest(\n"
         "     CAN_OperatingMode_TypeDef CAN_OperatingMode);", "参数1: 工作模式", operating_mode_list, status_return,
-        "CAN_ModeStatus_TypeDef mode_status",
-        "//返回值：\n//CAN_ModeStatus_Failed 失败\n//CAN_ModeStatus_Success 成功"),
+        "mode_status", "//返回值：\n//CAN_ModeStatus_Failed 失败\n//CAN_ModeStatus_Success 成功"),
 
     value_read(entry("获取错误代码", clipboard(500)),
-        "CAN_ErrorCode_TypeDef CAN_GetLastErrorCode(void);", "返回值：错误代码", "CAN_ErrorCode_TypeDef err_code",
+        "CAN_ErrorCode_TypeDef CAN_GetLastErrorCode(void);", "返回值：错误代码", "err_code",
         "//返回值：\n"
         "//CAN_ErrorCode_NoErr 没有错误\n"
         "//CAN_ErrorCode_StuffErr 位填充错误\n"
@@ -364,7 +363,7 @@ constexpr auto records = module_table(
         "//CAN_ErrorCode_SoftwareSetErr 由软件设置的错误"),
 
     value_read(entry("获取选择的寄存器页面", clipboard(500)),
-        "CAN_Page_TypeDef CAN_GetSelectedPage(void);", "返回值：寄存器页面", "CAN_Page_TypeDef page",
+        "CAN_Page_TypeDef CAN_GetSelectedPage(void);", "返回值：寄存器页面", "page",
         "//返回值：寄存器页面\n"
         "//CAN_Page_TxMailBox0 发送邮箱 0\n"
         "//CAN_Page_TxMailBox1 发送邮箱 1\n"
@@ -380,13 +379,13 @@ constexpr auto records = module_table(
 
     status_query(entry("获取指定的标志状态", clipboard(300)),
         "FlagStatus CAN_GetFlagStatus(CAN_Flag_TypeDef CAN_Flag);", "参数1: 标志", flag_list, set_status_return,
-        "FlagStatus flag_status", set_reset_lines),
+        "flag_status", set_reset_lines),
 
     choice_call(entry("清除指定标志", clipboard(300)),
         "void CAN_ClearFlag(CAN_Flag_TypeDef CAN_FLAG);", "参数1: 标志", clearable_flag_list),
 
     status_query(entry("获取指定的中断状态", clipboard(300)), "ITStatus CAN_GetITStatus(CAN_IT_TypeDef CAN_IT);",
-        "参数1: 中断源", interrupt_status_list, interrupt_status_return, "ITStatus it_status", set_reset_lines),
+        "参数1: 中断源", interrupt_status_list, interrupt_status_return, "it_status", set_reset_lines),
 
     choice_call(entry("清除指定的中断标志", clipboard(300)),
         "void CAN_ClearITPendingBit(CAN_IT_TypeDef CAN_IT);", "参数1: 中断标志", clearable_interrupt_list)
@@ -416,7 +415,7 @@ constexpr EditionChanges v23{.types = v23_types, .entries = v23_entries};
 
 }  // namespace
 
-const Module can{.label = "控制器局域网(CAN)", .name = "CAN", .records = functions_named<records>, .v23 = &v23,
+const Module can{.label = "控制器局域网(CAN)", .name = "CAN", .records = completed<records>, .v23 = &v23,
                  .first_template = 185};
 
 }  // namespace tavrelo::modules

@@ -160,7 +160,7 @@ constexpr auto records = module_table(
             radio_pair(1005, "继续启用", 1006, "关闭", 1005, 1005, "CLK_CURRENTCLOCKSTATE_ENABLE",
                        "CLK_CURRENTCLOCKSTATE_DISABLE"),
         returns("返回值: 切换成功返回SUCCESS, 否则返回ERROR "),
-        assigned_call("ErrorStatus clk_return_status",
+        assigned_call("clk_return_status",
                       "if (clk_return_status == SUCCESS)  //SUCCESS or ERROR\n{};"),
 
     choice_call(entry("配置HSI分频器", clipboard(49)),
@@ -205,18 +205,17 @@ constexpr auto records = module_table(
         "void CLK_AdjustHSICalibrationValue(\n     CLK_HSITrimValue_TypeDef CLK_HSICalibrationValue);",
         "参数1:校准值", hsi_trim_list),
 
-    value_read(entry("获得系统时钟频率"), "u32 CLK_GetClockFreq(void);", "返回值：32位的时钟频率值", "u32 u32_clk_freq"),
+    value_read(entry("获得系统时钟频率"), "u32 CLK_GetClockFreq(void);", "返回值：32位的时钟频率值", "u32_clk_freq"),
 
     value_read(entry("获得系统时钟源", clipboard(200)), "CLK_Source_TypeDef CLK_GetSYSCLKSource(void);", "返回值：",
-        clock_source_notes, "CLK_Source_TypeDef clk_source",
+        clock_source_notes, "clk_source",
         "if (clk_source == CLK_SOURCE_HSI)  //CLK_SOURCE_HSI or CLK_SOURCE_LSI or CLK_SOURCE_HSE\n{};"),
 
     status_query(entry("获得时钟状态", clipboard(200)), "FlagStatus CLK_GetFlagStatus(CLK_Flag_TypeDef CLK_FLAG);",
-        "参数1:时钟标志", flag_list, "返回值:", reset_set_notes, "FlagStatus flags_tatus", flag_test, "获得时钟标志状态"),
+        "参数1:时钟标志", flag_list, "返回值:", reset_set_notes, "flags_tatus", flag_test, "获得时钟标志状态"),
 
-    status_query(entry("获得时钟中断状态", clipboard(200)),
-        "ITStatus CLK_GetITStatus(CLK_IT_TypeDef CLK_IT);", "参数1:时钟中断标志", interrupt_list, "返回值:",
-        reset_set_notes, "ITStatus flags_tatus", flag_test, "获得时钟中断标志状态"),
+    status_query(entry("获得时钟中断状态", clipboard(200)), "ITStatus CLK_GetITStatus(CLK_IT_TypeDef CLK_IT);",
+        "参数1:时钟中断标志", interrupt_list, "返回值:", reset_set_notes, "flags_tatus", flag_test, "获得时钟中断标志状态"),
 
     choice_call(entry("清除时钟中断标志位", clipboard(200)),
         "void CLK_ClearITPendingBit(CLK_IT_TypeDef CLK_IT);", "参数1:时钟中断标志", interrupt_list, "返回值: 无")
@@ -231,6 +230,6 @@ constexpr EditionChanges v23{.entries = v23_entries};
 
 }  // namespace
 
-const Module clk{"时钟管理", "CLK", functions_named<records>, &v23};
+const Module clk{"时钟管理", "CLK", completed<records>, &v23};
 
 }  // namespace tavrelo::modules

@@ -49,8 +49,7 @@ constexpr auto records = module_table(
 
     status_query(entry("获取指定端口的外部中断触发方式", clipboard(500)),
         "EXTI_Sensitivity_TypeDef EXTI_GetExtIntSensitivity(\n"
-        "                         EXTI_Port_TypeDef Port);", "参数1:端口", port_list, "返回值：触发方式",
-        "EXTI_Sensitivity_TypeDef sensitivity",
+        "                         EXTI_Port_TypeDef Port);", "参数1:端口", port_list, "返回值：触发方式", "sensitivity",
         "//返回值：\n"
         "//EXTI_SENSITIVITY_FALL_LOW 下降沿和低电平触发\n"
         "//EXTI_SENSITIVITY_RISE_ONLY 仅上升沿触发\n"
@@ -59,8 +58,7 @@ constexpr auto records = module_table(
 
     // The first comment line has two blanks before its meaning, the second one.
     value_read(entry("获取高级中断触发方式", clipboard(500)),
-        "EXTI_TLISensitivity_TypeDef EXTI_GetTLISensitivity(void);", "返回值：触发方式",
-        "EXTI_TLISensitivity_TypeDef tli_sensitivity",
+        "EXTI_TLISensitivity_TypeDef EXTI_GetTLISensitivity(void);", "返回值：触发方式", "tli_sensitivity",
         "//返回值：\n"
         "//EXTI_TLISENSITIVITY_FALL_ONLY  下降沿触发\n"
         "//EXTI_TLISENSITIVITY_RISE_ONLY 上升沿触发")
@@ -68,6 +66,6 @@ constexpr auto records = module_table(
 
 }  // namespace
 
-const Module exti{"外部中断管理(EXTI)", "EXTI", functions_named<records>};
+const Module exti{"外部中断管理(EXTI)", "EXTI", completed<records>};
 
 }  // namespace tavrelo::modules

@@ -90,10 +90,10 @@ constexpr auto records = module_table(
         "取反指定端口位电平,该端口必须配置为输出"),
 
     status_query(entry("读指定端口输入数据"), "u8 GPIO_ReadInputData(GPIO_TypeDef* GPIOx);",
-        "参数1: 端口", port_list, "返回值：8位的数值", "u8 port_value", "", "读取指定端口输入数据,该端口必须配置为输入"),
+        "参数1: 端口", port_list, "返回值：8位的数值", "port_value", "", "读取指定端口输入数据,该端口必须配置为输入"),
 
     status_query(entry("读指定端口输出数据"), "u8 GPIO_ReadOutputData(GPIO_TypeDef* GPIOx);",
-        "参数1: 端口", port_list, "返回值：8位的数值", "u8 port_value", "", "读取指定端口输出数据,该端口必须配置为输出"),
+        "参数1: 端口", port_list, "返回值：8位的数值", "port_value", "", "读取指定端口输出数据,该端口必须配置为输出"),
 
     entry("读指定端口位电平状态", clipboard(150)),
         prototype("BitStatus GPIO_ReadInputPin(GPIO_TypeDef* GPIOx,\n"
@@ -103,7 +103,7 @@ constexpr auto records = module_table(
         returns("返回值：电平状态"),
         note("    RESET,复位状态，低电平"),
         note("    SET,置位状态，高电平"),
-        assigned_call("BitStatus bit_status",
+        assigned_call("bit_status",
                      "if (bit_status == SET)  //SET or RESET\n{};"),
 
     entry("配置指定端口位的上拉电阻", clipboard(150)),
@@ -119,6 +119,6 @@ constexpr auto records = module_table(
 
 }  // namespace
 
-const Module gpio{"通用输入输出端口(GPIO)", "GPIO", functions_named<records>};
+const Module gpio{"通用输入输出端口(GPIO)", "GPIO", completed<records>};
 
 }  // namespace tavrelo::modules

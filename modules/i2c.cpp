@@ -149,9 +149,9 @@ constexpr auto records = module_table(
 
     status_query(entry("检测指定事件状态", clipboard(300)),
         "ErrorStatus I2C_CheckEvent(I2C_Event_TypeDef I2C_Event);", "参数1: 事件", event_list, status_return,
-        "ErrorStatus status", "//ERROR 错误\n//SUCCESS 完成"),
+        "status", "//ERROR 错误\n//SUCCESS 完成"),
 
-    value_read(entry("接收数据"), "u8 I2C_ReceiveData(void);", "返回值：8位收到的数据", "u8 data"),
+    value_read(entry("接收数据"), "u8 I2C_ReceiveData(void);", "返回值：8位收到的数据", "data"),
 
     two_control_call(entry("发送7位地址", clipboard(300)),
         "void I2C_Send7bitAddress(\n     u8 Address, I2C_Direction_TypeDef Direction);", "参数1:8位地址",
@@ -163,14 +163,14 @@ constexpr auto records = module_table(
     // The flag query's comment heading has a full-width colon, the
     // interrupt query's an ASCII one.
     status_query(entry("获取指定的标志状态", clipboard(300)), "FlagStatus I2C_GetFlagStatus(I2C_Flag_TypeDef Flag);",
-        "参数1:标志", flag_list, set_status_return, "FlagStatus flag_status", "//返回值：\n//RESET 复位状态\n//SET 置位状态"),
+        "参数1:标志", flag_list, set_status_return, "flag_status", "//返回值：\n//RESET 复位状态\n//SET 置位状态"),
 
     choice_call(entry("清除指定标志"), "void I2C_ClearFlag(I2C_Flag_TypeDef Flag);", "参数1: 标志",
         choice(1004, clearable_flag_list, combinable)),
 
     status_query(entry("获取指定的中断状态", clipboard(300)),
         "ITStatus I2C_GetITStatus(I2C_ITPendingBit_TypeDef ITPendingBit);", "参数1: 中断源", pending_bit_list,
-        interrupt_status_return, "ITStatus it_status", "//返回值:\n//RESET 复位状态\n//SET 置位状态"),
+        interrupt_status_return, "it_status", "//返回值:\n//RESET 复位状态\n//SET 置位状态"),
 
     choice_call(entry("清除指定的中断标志", clipboard(300)),
         "void I2C_ClearITPendingBit(I2C_ITPendingBit_TypeDef ITPendingBit);", "参数1: 中断标志",
@@ -208,10 +208,9 @@ constexpr BoxChange v23_boxes[] = {
     {.function = "I2C_ClearFlag", .control = 1004, .withdrawn = v23_sr1_flags},
     {.function = "I2C_ClearITPendingBit", .control = 1004, .withdrawn = v23_sr1_pending_bits},
 };
-// Only V2.3 has it; it follows the module's own entries (named here: not
-// part of the module's table).
-constexpr auto v23_records = value_read(entry("读取最近一次事件", "I2C_GetLastEvent"),
-    "I2C_Event_TypeDef I2C_GetLastEvent(void);", "返回值：最近一次事件", "I2C_Event_TypeDef event", "", "读取最近一次IIC事件");
+// Only V2.3 has it; it follows the module's own entries.
+constexpr auto v23_records = value_read(entry("读取最近一次事件"),
+    "I2C_Event_TypeDef I2C_GetLastEvent(void);", "返回值：最近一次事件", "event", "", "读取最近一次IIC事件");
 // Parameters V2.3 names otherwise.
 constexpr EntryChange v23_entries[] = {
     {.function = "I2C_Init",
@@ -224,11 +223,11 @@ constexpr EntryChange v23_entries[] = {
     {.function = "I2C_ClearITPendingBit", .parameter_names = "I2C_ITPendingBit"},
 };
 constexpr EditionChanges v23{.renames = v23_renames, .boxes = v23_boxes, .entries = v23_entries,
-                            .added = v23_records};
+                            .added = completed<v23_records>};
 
 }  // namespace
 
-const Module i2c{.label = "芯片间总线接口(IIC)", .name = "I2C", .records = functions_named<records>, .v23 = &v23,
+const Module i2c{.label = "芯片间总线接口(IIC)", .name = "I2C", .records = completed<records>, .v23 = &v23,
                  .first_template = 240};
 
 }  // namespace tavrelo::modules

@@ -46,12 +46,11 @@ constexpr ChoiceList priority_list{
 // ---- entries, in tree order ------------------------------------------------
 
 constexpr auto records = module_table(
-    value_read(entry("读取 CC 寄存器"), "u8 ITC_GetCPUCC(void);", "返回值：8位数值", "u8 u8_value"),
+    value_read(entry("读取 CC 寄存器"), "u8 ITC_GetCPUCC(void);", "返回值：8位数值", "u8_value"),
 
     bare_call(entry("恢复 ITC 相关寄存器到默认值"), "void ITC_DeInit(void);"),
 
-    value_read(entry("返回CC寄存器中的软件中断优先级位(I1，I0)的值"), "u8 ITC_GetSoftIntStatus(void);",
-        "返回值：8位数值", "u8 u8_value"),
+    value_read(entry("返回CC寄存器中的软件中断优先级位(I1，I0)的值"), "u8 ITC_GetSoftIntStatus(void);", "返回值：8位数值", "u8_value"),
 
     two_control_call(entry("设置指定中断源的软件优先级", clipboard(200)),
         "void ITC_SetSoftwarePriority(ITC_Irq_TypeDef IrqNum,\n"
@@ -61,7 +60,7 @@ constexpr auto records = module_table(
     status_query(entry("获取指定中断源的软件优先级", clipboard(400)),
         "ITC_PriorityLevel_TypeDef ITC_GetSoftwarePriority(\n"
         "                          ITC_Irq_TypeDef IrqNum);", "参数1: 中断源", interrupt_list,
-        "返回值：ITC_PriorityLevel_TypeDef 类型的优先级数值", "ITC_PriorityLevel_TypeDef itl_pl",
+        "返回值：ITC_PriorityLevel_TypeDef 类型的优先级数值", "itl_pl",
         "//itl_pl=:\n"
         "//ITC_PRIORITYLEVEL_0\n"
         "//ITC_PRIORITYLEVEL_1\n"
@@ -91,6 +90,6 @@ constexpr EditionChanges v23{.boxes = v23_boxes};
 
 }  // namespace
 
-const Module itc{"中断控制器(ITC)", "ITC", functions_named<records>, &v23};
+const Module itc{"中断控制器(ITC)", "ITC", completed<records>, &v23};
 
 }  // namespace tavrelo::modules

@@ -59,6 +59,6 @@ constexpr EditionChanges v23{.entries = v23_entries};
 
 }  // namespace
 
-const Module iwdg{"独立看门狗(IWDG)", "IWDG", functions_named<records>, &v23};
+const Module iwdg{"独立看门狗(IWDG)", "IWDG", completed<records>, &v23};
 
 }  // namespace tavrelo::modules

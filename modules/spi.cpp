@@ -153,7 +153,7 @@ constexpr auto records = module_table(
     field_call(entry("发送数据", clipboard(300)), "void SPI_SendData(u8 Data);", "参数1：8位数值",
         text_field(1005, "0x00")),
 
-    value_read(entry("接收数据"), "u8 SPI_ReceiveData(void);", "返回值：8位无符号数值", "u8 u8_data", "", "接收一个数据"),
+    value_read(entry("接收数据"), "u8 SPI_ReceiveData(void);", "返回值：8位无符号数值", "u8_data", "", "接收一个数据"),
 
     // The internal slave select: "主模式" sets it (ENABLE), "从模式" clears it.
     switch_call(entry("内部从设备选择"), "void SPI_NSSInternalSoftwareCmd(FunctionalState NSS_NewState);", "参数1: 状态",
@@ -165,11 +165,11 @@ constexpr auto records = module_table(
         "void SPI_CalculateCRCCmd(FunctionalState NewState);", "参数1: 状态", on_off(off)),
 
     status_query(entry("获得发送或接收的CRC值", clipboard(300)),
-        "u8 SPI_GetCRC(SPI_CRC_TypeDef SPI_CRC);", "参数1: 接收/发送", crc_list, "返回值：8位无符号值", "u8 u8_crc"),
+        "u8 SPI_GetCRC(SPI_CRC_TypeDef SPI_CRC);", "参数1: 接收/发送", crc_list, "返回值：8位无符号值", "u8_crc"),
 
     bare_call(entry("复位SPI_RXCRCR、SPI_TXCRCR寄存器"), "void SPI_ResetCRC(void);"),
 
-    value_read(entry("获得CRC多项式寄存器的值"), "u8 SPI_GetCRCPolynomial(void);", "返回值：8位无符号值", "u8 u8_value"),
+    value_read(entry("获得CRC多项式寄存器的值"), "u8 SPI_GetCRCPolynomial(void);", "返回值：8位无符号值", "u8_value"),
 
     choice_call(entry("选择在双向模式下的数据传输方向", clipboard(300)),
         "void SPI_BiDirectionalLineConfig(\n     SPI_Direction_TypeDef SPI_Direction);", "参数1: 数据传输方向",
@@ -177,13 +177,13 @@ constexpr auto records = module_table(
 
     status_query(entry("获得指定标志位的置位状态", clipboard(300)),
         "FlagStatus SPI_GetFlagStatus(SPI_Flag_TypeDef SPI_FLAG);", "参数1: 标志", flag_list, set_status_return,
-        "FlagStatus fs", "//fs=RESET or SET"),
+        "fs", "//fs=RESET or SET"),
 
     choice_call(entry("清除指定标志", clipboard(300)),
         "void SPI_ClearFlag(SPI_Flag_TypeDef SPI_FLAG);", "参数1: 标志", clearable_flag_list),
 
     status_query(entry("获得指定的中断状态"), "ITStatus SPI_GetITStatus(SPI_IT_TypeDef SPI_IT);",
-        "参数1: 中断", interrupt_status_list, interrupt_status_return, "ITStatus its", "//its=RESET or SET"),
+        "参数1: 中断", interrupt_status_list, interrupt_status_return, "its", "//its=RESET or SET"),
 
     choice_call(entry("清除指定中断标志位", clipboard(300)),
         "void SPI_ClearITPendingBit(SPI_IT_TypeDef SPI_IT);", "参数1: 中断", pending_bit_list)
@@ -204,7 +204,7 @@ constexpr EditionChanges v23{.boxes = v23_boxes, .entries = v23_entries};
 
 }  // namespace
 
-const Module spi{.label = "串行外设接口(SPI)", .name = "SPI", .records = functions_named<records>, .v23 = &v23,
+const Module spi{.label = "串行外设接口(SPI)", .name = "SPI", .records = completed<records>, .v23 = &v23,
                  .first_template = 272};
 
 }  // namespace tavrelo::modules

@@ -349,7 +349,7 @@ constexpr auto ccxn_cmd = two_control_call(entry("输入捕获/比较互补输�
     "参数1: 通道", choice(1004, Tim1::channel_list), "参数2: 状态", on_off(on, "使能", "禁止"));
 
 constexpr auto get_prescaler = value_read(entry("获取TIM1预分频值"),
-    "u16 TIM1_GetPrescaler(void);", u16_return, "u16 u16_value");
+    "u16 TIM1_GetPrescaler(void);", u16_return, "u16_value");
 
 // Only TIM1 has the fast output compare, on each of its four channels.
 constexpr auto oc_fast_config = enable_bit_call(entry("输出比较#快速使能(TIMn_CCMR#_OC#FE)"),
@@ -557,7 +557,7 @@ constexpr EditionChanges v23{.renames = v23_renames, .boxes = v23_boxes, .entrie
 
 }  // namespace
 
-const Module tim1{.label = "定时器1(TIM1)", .name = "TIM1", .records = functions_named<records>, .v23 = &v23,
+const Module tim1{.label = "定时器1(TIM1)", .name = "TIM1", .records = completed<records>, .v23 = &v23,
                   .first_template = 289};
 
 }  // namespace tavrelo::modules

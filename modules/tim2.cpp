@@ -116,7 +116,7 @@ constexpr EditionChanges v23{.boxes = v23_boxes, .entries = v23_entries};
 
 }  // namespace
 
-const Module tim2{.label = "定时器2(TIM2)", .name = "TIM2", .records = functions_named<records>, .v23 = &v23,
+const Module tim2{.label = "定时器2(TIM2)", .name = "TIM2", .records = completed<records>, .v23 = &v23,
                   .first_template = 364};
 
 }  // namespace tavrelo::modules

@@ -91,6 +91,6 @@ constexpr EditionChanges v23{.boxes = v23_boxes, .entries = v23_entries};
 
 }  // namespace
 
-const Module tim3{"定时器3(TIM3)", "TIM3", functions_named<records>, &v23};
+const Module tim3{"定时器3(TIM3)", "TIM3", completed<records>, &v23};
 
 }  // namespace tavrelo::modules

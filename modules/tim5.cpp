@@ -89,7 +89,7 @@ constexpr auto prescaler_config = two_control_call(
     no_return_ascii);
 
 constexpr auto get_prescaler = value_read(entry("获取TIM5预分频值", {.template_id = 558}),
-    "TIM5_Prescaler_TypeDef TIM5_GetPrescaler(void);", "返回值：分频值", "TIM5_Prescaler_TypeDef psc");
+    "TIM5_Prescaler_TypeDef TIM5_GetPrescaler(void);", "返回值：分频值", "psc");
 
 // ---- the entries, in tree order ---------------------------------------------
 
@@ -210,6 +210,6 @@ constexpr EditionChanges v23{.renames = v23_renames, .boxes = v23_boxes, .entrie
 
 }  // namespace
 
-const Module tim5{"定时器5(TIM5)", "TIM5", functions_named<records>, &v23};
+const Module tim5{"定时器5(TIM5)", "TIM5", completed<records>, &v23};
 
 }  // namespace tavrelo::modules

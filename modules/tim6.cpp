@@ -87,7 +87,7 @@ constexpr EditionChanges v23{.entries = v23_entries};
 
 }  // namespace
 
-const Module tim6{.label = "定时器6(TIM6)", .name = "TIM6", .records = functions_named<records>, .v23 = &v23,
+const Module tim6{.label = "定时器6(TIM6)", .name = "TIM6", .records = completed<records>, .v23 = &v23,
                   .first_template = 563};
 
 }  // namespace tavrelo::modules

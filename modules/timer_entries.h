@@ -76,7 +76,7 @@ struct TimerEntries {
 
     static constexpr Records<7> get_flag_status = status_query(entry("返回指定标志位置位状态", clipboard(300)),
         "FlagStatus TIMn_GetFlagStatus(TIMn_FLAG_TypeDef TIMn_FLAG);", "参数1:标志", Timer::flag_list,
-        set_status_return, "FlagStatus fs", "//fs=RESET or SET");
+        set_status_return, "fs", "//fs=RESET or SET");
 
     static constexpr Records<7> clear_flag = choice_call(entry("清除指定标志位", clipboard(300)),
         "void TIMn_ClearFlag(TIMn_FLAG_TypeDef TIMn_FLAG);", "参数1:标志",
@@ -84,7 +84,7 @@ struct TimerEntries {
 
     static constexpr Records<7> get_it_status = status_query(entry("检测指定中断标志位置位状态", clipboard(300)),
         "ITStatus TIMn_GetITStatus(TIMn_IT_TypeDef TIMn_IT);", "参数1:中断标志", Timer::interrupt_list,
-        set_status_return, "ITStatus its", "//its=RESET or SET");
+        set_status_return, "its", "//its=RESET or SET");
 
     static constexpr Records<7> clear_it_pending_bit = choice_call(entry("清除指定中断标志", clipboard(300)),
         "void TIMn_ClearITPendingBit(TIMn_IT_TypeDef TIMn_IT);", "参数1:中断标志",
@@ -142,7 +142,7 @@ struct TimerEntries {
         "void TIMn_SetCounter(u16 Counter);", "参数1: 计数值", text_field(1005, "0x0000"));
 
     static constexpr Records<6> get_counter = value_read(entry("获取TIMn计数器的值"),
-        "u16 TIMn_GetCounter(void);", u16_return, "u16 u16_value");
+        "u16 TIMn_GetCounter(void);", u16_return, "u16_value");
 
     // ---- as TIM1 and TIM5 spell them (some TIM6 too) ------------------------
 
@@ -247,7 +247,7 @@ struct TimerEntries {
         "void TIMn_SetAutoreload(u16 Autoreload);", "参数1: 重装载值", text_field(1005, "0x0000"));
 
     static constexpr Records<6> get_prescaler = value_read(entry("获取TIMn预分频值"),
-        "TIMn_Prescaler_TypeDef  TIMn_GetPrescaler(void);", u16_return, "TIMn_Prescaler_TypeDef psc");
+        "TIMn_Prescaler_TypeDef  TIMn_GetPrescaler(void);", u16_return, "psc");
 
     // ---- the 8-bit timers: TIM4 and TIM6 ------------------------------------
 
@@ -267,10 +267,10 @@ struct TimerEntries {
         "void TIMn_SetAutoreload(u8 Autoreload);", "参数1: 重装载值", text_field(1005, "0x00"));
 
     static constexpr Records<6> get_counter_8bit = value_read(entry("获取TIMn计数器的值"),
-        "u8 TIMn_GetCounter(void);", "返回值：8位无符号数值", "u8 u8_value");
+        "u8 TIMn_GetCounter(void);", "返回值：8位无符号数值", "u8_value");
 
     static constexpr Records<6> get_prescaler_8bit = value_read(entry("获取TIMn预分频值"),
-        "TIMn_Prescaler_TypeDef  TIMn_GetPrescaler(void);", "返回值：8位无符号数值", "TIMn_Prescaler_TypeDef psc");
+        "TIMn_Prescaler_TypeDef  TIMn_GetPrescaler(void);", "返回值：8位无符号数值", "psc");
 
     // ---- one entry per channel, `channel` from '1' to the timer's last -----
 
@@ -305,12 +305,12 @@ struct TimerEntries {
     template <char channel>
     static constexpr Records<6> get_capture = value_read(
         entry(per_channel<"获取TIMn输入捕捉#值", channel>, per_channel<"TIMn_GetCapture#", channel>),
-        per_channel<"u16 TIMn_GetCapture#(void);", channel>, u16_return, "u16 u16_value", "",
+        per_channel<"u16 TIMn_GetCapture#(void);", channel>, u16_return, "u16_value", "",
         channel == '1' ? same_as_label : per_channel<"获取TIMn输入捕捉#的值", channel>);
 
     // TIM2's and TIM3's: the description is the label, on every channel.
     static constexpr Records<6> get_capture_short = value_read(entry("获取TIMn输入捕捉#值"),
-        "u16 TIMn_GetCapture#(void);", u16_return, "u16 u16_value");
+        "u16 TIMn_GetCapture#(void);", u16_return, "u16_value");
 };
 
 }  // namespace tavrelo::modules

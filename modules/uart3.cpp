@@ -75,6 +75,6 @@ constexpr EditionChanges v23{.renames = v23_renames, .boxes = v23_boxes, .entrie
 
 }  // namespace
 
-const Module uart3{"通用异步收发器3(UART3)", "UART3", functions_named<records>, &v23};
+const Module uart3{"通用异步收发器3(UART3)", "UART3", completed<records>, &v23};
 
 }  // namespace tavrelo::modules

@@ -240,10 +240,10 @@ struct UartEntries {
         "void UARTn_ReceiverWakeUpCmd(FunctionalState NewState);", off);
 
     static constexpr auto receive_data8 = value_read(entry("接收一个8位的数据"),
-        "u8 UARTn_ReceiveData8(void);", "返回值：8位无符号值", "u8 u8_data");
+        "u8 UARTn_ReceiveData8(void);", "返回值：8位无符号值", "u8_data");
 
     static constexpr auto receive_data9 = value_read(entry("接收一个9位的数据"),
-        "u16 UARTn_ReceiveData9(void);", "返回值：16位无符号值", "u16 u16_data");
+        "u16 UARTn_ReceiveData9(void);", "返回值：16位无符号值", "u16_data");
 
     static constexpr auto send_data8 = field_call(entry("发送一个8位的数据", clipboard(300)),
         "void UARTn_SendData8(u8 Data);", "参数1:8位数据", text_field(1005, "0x00"));
@@ -265,7 +265,7 @@ struct UartEntries {
 
     static constexpr auto get_flag_status = status_query(entry("获得指定标志位置位状态", clipboard(200)),
         "FlagStatus UARTn_GetFlagStatus(UARTn_Flag_TypeDef UARTn_FLAG);", "1:标志", flag_list,
-        set_status_return, "FlagStatus fs", "//fs=RESET or SET");
+        set_status_return, "fs", "//fs=RESET or SET");
 
     static constexpr auto clear_flag = choice_call(entry("清除指定标志位", clipboard(200)),
         "void UARTn_ClearFlag(UARTn_Flag_TypeDef UARTn_FLAG);", "1:标志",
@@ -274,7 +274,7 @@ struct UartEntries {
     // The function returns the interrupt's ITStatus, and the return line says so.
     static constexpr auto get_it_status = status_query(entry("获得指定中断触发状态"),
         "ITStatus UARTn_GetITStatus(UARTn_IT_TypeDef UARTn_IT);", "1:中断", interrupt_state_list,
-        interrupt_status_return, "ITStatus its", "//its=RESET or SET");
+        interrupt_status_return, "its", "//its=RESET or SET");
 
     static constexpr auto clear_it_pending_bit = choice_call(entry("清除指定的中断标志"),
         "void UARTn_ClearITPendingBit(UARTn_IT_TypeDef UARTn_IT);", "1:中断", pending_interrupt_list);

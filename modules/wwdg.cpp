@@ -15,7 +15,7 @@ constexpr auto records = module_table(
     field_call(entry("设置WWDG计数器值", clipboard(150)), "void WWDG_SetCounter(u8 Counter);",
         "参数1:8位计数值", text_field(1005, "0x00")),
 
-    value_read(entry("返回计数值"), "u8 WWDG_GetCounter(void);", "返回值：8位计数值", "u8 u8_value"),
+    value_read(entry("返回计数值"), "u8 WWDG_GetCounter(void);", "返回值：8位计数值", "u8_value"),
 
     bare_call(entry("产生看门狗复位(WWDG_CR_WDGA)"), "void WWDG_SWReset(void);"),
 
@@ -25,6 +25,6 @@ constexpr auto records = module_table(
 
 }  // namespace
 
-const Module wwdg{"窗口看门狗(WWDG)", "WWDG", functions_named<records>};
+const Module wwdg{"窗口看门狗(WWDG)", "WWDG", completed<records>};
 
 }  // namespace tavrelo::modules

@@ -200,24 +200,30 @@ TEST(Families, SharedEntriesAreSpelledForTheModuleThatListsThem) {
     EXPECT_EQ(two[4].number[0], 1005);
 }
 
-// An entry that leaves its function out takes the name its prototype
-// declares, once the module's table is named; a shared one, as spelled.
+// What an entry leaves to its prototype is completed once the module's table
+// is: the function it declares, and the type of a read's variable given by
+// name only; a shared entry's, as spelled.
 constexpr auto unnamed = module_table(
     bare_call(entry("无参数"), "void DEMO_DeInit(void);"),
-    value_read(entry("读值"), "DEMO_Prescaler_TypeDef  DEMO_GetPrescaler (void);", "r", "u16 psc"),
-    bare_call(entry("原样", "DEMO_Clear"), "void DEMO_Clearvoid);"),
+    value_read(entry("读值"), "DEMO_Prescaler_TypeDef  DEMO_GetPrescaler (void);", "r", "psc"),
+    value_read(entry("原样", "DEMO_Clear"), "u8 DEMO_Clearvoid);", "r", "FlagStatus fs"),
     spelled_demo<'2', '3'>,
-    bare_call(entry("省略"), "void DEMO_ICInit(.....);"));
-constexpr const auto& named = functions_named<unnamed>;
+    value_read(entry("省略"), "u16 DEMO_GetCapture(.....);", "r", "u16_value"));
+constexpr const auto& named = completed<unnamed>;
 
-TEST(Families, AnEntryWithoutItsFunctionTakesTheOneItsPrototypeDeclares) {
-    std::vector<std::string_view> functions;
-    for (const Record& r : named)
+TEST(Families, WhatAnEntryLeavesToItsPrototypeIsCompleted) {
+    std::vector<std::string_view> functions, declarations;
+    for (const Record& r : named) {
         if (r.kind == RecordKind::entry) functions.push_back(r.text[1]);
+        if (r.kind == RecordKind::snippet && r.family == Family::assigned_call) declarations.push_back(r.text[2]);
+    }
     EXPECT_EQ(functions, (std::vector<std::string_view>{"DEMO_DeInit", "DEMO_GetPrescaler", "DEMO_Clear",
-                                                        "DEMO2_SetCompare3", "DEMO_ICInit"}));
+                                                        "DEMO2_SetCompare3", "DEMO_GetCapture"}));
+    EXPECT_EQ(declarations,
+              (std::vector<std::string_view>{"DEMO_Prescaler_TypeDef psc", "FlagStatus fs", "u16 u16_value"}));
     EXPECT_EQ(unnamed[0].text[1], declared_function) << "the table as declared is untouched";
     EXPECT_EQ(named[12].text[1], unnamed[12].text[1]) << "a function given is kept, not copied";
+    EXPECT_EQ(named[17].text[2], unnamed[17].text[2]) << "a declaration given is kept, not copied";
     EXPECT_EQ(named[1].text[0], unnamed[1].text[0]) << "the other texts are the declared ones";
 }
 
