@@ -198,8 +198,6 @@ constexpr const char* transmit_status_lines =
     "//CAN_TxStatus_MailBox1Ok  邮箱 2 发送完成\n"
     "//CAN_TxStatus_MailBox2Ok  邮箱 3 发送完成";
 
-constexpr const char* set_reset_lines = "//返回值:\n//RESET 复位状态\n//SET 置位状态";
-
 // ---- entries, in tree order ------------------------------------------------
 
 constexpr auto records = module_table(
@@ -292,9 +290,8 @@ constexpr auto records = module_table(
         "参数1: 邮箱", mailbox_list, "返回值：发送状态", "can_txstatus", transmit_status_lines),
 
     // Its template number is out of the module's sequence (ADC1 has 193).
-    choice_call(entry("取消一个发送请求", {.template_id = 145}),
-        "void CAN_CancelTransmit(\n     CAN_TransmitMailBox_TypeDef CAN_TransmitMailbox);", "参数1: 发送邮箱",
-        mailbox_list),
+    choice_call(entry("取消一个发送请求", {.template_id = 145}), "void CAN_CancelTransmit(\n"
+        "     CAN_TransmitMailBox_TypeDef CAN_TransmitMailbox);", "参数1: 发送邮箱", mailbox_list),
 
     bare_call(entry("释放FIFO"), "void CAN_FIFORelease(void);"),
 
@@ -379,13 +376,13 @@ constexpr auto records = module_table(
 
     status_query(entry("获取指定的标志状态", clipboard(300)),
         "FlagStatus CAN_GetFlagStatus(CAN_Flag_TypeDef CAN_Flag);", "参数1: 标志", flag_list, set_status_return,
-        "flag_status", set_reset_lines),
+        "flag_status", reset_set_comment_ascii),
 
     choice_call(entry("清除指定标志", clipboard(300)),
         "void CAN_ClearFlag(CAN_Flag_TypeDef CAN_FLAG);", "参数1: 标志", clearable_flag_list),
 
     status_query(entry("获取指定的中断状态", clipboard(300)), "ITStatus CAN_GetITStatus(CAN_IT_TypeDef CAN_IT);",
-        "参数1: 中断源", interrupt_status_list, interrupt_status_return, "it_status", set_reset_lines),
+        "参数1: 中断源", interrupt_status_list, interrupt_status_return, "it_status", reset_set_comment_ascii),
 
     choice_call(entry("清除指定的中断标志", clipboard(300)),
         "void CAN_ClearITPendingBit(CAN_IT_TypeDef CAN_IT);", "参数1: 中断标志", clearable_interrupt_list)

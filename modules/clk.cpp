@@ -201,9 +201,8 @@ constexpr auto records = module_table(
         returns(no_return),
         call(),
 
-    choice_call(entry("修正内部高速振荡器频率"),
-        "void CLK_AdjustHSICalibrationValue(\n     CLK_HSITrimValue_TypeDef CLK_HSICalibrationValue);",
-        "参数1:校准值", hsi_trim_list),
+    choice_call(entry("修正内部高速振荡器频率"), "void CLK_AdjustHSICalibrationValue(\n"
+        "     CLK_HSITrimValue_TypeDef CLK_HSICalibrationValue);", "参数1:校准值", hsi_trim_list),
 
     value_read(entry("获得系统时钟频率"), "u32 CLK_GetClockFreq(void);", "返回值：32位的时钟频率值", "u32_clk_freq"),
 

@@ -43,9 +43,8 @@ constexpr auto records = module_table(
         "     EXTI_Sensitivity_TypeDef SensitivityValue);", "参数1:端口", choice(1004, port_list), "参数2:触发方式",
         choice(1005, sensitivity_list)),
 
-    choice_call(entry("设置高级中断触发方式", clipboard(500)),
-        "void EXTI_SetTLISensitivity(\n     EXTI_TLISensitivity_TypeDef SensitivityValue);", "参数1:触发方式",
-        tli_sensitivity_list),
+    choice_call(entry("设置高级中断触发方式", clipboard(500)), "void EXTI_SetTLISensitivity(\n"
+        "     EXTI_TLISensitivity_TypeDef SensitivityValue);", "参数1:触发方式", tli_sensitivity_list),
 
     status_query(entry("获取指定端口的外部中断触发方式", clipboard(500)),
         "EXTI_Sensitivity_TypeDef EXTI_GetExtIntSensitivity(\n"

@@ -107,7 +107,7 @@ constexpr auto records = module_table(
 
     status_query(entry("返回指定的标志状态", clipboard(300)),
         "FlagStatus FLASH_GetFlagStatus(FLASH_Flag_TypeDef FLASH_FLAG);", "参数1:标志", flag_list,
-        set_status_return, "flag_status", "//返回值：\n//RESET 复位状态\n//SET 置位状态"),
+        set_status_return, "flag_status", reset_set_comment),
 
     two_control_call(entry("块擦除", clipboard(300)),
         "void FLASH_EraseBlock(u16 BlockNum, FLASH_MemType_TypeDef MemType);", "参数1:块号",
@@ -125,9 +125,8 @@ constexpr auto records = module_table(
         returns(no_return),
         call(),
 
-    status_query(entry("等待一个存储器操作完成", clipboard(300)),
-        "FLASH_Status_TypeDef FLASH_WaitForLastOperation(\n     FLASH_MemType_TypeDef MemType);", "参数1:存储类型",
-        memory_type_list, status_return, "status",
+    status_query(entry("等待一个存储器操作完成", clipboard(300)), "FLASH_Status_TypeDef FLASH_WaitForLastOperation(\n"
+        "     FLASH_MemType_TypeDef MemType);", "参数1:存储类型", memory_type_list, status_return, "status",
         "//返回值:\n"
         "//FLASH_STATUS_END_HIGH_VOLTAGE 高压结束\n"
         "//FLASH_STATUS_SUCCESSFUL_OPERATION 完成操作\n"

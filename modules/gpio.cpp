@@ -85,9 +85,8 @@ constexpr auto records = module_table(
     pins_call(entry("置指定端口位为低电平"),
         "void GPIO_WriteLow(GPIO_TypeDef* GPIOx, GPIO_Pin_TypeDef PortPins);", "置指定端口位为低电平,该端口必须配置为输出"),
 
-    pins_call(entry("取反指定端口位电平"),
-        "void GPIO_WriteReverse(GPIO_TypeDef* GPIOx,\n                       GPIO_Pin_TypeDef PortPins);",
-        "取反指定端口位电平,该端口必须配置为输出"),
+    pins_call(entry("取反指定端口位电平"), "void GPIO_WriteReverse(GPIO_TypeDef* GPIOx,\n"
+        "                       GPIO_Pin_TypeDef PortPins);", "取反指定端口位电平,该端口必须配置为输出"),
 
     status_query(entry("读指定端口输入数据"), "u8 GPIO_ReadInputData(GPIO_TypeDef* GPIOx);",
         "参数1: 端口", port_list, "返回值：8位的数值", "port_value", "", "读取指定端口输入数据,该端口必须配置为输入"),

@@ -163,14 +163,14 @@ constexpr auto records = module_table(
     // The flag query's comment heading has a full-width colon, the
     // interrupt query's an ASCII one.
     status_query(entry("获取指定的标志状态", clipboard(300)), "FlagStatus I2C_GetFlagStatus(I2C_Flag_TypeDef Flag);",
-        "参数1:标志", flag_list, set_status_return, "flag_status", "//返回值：\n//RESET 复位状态\n//SET 置位状态"),
+        "参数1:标志", flag_list, set_status_return, "flag_status", reset_set_comment),
 
     choice_call(entry("清除指定标志"), "void I2C_ClearFlag(I2C_Flag_TypeDef Flag);", "参数1: 标志",
         choice(1004, clearable_flag_list, combinable)),
 
     status_query(entry("获取指定的中断状态", clipboard(300)),
         "ITStatus I2C_GetITStatus(I2C_ITPendingBit_TypeDef ITPendingBit);", "参数1: 中断源", pending_bit_list,
-        interrupt_status_return, "it_status", "//返回值:\n//RESET 复位状态\n//SET 置位状态"),
+        interrupt_status_return, "it_status", reset_set_comment_ascii),
 
     choice_call(entry("清除指定的中断标志", clipboard(300)),
         "void I2C_ClearITPendingBit(I2C_ITPendingBit_TypeDef ITPendingBit);", "参数1: 中断标志",

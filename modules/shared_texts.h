@@ -24,6 +24,13 @@ inline constexpr const char* u16_return = "返回值：十六位无符号数值"
 inline constexpr auto reset_set_notes = notes("    RESET,复位状态", "    SET,置位状态");
 // The test written after a flag read into flag_status.
 inline constexpr const char* flag_status_test = "if (flag_status == SET) // SET or RESET\n{};";
+// The comment written after a flag read instead: the states it may return
+// (the ASCII colon on CAN's reads and I2C's interrupt read), or the values
+// of fs and its.
+inline constexpr const char* reset_set_comment = "//返回值：\n//RESET 复位状态\n//SET 置位状态";
+inline constexpr const char* reset_set_comment_ascii = "//返回值:\n//RESET 复位状态\n//SET 置位状态";
+inline constexpr const char* fs_comment = "//fs=RESET or SET";
+inline constexpr const char* its_comment = "//its=RESET or SET";
 
 // ---- captions of a switch's group -------------------------------------------
 

@@ -171,19 +171,18 @@ constexpr auto records = module_table(
 
     value_read(entry("获得CRC多项式寄存器的值"), "u8 SPI_GetCRCPolynomial(void);", "返回值：8位无符号值", "u8_value"),
 
-    choice_call(entry("选择在双向模式下的数据传输方向", clipboard(300)),
-        "void SPI_BiDirectionalLineConfig(\n     SPI_Direction_TypeDef SPI_Direction);", "参数1: 数据传输方向",
-        direction_list),
+    choice_call(entry("选择在双向模式下的数据传输方向", clipboard(300)), "void SPI_BiDirectionalLineConfig(\n"
+        "     SPI_Direction_TypeDef SPI_Direction);", "参数1: 数据传输方向", direction_list),
 
     status_query(entry("获得指定标志位的置位状态", clipboard(300)),
         "FlagStatus SPI_GetFlagStatus(SPI_Flag_TypeDef SPI_FLAG);", "参数1: 标志", flag_list, set_status_return,
-        "fs", "//fs=RESET or SET"),
+        "fs", fs_comment),
 
     choice_call(entry("清除指定标志", clipboard(300)),
         "void SPI_ClearFlag(SPI_Flag_TypeDef SPI_FLAG);", "参数1: 标志", clearable_flag_list),
 
     status_query(entry("获得指定的中断状态"), "ITStatus SPI_GetITStatus(SPI_IT_TypeDef SPI_IT);",
-        "参数1: 中断", interrupt_status_list, interrupt_status_return, "its", "//its=RESET or SET"),
+        "参数1: 中断", interrupt_status_list, interrupt_status_return, "its", its_comment),
 
     choice_call(entry("清除指定中断标志位", clipboard(300)),
         "void SPI_ClearITPendingBit(SPI_IT_TypeDef SPI_IT);", "参数1: 中断", pending_bit_list)

@@ -76,7 +76,7 @@ struct TimerEntries {
 
     static constexpr Records<7> get_flag_status = status_query(entry("返回指定标志位置位状态", clipboard(300)),
         "FlagStatus TIMn_GetFlagStatus(TIMn_FLAG_TypeDef TIMn_FLAG);", "参数1:标志", Timer::flag_list,
-        set_status_return, "fs", "//fs=RESET or SET");
+        set_status_return, "fs", fs_comment);
 
     static constexpr Records<7> clear_flag = choice_call(entry("清除指定标志位", clipboard(300)),
         "void TIMn_ClearFlag(TIMn_FLAG_TypeDef TIMn_FLAG);", "参数1:标志",
@@ -84,7 +84,7 @@ struct TimerEntries {
 
     static constexpr Records<7> get_it_status = status_query(entry("检测指定中断标志位置位状态", clipboard(300)),
         "ITStatus TIMn_GetITStatus(TIMn_IT_TypeDef TIMn_IT);", "参数1:中断标志", Timer::interrupt_list,
-        set_status_return, "its", "//its=RESET or SET");
+        set_status_return, "its", its_comment);
 
     static constexpr Records<7> clear_it_pending_bit = choice_call(entry("清除指定中断标志", clipboard(300)),
         "void TIMn_ClearITPendingBit(TIMn_IT_TypeDef TIMn_IT);", "参数1:中断标志",

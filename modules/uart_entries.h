@@ -208,9 +208,8 @@ struct UartEntries {
         "void UARTn_Cmd(FunctionalState NewState);", off);
 
     // The module's only switch that opens on "启用".
-    static constexpr auto it_config = choice_new_state_call(entry("UARTn中断配置"),
-        "void UARTn_ITConfig(\n     UARTn_IT_TypeDef UARTn_IT, FunctionalState NewState);", "参数1: 中断类型",
-        interrupt_enable_list, on);
+    static constexpr auto it_config = choice_new_state_call(entry("UARTn中断配置"), "void UARTn_ITConfig(\n"
+        "     UARTn_IT_TypeDef UARTn_IT, FunctionalState NewState);", "参数1: 中断类型", interrupt_enable_list, on);
 
     static constexpr auto half_duplex_cmd = new_state_call(entry("启用或关闭UARTn半双工通信"),
         "void UARTn_HalfDuplexCmd(FunctionalState NewState);", off);
@@ -265,7 +264,7 @@ struct UartEntries {
 
     static constexpr auto get_flag_status = status_query(entry("获得指定标志位置位状态", clipboard(200)),
         "FlagStatus UARTn_GetFlagStatus(UARTn_Flag_TypeDef UARTn_FLAG);", "1:标志", flag_list,
-        set_status_return, "fs", "//fs=RESET or SET");
+        set_status_return, "fs", fs_comment);
 
     static constexpr auto clear_flag = choice_call(entry("清除指定标志位", clipboard(200)),
         "void UARTn_ClearFlag(UARTn_Flag_TypeDef UARTn_FLAG);", "1:标志",
@@ -274,7 +273,7 @@ struct UartEntries {
     // The function returns the interrupt's ITStatus, and the return line says so.
     static constexpr auto get_it_status = status_query(entry("获得指定中断触发状态"),
         "ITStatus UARTn_GetITStatus(UARTn_IT_TypeDef UARTn_IT);", "1:中断", interrupt_state_list,
-        interrupt_status_return, "its", "//its=RESET or SET");
+        interrupt_status_return, "its", its_comment);
 
     static constexpr auto clear_it_pending_bit = choice_call(entry("清除指定的中断标志"),
         "void UARTn_ClearITPendingBit(UARTn_IT_TypeDef UARTn_IT);", "1:中断", pending_interrupt_list);
