@@ -96,8 +96,8 @@ constexpr Record entry(const char* label, const char* function, WindowsFacts win
 }
 // An entry whose prototype declares its function leaves the function out:
 // entry("启用或关闭内部高速振荡器", clipboard(23)) before "void CLK_HSICmd(...);".
-// The module's table names it (completed, below).
-inline constexpr const char* declared_function = nullptr;
+// Its function is empty until the module's table names it (completed, below).
+inline constexpr const char* declared_function = "";
 constexpr Record entry(const char* label, WindowsFacts windows = {}, const char* file = __builtin_FILE(),
                        int line = __builtin_LINE()) {
     return entry(label, declared_function, windows, file, line);
@@ -388,6 +388,13 @@ template <const auto& table>
 struct Completed {
     static constexpr std::size_t count = std::size(table);
 
+    // string_view::find(char), which some compilers do not evaluate at compile
+    // time when the sanitizers are on.
+    static constexpr std::size_t first_of(std::string_view text, char c) {
+        for (std::size_t i = 0; i < text.size(); ++i)
+            if (text[i] == c) return i;
+        return std::string_view::npos;
+    }
     // The prototype of the entry that holds record `at`.
     static constexpr std::string_view prototype_of(std::size_t at) {
         std::size_t start = at;
@@ -398,7 +405,7 @@ struct Completed {
     }
     // Where the function's name starts and ends in `prototype`.
     static constexpr std::pair<std::size_t, std::size_t> function_in(std::string_view prototype) {
-        std::size_t end = prototype.find('(');
+        std::size_t end = first_of(prototype, '(');
         if (end == std::string_view::npos) throw "completed: a prototype that declares no function";
         while (end > 0 && prototype[end - 1] == ' ') --end;
         auto word = [](char c) {
@@ -409,12 +416,14 @@ struct Completed {
         if (start == end) throw "completed: a prototype that declares no function";
         return {start, end};
     }
+    // (Texts are told apart by their characters: some compilers do not compare
+    // the addresses of spelled texts at compile time when the sanitizers are on.)
     static constexpr bool names_no_function(const Record& r) {
-        return r.kind == RecordKind::entry && r.text[1] == declared_function;
+        return r.kind == RecordKind::entry && r.text[1][0] == '\0';
     }
     static constexpr bool declares_by_name_only(const Record& r) {
         return r.kind == RecordKind::snippet && r.family == Family::assigned_call &&
-               std::string_view(r.text[2]).find(' ') == std::string_view::npos;
+               first_of(r.text[2], ' ') == std::string_view::npos;
     }
     // The completed text of record `at`: its function, or its declaration.
     static constexpr void complete(std::size_t at, auto write) {

@@ -221,7 +221,7 @@ TEST(Families, WhatAnEntryLeavesToItsPrototypeIsCompleted) {
                                                         "DEMO2_SetCompare3", "DEMO_GetCapture"}));
     EXPECT_EQ(declarations,
               (std::vector<std::string_view>{"DEMO_Prescaler_TypeDef psc", "FlagStatus fs", "u16 u16_value"}));
-    EXPECT_EQ(unnamed[0].text[1], declared_function) << "the table as declared is untouched";
+    EXPECT_STREQ(unnamed[0].text[1], "") << "the table as declared is untouched";
     EXPECT_EQ(named[12].text[1], unnamed[12].text[1]) << "a function given is kept, not copied";
     EXPECT_EQ(named[17].text[2], unnamed[17].text[2]) << "a declaration given is kept, not copied";
     EXPECT_EQ(named[1].text[0], unnamed[1].text[0]) << "the other texts are the declared ones";
