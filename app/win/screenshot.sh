@@ -12,6 +12,9 @@
 #                                      the smallest size or maximised
 #   app/win/screenshot.sh device-stm8s003   the tree as the 芯片 setting
 #                                      STM8S003 offers it
+#   app/win/screenshot.sh pick-several I2C_ITConfig as left with two
+#                                      interrupts picked: the box shows
+#                                      their texts, its tooltip the tokens
 # Each picture starts as a first run does: the prefix's kept pane, settings
 # and window position are removed first. The click positions hold for the prefix's font substitute (WenQuanYi Micro
 # Hei for 宋体) at 96 DPI on a 1024 x 768 desktop.
@@ -44,11 +47,29 @@ case "$scene" in
   device-stm8s003)
     wine reg add 'HKCU\Software\Tavrelo' /v Device /d STM8S003 /f >/dev/null 2>&1
     ;;
+  pick-several)
+    # The kept state is one multi-line REG_SZ, which `reg add` cannot write:
+    # a .reg file holds it as UTF-16 bytes.
+    reg_file=$(mktemp --suffix=.reg)
+    python3 - "$reg_file" <<'PY'
+import sys
+state = "version=1\nentry=I2C:11\nvalues.I2C:11=classic\t1004=I2C_IT_ERR|I2C_IT_BUF\n"
+data = (state + "\0").encode("utf-16-le")
+with open(sys.argv[1], "w", encoding="utf-16") as reg:
+    reg.write('Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\Tavrelo]\r\n')
+    reg.write('"State"=hex(1):' + ",".join(f"{b:02x}" for b in data) + "\r\n")
+PY
+    wine regedit /s "$(winepath -w "$reg_file")" >/dev/null 2>&1
+    rm -f "$reg_file"
+    ;;
 esac
 wine explorer /desktop=shot,$desktop "${TAVRELO_WIN_BUILD:-build-win}"/app/win/tavrelo.exe &
 sleep 5
 case "$scene" in
   frame-* | device-*) ;;
+  pick-several)
+    xdotool mousemove 480 216 sleep 1 mousemove 482 217   # rest on the box: its tooltip
+    ;;
   clk-switch)
     xdotool mousemove 145 156 click 1   # expand 时钟管理; the tree scrolls it to the top
     sleep 1

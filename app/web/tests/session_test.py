@@ -162,19 +162,13 @@ def run(step):
         control(i).click()
     elif what == "reset":
         driver.find_element(By.ID, "reset").click()
-    elif what in ("copy_entry", "copy_entry_refused"):
-        if what == "copy_entry_refused":
+    elif what in ("copy_entry", "copy_entry_refused", "copy_all", "copy_all_refused"):
+        refused = what.endswith("_refused")
+        if refused:
             js(refuse_clipboard)
-        driver.find_element(By.ID, "copy").click()
+        driver.find_element(By.ID, "copy-all" if what.startswith("copy_all") else "copy").click()
         settled()
-        if what == "copy_entry_refused":
-            js(restore_clipboard)
-    elif what in ("copy_all", "copy_all_refused"):
-        if what == "copy_all_refused":
-            js(refuse_clipboard)
-        driver.find_element(By.ID, "copy-all").click()
-        settled()
-        if what == "copy_all_refused":
+        if refused:
             js(restore_clipboard)
     elif what == "clear":
         driver.find_element(By.ID, "clear").click()

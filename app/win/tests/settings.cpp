@@ -94,16 +94,7 @@ std::wstring checked_device(const MainWindow& w) {
 // The module nodes' labels, top to bottom.
 std::vector<std::wstring> module_nodes(const MainWindow& w) {
     std::vector<std::wstring> labels;
-    for (int i = 1; HTREEITEM item = w.top_item(i); ++i) {
-        wchar_t text[64] = {};
-        TVITEMW tv{};
-        tv.mask = TVIF_TEXT;
-        tv.hItem = item;
-        tv.pszText = text;
-        tv.cchTextMax = 64;
-        SendMessageW(w.state.tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&tv));
-        labels.emplace_back(text);
-    }
+    for (int i = 1; HTREEITEM item = w.top_item(i); ++i) labels.push_back(item_text(w.state.tree, item));
     return labels;
 }
 
