@@ -38,32 +38,44 @@ const Libraries& libraries() {
     return loaded;
 }
 
-// The system's accessible object of the control, with another name.
-class NamedAccessible final : public IAccessible {
+// The system's accessible object of the control, with another name. It is
+// one COM object of its own: it answers only the interfaces it implements,
+// passing their calls on to the system's object. Handing out the system
+// object's other interfaces would break COM identity, and would let COM
+// marshal, or UI Automation reach, the system's object and its name instead.
+class NamedAccessible final : public IAccessible, public IOleWindow, public IEnumVARIANT {
 public:
-    NamedAccessible(IAccessible* inner, const wchar_t* name) : inner_(inner), name_(name) {}
+    NamedAccessible(HWND control, IAccessible* inner, const wchar_t* name)
+        : control_(control), inner_(inner), name_(name) {
+        // The children of a control with a list (a tree's items) are enumerated, not counted.
+        if (FAILED(inner_->QueryInterface(IID_IEnumVARIANT, reinterpret_cast<void**>(&children_))))
+            children_ = nullptr;
+    }
 
     // IUnknown
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override {
         if (out == nullptr) return E_POINTER;
-        if (riid == IID_IUnknown || riid == IID_IDispatch || riid == IID_IAccessible) {
+        if (riid == IID_IUnknown || riid == IID_IDispatch || riid == IID_IAccessible)
             *out = static_cast<IAccessible*>(this);
-            AddRef();
-            return S_OK;
+        else if (riid == IID_IOleWindow)
+            *out = static_cast<IOleWindow*>(this);
+        else if (riid == IID_IEnumVARIANT && children_ != nullptr)
+            *out = static_cast<IEnumVARIANT*>(this);
+        else {
+            *out = nullptr;
+            return E_NOINTERFACE;
         }
-        return inner_->QueryInterface(riid, out);
+        AddRef();
+        return S_OK;
     }
     ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&count_); }
     ULONG STDMETHODCALLTYPE Release() override {
         const LONG left = InterlockedDecrement(&count_);
-        if (left == 0) {
-            inner_->Release();
-            delete this;
-        }
+        if (left == 0) delete this;
         return left;
     }
 
-    // IDispatch
+    // IDispatch: a late-bound call reaches this object's methods, and so our name.
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* n) override { return inner_->GetTypeInfoCount(n); }
     HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT i, LCID l, ITypeInfo** t) override { return inner_->GetTypeInfo(i, l, t); }
     HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID r, LPOLESTR* n, UINT c, LCID l, DISPID* d) override {
@@ -71,7 +83,11 @@ public:
     }
     HRESULT STDMETHODCALLTYPE Invoke(DISPID d, REFIID r, LCID l, WORD f, DISPPARAMS* p, VARIANT* v, EXCEPINFO* e,
                                      UINT* a) override {
-        return inner_->Invoke(d, r, l, f, p, v, e, a);
+        ITypeInfo* type = nullptr;
+        if (FAILED(inner_->GetTypeInfo(0, l, &type)) || type == nullptr) return inner_->Invoke(d, r, l, f, p, v, e, a);
+        const HRESULT result = type->Invoke(static_cast<IAccessible*>(this), d, f, p, v, e, a);
+        type->Release();
+        return result;
     }
 
     // IAccessible: the name of the control itself is ours, the rest the system's.
@@ -110,9 +126,30 @@ public:
     HRESULT STDMETHODCALLTYPE put_accName(VARIANT c, BSTR n) override { return inner_->put_accName(c, n); }
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT c, BSTR v) override { return inner_->put_accValue(c, v); }
 
+    // IOleWindow: how a client finds the window behind the object.
+    HRESULT STDMETHODCALLTYPE GetWindow(HWND* window) override {
+        if (window == nullptr) return E_POINTER;
+        *window = control_;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
+
+    // IEnumVARIANT: the system's enumeration of the children.
+    HRESULT STDMETHODCALLTYPE Next(ULONG n, VARIANT* items, ULONG* fetched) override {
+        return children_->Next(n, items, fetched);
+    }
+    HRESULT STDMETHODCALLTYPE Skip(ULONG n) override { return children_->Skip(n); }
+    HRESULT STDMETHODCALLTYPE Reset() override { return children_->Reset(); }
+    HRESULT STDMETHODCALLTYPE Clone(IEnumVARIANT** copy) override { return children_->Clone(copy); }
+
 private:
-    ~NamedAccessible() = default;
+    ~NamedAccessible() {
+        if (children_ != nullptr) children_->Release();
+        inner_->Release();
+    }
+    HWND control_;
     IAccessible* inner_;
+    IEnumVARIANT* children_ = nullptr;
     const wchar_t* name_;
     LONG count_ = 1;
 };
@@ -122,8 +159,8 @@ LRESULT CALLBACK named_proc(HWND control, UINT message, WPARAM wparam, LPARAM lp
         IAccessible* inner = nullptr;
         if (SUCCEEDED(libraries().create_standard(control, OBJID_CLIENT, IID_IAccessible,
                                                   reinterpret_cast<void**>(&inner)))) {
-            auto* named = new NamedAccessible(inner, reinterpret_cast<const wchar_t*>(data));
-            const LRESULT result = libraries().lresult_from(IID_IAccessible, wparam, named);
+            auto* named = new NamedAccessible(control, inner, reinterpret_cast<const wchar_t*>(data));
+            const LRESULT result = libraries().lresult_from(IID_IAccessible, wparam, static_cast<IAccessible*>(named));
             named->Release();
             return result;
         }
