@@ -357,8 +357,8 @@ HWND make_tips(HWND window, const AppState& state, HINSTANCE instance) {
     return tips;
 }
 
-// The results: a tree like the catalogue's, made at run time in its place
-// and next after it in the Tab order, hidden until a search. The catalogue
+// The results: a tree like the catalogue's, made at the first search in its
+// place and next after it in the Tab order, hidden until then. The catalogue
 // tree is never refilled while the user types, and Escape shows it again
 // exactly as it was left: open nodes, scroll position, selection.
 HWND make_results(HWND window, HWND tree, HINSTANCE instance) {
@@ -372,6 +372,20 @@ HWND make_results(HWND window, HWND tree, HINSTANCE instance) {
     SendMessageW(results, WM_SETFONT, SendMessageW(tree, WM_GETFONT, 0, 0), FALSE);
     SetWindowPos(results, tree, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     return results;
+}
+
+// The results, made when first needed: most runs never search, and a
+// second tree costs start-up time. They follow the tree as the window is sized.
+HWND results_of(AppState& state) {
+    if (state.results != nullptr) return state.results;
+    state.results = make_results(state.main, state.tree, state.instance);
+    name_for_accessibility(state.results, L"函数目录");
+    for (const FramePart& part : state.frame.parts)
+        if (part.window == state.tree) {
+            state.frame.parts.push_back({state.results, part.specified, part.anchor});
+            break;
+        }
+    return state.results;
 }
 
 void prepare_search(HWND search) {
@@ -440,7 +454,6 @@ void take_frame(AppState& state) {
     const struct { HWND window; Anchor anchor; } parts[] = {
         {state.search, Anchor::fixed},
         {state.tree, Anchor::tree},
-        {state.results, Anchor::tree},
         {state.panel_area, Anchor::panel_area},
         {state.code_pane, Anchor::code_pane},
         {GetDlgItem(state.main, IDC_EDITION_LABEL), Anchor::beside_pane},
@@ -459,8 +472,8 @@ void take_frame(AppState& state) {
     RECT client{};
     GetClientRect(state.main, &client);
     frame.specified = {client.right, client.bottom};
-    frame.split_gap_top = frame.parts[1].specified.bottom;
-    frame.split_gap_bottom = frame.parts[4].specified.top;
+    frame.split_gap_top = frame.parts[1].specified.bottom;  // the tree's
+    frame.split_gap_bottom = frame.parts[3].specified.top;  // the code pane's
 }
 
 // The panel area at the panel's place, as large as a panel with its border.
@@ -484,11 +497,15 @@ std::optional<int> window_number(const AppState& state, std::string_view name) {
 }
 
 // The window where it was left, if it fits a monitor's work area there;
-// else centred on the nearest monitor, shrunk to fit.
+// else centred on the nearest monitor, shrunk to fit. Nothing kept: where
+// the resource puts it, grown by the status bar below the specified area.
+// One move for all of it: each costs start-up time.
 void restore_geometry(AppState& state) {
     RECT wanted{};
     GetWindowRect(state.main, &wanted);
     const SIZE least = specified_window(state);
+    wanted.right = wanted.left + least.cx;
+    wanted.bottom = wanted.top + least.cy;
     const auto width = window_number(state, "width"), height = window_number(state, "height");
     // A size is checked against the screen below; here only against values no window has.
     if (width && height && *width > 0 && *height > 0 && *width < 100000 && *height < 100000)
@@ -496,12 +513,16 @@ void restore_geometry(AppState& state) {
         wanted.bottom = wanted.top + std::max<LONG>(*height, least.cy);
     const auto left = window_number(state, "left"), top = window_number(state, "top");
     if (left && top) OffsetRect(&wanted, *left - wanted.left, *top - wanted.top);
-    const RECT fitted = fit_on_screen(wanted);
-    SetWindowPos(state.main, nullptr, fitted.left, fitted.top, fitted.right - fitted.left, fitted.bottom - fitted.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
     const int extra = window_number(state, "pane_extra").value_or(0);
     state.frame.pane_extra = extra > 0 && extra < 100000 ? MulDiv(extra, state.dpi, 96) : 0;
-    arrange(state);
+    const RECT fitted = fit_on_screen(wanted);
+    RECT now{};
+    GetWindowRect(state.main, &now);
+    SetWindowPos(state.main, nullptr, fitted.left, fitted.top, fitted.right - fitted.left, fitted.bottom - fitted.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    // A new size arranged the parts already.
+    if (fitted.right - fitted.left == now.right - now.left && fitted.bottom - fitted.top == now.bottom - now.top)
+        arrange(state);
     // Maximised once first shown: the dialog manager shows the window when its
     // loop first idles, as a normal window.
     state.maximize_when_shown = window_number(state, "maximized").value_or(0) == 1;
@@ -565,8 +586,7 @@ INT_PTR open_main_window(HWND window, AppState* state) {
     prepare_search(state->search);
     state->dpi = window_dpi(window);
     set_icons(window, state->instance);
-    state->results = make_results(window, state->tree, state->instance);
-    state->panel_area = make_panel_area(state->instance, window, state->results, IDC_PANEL_AREA);
+    state->panel_area = make_panel_area(state->instance, window, state->tree, IDC_PANEL_AREA);
     place_panel_area(*state);
     state->status = CreateWindowExW(0, STATUSCLASSNAMEW, tree_tip, WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0,
                                     0, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_STATUS)),
@@ -575,7 +595,6 @@ INT_PTR open_main_window(HWND window, AppState* state) {
     SendMessageW(state->status, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(status_parts));
     state->shortcuts = LoadAcceleratorsW(state->instance, MAKEINTRESOURCEW(IDR_SHORTCUTS));
     name_for_accessibility(state->tree, L"函数目录");
-    name_for_accessibility(state->results, L"函数目录");
     name_for_accessibility(state->code_pane, L"代码窗格");
     name_for_accessibility(GetDlgItem(window, IDOK), L"复制全部代码");
     prepare_settings(*state);
@@ -583,13 +602,6 @@ INT_PTR open_main_window(HWND window, AppState* state) {
     tell(*state);  // what of the kept state could not be read
     show_settings(*state);
     take_frame(*state);
-    {
-        // The status bar goes below the specified area: the window grows by its height.
-        RECT r{};
-        GetWindowRect(window, &r);
-        SetWindowPos(window, nullptr, 0, 0, r.right - r.left, r.bottom - r.top + status_height(*state),
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
     fill_tree(*state);
     shortcut_state = state;
     shortcut_hook = SetWindowsHookExW(WH_MSGFILTER, shortcut_filter, nullptr, GetCurrentThreadId());
@@ -773,7 +785,7 @@ bool is_class(HWND window, const wchar_t* name) {
 Focus focus_of(const AppState& state, HWND focus) {
     if (focus == state.search) return Focus::search_field;
     if (focus == state.tree) return Focus::tree;
-    if (focus == state.results)
+    if (focus != nullptr && focus == state.results)
         return tree_item(state.results, TVGN_CARET) == first_result(state) ? Focus::first_search_result
                                                                             : Focus::search_results;
     if (focus == state.code_pane) return Focus::code_pane;
@@ -1175,6 +1187,7 @@ void fill_all_modules(AppState& state) {
 }
 
 void fill_results(AppState& state, const std::wstring& query) {
+    results_of(state);
     {
         const QuietTree quiet(state, state.results);
         state.hit_bindings.clear();
