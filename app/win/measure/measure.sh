@@ -1,32 +1,49 @@
 #!/usr/bin/env bash
 # Reports, under the running Wine session: start-up time of tavrelo's main
-# window against a minimal dialog program (wall clock per process, median of
-# runs, and in-process time), the time per panel switch against replacing a
-# minimal child dialog, and the size of tavrelo.exe. Figures, not a test.
+# window against a minimal dialog program and against the bare window (the
+# main window's resource with no program behind it), the time per panel
+# switch against replacing a minimal child dialog, and the size of
+# tavrelo.exe. Figures, not a test.
+#
+# Start-up is timed in rounds, each running the three programs once in turn,
+# so that a machine that slows down or speeds up meanwhile weighs on all
+# three alike; the medians are compared. Per process: wall clock from the
+# shell, and the programs' own time from process creation to painted window.
 set -euo pipefail
 build=${1:-build-win}
 bin=$build/app/win
-runs=${TAVRELO_MEASURE_RUNS:-15}
+runs=${TAVRELO_MEASURE_RUNS:-21}
+programs=("$bin/measure/tavrelo_measure.exe" "$bin/measure/minimal_dialog.exe" "$bin/measure/bare_window.exe")
+names=(tavrelo minimal bare)
 
-median_wall_ms() {  # median wall-clock time of `runs` runs of the command, in ms
-  local times=() t0 t1
-  for _ in $(seq "$runs"); do
+median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {printf "%.1f", a[int((NR+1)/2)]}'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
+
+for program in "${programs[@]}"; do wine "$program" >/dev/null; done  # warm the caches once
+declare -A wall own window
+for _ in $(seq "$runs"); do
+  for i in "${!programs[@]}"; do
     t0=$(date +%s%N)
-    "$@" >/dev/null
+    line=$(wine "${programs[$i]}")
     t1=$(date +%s%N)
-    times+=($(((t1 - t0) / 1000)))
+    wall[$i]+="$(awk -v d=$((t1 - t0)) 'BEGIN {printf "%.1f", d / 1e6}') "
+    own[$i]+="$(grep -o '[0-9.]* ms from' <<<"$line" | cut -d' ' -f1) "
+    window[$i]+="$(grep -o 'alone [0-9.]*' <<<"$line" | cut -d' ' -f2) "
   done
-  printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {printf "%.1f", a[int((NR+1)/2)]/1000}'
-}
-
-wine "$bin/measure/tavrelo_measure.exe" >/dev/null  # warm the caches once
-wine "$bin/measure/minimal_dialog.exe" >/dev/null
-tav=$(median_wall_ms wine "$bin/measure/tavrelo_measure.exe")
-min=$(median_wall_ms wine "$bin/measure/minimal_dialog.exe")
-echo "start-up, wall clock per process (median of $runs): tavrelo $tav ms, minimal dialog $min ms," \
-  "ratio $(awk -v a="$tav" -v b="$min" 'BEGIN {printf "%.2f", a/b}')"
-wine "$bin/measure/tavrelo_measure.exe"
-wine "$bin/measure/minimal_dialog.exe"
+done
+declare -A m
+for i in "${!programs[@]}"; do
+  # shellcheck disable=SC2086  # the lists split on purpose
+  m[wall$i]=$(median ${wall[$i]}) m[own$i]=$(median ${own[$i]}) m[window$i]=$(median ${window[$i]})
+  echo "start-up of ${names[$i]} (median of $runs rounds): wall clock ${m[wall$i]} ms," \
+    "from process creation ${m[own$i]} ms, window alone ${m[window$i]} ms"
+done
+echo "ratio tavrelo / minimal dialog: wall clock $(ratio "${m[wall0]}" "${m[wall1]}")," \
+  "from process creation $(ratio "${m[own0]}" "${m[own1]}")"
+echo "ratio bare window / minimal dialog: wall clock $(ratio "${m[wall2]}" "${m[wall1]}")," \
+  "from process creation $(ratio "${m[own2]}" "${m[own1]}")"
+echo "ratio tavrelo / bare window: wall clock $(ratio "${m[wall0]}" "${m[wall2]}")," \
+  "from process creation $(ratio "${m[own0]}" "${m[own2]}")"
 wine "$bin/measure/tavrelo_measure.exe" switch
 wine "$bin/measure/minimal_dialog.exe" switch
 echo "size: tavrelo.exe $(stat -c %s "$bin/tavrelo.exe") bytes (stripped, static runtime);" \

@@ -1,6 +1,9 @@
 // The yardstick: a minimal dialog program under the same Wine. "startup"
 // creates a small dialog, paints it and exits; "switch" replaces a small
 // child dialog as often as tavrelo has entries, each painted.
+// Built again as the bare window: tavrelo's main window as its resource has
+// it (controls and menu, empty), with no code of tavrelo's behind it — what
+// any program showing that window pays before doing anything.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -8,8 +11,19 @@
 #include <cstring>
 
 #include "app/win/measure/measure_common.h"
+#ifdef TAVRELO_BARE_WINDOW
+#include "resources/resource.h"
+#endif
 
 namespace {
+
+#ifdef TAVRELO_BARE_WINDOW
+constexpr int main_dialog = IDD_MAIN;
+constexpr const char* what = "bare window";
+#else
+constexpr int main_dialog = 1;
+constexpr const char* what = "minimal";
+#endif
 
 INT_PTR CALLBACK dialog_proc(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
 
@@ -20,7 +34,7 @@ int main(int argc, char** argv) {
     InitCommonControlsEx(&controls);
     HINSTANCE instance = GetModuleHandleW(nullptr);
     const double start = tavrelo::win::measure::now_ms();
-    HWND main = CreateDialogParamW(instance, MAKEINTRESOURCEW(1), nullptr, dialog_proc, 0);
+    HWND main = CreateDialogParamW(instance, MAKEINTRESOURCEW(main_dialog), nullptr, dialog_proc, 0);
     ShowWindow(main, SW_SHOW);
     UpdateWindow(main);
     const double ready = tavrelo::win::measure::now_ms();
@@ -44,7 +58,7 @@ int main(int argc, char** argv) {
         }
         tavrelo::win::measure::report_switches("minimal child-dialog switch", times);
     } else {
-        std::printf("minimal start-up: %.1f ms from process creation to a painted dialog (window alone %.1f ms)\n",
+        std::printf("%s start-up: %.1f ms from process creation to a painted dialog (window alone %.1f ms)\n", what,
                     tavrelo::win::measure::ms_since_process_start(), ready - start);
     }
     DestroyWindow(main);
