@@ -140,6 +140,12 @@ WINDOW_SUITE(frame) {
         CHECK_EQ(client.right - copy.right, client_least.right - copy_least.right);  // bottom right
         CHECK_EQ(client.bottom - copy.bottom, client_least.bottom - copy_least.bottom);
         CHECK(!(GetWindowLongW(w.state.panel_area, GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL)));
+        // The results, made at the first search, stand where the tree is and follow it.
+        w.press_ctrl('F');
+        w.type(L"gpio");
+        CHECK(IsWindowVisible(w.state.results));
+        const RECT results = rect_in(w.state.results, w.window());
+        CHECK(EqualRect(&tree, &results));
 
         ShowWindow(w.window(), SW_MAXIMIZE);
         pump(w.window());
@@ -148,6 +154,8 @@ WINDOW_SUITE(frame) {
         size_window(w, 100, 100);  // asked for less, given the least
         CHECK_EQ(window_size(w.window()).cx, least.cx);
         CHECK_EQ(window_size(w.window()).cy, least.cy);
+        const RECT results_least = rect_in(w.state.results, w.window());
+        CHECK(EqualRect(&tree_least, &results_least));
     });
 
     runner.run("the split: the pane taller, the panel scrolls by wheel and to the focused Copy, which works",

@@ -264,8 +264,10 @@ WINDOW_SUITE(panel_switch) {
         CHECK_EQ(w.panel(), panel);
         CHECK(IsWindowVisible(panel));
         CHECK_EQ(IsDlgButtonChecked(panel, 1002), BST_CHECKED);
-        // search, tree, results, pane, Copy, two settings, a label, the panel area, the status bar
-        CHECK_EQ(child_count(w.window()), 10);
+        // search, tree, pane, Copy, two settings, a label, the panel area, the status bar; the
+        // results tree comes with the first search
+        CHECK_EQ(child_count(w.window()), 9);
+        CHECK(w.state.results == nullptr);
         CHECK_EQ(child_count(w.state.panel_area), 1);  // the panel
     });
 
