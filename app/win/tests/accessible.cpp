@@ -107,6 +107,9 @@ WINDOW_SUITE(accessible) {
     runner.run("a screen reader hears each control's own name and the system's everything else; 复制 stays 复制",
                [](Case& c) {
         MainWindow w;
+        w.press_ctrl('F');  // the results are made at the first search, and keep their name once hidden
+        w.type(L"gpio");
+        w.press(VK_ESCAPE);
         w.open(*catalogue().find("CLK:1"));
         w.open(*catalogue().find("GPIO:1"));  // a fresh panel's button is named too
         // Nothing is loaded for accessibility until someone asks.
