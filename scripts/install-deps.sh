@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev nlohmann-json3-dev  # core, CLI, tests
-  g++-mingw-w64-x86-64-win32 wine wine64 xvfb xauth fonts-wqy-microhei              # Windows program under Wine
+  g++-mingw-w64-x86-64-win32 wine wine64 xvfb xauth fonts-wqy-microhei fonts-wine   # Windows program under Wine
   qt6-base-dev qt6-translations-l10n                                                # Linux program, Qt's own Chinese texts
   imagemagick xdotool                                                               # screenshots
   emscripten node-acorn chromium chromium-driver python3-selenium                   # web page and its browser tests

@@ -78,7 +78,6 @@ case "$scene" in
     xdotool mousemove 826 470 click 1   # the panel's Copy
     ;;
   search)
-    crop=(-fuzz 10% -trim +repage)
     xdotool key ctrl+f
     xdotool type --delay 120 timebase
     sleep 1

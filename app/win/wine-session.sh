@@ -23,6 +23,14 @@ wine_session_start() {
   # A persistent server: otherwise each Wine program waits for its helpers to exit.
   wineserver -p
   wineboot -i >/dev/null 2>&1
+  # Wine's own fonts (fonts-wine), which this Wine does not find where the
+  # package puts them: Marlett draws the caption buttons, Tahoma the menus
+  # and the status bar, as on Windows.
+  local font
+  for font in /usr/share/wine/fonts/*; do
+    [ -e "$font" ] && [ ! -e "$WINEPREFIX/drive_c/windows/Fonts/${font##*/}" ] &&
+      ln -s "$font" "$WINEPREFIX/drive_c/windows/Fonts/"
+  done
   if [ ! -e "$WINEPREFIX/.tavrelo-fonts" ]; then
     wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
       /v 宋体 /d 'WenQuanYi Micro Hei' /f >/dev/null 2>&1
