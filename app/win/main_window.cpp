@@ -681,10 +681,22 @@ void draw_marks(const TreeBinding& binding, const NMTVCUSTOMDRAW& draw) {
     SelectObject(dc, old_font);
 }
 
+// Whether an item of the tree or the results is drawn otherwise than the
+// tree draws it: grey, or with marks.
+bool any_drawn_apart(const AppState& state, HWND tree) {
+    const auto& bindings = tree == state.results ? state.hit_bindings : state.bindings;
+    return std::any_of(bindings.begin(), bindings.end(), [](const TreeBinding& binding) {
+        return !binding.marks.empty() || (binding.entry && !binding.entry->writes_snippet());
+    });
+}
+
 // Entries the chosen edition lacks are drawn grey, as their panels are; a
 // search hit's matched characters are marked once the tree has drawn it.
+// The items are asked for only when one of them needs it: each answer costs
+// a little, and the tree as it opens has none.
 LRESULT draw_item(const AppState& state, NMTVCUSTOMDRAW& draw) {
-    if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
+    if (draw.nmcd.dwDrawStage == CDDS_PREPAINT)
+        return any_drawn_apart(state, draw.nmcd.hdr.hwndFrom) ? CDRF_NOTIFYITEMDRAW : CDRF_DODEFAULT;
     const TreeBinding* binding = find_binding(state, reinterpret_cast<HTREEITEM>(draw.nmcd.dwItemSpec));
     if (draw.nmcd.dwDrawStage == CDDS_ITEMPOSTPAINT) {
         if (binding != nullptr && !binding->marks.empty()) draw_marks(*binding, draw);

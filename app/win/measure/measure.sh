@@ -9,10 +9,29 @@
 # so that a machine that slows down or speeds up meanwhile weighs on all
 # three alike; the medians are compared. Per process: wall clock from the
 # shell, and the programs' own time from process creation to painted window.
+#
+# Everything Wine runs here is held to one CPU (TAVRELO_MEASURE_CPU, 0 by
+# default; empty: not held). On a virtual machine, a Wine program and its
+# server on two CPUs wait for each other's wake-up at every window call, a
+# call Windows makes in its kernel: not held, this machine's figures swing
+# several-fold from hour to hour, and most for the program with the most
+# window calls; held, they hold still.
 set -euo pipefail
 build=${1:-build-win}
 bin=$build/app/win
 runs=${TAVRELO_MEASURE_RUNS:-21}
+cpu=${TAVRELO_MEASURE_CPU-0}
+
+wine() { if [ -n "$cpu" ]; then taskset -c "$cpu" wine "$@"; else command wine "$@"; fi; }  # taskset runs the program, not this
+if [ -n "$cpu" ]; then
+  wineserver -k || true
+  wineserver -w
+  xvfb=$(pgrep -f "^Xvfb ${DISPLAY:-none} " || true)
+  [ -z "$xvfb" ] || taskset -a -p -c "$cpu" "$xvfb" >/dev/null
+  taskset -c "$cpu" wineserver -p
+  taskset -c "$cpu" wineboot >/dev/null 2>&1  # Wine's services start now, not inside a timed run
+  echo "held to CPU $cpu: the Wine server, the X server and every program"
+fi
 programs=("$bin/measure/tavrelo_measure.exe" "$bin/measure/minimal_dialog.exe" "$bin/measure/bare_window.exe")
 names=(tavrelo minimal bare)
 

@@ -4,6 +4,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <set>
+
 #include "app/win/code_pane.h"
 #include "app/win/tests/fixture.h"
 #include "app/win/tests/harness.h"
@@ -20,6 +22,21 @@ HTREEITEM next(HWND tree, UINT which, HTREEITEM from = nullptr) {
 }
 
 HTREEITEM caret(HWND tree) { return next(tree, TVGN_CARET); }
+
+// The colours an item's text is drawn in, the item scrolled into view and drawn.
+std::set<COLORREF> colours_in(HWND tree, HTREEITEM item) {
+    SendMessageW(tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item));
+    UpdateWindow(tree);
+    RECT r{};
+    *reinterpret_cast<HTREEITEM*>(&r) = item;
+    std::set<COLORREF> seen;
+    if (!SendMessageW(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&r))) return seen;
+    HDC dc = GetDC(tree);
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) seen.insert(GetPixel(dc, x, y));
+    ReleaseDC(tree, dc);
+    return seen;
+}
 
 int root_count(HWND tree) {
     int count = 0;
@@ -238,6 +255,37 @@ WINDOW_SUITE(search) {
         CHECK_EQ(window_text(w.state.search), std::wstring(L"ADC1_CHANNEL_12"));
         CHECK(shown_hits(c, w) == core_hits("ADC1_CHANNEL_12", {.edition = Edition::v23}));
         CHECK(!shown_hits(c, w).empty());
+    });
+
+    runner.run("drawn apart: a hit's matched characters on their colour, an entry the edition lacks grey",
+               [](Case& c) {
+        MainWindow w;
+        SetFocus(w.state.tree);
+        w.type(L"timebase");
+        const HTREEITEM hit = next(w.state.results, TVGN_CHILD, next(w.state.results, TVGN_ROOT));
+        CHECK(colours_in(w.state.results, hit).count(RGB(255, 226, 120)) == 1);
+        w.press(VK_ESCAPE);
+
+        const COLORREF grey = GetSysColor(COLOR_GRAYTEXT), text = GetSysColor(COLOR_WINDOWTEXT);
+        const HTREEITEM first_module = next(w.state.tree, TVGN_NEXT, next(w.state.tree, TVGN_ROOT));
+        CHECK(colours_in(w.state.tree, first_module).count(text) == 1);  // as the tree opens
+        apply_settings(w.state, {.edition = Edition::v23});
+        fill_all_modules(w.state);
+        int grey_entries = 0;
+        for (const TreeBinding& binding : w.state.bindings) {
+            if (!binding.entry) continue;
+            const std::set<COLORREF> seen = colours_in(w.state.tree, binding.item);
+            const bool lacked = !binding.entry->writes_snippet();
+            CHECK_EQ(seen.count(grey), lacked ? 1u : 0u);
+            CHECK_EQ(seen.count(text), lacked ? 0u : 1u);
+            grey_entries += lacked;
+            if (lacked) {  // and its neighbour, which V2.3 has
+                const TreeBinding* after = find_binding(w.state, next(w.state.tree, TVGN_NEXT, binding.item));
+                if (after != nullptr && after->entry && after->entry->writes_snippet())
+                    CHECK(colours_in(w.state.tree, after->item).count(text) == 1);
+            }
+        }
+        CHECK(grey_entries > 0);
     });
 
     runner.run("entries the edition lacks are marked in their tooltip", [](Case& c) {
