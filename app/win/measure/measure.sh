@@ -28,7 +28,7 @@ if [ -n "$cpu" ]; then
   wineserver -w
   xvfb=$(pgrep -f "^Xvfb ${DISPLAY:-none} " || true)
   [ -z "$xvfb" ] || taskset -a -p -c "$cpu" "$xvfb" >/dev/null
-  taskset -c "$cpu" wineserver -p
+  taskset -c "$cpu" wineserver -p >/dev/null 2>&1  # a server that lives on: not on our output
   taskset -c "$cpu" wineboot >/dev/null 2>&1  # Wine's services start now, not inside a timed run
   echo "held to CPU $cpu: the Wine server, the X server and every program"
 fi
