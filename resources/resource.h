@@ -17,6 +17,7 @@
 #define IDC_CASTS 2003      // casts on enum arguments
 #define IDC_PANEL_AREA 1008  // made at run time: holds the open panel, scrolls it when it does not fit
 #define IDC_STATUS 1009     // made at run time: the status bar
+#define IDC_ABOUT_PICTURE 1100  // the About panel's picture, given its bitmap at run time
 
 // Menu commands.
 #define IDM_SAVE_CODE 3001      // 文件 > 保存代码…

@@ -433,13 +433,28 @@ INT_PTR CALLBACK PanelProc(HWND panel, UINT message, WPARAM wparam, LPARAM lpara
     return 0;
 }
 
-// The About panel only shows its picture.
-INT_PTR CALLBACK AboutProc(HWND, UINT, WPARAM, LPARAM) { return 0; }
+// The About picture, read once as a DIB section and lent to each About
+// panel: the program keeps it, so opening About again reads and converts nothing.
+HBITMAP about_picture(HINSTANCE instance) {
+    static const auto picture = static_cast<HBITMAP>(
+        LoadImageW(instance, MAKEINTRESOURCEW(IDB_ABOUT), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    return picture;
+}
+
+// The About panel only shows its picture; it takes no focus.
+INT_PTR CALLBACK AboutProc(HWND panel, UINT message, WPARAM, LPARAM lparam) {
+    if (message == WM_INITDIALOG)
+        SendDlgItemMessageW(panel, IDC_ABOUT_PICTURE, STM_SETIMAGE, IMAGE_BITMAP,
+                            reinterpret_cast<LPARAM>(about_picture(reinterpret_cast<HINSTANCE>(lparam))));
+    return FALSE;
+}
 
 }  // namespace
 
 HWND create_panel(HINSTANCE instance, HWND parent, Session& session) {
-    if (!session.entry()) return CreateDialogParamW(instance, MAKEINTRESOURCEW(IDD_ABOUT), parent, AboutProc, 0);
+    if (!session.entry())
+        return CreateDialogParamW(instance, MAKEINTRESOURCEW(IDD_ABOUT), parent, AboutProc,
+                                  reinterpret_cast<LPARAM>(instance));
     const PanelLayout layout = layout_panel(panel_view(*session.entry(), session.settings()));  // the device's lists
     const std::vector<WORD> words = panel_template(layout);
     const Opening opening{session, layout};

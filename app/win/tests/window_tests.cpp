@@ -292,7 +292,23 @@ WINDOW_SUITE(panel_switch) {
         CHECK(image != nullptr && GetObjectW(image, sizeof bitmap, &bitmap) == sizeof bitmap);
         CHECK_EQ(bitmap.bmWidth, 434);
         CHECK_EQ(bitmap.bmHeight, 348);
+        // On screen, the picture's own colours.
+        UpdateWindow(w.window());
+        HDC screen = GetDC(picture);
+        HDC memory = CreateCompatibleDC(screen);
+        const HGDIOBJ old = SelectObject(memory, image);
+        for (const POINT at : {POINT{3, 3}, POINT{150, 100}, POINT{280, 200}, POINT{60, 220}})
+            CHECK_EQ(GetPixel(screen, at.x, at.y), GetPixel(memory, at.x, at.y));
+        SelectObject(memory, old);
+        DeleteDC(memory);
+        ReleaseDC(picture, screen);
         CHECK_EQ(GetFocus(), w.state.tree);  // the About panel takes no focus
+        // Another panel and back: the picture, kept by the program, is still whole.
+        w.open(clk(1));
+        w.select(w.top_item(0));
+        const HWND again = GetWindow(w.panel(), GW_CHILD);
+        CHECK_EQ(reinterpret_cast<HBITMAP>(SendMessageW(again, STM_GETIMAGE, IMAGE_BITMAP, 0)), image);
+        CHECK(GetObjectW(image, sizeof bitmap, &bitmap) == sizeof bitmap && bitmap.bmWidth == 434);
     });
 
     runner.run("the About picture is 434 x 348 in 256 colours", [](Case& c) {
