@@ -326,13 +326,43 @@ void change_settings(AppState& state, Change change) {
     settings_changed(state, before);
 }
 
-// The program's icon on the window's frame and on the task bar, each in its system size.
-void set_icons(HWND window, HINSTANCE instance) {
+// A function of user32 that older Windows lack, or null there.
+template <typename Function>
+Function user32_function(const char* name) {
+    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name)));
+}
+
+// A system size (SM_CXICON …) at `dpi`: the system's own answer where it has
+// one, else its size at the system DPI, scaled.
+int system_size(int metric, int dpi) {
+    static const auto for_dpi = user32_function<int(WINAPI*)(int, UINT)>("GetSystemMetricsForDpi");
+    if (for_dpi != nullptr) return for_dpi(metric, static_cast<UINT>(dpi));
+    HDC screen = GetDC(nullptr);
+    const int system_dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return MulDiv(GetSystemMetrics(metric), dpi, system_dpi > 0 ? system_dpi : 96);
+}
+
+// The program's icon at a size, kept for the run like a shared icon. Not
+// loaded as one (LR_SHARED): that hands back whichever size came first.
+HICON program_icon(HINSTANCE instance, int width, int height) {
+    struct Loaded { int width, height; HICON icon; };
+    static std::vector<Loaded> loaded;
+    for (const Loaded& icon : loaded)
+        if (icon.width == width && icon.height == height) return icon.icon;
+    const auto icon =
+        static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_TAVRELO), IMAGE_ICON, width, height, 0));
+    if (icon != nullptr) loaded.push_back({width, height, icon});
+    return icon;
+}
+
+// The program's icon on the window's frame and on the task bar, each in its
+// system size at the window's DPI.
+void set_icons(HWND window, HINSTANCE instance, int dpi) {
     const struct { WPARAM which; int width, height; } sizes[] = {
         {ICON_BIG, SM_CXICON, SM_CYICON}, {ICON_SMALL, SM_CXSMICON, SM_CYSMICON}};
     for (const auto& size : sizes) {
-        const HANDLE icon = LoadImageW(instance, MAKEINTRESOURCEW(IDI_TAVRELO), IMAGE_ICON,
-                                       GetSystemMetrics(size.width), GetSystemMetrics(size.height), LR_SHARED);
+        const HICON icon = program_icon(instance, system_size(size.width, dpi), system_size(size.height, dpi));
         SendMessageW(window, WM_SETICON, size.which, reinterpret_cast<LPARAM>(icon));
     }
 }
@@ -406,7 +436,13 @@ void save_pane_once_told(AppState& state) {
     notify(state.main, pane_not_saved);
 }
 
+// The DPI of the monitor the window is on (per monitor where the system
+// tells it), else the system's.
 int window_dpi(HWND window) {
+    static const auto for_window = user32_function<UINT(WINAPI*)(HWND)>("GetDpiForWindow");
+    if (for_window != nullptr) {
+        if (const UINT dpi = for_window(window); dpi > 0) return static_cast<int>(dpi);
+    }
     HDC dc = GetDC(window);
     const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
     ReleaseDC(window, dc);
@@ -585,7 +621,7 @@ INT_PTR open_main_window(HWND window, AppState* state) {
     prepare_pane(state->code_pane);
     prepare_search(state->search);
     state->dpi = window_dpi(window);
-    set_icons(window, state->instance);
+    set_icons(window, state->instance, state->dpi);
     state->panel_area = make_panel_area(state->instance, window, state->tree, IDC_PANEL_AREA);
     place_panel_area(*state);
     state->status = CreateWindowExW(0, STATUSCLASSNAMEW, tree_tip, WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0, 0,
@@ -1065,7 +1101,7 @@ void on_min_max(const AppState& state, MINMAXINFO& limits) {
 void on_dpi_changed(AppState& state, int dpi, const RECT& offered) {
     state.frame.rescale(state.dpi, dpi);
     state.dpi = dpi;
-    set_icons(state.main, state.instance);
+    set_icons(state.main, state.instance, dpi);
     SetWindowPos(state.main, nullptr, offered.left, offered.top, offered.right - offered.left,
                  offered.bottom - offered.top, SWP_NOZORDER | SWP_NOACTIVATE);
     arrange(state);

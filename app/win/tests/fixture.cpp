@@ -262,6 +262,17 @@ std::wstring class_name(HWND window) {
     return buffer;
 }
 
+int icon_width(HWND window, WPARAM which) {
+    const auto icon = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, which, 0));
+    ICONINFO info{};
+    if (icon == nullptr || !GetIconInfo(icon, &info)) return 0;
+    BITMAP bitmap{};
+    GetObjectW(info.hbmColor != nullptr ? info.hbmColor : info.hbmMask, sizeof bitmap, &bitmap);
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    return bitmap.bmWidth;
+}
+
 std::optional<FoundItem> first_with(LayoutItem::Kind kind) {
     for (const Module* module : catalogue().modules)
         for (Entry entry : *module)

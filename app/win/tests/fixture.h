@@ -109,6 +109,7 @@ void put_clipboard_marker(const std::wstring& text);  // puts text in both forma
 
 std::wstring item_text(HWND tree, HTREEITEM item);
 std::wstring class_name(HWND window);
+int icon_width(HWND window, WPARAM which);  // of the window's ICON_BIG or ICON_SMALL; 0 without one
 
 // The first entry of the catalogue that satisfies `wanted`.
 template <typename Predicate>

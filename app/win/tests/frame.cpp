@@ -193,7 +193,7 @@ WINDOW_SUITE(frame) {
         CHECK_EQ(area_scroll(w.state.panel_area).y, 0);
     });
 
-    runner.run("moved to a monitor of another DPI: the window takes the size offered, its parts scale, apart",
+    runner.run("moved to a monitor of another DPI: the window takes the size offered, its parts and icons scale",
                [](Case& c) {
         MainWindow w;
         RECT before{};
@@ -214,6 +214,9 @@ WINDOW_SUITE(frame) {
             CHECK_EQ(now.right - now.left, std::max(offered.right - offered.left, limits.ptMinTrackSize.x));
             CHECK_EQ(now.bottom - now.top, std::max(offered.bottom - offered.top, limits.ptMinTrackSize.y));
             CHECK_EQ(rect_in(w.state.tree, w.window()).left, MulDiv(tree_before.left, dpi, start));
+            // The icons in that DPI's sizes: 32 and 16 at 96 DPI, scaled.
+            CHECK_EQ(icon_width(w.window(), ICON_BIG), MulDiv(32, dpi, 96));
+            CHECK_EQ(icon_width(w.window(), ICON_SMALL), MulDiv(16, dpi, 96));
             check_parts(c, w, std::to_string(dpi) + " DPI");
         }
     });

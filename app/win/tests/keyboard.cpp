@@ -188,17 +188,8 @@ WINDOW_SUITE(keyboard) {
 WINDOW_SUITE(kept) {
     runner.run("the window carries the program's icon, big and small, in their system sizes", [](Case& c) {
         MainWindow w;
-        const struct { WPARAM which; int width; } icons[] = {{ICON_BIG, SM_CXICON}, {ICON_SMALL, SM_CXSMICON}};
-        for (const auto& expected : icons) {
-            const auto icon = reinterpret_cast<HICON>(SendMessageW(w.window(), WM_GETICON, expected.which, 0));
-            ICONINFO info{};
-            if (!CHECK(icon != nullptr && GetIconInfo(icon, &info))) continue;
-            BITMAP bitmap{};
-            GetObjectW(info.hbmColor != nullptr ? info.hbmColor : info.hbmMask, sizeof bitmap, &bitmap);
-            CHECK_EQ(bitmap.bmWidth, GetSystemMetrics(expected.width));
-            DeleteObject(info.hbmColor);
-            DeleteObject(info.hbmMask);
-        }
+        CHECK_EQ(icon_width(w.window(), ICON_BIG), GetSystemMetrics(SM_CXICON));
+        CHECK_EQ(icon_width(w.window(), ICON_SMALL), GetSystemMetrics(SM_CXSMICON));
     });
 
     runner.run("a restart shows the pane as it was left, the last entry's panel, the window where it was",
