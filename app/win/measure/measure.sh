@@ -7,8 +7,9 @@
 #
 # Start-up is timed in rounds, each running the three programs once in turn,
 # so that a machine that slows down or speeds up meanwhile weighs on all
-# three alike; the medians are compared. Per process: wall clock from the
-# shell, and the programs' own time from process creation to painted window.
+# three alike; the medians are compared. Per process: from the shell's
+# launch to the painted window (what a user waits for), from process creation
+# to the painted window (the program's own account), and from launch to exit.
 #
 # Everything Wine runs here is held to one CPU (TAVRELO_MEASURE_CPU, 0 by
 # default; empty: not held). On a virtual machine, a Wine program and its
@@ -39,12 +40,14 @@ median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {printf "%.1f", a[
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 
 for program in "${programs[@]}"; do wine "$program" >/dev/null; done  # warm the caches once
-declare -A wall own window
+declare -A painted wall own window
 for _ in $(seq "$runs"); do
   for i in "${!programs[@]}"; do
     t0=$(date +%s%N)
     line=$(wine "${programs[$i]}")
     t1=$(date +%s%N)
+    at=$(grep -o 'painted at [0-9]*' <<<"$line" | cut -d' ' -f3)
+    painted[$i]+="$(awk -v d=$((at - t0 / 1000)) 'BEGIN {printf "%.1f", d / 1e3}') "
     wall[$i]+="$(awk -v d=$((t1 - t0)) 'BEGIN {printf "%.1f", d / 1e6}') "
     own[$i]+="$(grep -o '[0-9.]* ms from' <<<"$line" | cut -d' ' -f1) "
     window[$i]+="$(grep -o 'alone [0-9.]*' <<<"$line" | cut -d' ' -f2) "
@@ -53,16 +56,17 @@ done
 declare -A m
 for i in "${!programs[@]}"; do
   # shellcheck disable=SC2086  # the lists split on purpose
-  m[wall$i]=$(median ${wall[$i]}) m[own$i]=$(median ${own[$i]}) m[window$i]=$(median ${window[$i]})
-  echo "start-up of ${names[$i]} (median of $runs rounds): wall clock ${m[wall$i]} ms," \
-    "from process creation ${m[own$i]} ms, window alone ${m[window$i]} ms"
+  m[painted$i]=$(median ${painted[$i]}) m[own$i]=$(median ${own[$i]}) m[window$i]=$(median ${window[$i]}) m[wall$i]=$(median ${wall[$i]})
+  echo "start-up of ${names[$i]} (median of $runs rounds): launch to painted ${m[painted$i]} ms," \
+    "process creation to painted ${m[own$i]} ms, window alone ${m[window$i]} ms, launch to exit ${m[wall$i]} ms"
 done
-echo "ratio tavrelo / minimal dialog: wall clock $(ratio "${m[wall0]}" "${m[wall1]}")," \
-  "from process creation $(ratio "${m[own0]}" "${m[own1]}")"
-echo "ratio bare window / minimal dialog: wall clock $(ratio "${m[wall2]}" "${m[wall1]}")," \
-  "from process creation $(ratio "${m[own2]}" "${m[own1]}")"
-echo "ratio tavrelo / bare window: wall clock $(ratio "${m[wall0]}" "${m[wall2]}")," \
-  "from process creation $(ratio "${m[own0]}" "${m[own2]}")"
+ratios() {
+  echo "ratio $3: launch to painted $(ratio "${m[painted$1]}" "${m[painted$2]}")," \
+    "process creation to painted $(ratio "${m[own$1]}" "${m[own$2]}"), launch to exit $(ratio "${m[wall$1]}" "${m[wall$2]}")"
+}
+ratios 0 1 "tavrelo / minimal dialog"
+ratios 2 1 "bare window / minimal dialog"
+ratios 0 2 "tavrelo / bare window"
 wine "$bin/measure/tavrelo_measure.exe" switch
 wine "$bin/measure/minimal_dialog.exe" switch
 echo "size: tavrelo.exe $(stat -c %s "$bin/tavrelo.exe") bytes (stripped, static runtime);" \

@@ -29,6 +29,16 @@ inline double ms_since_process_start() {
     return static_cast<double>(ticks(now) - ticks(created)) / 10000.0;
 }
 
+// Now on the Unix clock in microseconds, which the shell's launch time is
+// taken on too: Wine's system time is the host's.
+inline long long unix_us() {
+    FILETIME now;
+    GetSystemTimePreciseAsFileTime(&now);
+    const auto ticks = (static_cast<unsigned long long>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
+    constexpr unsigned long long unix_epoch = 116444736000000000ULL;  // 1970-01-01 in 100 ns since 1601
+    return static_cast<long long>((ticks - unix_epoch) / 10);
+}
+
 inline void pump() {
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {

@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     ShowWindow(state.main, SW_SHOW);
     UpdateWindow(state.main);
     const double ready = measure::now_ms();
+    const long long painted_at = measure::unix_us();
     if (argc > 1 && std::strcmp(argv[1], "switch") == 0) {
         measure::pump();
         fill_all_modules(state);
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
         }
         measure::report_switches("tavrelo panel switch", times);
     } else {
+        std::printf("painted at %lld us; ", painted_at);
         std::printf("tavrelo start-up: %.1f ms from process creation to a painted main window with its tree "
                     "(window alone %.1f ms)\n",
                     measure::ms_since_process_start(), ready - start);

@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
     ShowWindow(main, SW_SHOW);
     UpdateWindow(main);
     const double ready = tavrelo::win::measure::now_ms();
+    const long long painted_at = tavrelo::win::measure::unix_us();
     if (argc > 1 && std::strcmp(argv[1], "switch") == 0) {
         const int count = argc > 2 ? std::atoi(argv[2]) : 505;
         tavrelo::win::measure::pump();
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
         }
         tavrelo::win::measure::report_switches("minimal child-dialog switch", times);
     } else {
+        std::printf("painted at %lld us; ", painted_at);
         std::printf("%s start-up: %.1f ms from process creation to a painted dialog (window alone %.1f ms)\n", what,
                     tavrelo::win::measure::ms_since_process_start(), ready - start);
     }
