@@ -15,6 +15,10 @@
 #   app/win/screenshot.sh pick-several I2C_ITConfig as left with two
 #                                      interrupts picked: the box shows
 #                                      their texts, its tooltip the tokens
+#   app/win/screenshot.sh clipboard-busy  clk-switch's Copy while another
+#                                      program holds the clipboard (the
+#                                      tests' clipboard_holder.exe): what
+#                                      the user is told
 # Each picture starts as a first run does: the prefix's kept pane, settings
 # and window position are removed first. The click positions hold for the prefix's font substitute (WenQuanYi Micro
 # Hei for 宋体) at 96 DPI on a 1024 x 768 desktop.
@@ -70,7 +74,11 @@ case "$scene" in
   pick-several)
     xdotool mousemove 480 216 sleep 1 mousemove 482 217   # rest on the box: its tooltip
     ;;
-  clk-switch)
+  clk-switch | clipboard-busy)
+    if [ "$scene" = clipboard-busy ]; then
+      wine "${TAVRELO_WIN_BUILD:-build-win}"/app/win/tests/clipboard_holder.exe shot-held shot-release 30000 &
+      sleep 2
+    fi
     xdotool mousemove 145 156 click 1   # expand 时钟管理; the tree scrolls it to the top
     sleep 1
     xdotool mousemove 220 300 click 1   # its tenth entry, 系统时钟切换配置
