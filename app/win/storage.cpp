@@ -1,6 +1,6 @@
 #include "app/win/storage.h"
 
-#include <shlobj.h>
+#include <shlobj.h>  // CSIDL_APPDATA; shell32 itself is loaded only when asked
 
 #include <algorithm>
 #include <cstdint>
@@ -9,6 +9,37 @@
 
 namespace tavrelo::win {
 namespace {
+
+// The user's roaming application-data folder. Windows gives each logged-on
+// session its path as APPDATA: read there, start-up need not load the shell
+// and the dozen libraries under it; the shell is asked only when APPDATA is
+// missing or is not a folder's full path.
+std::wstring appdata_folder() {
+    wchar_t folder[MAX_PATH] = {};
+    const DWORD length = GetEnvironmentVariableW(L"APPDATA", folder, MAX_PATH);
+    const bool full_path = length >= 3 && length < MAX_PATH &&
+                           ((folder[1] == L':' && folder[2] == L'\\') || (folder[0] == L'\\' && folder[1] == L'\\'));
+    const DWORD attributes = full_path ? GetFileAttributesW(folder) : INVALID_FILE_ATTRIBUTES;
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return folder;
+    using GetFolderPath = HRESULT(WINAPI*)(HWND, int, HANDLE, DWORD, LPWSTR);
+    const HMODULE shell = LoadLibraryW(L"shell32.dll");
+    const auto get_folder_path =
+        shell != nullptr ? reinterpret_cast<GetFolderPath>(reinterpret_cast<void*>(GetProcAddress(shell, "SHGetFolderPathW")))
+                         : nullptr;
+    folder[0] = L'\0';
+    if (get_folder_path == nullptr || FAILED(get_folder_path(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder)))
+        return {};
+    return folder;
+}
+
+// Makes `folder` and any folder above it that is missing.
+bool make_folder(const std::wstring& folder) {
+    if (CreateDirectoryW(folder.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS) return true;
+    if (GetLastError() != ERROR_PATH_NOT_FOUND) return false;
+    const std::size_t parent = folder.find_last_of(L'\\');
+    if (parent == std::wstring::npos || parent == 0 || !make_folder(folder.substr(0, parent))) return false;
+    return CreateDirectoryW(folder.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
+}
 
 std::wstring pane_file(const Storage& storage) { return storage.folder + L"\\pane.txt"; }
 
@@ -118,9 +149,9 @@ KeptPane shown_pane(std::string_view bytes) {
 }  // namespace
 
 Storage user_storage() {
-    wchar_t appdata[MAX_PATH] = {};
-    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, appdata))) return {};
-    return {std::wstring(appdata) + L"\\Tavrelo", L"Software\\Tavrelo"};
+    const std::wstring appdata = appdata_folder();
+    if (appdata.empty()) return {};
+    return {appdata + L"\\Tavrelo", L"Software\\Tavrelo"};
 }
 
 KeptPane load_pane(const Storage& storage) {
@@ -150,8 +181,7 @@ KeptPane load_pane(const Storage& storage) {
 
 bool save_pane(const Storage& storage, std::wstring_view text) {
     if (!storage.enabled()) return true;
-    const int made = SHCreateDirectoryExW(nullptr, storage.folder.c_str(), nullptr);
-    if (made != ERROR_SUCCESS && made != ERROR_ALREADY_EXISTS && made != ERROR_FILE_EXISTS) return false;
+    if (!make_folder(storage.folder)) return false;
     // Written beside the last copy and then put in its place, so a failed
     // write (a full disk) never leaves half a pane behind.
     const std::wstring target = pane_file(storage), fresh = target + L".new";

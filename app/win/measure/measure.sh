@@ -33,6 +33,9 @@ if [ -n "$cpu" ]; then
   taskset -c "$cpu" wineboot >/dev/null 2>&1  # Wine's services start now, not inside a timed run
   echo "held to CPU $cpu: the Wine server, the X server and every program"
 fi
+# Each run of tavrelo starts as a first run does: nothing kept in the prefix.
+wine reg delete 'HKCU\Software\Tavrelo' /f >/dev/null 2>&1 || true
+rm -rf "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Tavrelo
 programs=("$bin/measure/tavrelo_measure.exe" "$bin/measure/minimal_dialog.exe" "$bin/measure/bare_window.exe")
 names=(tavrelo minimal bare)
 

@@ -1,6 +1,7 @@
-// Measures tavrelo's main window: "startup" creates it (tree filled), paints
-// it and exits; "switch" selects every entry of the tree in turn and times
-// each panel switch, the new panel painted.
+// Measures tavrelo's main window: "startup" starts as the program does (its
+// kept state read), creates the window (tree filled), paints it and exits;
+// "switch" selects every entry of the tree in turn and times each panel
+// switch, the new panel painted.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -8,6 +9,7 @@
 
 #include "app/win/main_window.h"
 #include "app/win/measure/measure_common.h"
+#include "app/win/storage.h"
 #include "resources/resource.h"
 
 using namespace tavrelo::win;
@@ -17,6 +19,7 @@ int main(int argc, char** argv) {
     InitCommonControlsEx(&controls);
     AppState state;
     state.instance = GetModuleHandleW(nullptr);
+    state.storage = user_storage();  // as the program starts: the measuring run leaves nothing kept
     const double start = measure::now_ms();
     CreateDialogParamW(state.instance, MAKEINTRESOURCEW(IDD_MAIN), nullptr, MainDialogProc,
                        reinterpret_cast<LPARAM>(&state));

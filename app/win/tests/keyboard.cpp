@@ -2,6 +2,7 @@
 // program keeps between runs, driven as a user would.
 #include <windows.h>
 #include <commctrl.h>
+#include <shlobj.h>
 
 #include <algorithm>
 
@@ -190,6 +191,36 @@ WINDOW_SUITE(kept) {
         MainWindow w;
         CHECK_EQ(icon_width(w.window(), ICON_BIG), GetSystemMetrics(SM_CXICON));
         CHECK_EQ(icon_width(w.window(), ICON_SMALL), GetSystemMetrics(SM_CXSMICON));
+    });
+
+    runner.run("kept in the user's application-data folder, whether APPDATA names it or only the shell does",
+               [](Case& c) {
+        wchar_t shell[MAX_PATH] = {};
+        if (!CHECK(SUCCEEDED(SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, shell)))) return;
+        const std::wstring expected = std::wstring(shell) + L"\\Tavrelo";
+        std::wstring session(32767, L'\0');
+        session.resize(GetEnvironmentVariableW(L"APPDATA", session.data(), 32767));
+        CHECK(!session.empty());  // as Windows gives every logged-on session
+        const wchar_t* const cases[] = {session.c_str(), nullptr, L"relative\\folder", L"C:\\no such folder\\here"};
+        for (const wchar_t* appdata : cases) {
+            SetEnvironmentVariableW(L"APPDATA", appdata);
+            const Storage storage = user_storage();
+            CHECK_EQ(storage.folder, expected);
+            CHECK_EQ(storage.registry_key, std::wstring(L"Software\\Tavrelo"));
+        }
+        SetEnvironmentVariableW(L"APPDATA", session.c_str());
+    });
+
+    runner.run("the pane is saved into its folder, made with any folder above it that is missing", [](Case& c) {
+        TemporaryStorage place;
+        const std::wstring top = place.storage().folder;
+        Storage nested = place.storage();
+        nested.folder = top + L"\\one\\two";
+        CHECK(save_pane(nested, L"CLK_DeInit();\r\n"));
+        CHECK_EQ(load_pane(nested).text, std::wstring(L"CLK_DeInit();\r\n"));
+        DeleteFileW((nested.folder + L"\\pane.txt").c_str());
+        RemoveDirectoryW(nested.folder.c_str());
+        RemoveDirectoryW((top + L"\\one").c_str());
     });
 
     runner.run("a restart shows the pane as it was left, the last entry's panel, the window where it was",
