@@ -20,7 +20,11 @@ std::wstring appdata_folder() {
     const bool full_path = length >= 3 && length < MAX_PATH &&
                            ((folder[1] == L':' && folder[2] == L'\\') || (folder[0] == L'\\' && folder[1] == L'\\'));
     const DWORD attributes = full_path ? GetFileAttributesW(folder) : INVALID_FILE_ATTRIBUTES;
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return folder;
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        std::wstring path(folder, length);
+        if (path.size() > 3 && path.back() == L'\\') path.pop_back();  // as the shell gives it: no closing backslash
+        return path;
+    }
     using GetFolderPath = HRESULT(WINAPI*)(HWND, int, HANDLE, DWORD, LPWSTR);
     const HMODULE shell = LoadLibraryW(L"shell32.dll");
     const auto get_folder_path =

@@ -201,7 +201,9 @@ WINDOW_SUITE(kept) {
         std::wstring session(32767, L'\0');
         session.resize(GetEnvironmentVariableW(L"APPDATA", session.data(), 32767));
         CHECK(!session.empty());  // as Windows gives every logged-on session
-        const wchar_t* const cases[] = {session.c_str(), nullptr, L"relative\\folder", L"C:\\no such folder\\here"};
+        const std::wstring closed = session + L"\\";
+        const wchar_t* const cases[] = {session.c_str(), closed.c_str(), nullptr, L"relative\\folder",
+                                        L"C:\\no such folder\\here"};
         for (const wchar_t* appdata : cases) {
             SetEnvironmentVariableW(L"APPDATA", appdata);
             const Storage storage = user_storage();
