@@ -344,10 +344,20 @@ void MainWindow::build_menus() {
     };
     add_device(nullptr);  // 全部
     std::string_view family;
+    int widest_family = 0;
     for (const Device& device : devices()) {
-        if (device.family != family) chips->addSection(qstring(family = device.family));
+        if (device.family != family) {
+            const QString heading = qstring(family = device.family);
+            chips->addSection(heading);
+            widest_family = std::max(widest_family, chips->fontMetrics().horizontalAdvance(heading));
+        }
         add_device(&device);
     }
+    // Styles size a menu by its items only and cut a longer section heading
+    // short: room for the longest, with the margins and a stretch of its rule.
+    const int margins = 2 * (chips->style()->pixelMetric(QStyle::PM_MenuHMargin, nullptr, chips) +
+                             chips->style()->pixelMetric(QStyle::PM_MenuPanelWidth, nullptr, chips));
+    chips->setMinimumWidth(widest_family + margins + 4 * chips->fontMetrics().averageCharWidth());
     casts_action_ = settings_menu_->addAction(QStringLiteral("参数加类型转换(&C)"));
     casts_action_->setCheckable(true);
     casts_action_->setToolTip(QStringLiteral("枚举参数写成 (GPIO_Pin_TypeDef)GPIO_PIN_3 的形式"));

@@ -1268,6 +1268,25 @@ private slots:
         QVERIFY(menu_action(QStringLiteral("复制")) != nullptr);  // Qt's own items stay
     }
 
+    // The 芯片 menu's family headings are shown whole.
+    void the_chip_menu_shows_each_family_heading_whole() {
+        auto* chips = window_->settings_menu()->findChild<QMenu*>(QStringLiteral("device_menu"));
+        QVERIFY(chips != nullptr);
+        chips->popup(window_->mapToGlobal(QPoint(10, 10)));
+        QVERIFY(QTest::qWaitForWindowExposed(chips));
+        const QFontMetrics metrics(chips->font());
+        int sections = 0;
+        for (QAction* action : chips->actions()) {
+            if (!action->isSeparator() || action->text().isEmpty()) continue;
+            ++sections;
+            // The heading, the room styles leave either side of it, and a little of its rule.
+            const int needs = metrics.horizontalAdvance(action->text()) + 3 * metrics.averageCharWidth();
+            QVERIFY2(chips->actionGeometry(action).width() >= needs, qPrintable(action->text()));
+        }
+        QCOMPARE(sections, 5);
+        chips->close();
+    }
+
     // The core's behaviour cases, each step done through the widgets as a
     // user does it; the same expected results as the core's own test.
     void the_session_s_cases_through_the_widgets_data() {
