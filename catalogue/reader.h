@@ -41,12 +41,12 @@
 
 namespace tavrelo {
 
-// A run of the text, in bytes.
-struct TextRange {
+// A run of the code read, in bytes (search.h's TextRange is a run of a label).
+struct CodeRange {
     std::size_t offset = 0;
     std::size_t length = 0;
     std::size_t end() const { return offset + length; }
-    bool operator==(const TextRange&) const = default;
+    bool operator==(const CodeRange&) const = default;
 };
 
 // A place in the text: 0-based line, and the column counted in bytes and
@@ -91,7 +91,7 @@ enum class Language : unsigned char { chinese, english };
 
 struct Finding {
     FindingKind kind;
-    TextRange range;    // the text at fault
+    CodeRange range;    // the text at fault
     int call = -1;      // the call's index in Reading::calls; -1 for an unknown function
     int argument = -1;  // 0-based; -1: the call as a whole
     std::string value;  // the text at fault, as written (comments and line breaks dropped)
@@ -123,7 +123,7 @@ std::string message(const Finding& finding, Language language);
 
 // A list item named in an argument.
 struct ReadToken {
-    TextRange range;
+    CodeRange range;
     int item = -1;        // in the box's list as the reading's settings offer it
     Edition spelled_in;   // the edition whose spelling the text used
 };
@@ -137,7 +137,7 @@ struct ReadArgument {
         fixed,   // an argument the call writes whatever the panel says
         unread,  // nothing set from it (see the findings)
     };
-    TextRange range;  // the argument, from its first to its last character
+    CodeRange range;  // the argument, from its first to its last character
     int control = 0;  // the control it fills (a radio pair's `on` id); 0: none
     As as = As::unread;
     std::vector<ReadToken> tokens;  // As::items: in the order written
@@ -147,8 +147,8 @@ struct ReadArgument {
 struct ReadCall {
     Entry entry;        // in the reading's edition
     PanelState state;   // the panel that writes this call; state.settings() in apply()'s words
-    TextRange range;    // from the name to ")" (to the end of what was read, when incomplete)
-    TextRange name;     // the function's name
+    CodeRange range;    // from the name to ")" (to the end of what was read, when incomplete)
+    CodeRange name;     // the function's name
     Place place;        // the name's
     std::vector<ReadArgument> arguments;
     bool closed = true;  // false: the text ended, or a statement did, before its ")"
@@ -171,11 +171,11 @@ struct CallContext {
     };
     On on = On::nothing;
     std::optional<Entry> entry;  // none for a name the catalogue lacks (a function being typed)
-    TextRange name;              // the function's name; the word being typed when On::function_name
-    TextRange arguments;         // after "(" to ")" or to where the call was cut off
+    CodeRange name;              // the function's name; the word being typed when On::function_name
+    CodeRange arguments;         // after "(" to ")" or to where the call was cut off
     int argument = -1;           // the active argument, 0-based; -1 on the name
     int control = 0;             // the control the active argument fills; 0: none
-    TextRange partial;           // the active argument's word up to the offset
+    CodeRange partial;           // the active argument's word up to the offset
     std::string partial_text;
     std::vector<std::string> ored;  // tokens already in the active argument, besides the partial one
     std::optional<ReadToken> token;  // On::token: the item under the offset
