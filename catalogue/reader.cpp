@@ -640,7 +640,7 @@ struct Work {
         return t < tokens.size() && tokens[t].kind == Kind::punct && text[tokens[t].offset] == c;
     }
     // Tokens [a, b), b > a.
-    TextRange range(std::size_t a, std::size_t b) const { return {tokens[a].offset, end_of(b - 1) - tokens[a].offset}; }
+    CodeRange range(std::size_t a, std::size_t b) const { return {tokens[a].offset, end_of(b - 1) - tokens[a].offset}; }
     std::string joined(std::size_t a, std::size_t b) const {
         std::string out;
         for (std::size_t t = a; t < b; ++t) {
@@ -735,7 +735,7 @@ public:
         const CallArgument& spec = f_.arguments[static_cast<std::size_t>(i)];
         ReadArgument arg;
         arg.control = spec.control;
-        arg.range = a < b ? w_.range(a, b) : TextRange{a < w_.tokens.size() ? w_.tokens[a].offset : w_.text.size(), 0};
+        arg.range = a < b ? w_.range(a, b) : CodeRange{a < w_.tokens.size() ? w_.tokens[a].offset : w_.text.size(), 0};
         argument_ = i;
         // An empty argument is an empty text field's; no other control writes one.
         const bool empty_text = a == b && spec.is == CallArgument::Is::field;
@@ -764,7 +764,7 @@ public:
     }
 
 private:
-    void say(FindingKind kind, TextRange range, std::string value, std::string where, std::string fix = {}) {
+    void say(FindingKind kind, CodeRange range, std::string value, std::string where, std::string fix = {}) {
         out_.findings.push_back({kind, range, index_, argument_, std::move(value), std::move(where), 0, 0,
                                  std::move(fix)});
     }
@@ -828,7 +828,7 @@ private:
         for (auto [pa, pb] : parts) {
             w_.strip(pa, pb);
             const std::string name = w_.compacted(pa, pb);
-            const TextRange range = w_.range(pa, pb);
+            const CodeRange range = w_.range(pa, pb);
             if (pb - pa == 1 && w_.tokens[pa].kind == Kind::word) {
                 const std::string chip(device_name(w_.settings.device));
                 if (const auto h = table.here.find(name); h != table.here.end()) {
@@ -1012,8 +1012,8 @@ CallContext Reader::call_at(std::string_view text, std::size_t offset) const {
         static_cast<std::size_t>(argument) < in->arguments.size() ? &in->arguments[argument] : nullptr;
     context.control = spec ? spec->control : 0;
     const bool in_argument = touching != Parens::none && touching >= a && touching < b;
-    context.partial = in_argument ? TextRange{w.tokens[touching].offset, offset - w.tokens[touching].offset}
-                                  : TextRange{offset, 0};
+    context.partial = in_argument ? CodeRange{w.tokens[touching].offset, offset - w.tokens[touching].offset}
+                                  : CodeRange{offset, 0};
     context.partial_text = std::string(text.substr(context.partial.offset, context.partial.length));
     const BoxTable* table = nullptr;
     if (spec && spec->is == CallArgument::Is::box) table = &in->boxes.at(spec->control);
