@@ -1,6 +1,7 @@
 #include "app/web/interface.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -9,10 +10,12 @@
 #include "catalogue/device.h"
 #include "catalogue/edition.h"
 #include "catalogue/entry_json.h"
+#include "catalogue/help.h"
 #include "catalogue/keys.h"
 #include "catalogue/kept_state.h"
 #include "catalogue/panel_state.h"
 #include "catalogue/panel_view.h"
+#include "catalogue/reader.h"
 #include "catalogue/search.h"
 #include "catalogue/search_results.h"
 #include "catalogue/session.h"
@@ -280,6 +283,9 @@ std::string act(std::string_view action, std::string_view argument, std::optiona
         session.clear_pane();
     } else if (action == "edit_pane" || action == "take_pane") {
         session.edit_pane(argument);
+    } else if (action == "read_in") {
+        ok = read_in(session, argument);
+        new_panel = ok;
     } else if (action == "undo") {
         ok = session.undo();
     } else if (action == "redo") {
@@ -349,14 +355,17 @@ std::string key_action(std::string_view key_name, std::string_view focus_name) {
     static constexpr std::pair<std::string_view, Key> keys[] = {
         {"enter", Key::enter}, {"escape", Key::escape}, {"up", Key::up}, {"down", Key::down},
         {"f3", Key::f3}, {"f6", Key::f6}, {"printable", Key::printable}, {"ctrl_f", Key::ctrl_f},
-        {"ctrl_s", Key::ctrl_s}, {"ctrl_z", Key::ctrl_z}, {"ctrl_y", Key::ctrl_y}};
+        {"ctrl_s", Key::ctrl_s}, {"ctrl_z", Key::ctrl_z}, {"ctrl_y", Key::ctrl_y}, {"wheel", Key::wheel}};
     static constexpr std::pair<std::string_view, Focus> places[] = {
         {"search_field", Focus::search_field}, {"tree", Focus::tree}, {"search_results", Focus::search_results},
         {"first_search_result", Focus::first_search_result}, {"push_button", Focus::push_button},
-        {"field", Focus::field}, {"code_pane", Focus::code_pane}, {"elsewhere", Focus::elsewhere}};
+        {"field", Focus::field}, {"code_pane", Focus::code_pane}, {"elsewhere", Focus::elsewhere},
+        {"unfocused_box", Focus::unfocused_box}, {"open_list", Focus::open_list}};
     static constexpr std::string_view actions[] = {
         "none", "press_button", "copy_all", "open_hit", "into_hits", "back_to_search", "clear_search",
-        "focus_search", "type_into_search", "focus_tree", "undo", "redo", "undo_copy_all", "save_code"};
+        "focus_search", "type_into_search", "focus_tree", "undo", "redo", "undo_copy_all", "save_code",
+        "step_box", "scroll_panel"};
+    static_assert(std::size(actions) == static_cast<std::size_t>(Action::scroll_panel) + 1);
     Key key = Key::other;
     Focus focus = Focus::elsewhere;
     for (const auto& [name, value] : keys)
@@ -366,6 +375,12 @@ std::string key_action(std::string_view key_name, std::string_view focus_name) {
     Action action = action_for(key, focus);
     if (action == Action::undo_copy_all) action = page_session().copy_all_undoable() ? Action::undo : Action::none;
     return std::string(actions[static_cast<int>(action)]);
+}
+
+std::string help_json() {
+    JsonWriter json;
+    json.begin_object().key("title").value(help::title).key("text").value(help::text()).end_object();
+    return json.str();
 }
 
 }  // namespace tavrelo::web

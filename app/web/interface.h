@@ -51,6 +51,8 @@ std::string panel_json(std::string_view reference, std::string_view control_sett
 //   reset, copy_entry, begin_copy_all, clear, undo, redo
 //   finish_copy_entry, finish_copy_all   "1" when the clipboard took the text
 //   edit_pane   the pane's whole text as the user left it
+//   read_in     C text pasted: the first library call's panel opens with the
+//               values read, the notice says what was read (reader.h)
 //   take_pane   the same, a text the page did not show yet (another tab's):
 //               the answer carries it as "pane"
 // The answer: {"ok", "notice", "reference" ("" for About), "settings",
@@ -74,9 +76,13 @@ std::string session_kept();
 
 // The action of a key where the focus is (catalogue/keys.h), by their names:
 // key "enter", "escape", "up", "down", "f3", "f6", "printable", "ctrl_f",
-// "ctrl_s", "ctrl_z", "ctrl_y"; focus "search_field", "tree",
+// "ctrl_s", "ctrl_z", "ctrl_y", "wheel"; focus "search_field", "tree",
 // "search_results", "first_search_result", "push_button", "field",
-// "code_pane", "elsewhere". The answer is the action's name ("none", ...).
+// "code_pane", "elsewhere", and for the wheel what is under the pointer,
+// "unfocused_box", "open_list". The answer is the action's name ("none", ...).
 std::string key_action(std::string_view key, std::string_view focus);
+
+// {"title", "text"}: the help page (catalogue/help.h).
+std::string help_json();
 
 }  // namespace tavrelo::web

@@ -96,6 +96,8 @@ export async function loadCore() {
     restore: (state, pane) => JSON.parse(call('tavrelo_restore', state, pane)),
     /** @returns {Kept} */
     kept: () => JSON.parse(call('tavrelo_kept')),
+    /** @returns {{title: string, text: string}} the help page */
+    help: () => JSON.parse(call('tavrelo_help')),
     /** @param {string} key @param {string} focus @returns {string} the action's name */
     key: (key, focus) => call('tavrelo_key', key, focus),
     pageLines,

@@ -4,7 +4,7 @@
 // user changes becomes a session action; the page never reads the controls
 // back to learn the panel's state.
 import { $, element } from './dom.js';
-import { act, onAnswer, state } from './state.js';
+import { act, core, onAnswer, state } from './state.js';
 
 /** @typedef {import('./core.js').Panel} Panel */
 /** @typedef {import('./core.js').PanelControl} PanelControl */
@@ -245,6 +245,21 @@ onAnswer((answer) => {
   if (drawnPanel) showValues(answer.values);
   $('panel').dataset.reference = answer.reference || 'about';
 });
+
+// The wheel, as the key table says: over the panel it scrolls the panel, and
+// it steps a box only when the box has the focus (an open list scrolls).
+/** @param {WheelEvent} event */
+function wheel(event) {
+  if (!event.deltaY || !(event.target instanceof Element)) return;
+  const box = /** @type {HTMLElement | null} */ (event.target.closest('select[data-id], details.picks'));
+  let where = 'elsewhere';
+  if (box && event.target.closest('.pick-list')) where = 'open_list';
+  else if (box) where = box.contains(document.activeElement) ? 'field' : 'unfocused_box';
+  if (core().key('wheel', where) !== 'step_box' || !box) return;
+  event.preventDefault();
+  act('step', `${box.dataset.id}=${event.deltaY > 0 ? 1 : -1}`);
+}
+$('panel').addEventListener('wheel', wheel, { passive: false });
 
 // For the tests: the panel as drawn.
 export const drawn = () => drawnPanel;
