@@ -118,6 +118,11 @@ std::string message(const Finding& finding, Language language) {
     const bool chinese = language == Language::chinese;
     std::string pattern(chinese ? row->chinese : row->english);
     if (!finding.fix.empty()) pattern += chinese ? row->chinese_fix : row->english_fix;
+    // An edition is named by its caption in Chinese ("经典", "V2.3"), by its
+    // command-line name in English ("classic", "2.3").
+    std::string where = finding.where;
+    if (finding.kind == FindingKind::not_in_edition && chinese)
+        if (const auto edition = edition_named(where)) where = edition->caption();
     std::string out;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const auto close = pattern[i] == '{' ? pattern.find('}', i) : std::string::npos;
@@ -127,7 +132,7 @@ std::string message(const Finding& finding, Language language) {
         }
         const std::string_view name = std::string_view(pattern).substr(i + 1, close - i - 1);
         if (name == "value") out += finding.value;
-        else if (name == "where") out += finding.where;
+        else if (name == "where") out += where;
         else if (name == "fix") out += finding.fix;
         else if (name == "expected") out += std::to_string(finding.expected);
         else if (name == "given") out += std::to_string(finding.given);
@@ -840,7 +845,7 @@ private:
                     say(FindingKind::not_on_chip, range, name, chip, nearest(name, table.present));
                     foreign = true;
                 } else if (const auto o = table.other.find(name); o != table.other.end()) {
-                    say(FindingKind::not_in_edition, range, name, std::string(edition.caption()), o->second.token);
+                    say(FindingKind::not_in_edition, range, name, std::string(edition.name()), o->second.token);
                     arg.tokens.push_back({range, o->second.item, o->second.edition});
                     if (o->second.item >= 0) items.push_back(o->second.item);
                     else foreign = true;
@@ -949,7 +954,7 @@ Reading Reader::read(std::string_view text) const {
             read_call(w, out, places, k, index_->prepared(*f, settings_));
         } else if (f != nullptr) {
             out.findings.push_back({FindingKind::not_in_edition, w.range(k, k + 1), -1, -1, std::string(name),
-                                    std::string(edition_of(settings_).caption())});
+                                    std::string(edition_of(settings_).name())});
         } else if (w.library_shaped(name)) {
             out.findings.push_back({FindingKind::unknown_function, w.range(k, k + 1), -1, -1, std::string(name), {},
                                     0, 0, nearest(name, index_->names)});
