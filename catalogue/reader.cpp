@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <mutex>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "catalogue/device.h"
 #include "catalogue/edition.h"
@@ -399,11 +398,7 @@ struct BoxTable {
     std::unordered_map<std::string, Spelling> other;
     std::unordered_map<std::string, int> ors;   // an item that is an OR: its parts sorted → item
     std::unordered_map<unsigned long long, int> numbers;  // a number item's value → item
-    std::vector<std::string> tokens;  // the list's, for the nearest one
-    // Items of a peripheral the chosen chip lacks (its header declares them
-    // all the same): read, and said; the chip's own ones.
-    std::unordered_set<std::string> lacking;
-    std::vector<std::string> present;
+    std::vector<std::string> tokens;  // the list's, for the nearest one (the chip's own clock gate)
     std::vector<std::string> heads;   // their first words ("GPIO" of GPIO_PIN_0)
 };
 
@@ -462,15 +457,6 @@ struct Reader::Index {
 
 namespace {
 
-// An item that names a module the chosen chip lacks, as the peripheral
-// clock gates do ("UART1", "TIMER5"): the chip's header has the value, the
-// chip has no such peripheral.
-bool gates_missing_module(std::string display, const Settings& settings, const Catalogue& from) {
-    if (settings.device == nullptr) return false;
-    if (display.starts_with("TIMER")) display.replace(0, 5, "TIM");
-    return from.module(display) != nullptr && !settings.device->has_module(display);
-}
-
 BoxTable box_table(const ChoiceBox& box, const Entry& entry, const std::vector<Entry>& elsewhere, int id,
                    const Settings& settings, const Catalogue& from) {
     BoxTable t;
@@ -479,8 +465,6 @@ BoxTable box_table(const ChoiceBox& box, const Entry& entry, const std::vector<E
         const std::string token = list.token(i);
         const int item = static_cast<int>(i);
         t.here.emplace(compact(token), item);
-        if (gates_missing_module(list.display(i), settings, from)) t.lacking.insert(compact(token));
-        else t.present.push_back(token);
         if (token.find('|') != std::string::npos) t.ors.emplace(sorted_key(split_bars(token)), item);
         if (!token.empty() && digit(token[0]))
             if (const auto value = integer_value(token)) t.numbers.emplace(*value, item);
@@ -839,10 +823,8 @@ private:
                 if (const auto h = table.here.find(name); h != table.here.end()) {
                     items.push_back(h->second);
                     arg.tokens.push_back({range, h->second, edition});
-                    if (table.lacking.contains(name))
-                        say(FindingKind::not_on_chip, range, name, chip, nearest(name, table.present));
                 } else if (table.chip.contains(name)) {
-                    say(FindingKind::not_on_chip, range, name, chip, nearest(name, table.present));
+                    say(FindingKind::not_on_chip, range, name, chip, nearest(name, table.tokens));
                     foreign = true;
                 } else if (const auto o = table.other.find(name); o != table.other.end()) {
                     say(FindingKind::not_in_edition, range, name, std::string(edition.name()), o->second.token);

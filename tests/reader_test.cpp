@@ -29,11 +29,8 @@ void expect_reads_back(const Reader& reader, const PanelState& state, const std:
     ASSERT_EQ(reading.calls.size(), 1u) << what << "\n" << snippet;
     const ReadCall& call = reading.calls.front();
     ASSERT_EQ(reference_of(call.entry), reference_of(state.entry())) << what;
-    // The panel offers every clock gate the chip's header declares; the
-    // reader says which peripheral the chip lacks, and reads it all the same.
-    for (const Finding& f : reading.findings)
-        ASSERT_TRUE(f.kind == FindingKind::not_on_chip && f.argument >= 0)
-            << what << "\n" << snippet << message(f, Language::english);
+    for (const Finding& f : reading.findings) ADD_FAILURE() << what << "\n" << snippet << message(f, Language::english);
+    if (!reading.findings.empty()) return;
     ASSERT_EQ(build_snippet(call.entry, call.state, settings), snippet) << what;
 }
 
