@@ -19,8 +19,9 @@ namespace tavrelo::cli {
 // valid range or the device that lacks it when nothing fits.
 Entry find_entry(std::string_view reference, const Settings& settings);
 
-// setting.cpp: the snippet command's settings, in order, or a Failure.
-void apply_settings(PanelState& state, const Entry& entry, const PanelView& view,
+// setting.cpp: the snippet command's settings, in order, or a Failure; a
+// token the chosen chip lacks is said to be so.
+void apply_settings(PanelState& state, const Entry& entry, const PanelView& view, const Settings& chosen,
                     std::span<const std::string_view> settings);
 // What the panel writes as it stands but a compiler would refuse or change:
 // empty text fields, numbers outside their parameter's type. One line of
@@ -33,6 +34,19 @@ std::string control_kind(const Control& control);  // "choice box 1005"
 // show.cpp: one panel as a person reads it; with `layout`, also the ids,
 // item numbers and the panel's layout in dialog units.
 void show(std::ostream& out, const Entry& entry, const Settings& settings, bool layout);
+
+// read.cpp: the first library call in the words (joined by spaces) as
+// ENTRY and SETTINGs of the snippet command, each one shell word, or as
+// JSON; what the reader finds wrong in that call goes to `warning`.
+std::string read_call(std::span<const std::string_view> words, const Settings& settings, bool json,
+                      std::string& warning);
+// Each call in the files (standard input when none) with its place, label
+// and arguments' meanings, and the findings; as text or JSON.
+struct ExplainOutput {
+    std::string text;
+    int findings = 0;
+};
+ExplainOutput explain(std::span<const std::string_view> files, const Settings& settings, bool json);
 
 // export_vscode.cpp: text as a VS Code snippet body holds it, outside and
 // inside a choice placeholder.
