@@ -202,10 +202,11 @@ std::string search_json(std::string_view query, std::string_view page_settings) 
         write_runs(json, hit.entry.label(), in_label);
         json.key("function_runs");
         write_runs(json, hit.entry.function(), in_function);
+        json.key("why").value(vocabulary_note(hit));
         json.end_object();
     }
     json.end_array();
-    json.key("none").value(no_hits_text(query)).end_object();
+    json.key("none").value(no_hits_text(query)).key("notice").value(query_notice(query)).end_object();
     return json.str();
 }
 

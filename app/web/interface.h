@@ -28,9 +28,11 @@ std::string settings_json();
 std::string tree_json(std::string_view page_settings = {});
 
 // The entries matching `query`, best first: {"hits": [{"reference", "module", "position",
-// "label", "function", "label_runs", "function_runs"}], "none": TEXT}; the
-// runs cut the label and the function name into parts alternately not
-// matched and matched (to highlight); "none" is what to show for no hits.
+// "label", "function", "label_runs", "function_runs", "why"}], "none": TEXT,
+// "notice": TEXT}; the runs cut the label and the function name into parts
+// alternately not matched and matched (to highlight); "why" names the
+// vocabulary words that carried the hit ("翻转 → 取反", or ""); "none" is what
+// to show for no hits; "notice" says that a long query was cut (or "").
 // No hits for a blank query.
 std::string search_json(std::string_view query, std::string_view page_settings = {});
 

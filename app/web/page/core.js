@@ -7,9 +7,9 @@
 /** @typedef {{title: string, about: {label: string}, modules: {module: string, label: string, entries: TreeEntry[]}[]}} Tree */
 /**
  * A hit; the runs cut its label and function name alternately into text not
- * matched and matched.
+ * matched and matched; "why" names the vocabulary words that carried it.
  * @typedef {{reference: string, module: string, position: number, label: string, function: string, label_runs: string[],
- *   function_runs: string[]}} Hit
+ *   function_runs: string[], why: string}} Hit
  */
 /** @typedef {{name: string, caption: string, family?: string}} SettingRow */
 /**
@@ -86,8 +86,8 @@ export async function loadCore() {
     /** @param {PageSettings} page @returns {Tree} */
     tree: (page) => JSON.parse(call('tavrelo_tree', pageLines(page))),
     /**
-     * The entries matching, best first, and what to say when none does.
-     * @param {string} query @param {PageSettings} page @returns {{hits: Hit[], none: string}}
+     * The entries matching, best first, what to say when none does, and that a long query was cut.
+     * @param {string} query @param {PageSettings} page @returns {{hits: Hit[], none: string, notice: string}}
      */
     search: (query, page) => JSON.parse(call('tavrelo_search', query, pageLines(page))),
     /** @param {string} action @param {string} [argument] @returns {Answer} */

@@ -3,6 +3,7 @@
 // tree's place, best first.
 import { $, element } from './dom.js';
 import { act, core, state } from './state.js';
+import { say } from './status.js';
 import { markInTree } from './tree.js';
 
 const narrow = matchMedia('(max-width: 43.75rem)');  // as style.css draws the tree as a drawer
@@ -27,11 +28,13 @@ export function showResults(query) {
     const name = element('span', 'function');
     name.append(...marked(hit.function_runs));
     link.append(name);
+    if (hit.why) link.append(element('span', 'why', hit.why));
     const item = element('li');
     item.append(link);
     return item;
   }));
   if (!found.hits.length) results.append(element('li', 'none', found.none));
+  if (found.notice) say(found.notice, true);
 }
 
 // Runs alternately not matched and matched: the matched ones marked.

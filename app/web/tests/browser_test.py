@@ -398,6 +398,33 @@ try:
         wait_shown(reference)
         check(f"search {query!r}: Return opens {reference}, marked {marks}", (shown(), marked) == (reference, marks),
               str((shown(), marked)))
+    # The task in the developer's words: Return opens the entry, the hit names the words that carried it.
+    tasks = [
+        # query, the entry Return opens, the vocabulary note of its hit
+        ("invert pin", "GPIO:6", "invert → Reverse，pin → GPIO"),
+        ("看门狗 刷新", "IWDG:4", "看门狗 → IWDG，刷新 → ReloadCounter"),
+    ]
+    for query, reference, why in tasks:
+        open_page("#CLK:1")
+        search = driver.find_element(By.ID, "search")
+        search.clear()
+        search.send_keys(query)
+        wait.until(lambda d: len(results()) > 0)
+        note = js("const w = document.querySelector('#results li:first-child .why'); return w ? w.textContent : null")
+        search.send_keys(Keys.ENTER)
+        wait_shown(reference)
+        check(f"search {query!r}: Return opens {reference}, the hit says why", (shown(), note) == (reference, why),
+              str((shown(), note)))
+    # A query of a megabyte (a page pasted) is cut, said so, and the page stays responsive.
+    open_page("#CLK:1")
+    spent = js("""const search = document.getElementById('search');
+                    search.value = 'timebase '.repeat(120000);
+                    const started = performance.now();
+                    search.dispatchEvent(new Event('input'));
+                    return performance.now() - started;""")
+    said = driver.find_element(By.ID, "status").text
+    check("a 1 MB query: answered at once and said to be cut", spent < 250 and said.startswith("搜索词过长"),
+          f"{spent:.0f} ms, {said!r}")
     open_page("#CLK:1")
     search = driver.find_element(By.ID, "search")
     search.clear()
