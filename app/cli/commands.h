@@ -35,9 +35,16 @@ std::string control_kind(const Control& control);  // "choice box 1005"
 // item numbers and the panel's layout in dialog units.
 void show(std::ostream& out, const Entry& entry, const Settings& settings, bool layout);
 
+// lsp/server.cpp: the lsp command, serving `in` to `out`; the exit status.
+int serve_editor(std::istream& in, std::ostream& out, const Settings& settings);
+
 // export_vscode.cpp: text as a VS Code snippet body holds it, outside and
 // inside a choice placeholder.
 std::string escaped_text(std::string_view text);
 std::string escaped_choice(std::string_view text);
+// An entry's default call with each control a placeholder offering what the
+// panel offers, its default first (lines joined by "\n"): the snippet
+// file's body, and what the language server inserts for a function name.
+std::string snippet_body(const Entry& entry, const Settings& settings);
 
 }  // namespace tavrelo::cli
