@@ -60,10 +60,8 @@ Framed read_message(std::istream& in) {
         const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
         if (value.empty() || end != value.data() + value.size() || ec == std::errc::invalid_argument)
             problem = "a Content-Length that is no number";
-        else if (ec == std::errc::result_out_of_range || n > largest_message)
-            length = largest_message + 1;
         else
-            length = n;
+            length = ec == std::errc::result_out_of_range ? std::numeric_limits<std::size_t>::max() : n;
     }
     if (!problem.empty()) return {Framed::Status::malformed, {}, problem};
     if (!length) return {Framed::Status::malformed, {}, "a header without Content-Length"};

@@ -77,6 +77,20 @@ Language language_named(std::string_view name, bool& known) {
     return Language::chinese;
 }
 
+// A position's line and UTF-16 column, or BadParams.
+std::pair<int, int> position_in(const Json& params, const char* name) {
+    const Json& position = member(params, name);
+    const Json& line = member(position, "line");
+    const Json& character = member(position, "character");
+    if (!line.is_number_integer() || !character.is_number_integer())
+        throw BadParams{std::string(name) + " needs a line and a character"};
+    return {line.get<int>(), character.get<int>()};
+}
+
+std::size_t offset_of(const LineIndex& lines, std::pair<int, int> position) {
+    return lines.offset(position.first, position.second);
+}
+
 }  // namespace
 
 std::vector<std::string> read_options(const Json& given, Options& options) {
@@ -294,11 +308,7 @@ void Server::did_change(const Json& params) {
             continue;
         }
         const LineIndex lines(doc->text);
-        const auto at = [&](const char* end) {
-            const Json& position = member(range, end);
-            return lines.offset(member(position, "line").get<int>(), member(position, "character").get<int>());
-        };
-        std::size_t from = at("start"), to = at("end");
+        std::size_t from = offset_of(lines, position_in(range, "start")), to = offset_of(lines, position_in(range, "end"));
         if (to < from) std::swap(from, to);
         doc->text.replace(from, to - from, text.get<std::string>());
     }
@@ -337,55 +347,40 @@ void Server::check(const std::string& uri) {
     outgoing_.push_back(notification("textDocument/publishDiagnostics", {{"uri", uri}, {"diagnostics", diagnostics}}));
 }
 
-namespace {
-
-// The document's offset of the request's position.
-std::size_t offset_of(const Json& params, const LineIndex& lines) {
-    const Json& position = member(params, "position");
-    const Json& line = member(position, "line");
-    const Json& character = member(position, "character");
-    if (!line.is_number_integer() || !character.is_number_integer()) throw BadParams{"position is missing"};
-    return lines.offset(line.get<int>(), character.get<int>());
-}
-
-}  // namespace
 
 Json Server::hover(const Json& params) {
+    const auto position = position_in(params, "position");
     Document* doc = document(params);
     if (doc == nullptr || doc->text.size() > largest_read_document) return nullptr;
     const LineIndex lines(doc->text);
-    return hover_at(*reader_, doc->text, lines, offset_of(params, lines));
+    return hover_at(*reader_, doc->text, lines, offset_of(lines, position));
 }
 
 Json Server::completion(const Json& params) {
+    const auto position = position_in(params, "position");
     Document* doc = document(params);
     if (doc == nullptr || doc->text.size() > largest_read_document) return Json::array();
     if (!function_items_) function_items_ = function_items(options_.settings);
     const LineIndex lines(doc->text);
-    return completion_at(*reader_, doc->text, lines, offset_of(params, lines), *function_items_);
+    return completion_at(*reader_, doc->text, lines, offset_of(lines, position), *function_items_);
 }
 
 Json Server::signature_help(const Json& params) {
+    const auto position = position_in(params, "position");
     Document* doc = document(params);
     if (doc == nullptr || doc->text.size() > largest_read_document) return nullptr;
     const LineIndex lines(doc->text);
-    return signature_at(*reader_, doc->text, offset_of(params, lines));
+    return signature_at(*reader_, doc->text, offset_of(lines, position));
 }
 
 Json Server::code_action(const Json& params) {
+    const Json& range = member(params, "range");
+    const auto start = position_in(range, "start"), end = position_in(range, "end");
     Json actions = Json::array();
     Document* doc = document(params);
     if (doc == nullptr || doc->text.size() > largest_read_document) return actions;
     const LineIndex lines(doc->text);
-    const Json& range = member(params, "range");
-    const auto at = [&](const char* end) {
-        const Json& position = member(range, end);
-        const Json& line = member(position, "line");
-        const Json& character = member(position, "character");
-        if (!line.is_number_integer() || !character.is_number_integer()) throw BadParams{"range is missing"};
-        return lines.offset(line.get<int>(), character.get<int>());
-    };
-    const std::size_t from = at("start"), to = at("end");
+    const std::size_t from = offset_of(lines, start), to = offset_of(lines, end);
     const std::string uri = uri_of(params);
     for (const Finding& finding : reading(*doc).findings)
         if (finding.range.offset <= to && from <= finding.range.end())
