@@ -362,12 +362,12 @@ private slots:
         QTest::keyClick(&pane(), Qt::Key_Right, Qt::ShiftModifier);  // a selection at the start
         Panel* panel = open(*window_, "CLK_DeInit");
         press_copy(panel);
-        QCOMPARE(pane().toPlainText(), QStringLiteral("// 我的代码CLK_DeInit();\n"));
+        QCOMPARE(pane().toPlainText(), QStringLiteral("// 我的代码\nCLK_DeInit();\n"));  // on a line of its own
         QCOMPARE(clipboard_text(), QStringLiteral("CLK_DeInit();\n"));
         QCOMPARE(pane().textCursor().position(), pane().toPlainText().size());
         // The append is made without undo: undo cannot take it back.
         pane().undo();
-        QCOMPARE(pane().toPlainText(), QStringLiteral("// 我的代码CLK_DeInit();\n"));
+        QCOMPARE(pane().toPlainText(), QStringLiteral("// 我的代码\nCLK_DeInit();\n"));  // on a line of its own
     }
 
     // A second Copy-all, on the pane the first one emptied, copies nothing:
