@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "catalogue/device.h"
 #include "catalogue/edition.h"
 #include "catalogue/panel_view.h"
 #include "catalogue/vocabulary.h"
@@ -327,6 +328,7 @@ struct Index {
     Haystack tokens;
     std::vector<std::vector<int>> entries_of;  // per list number, the entries showing it, tree order
 
+    std::vector<std::string> elsewhere;  // with a device: every name of the edition, folded, sorted
     std::vector<const Module*> modules;  // offered, tree order
     std::vector<int> module_of;          // per entry, its module's number in `modules`
     // The vocabulary, folded: per word, the pieces it stands for (as
@@ -385,6 +387,9 @@ void add_vocabulary(Index& index, const Catalogue& catalogue) {
             if (w.folded == f) return w;
         return index.words.emplace_back(Index::Word{f, spelled, {}, {}, false});
     };
+    // Every module's name is a word known, read with no typo: "uart2" on a
+    // chip without UART2 is not UART1.
+    for (const Module* module : catalogue.modules) word(module->name);
     for (std::size_t m = 0; m < index.modules.size(); ++m) word(index.modules[m]->name).modules.push_back(static_cast<int>(m));
     if (const Vocabulary* vocabulary = catalogue.vocabulary) {
         for (const Term& term : vocabulary->terms) {
@@ -483,13 +488,23 @@ Index build_index(const Catalogue& catalogue, const Settings& settings) {
                         const bool ours = std::any_of(here.begin(), here.end(), [&](const auto& tokens) {
                             return std::find(tokens.begin(), tokens.end(), token) != tokens.end();
                         });
-                        if (!ours && is_identifier(token)) index.tokens.add(token, n, MatchPlace::other_token, other);
+                        // A token the device lacks is not on it, in any spelling.
+                        const bool on_device = settings.device == nullptr || settings.device->has_token(token);
+                        if (!ours && on_device && is_identifier(token))
+                            index.tokens.add(token, n, MatchPlace::other_token, other);
                     }
             }
         }
     index.texts.finish();
     index.tokens.finish();
     add_vocabulary(index, catalogue);
+    // The edition's names on every device: one the device lacks is named
+    // so, not mistaken for a typo of a name it has.
+    if (settings.device != nullptr) {
+        for (const Module* module : offered_modules(catalogue, {.edition = edition_of(settings)}))
+            for (const Entry& entry : entries(*module, edition_of(settings))) index.elsewhere.push_back(folded(entry.function()));
+        std::sort(index.elsewhere.begin(), index.elsewhere.end());
+    }
     return index;
 }
 
@@ -946,6 +961,7 @@ void search_into(const Catalogue& catalogue, std::string_view query, const Setti
         // A name mistyped: the names nearest to it, whatever its length.
         std::vector<bool> nearest;
         if (looks_like_function(index, word) &&
+            !std::binary_search(index.elsewhere.begin(), index.elsewhere.end(), word) &&
             std::none_of(index.names.begin(), index.names.end(), [&](const Name& n) { return n.folded.starts_with(word); })) {
             std::size_t best = std::max<std::size_t>(1, word.size() / 4);
             std::vector<std::size_t> distance(index.names.size());
