@@ -181,9 +181,10 @@ void write_runs(JsonWriter& json, std::string_view text, const std::vector<TextR
 }
 
 std::string search_json(std::string_view query, std::string_view page_settings) {
+    const Settings settings = page_settings_of(page_settings);
     JsonWriter json;
     json.begin_object().key("hits").begin_array();
-    for (const SearchHit& hit : search(catalogue(), query, page_settings_of(page_settings))) {
+    for (const SearchHit& hit : search(catalogue(), query, settings)) {
         // The matched runs of "label  function", split into the label's and the function's.
         const std::size_t label_size = hit.entry.label().size(), function_at = label_size + 2;
         std::vector<TextRange> in_label, in_function;
@@ -206,7 +207,7 @@ std::string search_json(std::string_view query, std::string_view page_settings) 
         json.end_object();
     }
     json.end_array();
-    json.key("none").value(no_hits_text(query)).key("notice").value(query_notice(query)).end_object();
+    json.key("none").value(no_hits_text(catalogue(), query, settings)).key("notice").value(query_notice(query)).end_object();
     return json.str();
 }
 
@@ -255,6 +256,13 @@ std::string act(std::string_view action, std::string_view argument, std::optiona
         new_panel = ok;
     } else if (action == "apply") {
         ok = session.apply(argument) == R::ok;
+    } else if (action == "type" || action == "set_text") {
+        // "ID=TEXT": the session says what it doubts in a value written as typed.
+        const auto equals = argument.find('=');
+        int id = 0, unused = 0;
+        ok = equals != std::string_view::npos && id_and_number(std::string(argument.substr(0, equals)) + "=0", id, unused) &&
+             (action == "type" ? session.type(id, argument.substr(equals + 1))
+                               : session.set_text(id, argument.substr(equals + 1))) == R::ok;
     } else if (action == "toggle" || action == "step") {
         int id = 0, number = 0;
         ok = id_and_number(argument, id, number) &&

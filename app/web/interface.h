@@ -32,7 +32,7 @@ std::string tree_json(std::string_view page_settings = {});
 // "notice": TEXT}; the runs cut the label and the function name into parts
 // alternately not matched and matched (to highlight); "why" names the
 // vocabulary words that carried the hit ("翻转 → 取反", or ""); "none" is what
-// to show for no hits; "notice" says that a long query was cut (or "").
+// to show for no hits (with a chip chosen, what the chip lacks: "STM8S003 没有 CAN"); "notice" says that a long query was cut (or "").
 // No hits for a blank query.
 std::string search_json(std::string_view query, std::string_view page_settings = {});
 
@@ -46,6 +46,9 @@ std::string panel_json(std::string_view reference, std::string_view control_sett
 //   open        REFERENCE, then settings to apply one a line: a fresh panel
 //   resume      REFERENCE: the panel as it was left
 //   apply       SETTING ("ID", "ID=N", "ID=A|B", "ID:=TEXT", "ID=TEXT")
+//   type        "ID=TEXT": a value typed into box ID (an item's spelling picks it)
+//   set_text    "ID=TEXT": the text of field ID; both say in the notice what
+//               they doubt in a value written as typed
 //   toggle      "ID=N": pick or unpick item N of a combinable box
 //   step        "ID=1" or "ID=-1": an arrow key on box ID
 //   settings    the page settings; each one changed is chosen as the

@@ -40,8 +40,8 @@ function commit(field, typing = false) {
     return;
   }
   field.dataset.committed = field.value;
-  if (field.dataset.typedFor) act('apply', `${field.dataset.typedFor}:=${field.value}`);
-  else act('apply', `${field.dataset.id}=${field.value}`);
+  if (field.dataset.typedFor) act('type', `${field.dataset.typedFor}=${field.value}`);
+  else act('set_text', `${field.dataset.id}=${field.value}`);
 }
 
 /** @param {HTMLInputElement} field */

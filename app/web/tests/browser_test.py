@@ -535,6 +535,15 @@ try:
     check("device STM8S003: a smaller tree, a shorter list, its edition, and the status says why",
           narrowed[0] < whole[0] and narrowed[1] < whole[1] and narrowed[2] == "2.3" and
           narrowed[3].startswith("已改用 V2.3 写法"), f"{whole} -> {narrowed}")
+    search = driver.find_element(By.ID, "search")
+    search.clear()
+    search.send_keys("CAN_FilterInit")
+    wait.until(lambda d: js("return !!document.querySelector('#results .none')"))
+    check("device STM8S003: a search for what the chip lacks says so",
+          js("return document.querySelector('#results .none').textContent") == "STM8S003 没有 CAN",
+          js("return document.querySelector('#results .none').textContent"))
+    search.clear()
+    search.send_keys(Keys.ESCAPE)
     check("device STM8S003: the panel says under the description which chip it writes for, 全部 says none",
           whole[2] is None and narrowed[4] == "芯片：STM8S003", f"{whole[2]!r} -> {narrowed[4]!r}")
     driver.refresh()
