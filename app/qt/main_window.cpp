@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
@@ -39,6 +40,7 @@
 #include "catalogue/device.h"
 #include "catalogue/help.h"
 #include "catalogue/main_window.h"
+#include "catalogue/reader.h"
 #include "catalogue/search_results.h"
 
 #ifndef TAVRELO_VERSION
@@ -58,6 +60,7 @@ constexpr int message_ms = 5000, warning_ms = 10000;
 
 constexpr const char* kept_group = "kept";
 constexpr int matched_runs_role = Qt::UserRole + 1;  // a hit's QList<int> of run lengths  // the session's pairs in tavrelo.ini
+constexpr int vocabulary_note_role = Qt::UserRole + 2;  // "翻转 → 取反": the words that carried a hit
 
 // A Qt key press in the core's words.
 Key key_of(const QKeyEvent* key) {
@@ -103,11 +106,13 @@ class HitDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const QList<int> runs = index.data(matched_runs_role).value<QList<int>>();
-        if (runs.isEmpty()) return QStyledItemDelegate::paint(painter, option, index);
+        QList<int> runs = index.data(matched_runs_role).value<QList<int>>();
+        const QString note = index.data(vocabulary_note_role).toString();
+        if (runs.isEmpty() && note.isEmpty()) return QStyledItemDelegate::paint(painter, option, index);
         QStyleOptionViewItem item = option;
         initStyleOption(&item, index);
         const QString text = item.text;
+        if (runs.isEmpty()) runs << static_cast<int>(text.size());
         item.text.clear();
         const QStyle* style = item.widget != nullptr ? item.widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
@@ -132,8 +137,23 @@ public:
             painter->drawText(box, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, run);
             x += width;
         }
+        if (!note.isEmpty()) {  // after the label, quieter than it
+            if (!selected) painter->setPen(item.palette.color(QPalette::PlaceholderText));
+            const QString shown = note_gap + note;
+            painter->drawText(QRect(x, area.top(), metrics.horizontalAdvance(shown), area.height()),
+                              Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, shown);
+        }
         painter->restore();
     }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const QString note = index.data(vocabulary_note_role).toString();
+        if (!note.isEmpty()) size.rwidth() += QFontMetrics(option.font).horizontalAdvance(note_gap + note);
+        return size;
+    }
+
+private:
+    static inline const QString note_gap = QStringLiteral("    ");
 };
 
 }  // namespace
@@ -299,6 +319,11 @@ void MainWindow::build_menus() {
         tell(session_.notice(), message_ms);
     });
     edit->addAction(QStringLiteral("恢复默认值(&D)"), this, &MainWindow::reset_panel);
+    QAction* read = edit->addAction(QStringLiteral("读入代码(&I)"), this,
+                                    [this] { read_code(QGuiApplication::clipboard()->text()); });
+    read->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    read->setShortcutContext(Qt::WindowShortcut);
+    read->setToolTip(QStringLiteral("打开剪贴板中第一个库函数调用的面板，参数按调用设置"));
     edit->addSeparator();
     QAction* find = edit->addAction(QStringLiteral("查找函数(&F)…"), this, &MainWindow::focus_search);
     find->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F), QKeySequence(Qt::Key_F3)});
@@ -504,6 +529,14 @@ void MainWindow::focus_search() {
 }
 
 void MainWindow::on_search_changed(const QString& text) {
+    // A whole call (pasted, as a rule) is read back rather than searched for.
+    if (text.contains(u')') && !read_calls(catalogue(), utf8(text), settings()).calls.empty()) {
+        if (read_code(text)) {
+            const QSignalBlocker quiet(search_field_);
+            search_field_->clear();
+        }
+        return;
+    }
     if (text.trimmed().isEmpty()) {
         if (searching_) clear_search(false);  // emptied by hand: typing goes on in the field
         return;
@@ -536,8 +569,14 @@ void MainWindow::fill_results(const QString& query) {
         node->setToolTip(0, qstring(group.module->name));
         shown << node;
         for (const Entry& entry : group.entries) {
+            const SearchHit& hit = *hit_of.at(reference_of(entry));
             auto* item = new QTreeWidgetItem(node, {qstring(hit_label(entry))});
-            item->setData(0, matched_runs_role, QVariant::fromValue(matched_runs(*hit_of.at(reference_of(entry)))));
+            item->setData(0, matched_runs_role, QVariant::fromValue(matched_runs(hit)));
+            // Why a hit whose words are not its own came up: the word typed and what it stands for.
+            if (const QString note = qstring(vocabulary_note(hit)); !note.isEmpty()) {
+                item->setData(0, vocabulary_note_role, note);
+                item->setData(0, Qt::AccessibleTextRole, QStringLiteral("%1（%2）").arg(item->text(0), note));
+            }
             item->setToolTip(0, qstring(function_tip(entry)));
             if (!entry.writes_snippet())
                 item->setForeground(0, tree_->palette().brush(QPalette::Disabled, QPalette::Text));
@@ -554,6 +593,7 @@ void MainWindow::fill_results(const QString& query) {
     tree_->setCurrentItem(nullptr);
     tree_->scrollToTop();
     tree_->setUpdatesEnabled(true);
+    tell(query_notice(query.toStdString()), warning_ms);  // a query cut short says so
 }
 
 QTreeWidgetItem* MainWindow::first_result() const {
@@ -713,6 +753,23 @@ void MainWindow::redo() {
     tell(session_.notice(), message_ms);
 }
 
+// Code read back: the first library call's panel opens with its values,
+// ready to change and copy; the status line says how many calls were read
+// and what could not be. Text without a call changes nothing but the status.
+bool MainWindow::read_code(const QString& text) {
+    hand_over_pane();
+    const bool opened = read_in(session_, utf8(text));
+    if (opened) {
+        if (searching_) clear_search(false);
+        select_open_entry();
+        show_panel();
+        if (auto* panel = qobject_cast<Panel*>(panel_.data()); panel != nullptr && !panel->focus_chain().isEmpty())
+            panel->focus_chain().first()->setFocus(Qt::OtherFocusReason);
+    }
+    tell(session_.notice(), warning_ms);
+    return opened;
+}
+
 // The pane's own context menu, its 撤销 and 重做 the session's, as the 编辑 menu's.
 void MainWindow::show_pane_menu(const QPoint& at) {
     hand_over_pane();
@@ -728,6 +785,14 @@ void MainWindow::show_pane_menu(const QPoint& at) {
     };
     stand_in("edit-undo", undo_action_);
     stand_in("edit-redo", redo_action_);
+    // The calls selected (or the line under the caret) back into their panel.
+    QTextCursor cursor = code_pane_->textCursor();
+    if (!cursor.hasSelection()) cursor.select(QTextCursor::LineUnderCursor);
+    const QString code = cursor.selectedText().replace(QChar::ParagraphSeparator, u'\n');
+    menu->addSeparator();
+    QAction* read = menu->addAction(QStringLiteral("读入(&I)"), this, [this, code] { read_code(code); });
+    read->setObjectName(QStringLiteral("read_in"));
+    read->setEnabled(!code.trimmed().isEmpty());
     menu->popup(code_pane_->viewport()->mapToGlobal(at));
 }
 
