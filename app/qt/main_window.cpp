@@ -159,6 +159,7 @@ private:
 }  // namespace
 
 MainWindow::MainWindow(const StatePaths& paths, QWidget* parent) : QMainWindow(parent), paths_(paths) {
+    start_reading_about_picture();  // decoded meanwhile, for the About panel a first start shows
     setWindowTitle(qstring(catalogue().title));
     setWindowIcon(QIcon(built_in_picture(QStringLiteral(":/tavrelo/tavrelo.png"))));
     setObjectName(QStringLiteral("tavrelo"));
@@ -260,8 +261,7 @@ MainWindow::MainWindow(const StatePaths& paths, QWidget* parent) : QMainWindow(p
     setCentralWidget(central);
     statusBar();  // shown from the start, so messages do not shift the window
 
-    build_menus();
-    fill_tree();
+    build_menus();  // the tree is filled once the kept settings are known (restore_state)
     connect(tree_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { on_current_changed(item); });
 
     pane_saver_ = new QTimer(this);
