@@ -297,6 +297,15 @@ TEST(LspServer, HoverSaysThePanelsWords) {
             EXPECT_NE(hover["contents"]["value"].get<std::string>().find(part), std::string::npos)
                 << hover["contents"]["value"];
     }
+    // Far into a file, the answer and its range are the same.
+    Client far;
+    std::string filler;
+    for (int i = 0; i < 3000; ++i) filler += "int x" + std::to_string(i) + ";\n";
+    far.open(filler + firmware);
+    const Json deep = far.result("textDocument/hover", at(3002, 22));
+    ASSERT_FALSE(deep.is_null());
+    EXPECT_EQ(deep["range"]["start"], position(3002, 19));
+    EXPECT_NE(deep["contents"]["value"].get<std::string>().find("**GPIO_PIN_5**"), std::string::npos);
     // With a chip chosen, the hover says which.
     Client chip(stm8s003());
     chip.open(firmware);

@@ -97,6 +97,25 @@ Json value_item(const std::string& token, std::string_view display, bool is_defa
     return item;
 }
 
+// The call around `offset`, read from the lines near it: a call spans a few
+// lines, and reading from the file's start would cost the whole file at
+// every keystroke. (A comment opened farther back than that is not seen.)
+CallContext context_at(const Reader& reader, std::string_view text, std::size_t offset) {
+    constexpr std::size_t reach = 8192;
+    offset = std::min(offset, text.size());
+    std::size_t from = offset > reach ? offset - reach : 0;
+    if (from > 0) {
+        const auto line = text.rfind('\n', from);
+        from = line == std::string_view::npos ? 0 : line + 1;
+    }
+    const auto line_end = text.find('\n', std::min(text.size(), offset + reach));
+    const std::size_t to = line_end == std::string_view::npos ? text.size() : line_end;
+    CallContext at = reader.call_at(text.substr(from, to - from), offset - from);
+    for (CodeRange* range : {&at.name, &at.arguments, &at.partial}) range->offset += from;
+    if (at.token) at.token->range.offset += from;
+    return at;
+}
+
 }  // namespace
 
 Json range_of(const LineIndex& lines, CodeRange range) {
@@ -104,7 +123,7 @@ Json range_of(const LineIndex& lines, CodeRange range) {
 }
 
 Json hover_at(const Reader& reader, std::string_view text, const LineIndex& lines, std::size_t offset) {
-    const CallContext at = reader.call_at(text, offset);
+    const CallContext at = context_at(reader, text, offset);
     if (at.on == CallContext::On::nothing || !at.entry) return nullptr;
     const Settings& settings = reader.settings();
     const PanelView view = panel_view(*at.entry, settings);
@@ -155,7 +174,7 @@ Json function_items(const Settings& settings) {
 
 Json completion_at(const Reader& reader, std::string_view text, const LineIndex& lines, std::size_t offset,
                    const Json& functions) {
-    const CallContext at = reader.call_at(text, offset);
+    const CallContext at = context_at(reader, text, offset);
     Json items = Json::array();
     if (at.on == CallContext::On::function_name) {
         // A name with its "(" already written takes the name alone.
@@ -201,7 +220,7 @@ Json completion_at(const Reader& reader, std::string_view text, const LineIndex&
 }
 
 Json signature_at(const Reader& reader, std::string_view text, std::size_t offset) {
-    const CallContext at = reader.call_at(text, offset);
+    const CallContext at = context_at(reader, text, offset);
     if (!at.entry || at.argument < 0) return nullptr;
     const PanelView view = panel_view(*at.entry, reader.settings());
     const std::string prototype = one_line(view.prototype);
