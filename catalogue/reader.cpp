@@ -1033,25 +1033,29 @@ CallContext Reader::call_at(std::string_view text, std::size_t offset) const {
 
 bool read_in(Session& session, std::string_view text, const Catalogue& from) {
     const Reading reading = Reader(from, session.settings()).read(text);
-    std::string said;
-    auto say_findings = [&](int call) {
-        std::string unread;
-        for (const Finding& f : reading.findings)
-            if (f.call == call) unread += (unread.empty() ? "" : "；") + message(f, Language::chinese);
-        if (!unread.empty()) said += (said.empty() ? "" : "；") + std::string("未能读入：") + unread;
-    };
+    // The panel opens only for an entry the chosen chip has (the first
+    // finding then says why not).
     if (reading.calls.empty() || !session.open(reference_of(reading.calls.front().entry))) {
-        said = notices::nothing_read;
-        if (!reading.findings.empty()) said += "：" + message(reading.findings.front(), Language::chinese);
+        std::string said(reading.calls.empty() ? notices::nothing_read : std::string_view());
+        if (!reading.findings.empty())
+            said += (said.empty() ? "" : "：") + message(reading.findings.front(), Language::chinese);
         session.tell(std::move(said));
         return false;
     }
     const ReadCall& first = reading.calls.front();
     for (const std::string& setting : first.state.settings()) session.apply(setting);
     const std::string function(first.entry.function());
-    said = reading.calls.size() == 1 ? "已读入 " + function + " 的参数"
-                                     : "读入 " + std::to_string(reading.calls.size()) + " 个调用，已打开第一个：" + function;
-    say_findings(0);
+    std::string said = reading.calls.size() == 1
+                           ? "已读入 " + function + " 的参数"
+                           : "读入 " + std::to_string(reading.calls.size()) + " 个调用，已打开第一个：" + function;
+    std::string unread;
+    int elsewhere = 0;
+    for (const Finding& f : reading.findings) {
+        if (f.call == 0) unread += (unread.empty() ? "" : "；") + message(f, Language::chinese);
+        else ++elsewhere;
+    }
+    if (!unread.empty()) said += "；未能读入：" + unread;
+    if (elsewhere > 0) said += "；其余代码另有 " + std::to_string(elsewhere) + " 处问题";
     session.tell(std::move(said));
     return true;
 }
