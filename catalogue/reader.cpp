@@ -1,7 +1,6 @@
 #include "catalogue/reader.h"
 
 #include <algorithm>
-#include <mutex>
 #include <unordered_map>
 
 #include "catalogue/device.h"
@@ -446,7 +445,6 @@ struct Reader::Index {
     std::vector<std::string_view> names;  // every function, for the nearest one
     std::vector<std::string> prefixes;    // "GPIO_": what a library function's name starts with
     const Catalogue* catalogue = nullptr;
-    std::mutex mutex;
 
     const Function* find(std::string_view name) const {
         const auto found = functions.find(name);
@@ -509,7 +507,6 @@ BoxTable box_table(const ChoiceBox& box, const Entry& entry, const std::vector<E
 }  // namespace
 
 const Reader::Index::Function& Reader::Index::prepared(const Function& given, const Settings& settings) {
-    const std::lock_guard lock(mutex);
     Function& f = const_cast<Function&>(given);
     if (f.prepared) return f;
     f.prepared = true;
