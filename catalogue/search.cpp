@@ -471,7 +471,9 @@ Index build_index(const Catalogue& catalogue, const Settings& settings) {
                 const std::optional<Entry> there =
                     edition == edition_of(settings) ? entry : in_settings(entry, edition_settings);
                 if (!there) continue;
-                for (const Parameter& parameter : prototype_parameters(panel_view(*there, edition_settings).prototype))
+                const std::string_view prototype =
+                    edition == edition_of(settings) ? view.prototype : panel_view(*there, edition_settings).prototype;
+                for (const Parameter& parameter : prototype_parameters(prototype))
                     for (std::string_view text : {parameter.type, parameter.name})
                         if (is_identifier(text) && std::find(parameters.begin(), parameters.end(), text) == parameters.end())
                             parameters.emplace_back(text);

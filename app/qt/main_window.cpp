@@ -584,7 +584,8 @@ void MainWindow::fill_results(const QString& query) {
         }
     }
     if (shown.isEmpty()) {
-        auto* none = new QTreeWidgetItem(QStringList{qstring(no_hits_text(query.toStdString()))});
+        // With a chip chosen, what only other chips have is named as the chip's lack.
+        auto* none = new QTreeWidgetItem(QStringList{qstring(no_hits_text(catalogue(), query.toStdString(), settings()))});
         none->setFlags(Qt::NoItemFlags);
         shown << none;
     }
