@@ -471,7 +471,9 @@ Index build_index(const Catalogue& catalogue, const Settings& settings) {
                 const std::optional<Entry> there =
                     edition == edition_of(settings) ? entry : in_settings(entry, edition_settings);
                 if (!there) continue;
-                for (const Parameter& parameter : prototype_parameters(panel_view(*there, edition_settings).prototype))
+                const std::string_view prototype =
+                    edition == edition_of(settings) ? view.prototype : panel_view(*there, edition_settings).prototype;
+                for (const Parameter& parameter : prototype_parameters(prototype))
                     for (std::string_view text : {parameter.type, parameter.name})
                         if (is_identifier(text) && std::find(parameters.begin(), parameters.end(), text) == parameters.end())
                             parameters.emplace_back(text);
@@ -639,12 +641,14 @@ public:
         means_ = piece;
         const std::string folded_piece = folded(piece);
         const bool latin = is_ascii(piece);
-        if (latin)
-            for (std::size_t e = 0; e < index_.names.size(); ++e)
-                if (const std::uint64_t bits = whole_piece_bits(index_.names[e], folded_piece))
-                    offer(static_cast<int>(e), Rank::name, false,
-                          static_cast<int>(folded_piece.size()) * (letter_score + whole_word_bonus),
-                          {MatchPlace::name, false, {}, index_.functions[e]}, bits);
+        const std::uint64_t mask = mask_of(folded_piece);
+        for (std::size_t e = 0; latin && e < index_.names.size(); ++e) {
+            if ((mask & ~index_.names[e].mask) != 0) continue;  // a letter the name lacks
+            if (const std::uint64_t bits = whole_piece_bits(index_.names[e], folded_piece))
+                offer(static_cast<int>(e), Rank::name, false,
+                      static_cast<int>(folded_piece.size()) * (letter_score + whole_word_bonus),
+                      {MatchPlace::name, false, {}, index_.functions[e]}, bits);
+        }
         find_in_texts(folded_piece, latin);
         typed_ = means_ = {};
     }
@@ -972,7 +976,17 @@ void search_into(const Catalogue& catalogue, std::string_view query, const Setti
         const Index::Word* vocabulary = index.word(word);
         if (vocabulary == nullptr && word.size() > 3 && word.ends_with('s'))
             vocabulary = index.word(std::string_view(word).substr(0, word.size() - 1));
-        finder.find(word, vocabulary == nullptr);
+        // A word being typed that starts one the vocabulary knows
+        // ("watchd"), found nowhere as typed, is read as that word rather
+        // than with a typo.
+        const Index::Word* completed = nullptr;
+        if (vocabulary == nullptr && word.size() >= 4) {
+            const auto at = std::lower_bound(index.words.begin(), index.words.end(), word,
+                                             [](const Index::Word& w, const std::string& f) { return w.folded < f; });
+            if (at != index.words.end() && at->folded.starts_with(word)) completed = &*at;
+        }
+        finder.find(word, vocabulary == nullptr && completed == nullptr);
+        if (vocabulary == nullptr && !finder.any()) vocabulary = completed;
         if (vocabulary != nullptr) {
             for (std::string_view piece : vocabulary->means) finder.find_meaning(vocabulary->spelled, piece);
             for (int module : vocabulary->modules)

@@ -38,11 +38,12 @@ struct Client {
     Server server;
     int next_id = 1;
     std::vector<Json> notifications;
+    Json initialized;  // initialize's response
 
     explicit Client(Json options = Json::object(), Json extra = Json::object()) {
         Json params = {{"capabilities", Json::object()}, {"initializationOptions", options}};
         params.update(extra);
-        request("initialize", params);
+        initialized = request("initialize", params);
         notify("initialized", Json::object());
     }
 
@@ -444,6 +445,12 @@ TEST(LspServer, SettingsComeFromTheWorkspaceTheClientAndChanges) {
     EXPECT_EQ(overridden.server.options().settings.device, *device_named("STM8S003"));
     EXPECT_FALSE(overridden.server.options().settings.casts);
     std::filesystem::remove_all(root);
+    // A root that is no folder, or not even a well-formed address, is no trouble.
+    for (const char* odd : {"file:///no/such%zz", "file:///tmp/%", "https://example.invalid/x", "file://"}) {
+        Client client(Json::object(), {{"rootUri", odd}});
+        EXPECT_EQ(client.server.options().settings.device, nullptr) << odd;
+        EXPECT_TRUE(client.initialized.contains("result")) << client.initialized.dump();
+    }
 }
 
 // ---- robustness -------------------------------------------------------------------
