@@ -363,6 +363,13 @@ std::string nearest(std::string_view word, const Names& names) {
     return tied || best > limit ? std::string() : std::string(found);
 }
 
+std::string lower(std::string_view word) {
+    std::string out(word);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
 bool has_lower(std::string_view word) {
     return std::any_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
@@ -693,10 +700,12 @@ struct Work {
         const std::string_view before = at(k - 1);
         return before != "return" && before != "else" && before != "do" && before != "case";
     }
+    // A module's prefix in any case, and a small letter: a function's shape.
     bool library_shaped(std::string_view name) const {
         if (!has_lower(name)) return false;
-        return std::any_of(index.prefixes.begin(), index.prefixes.end(),
-                           [&](const std::string& prefix) { return name.starts_with(prefix); });
+        return std::any_of(index.prefixes.begin(), index.prefixes.end(), [&](const std::string& prefix) {
+            return name.size() > prefix.size() && lower(name.substr(0, prefix.size())) == lower(prefix);
+        });
     }
 };
 
@@ -935,8 +944,14 @@ Reading Reader::read(std::string_view text) const {
             out.findings.push_back({FindingKind::not_in_edition, w.range(k, k + 1), -1, -1, std::string(name),
                                     std::string(edition_of(settings_).name())});
         } else if (w.library_shaped(name)) {
-            out.findings.push_back({FindingKind::unknown_function, w.range(k, k + 1), -1, -1, std::string(name), {},
-                                    0, 0, nearest(name, index_->names)});
+            // Only a near miss of a library function is a fault: a firmware's
+            // own UART1_SendString is none.
+            std::string fix = nearest(name, index_->names);
+            for (std::string_view known : index_->names)
+                if (fix.empty() && lower(known) == lower(name)) fix = known;
+            if (!fix.empty())
+                out.findings.push_back({FindingKind::unknown_function, w.range(k, k + 1), -1, -1, std::string(name),
+                                        {}, 0, 0, std::move(fix)});
         }
     }
     std::stable_sort(out.findings.begin(), out.findings.end(),
