@@ -1,7 +1,6 @@
 #include "catalogue/reader.h"
 
 #include <algorithm>
-#include <mutex>
 #include <unordered_map>
 
 #include "catalogue/device.h"
@@ -364,6 +363,13 @@ std::string nearest(std::string_view word, const Names& names) {
     return tied || best > limit ? std::string() : std::string(found);
 }
 
+std::string lower(std::string_view word) {
+    std::string out(word);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
 bool has_lower(std::string_view word) {
     return std::any_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
@@ -446,7 +452,6 @@ struct Reader::Index {
     std::vector<std::string_view> names;  // every function, for the nearest one
     std::vector<std::string> prefixes;    // "GPIO_": what a library function's name starts with
     const Catalogue* catalogue = nullptr;
-    std::mutex mutex;
 
     const Function* find(std::string_view name) const {
         const auto found = functions.find(name);
@@ -509,7 +514,6 @@ BoxTable box_table(const ChoiceBox& box, const Entry& entry, const std::vector<E
 }  // namespace
 
 const Reader::Index::Function& Reader::Index::prepared(const Function& given, const Settings& settings) {
-    const std::lock_guard lock(mutex);
     Function& f = const_cast<Function&>(given);
     if (f.prepared) return f;
     f.prepared = true;
@@ -696,10 +700,12 @@ struct Work {
         const std::string_view before = at(k - 1);
         return before != "return" && before != "else" && before != "do" && before != "case";
     }
+    // A module's prefix in any case, and a small letter: a function's shape.
     bool library_shaped(std::string_view name) const {
         if (!has_lower(name)) return false;
-        return std::any_of(index.prefixes.begin(), index.prefixes.end(),
-                           [&](const std::string& prefix) { return name.starts_with(prefix); });
+        return std::any_of(index.prefixes.begin(), index.prefixes.end(), [&](const std::string& prefix) {
+            return name.size() > prefix.size() && lower(name.substr(0, prefix.size())) == lower(prefix);
+        });
     }
 };
 
@@ -938,8 +944,14 @@ Reading Reader::read(std::string_view text) const {
             out.findings.push_back({FindingKind::not_in_edition, w.range(k, k + 1), -1, -1, std::string(name),
                                     std::string(edition_of(settings_).name())});
         } else if (w.library_shaped(name)) {
-            out.findings.push_back({FindingKind::unknown_function, w.range(k, k + 1), -1, -1, std::string(name), {},
-                                    0, 0, nearest(name, index_->names)});
+            // Only a near miss of a library function is a fault: a firmware's
+            // own UART1_SendString is none.
+            std::string fix = nearest(name, index_->names);
+            for (std::string_view known : index_->names)
+                if (fix.empty() && lower(known) == lower(name)) fix = known;
+            if (!fix.empty())
+                out.findings.push_back({FindingKind::unknown_function, w.range(k, k + 1), -1, -1, std::string(name),
+                                        {}, 0, 0, std::move(fix)});
         }
     }
     std::stable_sort(out.findings.begin(), out.findings.end(),
@@ -1033,25 +1045,29 @@ CallContext Reader::call_at(std::string_view text, std::size_t offset) const {
 
 bool read_in(Session& session, std::string_view text, const Catalogue& from) {
     const Reading reading = Reader(from, session.settings()).read(text);
-    std::string said;
-    auto say_findings = [&](int call) {
-        std::string unread;
-        for (const Finding& f : reading.findings)
-            if (f.call == call) unread += (unread.empty() ? "" : "；") + message(f, Language::chinese);
-        if (!unread.empty()) said += (said.empty() ? "" : "；") + std::string("未能读入：") + unread;
-    };
+    // The panel opens only for an entry the chosen chip has (the first
+    // finding then says why not).
     if (reading.calls.empty() || !session.open(reference_of(reading.calls.front().entry))) {
-        said = notices::nothing_read;
-        if (!reading.findings.empty()) said += "：" + message(reading.findings.front(), Language::chinese);
+        std::string said(reading.calls.empty() ? notices::nothing_read : std::string_view());
+        if (!reading.findings.empty())
+            said += (said.empty() ? "" : "：") + message(reading.findings.front(), Language::chinese);
         session.tell(std::move(said));
         return false;
     }
     const ReadCall& first = reading.calls.front();
     for (const std::string& setting : first.state.settings()) session.apply(setting);
     const std::string function(first.entry.function());
-    said = reading.calls.size() == 1 ? "已读入 " + function + " 的参数"
-                                     : "读入 " + std::to_string(reading.calls.size()) + " 个调用，已打开第一个：" + function;
-    say_findings(0);
+    std::string said = reading.calls.size() == 1
+                           ? "已读入 " + function + " 的参数"
+                           : "读入 " + std::to_string(reading.calls.size()) + " 个调用，已打开第一个：" + function;
+    std::string unread;
+    int elsewhere = 0;
+    for (const Finding& f : reading.findings) {
+        if (f.call == 0) unread += (unread.empty() ? "" : "；") + message(f, Language::chinese);
+        else ++elsewhere;
+    }
+    if (!unread.empty()) said += "；未能读入：" + unread;
+    if (elsewhere > 0) said += "；其余代码另有 " + std::to_string(elsewhere) + " 处问题";
     session.tell(std::move(said));
     return true;
 }
