@@ -435,7 +435,7 @@ TEST(LspServer, SettingsComeFromTheWorkspaceTheClientAndChanges) {
     EXPECT_EQ(plain.server.options().settings.device, *device_named("STM8S003"));
 
     // The workspace's file, under the client's options.
-    const auto root = std::filesystem::temp_directory_path() / ("tavrelo-lsp-" + std::to_string(::getpid()));
+    const auto root = std::filesystem::temp_directory_path() / ("tavrelo-lsp-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
     std::filesystem::create_directories(root);
     std::ofstream(root / std::string(settings_file)) << R"({"device": "STM8S003", "casts": true})";
     Client workspace(Json::object(), {{"rootUri", "file://" + root.string()}});
