@@ -55,6 +55,7 @@ HTREEITEM first_result(const AppState& state);
 HTREEITEM chosen_result(const AppState& state);
 
 HWND make_tips(HWND window, const AppState& state, HINSTANCE instance);
+bool is_class(HWND window, const wchar_t* name);
 
 // The tooltips learn of the mouse here rather than by subclassing their
 // controls: under Wine a subclassed tree inserts items some fifteen times
@@ -66,10 +67,32 @@ void relay_to_tips(AppState& state, const MSG& msg) {
     SendMessageW(state.tips, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
 }
 
+// What the tooltips tell of the tree item or the several-pick box under the
+// mouse, said in the status bar as well: Wine's tree view shows no tooltip
+// for its items, and a tooltip is easily missed.
+void show_hover_facts(AppState& state, const MSG& msg) {
+    if (msg.message != WM_MOUSEMOVE) return;
+    std::wstring facts;
+    if (msg.hwnd == state.tree || (msg.hwnd == state.results && state.results != nullptr)) {
+        TVHITTESTINFO hit{};
+        hit.pt = {static_cast<short>(LOWORD(msg.lParam)), static_cast<short>(HIWORD(msg.lParam))};
+        const auto item = reinterpret_cast<HTREEITEM>(SendMessageW(msg.hwnd, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+        const TreeBinding* binding = (hit.flags & TVHT_ONITEM) != 0 ? find_binding(state, item) : nullptr;
+        if (binding != nullptr && binding->entry) facts = widen(function_tip(*binding->entry));
+    } else if (state.panel != nullptr && IsChild(state.panel, msg.hwnd)) {
+        const HWND box = is_class(msg.hwnd, L"ComboBox") ? msg.hwnd : GetParent(msg.hwnd);  // or its edit field
+        facts = choice_tip(state.panel, GetDlgCtrlID(box));
+    }
+    if (facts == state.hover_facts) return;
+    state.hover_facts = facts;
+    if (!facts.empty()) show_status(state, facts);
+}
+
 LRESULT CALLBACK shortcut_filter(int code, WPARAM wparam, LPARAM lparam) {
     if (code == MSGF_DIALOGBOX && shortcut_state != nullptr) {
         const MSG& msg = *reinterpret_cast<const MSG*>(lparam);
         relay_to_tips(*shortcut_state, msg);
+        show_hover_facts(*shortcut_state, msg);
         if (take_shortcut(*shortcut_state, msg)) return TRUE;
         // Tab, arrows and the like may move the focus onto a control scrolled out of sight.
         if (msg.message == WM_KEYDOWN && shortcut_state->main != nullptr)
@@ -571,8 +594,12 @@ void restore_geometry(AppState& state) {
 void restore_kept(AppState& state) {
     std::string kept = load_kept(state.storage);
     const KeptPane pane = load_pane(state.storage);
-    if (pane.found == KeptPane::Found::whole || pane.found == KeptPane::Found::shown_as)
+    if (pane.found == KeptPane::Found::whole || pane.found == KeptPane::Found::shown_as) {
+        // The registry's value may end without a line break (a hand edit, a
+        // value cut short): the pane's pair starts a line of its own.
+        if (!kept.empty() && kept.back() != '\n') kept += '\n';
         kept += kept_text({{"pane", narrow(pane.text)}});
+    }
     state.session.restore(kept);
     if (pane.found == KeptPane::Found::shown_as || pane.found == KeptPane::Found::unreadable)
         state.session.pane_not_loaded();
@@ -611,9 +638,49 @@ void keep_session(AppState& state) {
     save_kept(state.storage, state.session.kept());
 }
 
+// The name a copy's claim on a kept state goes by: its mutex and the
+// property that marks its window (a backslash in a mutex name is a namespace).
+std::wstring copy_name(const Storage& storage) {
+    std::wstring name = L"Tavrelo/" + storage.registry_key;
+    std::replace(name.begin(), name.end(), L'\\', L'/');
+    return name;
+}
+
+std::wstring copy_mutex(const Storage& storage) { return L"Local\\" + copy_name(storage); }
+
+// The main window of the copy that holds `name`, if one is up.
+HWND running_window(const std::wstring& name) {
+    struct Search { const wchar_t* name; HWND found; } search{name.c_str(), nullptr};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto& wanted = *reinterpret_cast<Search*>(data);
+            if (GetPropW(window, wanted.name) == nullptr) return TRUE;
+            wanted.found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// The window claims its kept state, once made (a window made without
+// run_main_window, as the tests make it, too).
+void claim_kept_state(AppState& state) {
+    if (!state.storage.enabled()) return;
+    if (state.single_copy == nullptr) state.single_copy = CreateMutexW(nullptr, FALSE, copy_mutex(state.storage).c_str());
+    SetPropW(state.main, copy_name(state.storage).c_str(), reinterpret_cast<HANDLE>(1));
+}
+
+void release_kept_state(AppState& state) {
+    if (state.single_copy == nullptr) return;
+    RemovePropW(state.main, copy_name(state.storage).c_str());
+    CloseHandle(state.single_copy);
+    state.single_copy = nullptr;
+}
+
 INT_PTR open_main_window(HWND window, AppState* state) {
     SetWindowLongPtrW(window, DWLP_USER, reinterpret_cast<LONG_PTR>(state));
     state->main = window;
+    claim_kept_state(*state);
     state->panel = nullptr;
     state->code_pane = GetDlgItem(window, IDC_CODE_PANE);
     state->tree = GetDlgItem(window, IDC_TREE);
@@ -654,6 +721,7 @@ void close_main_window(HWND window) {
 
 void on_destroy(HWND window) {
     KillTimer(window, pane_save_timer);
+    if (AppState* state = state_of(window)) release_kept_state(*state);
     if (shortcut_state != state_of(window)) return;
     UnhookWindowsHookEx(shortcut_hook);
     shortcut_hook = nullptr;
@@ -690,9 +758,12 @@ void draw_marks(const TreeBinding& binding, const NMTVCUSTOMDRAW& draw) {
     const std::wstring label = buffer;
     HDC dc = draw.nmcd.hdc;
     HGDIOBJ old_font = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(tree, WM_GETFONT, 0, 0)));
-    const bool selected = (draw.nmcd.uItemState & CDIS_SELECTED) != 0;
+    // The selection colours only while the tree has the focus: out of it, the
+    // tree shows its selection in the button face's colours.
+    const bool chosen = (draw.nmcd.uItemState & CDIS_SELECTED) != 0;
+    const bool selected = chosen && GetFocus() == tree;
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : draw.clrText);
+    SetTextColor(dc, selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : chosen ? GetSysColor(COLOR_BTNTEXT) : draw.clrText);
     const int x0 = text.left + 2;  // the tree's own margin before an item's text
     const auto width_to = [&](int end) {
         SIZE size{};
@@ -1189,6 +1260,7 @@ INT_PTR CALLBACK MainDialogProc(HWND window, UINT message, WPARAM wparam, LPARAM
 }
 
 int run_main_window(AppState& state) {
+    if (hand_to_running_copy(state)) return 0;
     DialogBoxParamW(state.instance, MAKEINTRESOURCEW(IDD_MAIN), nullptr, MainDialogProc,
                     reinterpret_cast<LPARAM>(&state));
     return 0;
@@ -1260,6 +1332,28 @@ void fill_results(AppState& state, const std::wstring& query) {
     ShowWindow(state.results, SW_SHOW);
     ShowWindow(state.tree, SW_HIDE);
     if (tree_focused) focus_on(state, state.results);
+}
+
+bool hand_to_running_copy(AppState& state) {
+    if (!state.storage.enabled()) return false;
+    HANDLE mutex = CreateMutexW(nullptr, FALSE, copy_mutex(state.storage).c_str());
+    if (mutex != nullptr && GetLastError() != ERROR_ALREADY_EXISTS) {
+        state.single_copy = mutex;
+        return false;
+    }
+    if (mutex != nullptr) CloseHandle(mutex);
+    // The other copy may be starting still: its window is waited for a moment.
+    const std::wstring name = copy_name(state.storage);
+    for (int attempt = 0; attempt < 150; ++attempt) {
+        if (const HWND other = running_window(name)) {
+            if (IsIconic(other)) ShowWindow(other, SW_RESTORE);
+            else if (!IsWindowVisible(other)) ShowWindow(other, SW_SHOW);
+            SetForegroundWindow(other);
+            return true;
+        }
+        Sleep(20);
+    }
+    return false;  // a copy that never shows its window does not keep this one from starting
 }
 
 HWND shown_tree(const AppState& state) { return state.searching ? state.results : state.tree; }

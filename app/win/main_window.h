@@ -71,6 +71,8 @@ struct AppState {
     bool searching = false;      // the results stand in the tree's place
     bool quiet_tree = false;     // a tree is being filled or set by the program: a selection opens nothing
     bool quiet_search = false;   // the program itself is emptying the search field
+    std::wstring hover_facts;    // what the status bar was last given about the item or box under the mouse
+    HANDLE single_copy = nullptr;  // while the window lives: no other copy starts on the same kept state
 };
 
 // 编辑 > 恢复默认值, made at run time.
@@ -103,8 +105,15 @@ inline constexpr wchar_t usage_text[] =
 void show_status(const AppState& state, const std::wstring& text);
 std::wstring status_text(const AppState& state);  // what the status bar's first part says
 
-// Runs the main window as a modal dialog until it is closed; returns 0.
+// Runs the main window as a modal dialog until it is closed; returns 0. When
+// another copy runs on the same kept state, brings its window to the front
+// instead and returns at once: two copies would each save the pane they
+// hold, and the last to close would drop the other's work.
 int run_main_window(AppState& state);
+
+// When another copy runs on `state`'s kept state: its window brought to the
+// front, and true. Otherwise `state` claims the kept state, and false.
+bool hand_to_running_copy(AppState& state);
 
 // The main window's dialog procedure; WM_INITDIALOG's parameter is the AppState.
 INT_PTR CALLBACK MainDialogProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);

@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,30 @@ WINDOW_SUITE(frame) {
         CHECK_EQ(window_size(w.window()).cy, least.cy);
         const RECT results_least = rect_in(w.state.results, w.window());
         CHECK(EqualRect(&tree_least, &results_least));
+    });
+
+    runner.run("maximised and restored: the settings and Copy-all are drawn where they moved, unhovered", [](Case& c) {
+        MainWindow w;
+        // What the screen shows of a control: more than its background's one colour once drawn.
+        const auto drawn = [&](int id) {
+            const HWND control = GetDlgItem(w.window(), id);
+            RECT r{};
+            GetWindowRect(control, &r);
+            HDC screen = GetDC(nullptr);
+            std::set<COLORREF> seen;
+            for (int y = r.top + 2; y < r.bottom - 2; ++y)
+                for (int x = r.left + 2; x < r.right - 2; ++x) seen.insert(GetPixel(screen, x, y));
+            ReleaseDC(nullptr, screen);
+            return seen.size() > 1;
+        };
+        for (const int show : {SW_MAXIMIZE, SW_RESTORE}) {
+            ShowWindow(w.window(), show);
+            pump(w.window());
+            UpdateWindow(w.window());
+            CHECK(drawn(IDC_EDITION));
+            CHECK(drawn(IDC_CASTS));
+            CHECK(drawn(IDOK));
+        }
     });
 
     runner.run("the split: the pane taller, the panel scrolls by wheel and to the focused Copy, which works",

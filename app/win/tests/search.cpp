@@ -288,6 +288,24 @@ WINDOW_SUITE(search) {
         CHECK(grey_entries > 0);
     });
 
+    runner.run("a chosen hit stays readable once the results lose the focus: its name in the selection's own text colour",
+               [](Case& c) {
+        MainWindow w;
+        SetFocus(w.state.tree);
+        w.type(L"timebase");
+        w.press(VK_DOWN);  // into the hits: the first is chosen
+        const HTREEITEM hit = caret(w.state.results);
+        CHECK_EQ(GetFocus(), w.state.results);
+        const COLORREF on_selection = GetSysColor(COLOR_HIGHLIGHTTEXT), on_face = GetSysColor(COLOR_BTNTEXT);
+        CHECK(colours_in(w.state.results, hit).count(on_selection) == 1);
+        SetFocus(w.state.search);
+        pump(w.window());
+        const std::set<COLORREF> seen = colours_in(w.state.results, hit);
+        CHECK(seen.count(on_selection) == 0);  // near-white on the pale face colour
+        CHECK(seen.count(on_face) == 1);
+        CHECK(seen.count(RGB(255, 226, 120)) == 1);  // the matched characters marked again
+    });
+
     runner.run("entries the edition lacks are marked in their tooltip", [](Case& c) {
         MainWindow w;
         apply_settings(w.state, {.edition = Edition::v23});
