@@ -441,6 +441,17 @@ TEST(Cli, HugeArgumentsGetShortMessagesQuickly) {
 }
 
 // Entries that are not there: the nearest names, or the valid range.
+// Bare tokens of one combinable box add up; a script repeating them must not
+// meet time growing with the square of their number (12,000 took a minute).
+TEST(Cli, ManyBareTokensAddUpQuickly) {
+    std::vector<std::string> args{"snippet", "GPIO_Init"};
+    for (int i = 0; i < 12000; ++i) args.push_back("GPIO_PIN_" + std::to_string(7 - i % 3));
+    const auto start = std::chrono::steady_clock::now();
+    const Outcome r = run_cli(args);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_EQ(r.out, "GPIO_Init(GPIOA, GPIO_PIN_5 | GPIO_PIN_6 | GPIO_PIN_7, GPIO_MODE_IN_FL_NO_IT);\r\n");
+}
+
 TEST(Cli, UnknownEntriesGetAHint) {
     struct Case {
         const char* reference;
@@ -549,6 +560,59 @@ TEST(Cli, SearchFindsEntriesBestFirst) {
             else plain += line + "\n";
         EXPECT_EQ(plain, r.out);
         EXPECT_EQ(explained, count);
+    }
+}
+
+// With a chip chosen, a token its panel's list has but the chip lacks is
+// named as lacking there: a near token of another peripheral would be a
+// wrong guess, and "no such item" untrue.
+TEST(Cli, TokensTheChipLacksAreSaidSo) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--device=STM8S003", "snippet", "ITC_SetSoftwarePriority", "ITC_IRQ_CAN_RX"},
+         "'ITC_IRQ_CAN_RX' is not on this chip: STM8S003 has no CAN"},
+        {{"--device=stm8s003", "snippet", "ITC_SetSoftwarePriority", "IrqNum=itc_irq_can_rx"},
+         "'itc_irq_can_rx' is not on this chip: STM8S003 has no CAN"},
+        {{"--device=STM8S003", "snippet", "ITC_SetSoftwarePriority", "ITC_IRQ_TIM5_OVFTRI"},
+         "'ITC_IRQ_TIM5_OVFTRI' is not on this chip: STM8S003 has no TIM5"},
+        // No lacking peripheral in the token's name: the token is named.
+        {{"--device=STM8S003", "snippet", "ITC_SetSoftwarePriority", "ITC_IRQ_PORTF"},
+         "'ITC_IRQ_PORTF' is not on this chip: STM8S003 has no ITC_IRQ_PORTF"},
+        // Every chip: a slip still gets its suggestion.
+        {{"--library=2.3", "snippet", "ITC_SetSoftwarePriority", "ITC_IRQ_CAN_RXX"}, "did you mean ITC_IRQ_CAN_RX?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[3]);
+        const Outcome r = run_cli(c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("did you mean ITC_IRQ_UART1_RX"), std::string::npos) << r.err;
+    }
+}
+
+// Output that cannot be written is said so, as a full disk makes it: the
+// command's work is lost, so it is no success.
+TEST(Cli, WriteErrorsAreReported) {
+    struct Refusing : std::streambuf {
+        int_type overflow(int_type) override { return traits_type::eof(); }
+        std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+    };
+    const std::vector<std::vector<std::string>> commands = {
+        {"snippet", "GPIO_Init"}, {"list"}, {"export"}, {"export", "--format=vscode"},
+        {"show", "GPIO:2"}, {"search", "init"}, {"--help"}, {"--version"},
+    };
+    for (const auto& args : commands) {
+        SCOPED_TRACE(args[0]);
+        Refusing refusing;
+        std::ostream out(&refusing);
+        std::ostringstream err;
+        EXPECT_EQ(run(args, out, err), write_error_status);
+        EXPECT_TRUE(err.str().starts_with("tavrelo-cli: write error")) << err.str();
+        EXPECT_EQ(err.str().find('\n'), err.str().size() - 1);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "app/cli/cli.h"
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -272,7 +274,7 @@ std::string snippet(const std::vector<std::string_view>& arguments, const Option
     }
     const PanelView view = panel_view(entry, settings);
     PanelState state(entry, edition_of(settings));
-    apply_settings(state, entry, view, std::span(arguments).subspan(1));
+    apply_settings(state, entry, view, settings, std::span(arguments).subspan(1));
     warning = doubtful_values(state, view);
     if (options.strict && !warning.empty()) throw Failure{warning + " (refused by --strict)"};
     std::string text = build_snippet(entry, state, options.settings);
@@ -373,8 +375,17 @@ std::string output_of(const Parsed& parsed, std::string& warning) {
 int run(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
     try {
         std::string warning;
-        out << output_of(parse(args), warning);
+        const std::string output = output_of(parse(args), warning);
+        // A full disk or a closed pipe must not pass as success: what the
+        // command wrote is not there.
+        errno = 0;
+        out << output;
         out.flush();
+        if (!out) {
+            const int error = errno;
+            err << "tavrelo-cli: write error" << (error != 0 ? ": " + std::string(std::strerror(error)) : "") << '\n';
+            return write_error_status;
+        }
         if (!warning.empty()) err << "tavrelo-cli: warning: " << warning << '\n';
         return 0;
     } catch (const Failure& failure) {

@@ -11,7 +11,9 @@
 namespace tavrelo::cli {
 
 // Runs one command line (without the program name). Bad input gets one line
-// on `err` and status 2, with nothing written to `out`.
+// on `err` and status 2, with nothing written to `out`. Output that cannot be
+// written (a full disk) gets "write error: ..." on `err` and status 3.
+constexpr int write_error_status = 3;
 int run(std::span<const std::string> args, std::ostream& out, std::ostream& err);
 
 // The whole catalogue as JSON (UTF-8), in the settings' edition.

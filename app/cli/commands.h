@@ -19,8 +19,9 @@ namespace tavrelo::cli {
 // valid range or the device that lacks it when nothing fits.
 Entry find_entry(std::string_view reference, const Settings& settings);
 
-// setting.cpp: the snippet command's settings, in order, or a Failure.
-void apply_settings(PanelState& state, const Entry& entry, const PanelView& view,
+// setting.cpp: the snippet command's settings, in order, or a Failure; a
+// token the chosen chip lacks is said to be so.
+void apply_settings(PanelState& state, const Entry& entry, const PanelView& view, const Settings& chosen,
                     std::span<const std::string_view> settings);
 // What the panel writes as it stands but a compiler would refuse or change:
 // empty text fields, numbers outside their parameter's type. One line of

@@ -3,6 +3,7 @@
 // set to a token, an item number, a display text or a text; or a bare token,
 // which sets the one control whose list holds it. Here: why a setting does
 // not fit, two settings for one control, and what is written but doubtful.
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <optional>
@@ -10,6 +11,9 @@
 
 #include "app/cli/commands.h"
 #include "app/cli/text.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/device.h"
+#include "catalogue/edition.h"
 
 namespace tavrelo::cli {
 namespace {
@@ -123,40 +127,49 @@ std::optional<std::string> outside_type(std::string_view text, std::string_view 
 // settings set one control.
 class Setter {
 public:
-    Setter(PanelState& state, const Entry& entry, const PanelView& view)
-        : state_(state), entry_(entry), view_(view), controls_(settable_controls(view)) {}
+    Setter(PanelState& state, const Entry& entry, const PanelView& view, const Settings& settings)
+        : state_(state), entry_(entry), view_(view), settings_(settings), controls_(settable_controls(view)) {}
 
     void apply(std::string_view setting) {
         const SettingParts parts = setting_parts(setting);
         const bool bare = parts.form == SettingParts::Form::bare;
         const Control& control = bare ? holder_of(parts.value) : control_for(parts.key, setting);
-        const std::string value = claim(control, setting, parts.value, bare);
-        set(control, value, parts.form == SettingParts::Form::typed);
+        if (!claim(control, setting, bare)) {
+            set(control, parts.value, parts.form == SettingParts::Form::typed);
+            return;
+        }
+        // Set alone, then joined to the earlier picks: setting the whole OR
+        // again for each token would cost its length every time.
+        const int id = control_id(control);
+        std::vector<int> picks = state_.picks(id);
+        set(control, parts.value, false);
+        for (int pick : state_.picks(id))
+            if (std::find(picks.begin(), picks.end(), pick) == picks.end()) picks.push_back(pick);
+        state_.pick(id, std::move(picks));
     }
 
 private:
     // What a control was given, for the next setting that names it.
     struct Given {
         const Control* control;
-        std::string setting, value;
+        std::string setting;
         bool bare;
     };
 
     // A control takes one setting, or a later one would silently undo an
     // earlier one; bare tokens of one combinable box add up to their OR.
-    // Returns the value to set.
-    std::string claim(const Control& control, std::string_view setting, std::string_view value, bool bare) {
-        for (Given& given : given_) {
+    // True for such a token after the first.
+    bool claim(const Control& control, std::string_view setting, bool bare) {
+        for (const Given& given : given_) {
             if (given.control != &control) continue;
             const auto* box = std::get_if<ChoiceBox>(&control);
             if (!(bare && given.bare && box != nullptr && box->combinable))
                 throw Failure{"two settings for " + describe(control) + ": " + quoted(given.setting) + " and " +
                               quoted(setting)};
-            given.value += "|" + std::string(value);
-            return given.value;
+            return true;
         }
-        given_.push_back({&control, std::string(setting), std::string(value), bare});
-        return std::string(value);
+        given_.push_back({&control, std::string(setting), bare});
+        return false;
     }
 
     std::string panel() const { return "the panel of " + reference_of(entry_); }
@@ -233,6 +246,7 @@ private:
             if (const auto* pair = std::get_if<RadioPair>(control))
                 words.insert(words.end(), {std::string(pair->on_word), std::string(pair->off_word)});
         }
+        if (const auto lacking = not_on_chip(word)) throw Failure{quoted(word) + " " + *lacking};
         throw Failure{"no list on " + panel() + " holds " + quoted(word) + did_you_mean(word, views_of(words))};
     }
 
@@ -287,14 +301,54 @@ private:
         for (const Control* other : controls_holding(view_, state_, item))
             if (other != view_.control(box.id))
                 return quoted(item) + " is not in the list of " + name + "; it is in the list of " + describe(*other);
+        if (const auto lacking = not_on_chip(item)) return quoted(item) + " " + *lacking;
         std::vector<std::string> tokens;
         for (std::size_t i = 0; i < box.list->size(); ++i) tokens.push_back(box.list->token(i));
         return name + " has no item " + quoted(item) + did_you_mean(item, views_of(tokens));
     }
 
+    // "is not on this chip: STM8S003 has no CAN" for a token of this panel's
+    // lists that the chosen chip lacks: a near token of another peripheral
+    // would be a wrong guess, and "unknown" would be untrue.
+    std::optional<std::string> not_on_chip(std::string_view word) const {
+        const Device* device = settings_.device;
+        if (device == nullptr) return std::nullopt;
+        Settings every_chip = settings_;
+        every_chip.device = nullptr;
+        const auto unfiltered = in_edition(entry_, edition_of(settings_));
+        if (!unfiltered) return std::nullopt;
+        const PanelView whole = panel_view(*unfiltered, every_chip);
+        for (const Group& group : whole.groups)
+            for (const Control& control : group.controls)
+                if (const auto* box = std::get_if<ChoiceBox>(&control))
+                    for (std::size_t i = 0; i < box->list->size(); ++i) {
+                        const std::string token = box->list->token(i);
+                        if (equal_ignoring_case(token, word) && !device->has_token(token))
+                            return "is not on this chip: " + std::string(device->name) + " has no " +
+                                   lacked_part(*device, token);
+                    }
+        return std::nullopt;
+    }
+
+    // The peripheral a token belongs to, when the chip lacks that module
+    // (ITC_IRQ_CAN_RX: CAN), else the token itself.
+    static std::string lacked_part(const Device& device, std::string_view token) {
+        for (const Module* module : catalogue().modules) {
+            const std::string_view name = module->name;
+            if (device.has_module(name)) continue;
+            for (std::size_t at = token.find(name); at != std::string_view::npos; at = token.find(name, at + 1)) {
+                const std::size_t end = at + name.size();
+                if ((at == 0 || token[at - 1] == '_') && (end == token.size() || token[end] == '_'))
+                    return std::string(name);
+            }
+        }
+        return std::string(token);
+    }
+
     PanelState& state_;
     const Entry& entry_;
     const PanelView& view_;
+    const Settings& settings_;
     std::vector<const Control*> controls_;
     std::vector<Given> given_;
 };
@@ -315,9 +369,9 @@ std::string describe(const Control& control) {
                                   : std::string(parameter.name) + " (" + control_kind(control) + ")";
 }
 
-void apply_settings(PanelState& state, const Entry& entry, const PanelView& view,
+void apply_settings(PanelState& state, const Entry& entry, const PanelView& view, const Settings& chosen,
                     std::span<const std::string_view> settings) {
-    Setter setter(state, entry, view);
+    Setter setter(state, entry, view, chosen);
     for (std::string_view setting : settings) setter.apply(setting);
 }
 
