@@ -29,10 +29,10 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "catalogue/catalogue.h"
@@ -191,22 +191,16 @@ public:
     CallContext call_at(std::string_view text, std::size_t offset) const;
 
     const Settings& settings() const { return settings_; }
-    // The entries a function name names in the settings' edition (every
-    // device); empty for none.
-    const std::vector<Entry>& entries_of(std::string_view function) const;
+    // The entry a function name names in the settings' edition, with the
+    // chosen chip's lists where the chip has it; none for a name the
+    // edition lacks.
+    std::optional<Entry> entry_of(std::string_view function) const;
+
+    struct Index;  // the functions, and the lists' tokens as they are asked for
 
 private:
-    struct Known {
-        std::vector<Entry> entries;  // in the settings' edition, every device
-        bool other_edition = false;  // only another edition has it
-    };
-    const Known* known(std::string_view function) const;
-
-    const Catalogue* catalogue_;
+    std::shared_ptr<Index> index_;
     Settings settings_;
-    std::unordered_map<std::string_view, Known> functions_;
-    std::vector<std::string_view> prefixes_;  // the modules' names with "_": "GPIO_"
-    friend struct ReaderWork;
 };
 
 // ---- a paste into the windows ---------------------------------------------------
@@ -217,7 +211,11 @@ class Session;
 // values read; the session's notice says how many calls were read and what
 // could not be. False, and nothing changes but the notice, when the text
 // holds no call of the library.
-bool read_in(Session& session, std::string_view text);
+bool read_in(Session& session, std::string_view text, const Catalogue& from = catalogue());
+
+namespace notices {
+inline constexpr std::string_view nothing_read = "没有读到库函数的调用";
+}
 
 // Once-off forms.
 Reading read_calls(const Catalogue& catalogue, std::string_view text, const Settings& settings = {});

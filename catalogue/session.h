@@ -149,6 +149,8 @@ public:
     bool copy_all_undoable() const;
 
     const std::string& notice() const { return notice_; }
+    // The notice of an action made of the ones above (a paste read in, reader.h).
+    void tell(std::string notice) { notice_ = std::move(notice); }
 
     // ---- kept state ----------------------------------------------------------
     // A key kept() leaves out ("pane" while withheld) keeps what is stored.
