@@ -12,6 +12,19 @@
 #include "catalogue/snippet.h"
 
 namespace tavrelo {
+// MinGW-w64's win32 thread model has no std::mutex; the Windows program
+// reads on its one thread.
+#if defined(__MINGW32__) && !defined(_GLIBCXX_HAS_GTHREADS)
+struct IndexMutex {
+    void lock() {}
+    void unlock() {}
+};
+#else
+using IndexMutex = std::mutex;
+#endif
+}  // namespace tavrelo
+
+namespace tavrelo {
 
 // ---- lines -------------------------------------------------------------------
 
@@ -446,7 +459,7 @@ struct Reader::Index {
     std::vector<std::string_view> names;  // every function, for the nearest one
     std::vector<std::string> prefixes;    // "GPIO_": what a library function's name starts with
     const Catalogue* catalogue = nullptr;
-    std::mutex mutex;
+    IndexMutex mutex;
 
     const Function* find(std::string_view name) const {
         const auto found = functions.find(name);

@@ -17,6 +17,7 @@
 #include "catalogue/gbk.h"
 #include "catalogue/keys.h"
 #include "catalogue/main_window.h"
+#include "catalogue/reader.h"
 #include "catalogue/search_results.h"
 #include "catalogue/session.h"
 #include "catalogue/snippet.h"
@@ -46,6 +47,7 @@ AppState* state_of(HWND window) {
 
 // Defined further down, beside their neighbours.
 void run_copy_all(AppState& state);
+void size_status_parts(const AppState& state);
 void undo(AppState& state);
 void redo(AppState& state);
 void save_code(AppState& state);
@@ -168,6 +170,7 @@ void show_settings(const AppState& state) {
         std::wstring edition = L"库版本：" + widen(all[i].caption());
         if (const std::string device = written_for(state.session.settings()); !device.empty()) edition += L"　" + widen(device);
         SendMessageW(state.status, SB_SETTEXTW, 1, reinterpret_cast<LPARAM>(edition.c_str()));
+        size_status_parts(state);
     }
     const auto chips = devices();
     const UINT chosen = state.session.settings().device == nullptr
@@ -229,16 +232,23 @@ void add_device_menu(const AppState& state) {
     InsertMenuItemW(settings_menu, 1, TRUE, &item);
 }
 
-// 编辑 > 恢复默认值, after 清空.
+// 编辑 > 恢复默认值 and 读入代码, after 清空.
 void add_reset_item(const AppState& state) {
     HMENU edit_menu = GetSubMenu(GetMenu(state.main), 1);
     if (edit_menu == nullptr) return;
-    MENUITEMINFOW item{sizeof item};
-    item.fMask = MIIM_ID | MIIM_STRING;
-    item.wID = IDM_RESET_PANEL;
-    item.dwTypeData = const_cast<wchar_t*>(reset_caption);
-    for (int i = 0; i < GetMenuItemCount(edit_menu); ++i)
-        if (GetMenuItemID(edit_menu, i) == IDM_CLEAR) InsertMenuItemW(edit_menu, i + 1, TRUE, &item);
+    const struct { UINT id; const wchar_t* caption; } added[] = {
+        {IDM_READ_IN, L"读入代码(&R)\tCtrl+Shift+V"}, {IDM_RESET_PANEL, reset_caption}};
+    for (int i = 0; i < GetMenuItemCount(edit_menu); ++i) {
+        if (GetMenuItemID(edit_menu, i) != IDM_CLEAR) continue;
+        for (const auto& one : added) {
+            MENUITEMINFOW item{sizeof item};
+            item.fMask = MIIM_ID | MIIM_STRING;
+            item.wID = one.id;
+            item.dwTypeData = const_cast<wchar_t*>(one.caption);
+            InsertMenuItemW(edit_menu, i + 1, TRUE, &item);
+        }
+        break;
+    }
 }
 
 void prepare_settings(AppState& state) {
@@ -441,10 +451,51 @@ HWND results_of(AppState& state) {
     return state.results;
 }
 
-void prepare_search(HWND search) {
+// The clipboard's text, or nothing.
+std::optional<std::wstring> clipboard_text(HWND owner) {
+    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner)) return std::nullopt;
+    std::optional<std::wstring> text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT))
+        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = std::wstring(chars, wcsnlen(chars, GlobalSize(data) / sizeof(wchar_t)));
+            GlobalUnlock(data);
+        }
+    CloseClipboard();
+    return text;
+}
+
+// Code pasted into the search field opens the panel of its first call;
+// anything else is pasted as words to search for.
+LRESULT CALLBACK search_proc(HWND field, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR, DWORD_PTR data) {
+    if (message == WM_PASTE) {
+        AppState& state = *reinterpret_cast<AppState*>(data);
+        if (const auto text = clipboard_text(state.main);
+            text && !read_calls(catalogue(), narrow(*text), state.session.settings()).calls.empty()) {
+            read_code(state, *text);
+            return 0;
+        }
+    }
+    return DefSubclassProc(field, message, wparam, lparam);
+}
+
+void prepare_search(AppState& state) {
     const std::wstring cue = widen(main_window::search_cue);
-    SendMessageW(search, em_setcuebanner, FALSE, reinterpret_cast<LPARAM>(cue.c_str()));
-    SendMessageW(search, EM_LIMITTEXT, 200, 0);
+    SendMessageW(state.search, em_setcuebanner, FALSE, reinterpret_cast<LPARAM>(cue.c_str()));
+    SendMessageW(state.search, EM_LIMITTEXT, 200, 0);
+    SetWindowSubclass(state.search, search_proc, 0, reinterpret_cast<DWORD_PTR>(&state));
+}
+
+// 读入代码: the code pane's selection when the pane has the focus and one, else the clipboard.
+void read_in_code(AppState& state) {
+    if (GetFocus() == state.code_pane) {
+        DWORD begin = 0, end = 0;
+        SendMessageW(state.code_pane, EM_GETSEL, reinterpret_cast<WPARAM>(&begin), reinterpret_cast<LPARAM>(&end));
+        if (end > begin) {
+            read_code(state, std::wstring_view(window_text(state.code_pane)).substr(begin, end - begin));
+            return;
+        }
+    }
+    read_code(state, clipboard_text(state.main).value_or(std::wstring()));
 }
 
 // The pane's file is written only with what the user can see: never over a
@@ -492,6 +543,25 @@ SIZE specified_window(const AppState& state) {
     return {state.frame.specified.cx + extra.cx, state.frame.specified.cy + status_height(state) + extra.cy};
 }
 
+// The status bar's parts: the edition's as wide as its words and the grip,
+// what happened the rest, so a message is cut only when the window is.
+void size_status_parts(const AppState& state) {
+    RECT client{};
+    GetClientRect(state.status, &client);
+    const auto length = LOWORD(SendMessageW(state.status, SB_GETTEXTLENGTHW, 1, 0));
+    std::wstring edition(static_cast<std::size_t>(length) + 1, L'\0');
+    SendMessageW(state.status, SB_GETTEXTW, 1, reinterpret_cast<LPARAM>(edition.data()));
+    HDC dc = GetDC(state.status);
+    const HGDIOBJ old_font = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(state.status, WM_GETFONT, 0, 0)));
+    SIZE words{};
+    GetTextExtentPoint32W(dc, edition.c_str(), length, &words);
+    SelectObject(dc, old_font);
+    ReleaseDC(state.status, dc);
+    const int margins = MulDiv(24, state.dpi, 96) + system_size(SM_CXVSCROLL, state.dpi);  // the borders and the grip
+    const int parts[] = {std::max<int>(client.right / 3, client.right - words.cx - margins), -1};
+    SendMessageW(state.status, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(parts));
+}
+
 void arrange(AppState& state) {
     RECT client{};
     GetClientRect(state.main, &client);
@@ -502,9 +572,7 @@ void arrange(AppState& state) {
     GetWindowRect(state.panel_area, &area);
     MapWindowPoints(nullptr, state.main, reinterpret_cast<POINT*>(&area), 1);
     state.panel_origin = {area.left, area.top};
-    const int right = client.right / 2;  // the edition's part
-    const int parts[] = {right, -1};
-    SendMessageW(state.status, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(parts));
+    size_status_parts(state);
 }
 
 // The parts as the resource placed them, at the specified size.
@@ -686,7 +754,7 @@ INT_PTR open_main_window(HWND window, AppState* state) {
     state->tree = GetDlgItem(window, IDC_TREE);
     state->search = GetDlgItem(window, IDC_SEARCH);
     prepare_pane(state->code_pane);
-    prepare_search(state->search);
+    prepare_search(*state);
     state->dpi = window_dpi(window);
     set_icons(window, state->instance, state->dpi);
     state->panel_area = make_panel_area(state->instance, window, state->tree, IDC_PANEL_AREA);
@@ -1073,6 +1141,7 @@ bool on_menu(AppState& state, int command_id) {
     case IDM_REDO: redo(state); break;
     case IDM_CLEAR: clear_pane(state); break;
     case IDM_RESET_PANEL: reset_panel(state); break;
+    case IDM_READ_IN: read_in_code(state); break;
     case IDM_FIND: focus_search(state); break;
     case IDM_CASTS: {
         const bool casts = !state.session.settings().casts;
@@ -1356,6 +1425,26 @@ bool hand_to_running_copy(AppState& state) {
     return false;  // a copy that never shows its window does not keep this one from starting
 }
 
+bool read_code(AppState& state, std::wstring_view text) {
+    const Settings before = state.session.settings();
+    if (!read_in(state.session, narrow(text))) {
+        tell(state);
+        return false;
+    }
+    settings_changed(state, before);  // the settings the calls were read in
+    clear_search(state, false);
+    {
+        const QuietTree quiet(state, state.tree);
+        select_entry(state, state.session.reference());
+    }
+    show_panel(state);
+    // Ready to change: the focus on the panel's first control.
+    const HWND first = GetNextDlgTabItem(state.main, state.tree, FALSE);
+    if (first != nullptr && IsChild(state.panel, first)) focus_on(state, first);
+    tell(state);
+    return true;
+}
+
 HWND shown_tree(const AppState& state) { return state.searching ? state.results : state.tree; }
 
 void focus_search(AppState& state) {
@@ -1423,6 +1512,11 @@ bool take_shortcut(AppState& state, const MSG& msg) {
     if (state.main == nullptr || (msg.hwnd != state.main && !IsChild(state.main, msg.hwnd))) return false;
     if (msg.message != WM_KEYDOWN && msg.message != WM_CHAR && msg.message != WM_MOUSEWHEEL) return false;
     if (in_dropped_box(msg.hwnd)) return false;
+    if (msg.message == WM_KEYDOWN && msg.wParam == 'V' && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_SHIFT) < 0 &&
+        GetKeyState(VK_MENU) >= 0) {
+        read_in_code(state);  // 读入代码, wherever the focus is
+        return true;
+    }
     const Key key = key_of(msg);
     if (step_key(state, msg, key)) return true;
     // A key the table knows is never also the menu's: Ctrl+Y in a field is the field's.

@@ -78,6 +78,10 @@ struct AppState {
 // 编辑 > 恢复默认值, made at run time.
 inline constexpr int IDM_RESET_PANEL = 3016;
 
+// 编辑 > 读入代码 (Ctrl+Shift+V), made at run time: the calls in the code
+// pane's selection, or else on the clipboard, read into their panel.
+inline constexpr int IDM_READ_IN = 3017;
+
 // 设置 > 芯片, made at run time: 全部, then one item per device of the core's
 // devices(), in its order.
 inline constexpr int IDM_DEVICE_ALL = 3100;
@@ -99,6 +103,7 @@ inline constexpr wchar_t usage_text[] =
     L"Ctrl+Z\t撤销代码窗格的上一步（复制、复制全部、清空、编辑）；在输入框中只在复制全部之后恢复代码窗格\n"
     L"Ctrl+Y, Ctrl+Shift+Z\t重做\n"
     L"Ctrl+S\t把代码窗格保存到文件\n"
+    L"Ctrl+Shift+V\t读入代码：剪贴板或代码窗格选中的调用在其面板中打开（也可粘贴到查找框）\n"
     L"F1\t本页";
 
 // Says `text` in the status bar's first part.
@@ -141,6 +146,12 @@ void apply_settings(AppState& state, const Settings& settings);
 // nothing selected (typing opens nothing), or a line saying none match; and
 // shows them in the tree's place.
 void fill_results(AppState& state, const std::wstring& query);
+
+// Reads the library calls in `text` (code pasted, or 读入代码): the first
+// call's panel opens with the values read, the focus on its first control,
+// and the status bar says how many calls were read and what could not be.
+// False, with the status bar saying so, when `text` holds no call.
+bool read_code(AppState& state, std::wstring_view text);
 
 // The tree or, while searching, the results: what the user sees and browses.
 HWND shown_tree(const AppState& state);

@@ -14,7 +14,9 @@
 #include "app/win/tests/fixture.h"
 #include "app/win/tests/harness.h"
 #include "app/win/text.h"
+#include "catalogue/device.h"
 #include "catalogue/panel_state.h"
+#include "catalogue/session.h"
 #include "catalogue/snippet.h"
 #include "resources/resource.h"
 
@@ -181,6 +183,42 @@ WINDOW_SUITE(frame) {
             CHECK(drawn(IDC_CASTS));
             CHECK(drawn(IDOK));
         }
+    });
+
+    runner.run("the status bar's messages fit their part at the least size, the edition's words fit theirs",
+               [](Case& c) {
+        MainWindow w;
+        const HWND status = w.state.status;
+        const auto fits = [&](int part, const std::wstring& text) {
+            RECT r{};
+            SendMessageW(status, SB_GETRECT, part, reinterpret_cast<LPARAM>(&r));
+            HDC dc = GetDC(status);
+            const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(status, WM_GETFONT, 0, 0)));
+            SIZE size{};
+            GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+            SelectObject(dc, old);
+            ReleaseDC(status, dc);
+            return c.check(size.cx + 8 <= r.right - r.left, "fits", __FILE__, __LINE__,
+                           printable(text) + ": " + std::to_string(size.cx) + " px in " +
+                               std::to_string(r.right - r.left));
+        };
+        for (const std::string_view notice : {notices::pane_not_copied, notices::several_picks,
+                                               notices::pane_changed_meanwhile}) {
+            show_status(w.state, widen(notice));
+            fits(0, widen(notice));
+        }
+        for (const std::wstring text : {std::wstring(pane_not_saved), std::wstring(snippet_not_copied), std::wstring(tree_tip),
+                                        std::wstring(L"复制失败：剪贴板没有接受；TIM1_EncoderInterfaceConfig 已加入代码窗格"),
+                                        std::wstring(L"读入 3 个调用，已打开第一个：GPIO_Init；未能读入：GPIO_PIN_9 不是参数 GPIO_Pin 的取值")}) {
+            show_status(w.state, text);
+            fits(0, text);
+        }
+        Settings chosen = w.state.session.settings();
+        chosen.device = &devices()[0];  // the edition's part names the chip too
+        apply_settings(w.state, chosen);
+        wchar_t edition[128] = {};
+        SendMessageW(status, SB_GETTEXTW, 1, reinterpret_cast<LPARAM>(edition));
+        fits(1, edition);
     });
 
     runner.run("the split: the pane taller, the panel scrolls by wheel and to the focused Copy, which works",

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "app/win/code_pane.h"
+#include "app/win/panel.h"
 #include "app/win/tests/fixture.h"
 #include "app/win/tests/harness.h"
 #include "app/win/text.h"
@@ -304,6 +305,45 @@ WINDOW_SUITE(search) {
         CHECK(seen.count(on_selection) == 0);  // near-white on the pale face colour
         CHECK(seen.count(on_face) == 1);
         CHECK(seen.count(RGB(255, 226, 120)) == 1);  // the matched characters marked again
+    });
+
+    runner.run("resting the mouse on an entry or a several-pick box says its tooltip's facts in the status bar",
+               [](Case& c) {
+        TemporaryStorage place;
+        {  // I2C_ITConfig left with two interrupts picked
+            HKEY key = nullptr;
+            RegCreateKeyExW(HKEY_CURRENT_USER, place.storage().registry_key.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr,
+                            &key, nullptr);
+            const std::wstring state = L"entry=I2C:11\nvalues.I2C:11=classic\t1004=I2C_IT_ERR|I2C_IT_BUF\n";
+            RegSetValueExW(key, L"State", 0, REG_SZ, reinterpret_cast<const BYTE*>(state.c_str()),
+                           static_cast<DWORD>((state.size() + 1) * sizeof(wchar_t)));
+            RegCloseKey(key);
+        }
+        MainWindow w(place.storage());
+        const auto rest_on = [&](HWND window, POINT at) {
+            PostMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+            pump(w.window());
+        };
+        const Entry entry = *catalogue().find("GPIO:2");
+        const HTREEITEM item = w.item_of(entry);
+        SendMessageW(w.state.tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item));
+        RECT r{};
+        *reinterpret_cast<HTREEITEM*>(&r) = item;
+        SendMessageW(w.state.tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&r));
+        rest_on(w.state.tree, {r.left + 3, (r.top + r.bottom) / 2});
+        CHECK_EQ(status_text(w.state), widen(function_tip(entry)));
+        CHECK(status_text(w.state).find(L"GPIO_Init") != std::wstring::npos);
+
+        const HWND box = GetDlgItem(w.panel(), 1004);
+        const std::wstring tokens = choice_tip(w.panel(), 1004);
+        CHECK_EQ(tokens, std::wstring(L"I2C_IT_ERR | I2C_IT_BUF"));
+        rest_on(GetWindow(box, GW_CHILD), {4, 4});  // on its edit field
+        CHECK_EQ(status_text(w.state), tokens);
+        show_status(w.state, L"别的消息");
+        rest_on(box, {2, 2});  // still on the box: said once
+        CHECK_EQ(status_text(w.state), std::wstring(L"别的消息"));
+        rest_on(w.state.tree, {r.left + 3, (r.top + r.bottom) / 2});
+        CHECK_EQ(status_text(w.state), widen(function_tip(entry)));
     });
 
     runner.run("entries the edition lacks are marked in their tooltip", [](Case& c) {
