@@ -53,6 +53,12 @@ constexpr KeyRule place_rules[] = {
     {enter, F::elsewhere, A::copy_all},
     {ctrl_z, F::elsewhere, A::undo},
     {ctrl_y, F::elsewhere, A::redo},
+
+    // The wheel changes a box only where the user has put the focus.
+    {wheel, F::field, A::step_box},
+    {wheel, F::unfocused_box, A::scroll_panel},
+    {wheel, F::open_list, A::none},
+    {wheel, F::elsewhere, A::scroll_panel},
 };
 
 constexpr Key window_keys[] = {f3, ctrl_f, f6, ctrl_s};

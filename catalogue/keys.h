@@ -14,6 +14,11 @@
 //   Ctrl+Z and Ctrl+Y (or Ctrl+Shift+Z) undo and redo the code pane's
 //   steps; in a field they are the field's own, except that right after
 //   Copy-all Ctrl+Z puts the pane back wherever the focus is.
+//   The mouse wheel scrolls the panel; it steps a choice box only when that
+//   box has the focus, and scrolls a box's open list. A user scrolling past
+//   a box never changes it. For the wheel, Focus names what is under the
+//   pointer: `field` for the focused box, `unfocused_box`, `open_list`, or
+//   anywhere else on the panel `elsewhere`.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +38,7 @@ enum class Key : std::uint8_t {
     ctrl_s,
     ctrl_z,
     ctrl_y,        // and Ctrl+Shift+Z
+    wheel,         // the mouse wheel turned, either way
     other,
 };
 
@@ -45,6 +51,8 @@ enum class Focus : std::uint8_t {
     field,                // a text field or a choice box (its edit field included)
     code_pane,
     elsewhere,            // radio buttons, the panel's background, ...
+    unfocused_box,        // under the pointer: a choice box without the focus
+    open_list,            // under the pointer: a choice box's open list
 };
 
 enum class Action : std::uint8_t {
@@ -62,6 +70,8 @@ enum class Action : std::uint8_t {
     redo,
     undo_copy_all,     // Session::undo when it would undo a Copy-all, else none
     save_code,
+    step_box,          // the focused box to its next or previous item (Session::step)
+    scroll_panel,      // the panel scrolls; the box under the pointer stays as it is
 };
 
 struct KeyRule {

@@ -287,6 +287,8 @@ std::optional<std::string> Session::copy_entry() {
     }
     copied_what_ = std::string(entry_->function()) + "(…)";
     std::string added = with_lf(text);
+    // The call starts a line of its own, whatever the user left on the last one.
+    if (!pane_.empty() && pane_.back() != '\n') added.insert(0, 1, '\n');
     push({Step::Kind::append, pane_.size(), {}, added, "复制 " + copied_what_});
     pane_ += added;
     notice_ = "已复制：" + copied_what_;
@@ -425,6 +427,7 @@ KeptPairs Session::kept() const {
         for (const std::string& setting : values.values) text += '\t' + setting;
         pairs.emplace_back("values." + reference, std::move(text));
     }
+    for (const auto& [key, value] : carried_) pairs.emplace_back(key, value);
     return pairs;
 }
 
@@ -490,15 +493,19 @@ void Session::restore(const KeptPairs& pairs, std::vector<std::string> unreadabl
             const std::optional<Entry> entry = left_in ? entry_named(reference, *left_in, *catalogue_) : std::nullopt;
             bool readable = entry && reference_of(*entry) == reference;
             if (readable) {
+                // Setting by setting: one that no longer applies drops only itself.
                 parts.erase(parts.begin());
                 PanelState check(*entry, edition_of(*left_in));
-                for (const std::string& setting : parts)
-                    readable = readable && check.apply(setting) == PanelState::Result::ok;
-                if (readable) left_[reference] = {*left_in, std::move(parts)};
+                std::erase_if(parts, [&](const std::string& setting) {
+                    if (check.apply(setting) == PanelState::Result::ok) return false;
+                    readable = false;
+                    return true;
+                });
+                if (!parts.empty()) left_[reference] = {*left_in, std::move(parts)};
             }
             if (!readable) unreadable.push_back(key);
         } else {
-            unreadable.push_back(key);  // from a later version, or damaged
+            carried_.insert_or_assign(key, it->second);  // a later version's: kept as it came
         }
         it = by_key.erase(it);
     }

@@ -35,13 +35,19 @@
 //   Kept state
 //     kept()                key/value pairs to store between runs
 //     restore(pairs)        read them back field by field: what cannot be read
-//                           is ignored, with one notice
+//                           is ignored, with one notice (a panel's values
+//                           setting by setting); a key this version does not
+//                           know (a later version's) is no fault: kept()
+//                           hands it back unchanged
 //     set_window_value(name, value)   geometry and the like, opaque to the
 //                           session, kept with the rest
 //     pane_not_loaded()     the front end's stored pane could not be read:
 //                           kept() leaves it out until the user changes the
 //                           pane, so a good file is never written over with
-//                           an empty one
+//                           an empty one. The same holds for a pane restore()
+//                           was not given at all (no "pane" pair, or one lost
+//                           to a damaged join): the session keeps only a pane
+//                           it was given or the user changed
 //   The keys: version, edition ("classic", "2.3"), device ("all",
 //   "STM8S003"), casts ("0", "1"), window.NAME, pane, entry ("GPIO:2", or
 //   "about"), and values.GPIO:2 for each entry left changed: the settings
@@ -196,7 +202,8 @@ private:
     std::string copied_what_;             // the snippet copy_entry() handed out
 
     std::map<std::string, std::string, std::less<>> window_;
-    bool pane_withheld_ = false;
+    std::map<std::string, std::string> carried_;  // keys this version does not know
+    bool pane_withheld_ = true;  // until restore() gives a pane or the user changes it
     std::string notice_;
 };
 

@@ -135,6 +135,16 @@ std::string without_controls(std::string_view utf8) {
             ++i;
             continue;
         }
+        // The bidirectional formats are E2 80 AA to E2 80 AE and E2 81 A6 to E2 81 A9.
+        if (byte == 0xE2 && i + 2 < utf8.size()) {
+            const auto second = static_cast<unsigned char>(utf8[i + 1]);
+            const auto third = static_cast<unsigned char>(utf8[i + 2]);
+            const char32_t code = 0x2000 + ((second & 0x3Fu) << 6) + (third & 0x3Fu);
+            if ((second == 0x80 || second == 0x81) && (third & 0xC0) == 0x80 && is_hidden_control(code)) {
+                i += 2;
+                continue;
+            }
+        }
         kept += utf8[i];
     }
     return kept;

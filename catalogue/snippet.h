@@ -68,8 +68,16 @@ int find_item(const ChoiceList& list, std::string_view text);
 // dropped, at most `typed_value_limit` characters.
 std::string typed_value(std::string_view utf8);
 
-// The text without control characters (C0, DEL and C1): no text value a
-// panel holds or a snippet writes carries one.
+// A character no text value may hold: C0, DEL, C1, and the bidirectional
+// formatting characters (U+202A to U+202E, U+2066 to U+2069), which make a
+// call read otherwise than it compiles.
+constexpr bool is_hidden_control(char32_t code) {
+    return code < 0x20 || (code >= 0x7F && code <= 0x9F) || (code >= 0x202A && code <= 0x202E) ||
+           (code >= 0x2066 && code <= 0x2069);
+}
+
+// The text without the characters above: no text value a panel holds or a
+// snippet writes carries one.
 std::string without_controls(std::string_view utf8);
 
 // The first `limit` characters of a UTF-8 text.

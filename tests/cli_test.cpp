@@ -407,7 +407,7 @@ TEST(Cli, DoubtfulValuesWarnOrAreRefusedWithStrict) {
         EXPECT_NE(strict.err.find(c.doubt), std::string::npos) << strict.err;
         EXPECT_EQ(strict.err.find("warning"), std::string::npos) << strict.err;
     }
-    EXPECT_NE(run_cli({"show", "--strict", "GPIO:2"}).err.find("--strict is an option of snippet, not of show"),
+    EXPECT_NE(run_cli({"show", "--strict", "GPIO:2"}).err.find("--strict is an option of snippet or explain, not of show"),
               std::string::npos);
 }
 

@@ -102,6 +102,13 @@ inline const std::vector<Case>& cases() {
         {"a refused clipboard leaves the pane as it was",
          {{open, 0, 0, gpio_init}, {copy_entry}, {copy_all_refused}},
          {.pane = gpio_default, .notice = "复制失败：剪贴板没有接受，代码窗格保持不变"}},
+        {"a panel copy starts its call on a new line after a last line without a line break",
+         {{open, 0, 0, tim4_time_base}, {edit_pane, 0, 0, "// a\nxyz"}, {copy_entry}},
+         {.pane = "// a\nxyz\nTIM4_TimeBaseInit(TIM4_PRESCALER_1, 0x00);\n",
+          .clipboard = "TIM4_TimeBaseInit(TIM4_PRESCALER_1, 0x00);\n"}},
+        {"and undo takes the added line break back with the call",
+         {{open, 0, 0, tim4_time_base}, {edit_pane, 0, 0, "xyz"}, {copy_entry}, {undo}},
+         {.pane = "xyz"}},
         {"a panel copy the clipboard refuses still reaches the pane",
          {{open, 0, 0, gpio_init}, {copy_entry_refused}},
          {.pane = gpio_default, .clipboard = "", .notice = "复制失败：剪贴板没有接受；GPIO_Init(…) 已加入代码窗格"}},
@@ -206,6 +213,10 @@ inline const std::vector<Case>& cases() {
         {"control characters never reach a text or a snippet",
          {{open, 0, 0, tim4_time_base}, {set_text, 1005, 0, "a\x01" "b\x1b[31mc"}},
          {.snippet = "TIM4_TimeBaseInit(TIM4_PRESCALER_1, ab[31mc);\r\n"}},
+        {"nor do the bidirectional formats, which would make the call read otherwise than it compiles",
+         {{open, 0, 0, tim4_time_base}, {set_text, 1005, 0, "1\u202E2\u2066\u2069"},
+          {type, 1004, 0, "\u202AP\u202B\u202C\u202D\u2067S\u2068C"}},
+         {.snippet = "TIM4_TimeBaseInit(PSC, 12);\r\n"}},
     };
     return all;
 }
@@ -218,7 +229,7 @@ struct DamagedCase {
     std::string_view pane;
     std::string_view entry;
     std::string_view notice;
-    bool pane_withheld = false;  // the stored pane must not be written over
+    bool pane_withheld = false;  // the stored pane must not be written over (none given, or unreadable)
 };
 
 inline const std::vector<DamagedCase>& damaged_cases() {
@@ -231,16 +242,18 @@ inline const std::vector<DamagedCase>& damaged_cases() {
         {"a damaged pane is withheld, never emptied", "pane=ab\\q\nentry=TIM4:2\n", "", "TIM4:2",
          "保存的状态中有 1 项无法读取，已忽略：pane", true},
         {"a line with no key", "garbage\npane=kept\n", "kept", "", "保存的状态中有 1 项无法读取，已忽略：line 1"},
-        {"keys of a later version", "version=2\nlayout=dark\npane=kept\n", "kept", "",
-         "保存的状态中有 1 项无法读取，已忽略：layout"},
+        {"keys of a later version are no fault", "version=2\nlayout=dark\npane=kept\n", "kept", "", ""},
         {"a device no longer known", "device=STM8X999\nentry=GPIO:2\n", "", "GPIO:2",
-         "保存的状态中有 1 项无法读取，已忽略：device"},
+         "保存的状态中有 1 项无法读取，已忽略：device", true},
         {"an entry the kept device lacks", "device=STM8S003\nentry=CAN:1\n", "", "",
-         "保存的状态中有 1 项无法读取，已忽略：entry"},
+         "保存的状态中有 1 项无法读取，已忽略：entry", true},
         {"values that no longer apply", "values.TIM4:2=classic\t1004=99\nentry=TIM4:2\n", "", "TIM4:2",
-         "保存的状态中有 1 项无法读取，已忽略：values.TIM4:2"},
+         "保存的状态中有 1 项无法读取，已忽略：values.TIM4:2", true},
         {"binary noise", std::string_view("\x00\xff\xfe=\x01\n=\n\\\n", 10), "", "",
-         "保存的状态中有 3 项无法读取，已忽略：line 1、line 2、line 3"},
+         "保存的状态中有 3 项无法读取，已忽略：line 1、line 2、line 3", true},
+        {"a pane glued onto the line before is no pane: the stored one stays", "entry=TIM4:2\ncasts=1pane=kept\n",
+         "", "TIM4:2", "保存的状态中有 1 项无法读取，已忽略：casts", true},
+        {"no pane given at all: the stored one stays", "edition=2.3\n", "", "", "", true},
     };
     return all;
 }

@@ -3,6 +3,7 @@
 // settings that bring a panel back, references, the key table.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "catalogue/device.h"
@@ -132,19 +133,50 @@ TEST(Session, DamagedKeptStatesAreReadFieldByField) {
     }
 }
 
-TEST(Session, AStoredPaneThatFailedToLoadIsNotWrittenOverUntilTheUserChangesThePane) {
+TEST(Session, KeptValuesAreReadSettingBySettingAndALaterVersionsKeysAreCarriedOver) {
     Session session;
-    session.pane_not_loaded();
-    auto has_pane = [&] {
-        for (const auto& [key, value] : session.kept())
-            if (key == "pane") return true;
-        return false;
+    session.restore("version=2\nlayout=dark\nwindow.main=1\nentry=TIM4:2\n"
+                    "values.TIM4:2=classic\t1004=99\t1005=124\n");
+    EXPECT_EQ(session.notice(), "保存的状态中有 1 项无法读取，已忽略：values.TIM4:2");
+    EXPECT_EQ(session.snippet(), "TIM4_TimeBaseInit(TIM4_PRESCALER_1, 124);\r\n");
+    const KeptPairs kept = session.kept();
+    EXPECT_NE(std::find(kept.begin(), kept.end(), std::pair<std::string, std::string>("layout", "dark")), kept.end());
+    // Carried again by a session that read them back.
+    Session next;
+    next.restore(kept);
+    EXPECT_EQ(next.notice(), "");
+    EXPECT_EQ(next.kept(), kept);
+}
+
+TEST(Session, AStoredPaneThatFailedToLoadIsNotWrittenOverUntilTheUserChangesThePane) {
+    // Not loaded, or never given: what the user does elsewhere, an empty
+    // Copy-all and a refused panel copy leave it out; a change of the pane
+    // brings it in.
+    const std::vector<std::pair<std::string_view, std::function<void(Session&)>>> changes = {
+        {"edit", [](Session& s) { s.edit_pane("// new\n"); }},
+        {"panel copy", [](Session& s) { s.copy_entry(); }},
     };
-    EXPECT_FALSE(has_pane());
-    session.open("TIM4:2");
-    EXPECT_FALSE(has_pane());
-    session.edit_pane("// new\n");
-    EXPECT_TRUE(has_pane());
+    for (bool told : {true, false})
+        for (const auto& [name, change] : changes) {
+            SCOPED_TRACE(std::string(name) + (told ? ", not loaded" : ", never given"));
+            Session session;
+            session.restore("edition=2.3\ncasts=1\n");
+            if (told) session.pane_not_loaded();
+            auto has_pane = [&] {
+                for (const auto& [key, value] : session.kept())
+                    if (key == "pane") return true;
+                return false;
+            };
+            EXPECT_FALSE(has_pane());
+            session.open("TIM4:2");
+            session.select(1004, 3);
+            session.choose_edition(Edition::classic);
+            session.begin_copy_all();
+            session.undo();
+            EXPECT_FALSE(has_pane());
+            change(session);
+            EXPECT_TRUE(has_pane());
+        }
 }
 
 TEST(Session, CopyAllKeepsASnippetAddedWhileTheClipboardWasBusy) {
@@ -365,6 +397,12 @@ TEST(Keys, TheRulesTheProgramsShare) {
         {Key::ctrl_y, Focus::field, Action::none},
         {Key::ctrl_y, Focus::elsewhere, Action::redo},
         {Key::other, Focus::elsewhere, Action::none},
+        // The wheel over a box the user has not focused scrolls the panel.
+        {Key::wheel, Focus::field, Action::step_box},
+        {Key::wheel, Focus::unfocused_box, Action::scroll_panel},
+        {Key::wheel, Focus::elsewhere, Action::scroll_panel},
+        {Key::wheel, Focus::open_list, Action::none},
+        {Key::wheel, Focus::code_pane, Action::none},
     };
     for (const Case& c : cases)
         EXPECT_EQ(action_for(c.key, c.focus), c.action)

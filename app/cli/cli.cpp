@@ -61,6 +61,8 @@ constexpr std::string_view main_help =
     "  show ENTRY                  one panel: prototype, description, parameters, snippet\n"
     "  snippet ENTRY [SETTING]...  the snippet after the settings (UTF-8, CR LF)\n"
     "  export                      the whole catalogue as JSON, or as VS Code snippets\n"
+    "  read CALL                   a call of the library as ENTRY and SETTINGs for snippet\n"
+    "  explain [FILE]...           what each library call in C code does, and what is wrong\n"
     "  help [COMMAND]              this help, or a command's\n"
     "\n"
     "ENTRY is MODULE:N (GPIO:2) or a function name (GPIO_Init), in any case.\n"
@@ -145,6 +147,33 @@ constexpr Command commands[] = {
      "      --format=vscode    a VS Code snippet file: one snippet per entry, prefix the\n"
      "                         function name, each control a placeholder\n",
      0, 0, "no arguments"},
+    {"read", "read [--json] CALL",
+     "Reads a call of the library, as C code writes it, and writes its entry and\n"
+     "the settings that make its panel write it, in the words snippet takes: so\n"
+     "  tavrelo-cli snippet $(tavrelo-cli read 'GPIO_Init(GPIOB, GPIO_PIN_5,\n"
+     "  GPIO_MODE_OUT_PP_LOW_FAST);') GPIO_Mode=GPIO_MODE_IN_PU_NO_IT\n"
+     "writes the same call with one argument changed. Tokens in either edition's\n"
+     "spelling, OR-ed values in any order, casts, numbers in any base, comments\n"
+     "and line breaks are read; a value that is no token is a typed value. What\n"
+     "cannot be read is a warning on standard error. Several words are one text.\n"
+     "\n"
+     "Options:\n"
+     "      --json             the entry, function, label, settings and findings as JSON\n",
+     1, static_cast<std::size_t>(-1), "a call, for example 'GPIO_Init(GPIOB, GPIO_PIN_5, GPIO_MODE_IN_FL_NO_IT)'"},
+    {"explain", "explain [--json] [--strict] [FILE]...",
+     "Reads C code (the files, or standard input when none) and writes each call\n"
+     "of the library as FILE:LINE:COLUMN: with its function, entry and Chinese\n"
+     "label, then each argument with the meaning of its value (the item's Chinese\n"
+     "text). What is wrong is a warning line at its place: a value the parameter\n"
+     "does not take, a function or value the chosen edition or device lacks (with\n"
+     "its spelling there, where one exists), a wrong number of arguments, a\n"
+     "function the library does not have. Comments, strings and preprocessor\n"
+     "lines are skipped.\n"
+     "\n"
+     "Options:\n"
+     "      --json             the files' calls and findings as JSON\n"
+     "      --strict           exit status 1 when anything was found\n",
+     0, static_cast<std::size_t>(-1), "files, or none for standard input"},
     {"help", "help [COMMAND]", "Writes the help of tavrelo-cli, or of COMMAND.\n\nOptions:\n", 0, 1,
      "at most a command"},
 };
@@ -163,7 +192,7 @@ std::string help_text(const Command* command) {
 
 struct Options {
     bool help = false, version = false;
-    bool gbk = false, lf = false, layout = false, strict = false, why = false;
+    bool gbk = false, lf = false, layout = false, strict = false, why = false, json = false;
     bool library_given = false;
     std::optional<std::string> format;
     Settings settings;
@@ -213,6 +242,7 @@ Parsed parse(std::span<const std::string> args) {
         else if (name == "--strict") flag(o.strict), o.given.push_back(name);
         else if (name == "--layout") flag(o.layout), o.given.push_back(name);
         else if (name == "--why") flag(o.why), o.given.push_back(name);
+        else if (name == "--json") flag(o.json), o.given.push_back(name);
         else if (name == "--format") o.format = value(), o.given.push_back(name);
         else if (name == "--library") {
             const std::string_view edition = value();
@@ -247,9 +277,11 @@ Parsed parse(std::span<const std::string> args) {
     return parsed;
 }
 
-// Which command takes each command-specific option.
+// Which commands take each command-specific option ("A or B").
 std::string_view owner_of(std::string_view option) {
-    if (option == "--gbk" || option == "--lf" || option == "--strict") return "snippet";
+    if (option == "--gbk" || option == "--lf") return "snippet";
+    if (option == "--strict") return "snippet or explain";
+    if (option == "--json") return "read or explain";
     if (option == "--layout") return "show";
     if (option == "--why") return "search";
     return "export";
@@ -321,7 +353,7 @@ void list(std::ostream& out, const Settings& settings) {
 
 // The command's output, or a Failure; nothing is written before it is whole.
 // `warning` is a doubt about good input, for standard error.
-std::string output_of(const Parsed& parsed, std::string& warning) {
+std::string output_of(const Parsed& parsed, std::string& warning, int& status) {
     const Options& o = parsed.options;
     if (o.version) return "tavrelo-cli " TAVRELO_VERSION "\n";
     if (parsed.words.empty()) {
@@ -338,7 +370,8 @@ std::string output_of(const Parsed& parsed, std::string& warning) {
     if (o.help) return help_text(command);
     const std::vector<std::string_view> arguments(parsed.words.begin() + 1, parsed.words.end());
     for (std::string_view option : o.given)
-        if (owner_of(option) != name)
+        if (owner_of(option) != name && !owner_of(option).starts_with(std::string(name) + " or ") &&
+            !owner_of(option).ends_with(" or " + std::string(name)))
             throw Failure{std::string(option) + " is an option of " + std::string(owner_of(option)) + ", not of " +
                           std::string(name) + try_help(name)};
     if (arguments.size() < command->least)
@@ -361,6 +394,12 @@ std::string output_of(const Parsed& parsed, std::string& warning) {
         if (format == "json") out << export_json(catalogue(), o.settings);
         else if (format == "vscode") out << export_vscode(catalogue(), o.settings);
         else throw Failure{"unknown export format " + quoted(format) + " (json or vscode)" + try_help(name)};
+    } else if (name == "read") {
+        return read_call(arguments, o.settings, o.json, warning);
+    } else if (name == "explain") {
+        ExplainOutput explained = explain(arguments, o.settings, o.json);
+        if (o.strict && explained.findings > 0) status = 1;
+        return explained.text;
     } else if (name == "help") {
         if (arguments.empty()) return help_text(nullptr);
         const Command* asked = command_named(arguments[0]);
@@ -375,7 +414,8 @@ std::string output_of(const Parsed& parsed, std::string& warning) {
 int run(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
     try {
         std::string warning;
-        const std::string output = output_of(parse(args), warning);
+        int status = 0;
+        const std::string output = output_of(parse(args), warning, status);
         // A full disk or a closed pipe must not pass as success: what the
         // command wrote is not there.
         errno = 0;
@@ -387,7 +427,7 @@ int run(std::span<const std::string> args, std::ostream& out, std::ostream& err)
             return write_error_status;
         }
         if (!warning.empty()) err << "tavrelo-cli: warning: " << warning << '\n';
-        return 0;
+        return status;
     } catch (const Failure& failure) {
         err << "tavrelo-cli: " << failure.message << '\n';
         return 2;

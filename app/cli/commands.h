@@ -35,6 +35,19 @@ std::string control_kind(const Control& control);  // "choice box 1005"
 // item numbers and the panel's layout in dialog units.
 void show(std::ostream& out, const Entry& entry, const Settings& settings, bool layout);
 
+// read.cpp: the first library call in the words (joined by spaces) as
+// ENTRY and SETTINGs of the snippet command, each one shell word, or as
+// JSON; what the reader finds wrong in that call goes to `warning`.
+std::string read_call(std::span<const std::string_view> words, const Settings& settings, bool json,
+                      std::string& warning);
+// Each call in the files (standard input when none) with its place, label
+// and arguments' meanings, and the findings; as text or JSON.
+struct ExplainOutput {
+    std::string text;
+    int findings = 0;
+};
+ExplainOutput explain(std::span<const std::string_view> files, const Settings& settings, bool json);
+
 // export_vscode.cpp: text as a VS Code snippet body holds it, outside and
 // inside a choice placeholder.
 std::string escaped_text(std::string_view text);

@@ -160,8 +160,14 @@ private:
     // earlier one; bare tokens of one combinable box add up to their OR.
     // True for such a token after the first.
     bool claim(const Control& control, std::string_view setting, bool bare) {
-        for (const Given& given : given_) {
+        for (Given& given : given_) {
             if (given.control != &control) continue;
+            // A setting by the control's id, as `read` writes them, is the
+            // control's starting value: a later one not by id replaces it.
+            if (by_id(given.setting, control) && !by_id(setting, control)) {
+                given = {&control, std::string(setting), bare};
+                return false;
+            }
             const auto* box = std::get_if<ChoiceBox>(&control);
             if (!(bare && given.bare && box != nullptr && box->combinable))
                 throw Failure{"two settings for " + describe(control) + ": " + quoted(given.setting) + " and " +
@@ -170,6 +176,10 @@ private:
         }
         given_.push_back({&control, std::string(setting), bare});
         return false;
+    }
+
+    static bool by_id(std::string_view setting, const Control& control) {
+        return setting_parts(setting).key == std::to_string(control_id(control));
     }
 
     std::string panel() const { return "the panel of " + reference_of(entry_); }

@@ -1,6 +1,6 @@
 # bash completion for tavrelo-cli: commands, options, entries (MODULE:N and
 # function names, typed in any case) and, for snippet, the entry's parameters,
-# their values after NAME=, and the tokens of its lists.
+# their values after NAME=, and the tokens of its lists; for explain, files.
 
 _tavrelo_cli_option_words()
 {
@@ -10,6 +10,8 @@ _tavrelo_cli_option_words()
         show) echo "$common --layout" ;;
         snippet) echo "$common --gbk --lf --strict" ;;
         export) echo "$common --format=" ;;
+        read) echo "$common --json" ;;
+        explain) echo "$common --json --strict" ;;
         *) echo "$common" ;;
     esac
 }
@@ -87,12 +89,12 @@ _tavrelo_cli()
     fi
 
     if [[ -z $command ]]; then
-        COMPREPLY=($(compgen -W "list search show snippet export help" -- "$cur"))
+        COMPREPLY=($(compgen -W "list search show snippet export read explain help" -- "$cur"))
         return
     fi
     case $command in
         help)
-            COMPREPLY=($(compgen -W "list search show snippet export help" -- "$cur"))
+            COMPREPLY=($(compgen -W "list search show snippet export read explain help" -- "$cur"))
             ;;
         show | snippet)
             if [[ -z $entry ]]; then
@@ -120,6 +122,10 @@ _tavrelo_cli()
                         { print $3 }')" -- "$cur"))
                 [[ ${#COMPREPLY[@]} -eq 1 && ${COMPREPLY[0]} == *= ]] && compopt -o nospace
             fi
+            ;;
+        explain)
+            # C files to read.
+            COMPREPLY=($(compgen -f -- "$cur"))
             ;;
         search)
             # Any text finds entries; function names are the likeliest.

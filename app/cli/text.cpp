@@ -4,11 +4,12 @@
 #include <numeric>
 
 #include "catalogue/gbk.h"
+#include "catalogue/snippet.h"
 
 namespace tavrelo::cli {
 namespace {
 
-bool is_control(char32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
+bool is_control(char32_t code) { return is_hidden_control(code); }
 
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 

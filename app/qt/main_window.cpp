@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -24,7 +26,9 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
+#include <QTextBrowser>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -33,6 +37,7 @@
 #include "app/qt/panel.h"
 #include "app/qt/text.h"
 #include "catalogue/device.h"
+#include "catalogue/help.h"
 #include "catalogue/main_window.h"
 #include "catalogue/search_results.h"
 
@@ -157,6 +162,11 @@ MainWindow::MainWindow(const StatePaths& paths, QWidget* parent) : QMainWindow(p
     search_field_->setToolTip(qstring(main_window::search_tip));
     search_field_->setAccessibleName(QStringLiteral("搜索函数"));
     search_field_->setClearButtonEnabled(true);
+    // Qt's clear button has no name of its own for screen readers.
+    if (auto* clear = search_field_->findChild<QToolButton*>()) {
+        clear->setAccessibleName(QStringLiteral("清除搜索"));
+        clear->setToolTip(QStringLiteral("清除搜索（Esc）"));
+    }
     search_field_->setFocusPolicy(Qt::ClickFocus);
     connect(search_field_, &QLineEdit::textChanged, this, &MainWindow::on_search_changed);
     auto* tree_side = new QWidget;
@@ -198,6 +208,8 @@ MainWindow::MainWindow(const StatePaths& paths, QWidget* parent) : QMainWindow(p
     code_pane_->setAccessibleName(QStringLiteral("代码窗格"));
     code_pane_->setAccessibleDescription(control_description(pane_id));
     code_pane_->setUndoRedoEnabled(false);  // the session keeps the pane's history
+    code_pane_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(code_pane_, &QWidget::customContextMenuRequested, this, &MainWindow::show_pane_menu);
 
     copy_button_ = new QPushButton(QStringLiteral("复制"));
     copy_button_->setAccessibleName(QStringLiteral("复制全部代码"));
@@ -332,10 +344,20 @@ void MainWindow::build_menus() {
     };
     add_device(nullptr);  // 全部
     std::string_view family;
+    int widest_family = 0;
     for (const Device& device : devices()) {
-        if (device.family != family) chips->addSection(qstring(family = device.family));
+        if (device.family != family) {
+            const QString heading = qstring(family = device.family);
+            chips->addSection(heading);
+            widest_family = std::max(widest_family, chips->fontMetrics().horizontalAdvance(heading));
+        }
         add_device(&device);
     }
+    // Styles size a menu by its items only and cut a longer section heading
+    // short: room for the longest, with the margins and a stretch of its rule.
+    const int margins = 2 * (chips->style()->pixelMetric(QStyle::PM_MenuHMargin, nullptr, chips) +
+                             chips->style()->pixelMetric(QStyle::PM_MenuPanelWidth, nullptr, chips));
+    chips->setMinimumWidth(widest_family + margins + 4 * chips->fontMetrics().averageCharWidth());
     casts_action_ = settings_menu_->addAction(QStringLiteral("参数加类型转换(&C)"));
     casts_action_->setCheckable(true);
     casts_action_->setToolTip(QStringLiteral("枚举参数写成 (GPIO_Pin_TypeDef)GPIO_PIN_3 的形式"));
@@ -346,8 +368,10 @@ void MainWindow::build_menus() {
     });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
+    QAction* usage = help->addAction(qstring(help::title) + QStringLiteral("(&K)"), this, &MainWindow::show_help);
+    usage->setShortcut(QKeySequence::HelpContents);
+    usage->setShortcutContext(Qt::ApplicationShortcut);  // from the page itself too
     QAction* about = help->addAction(QStringLiteral("关于 Tavrelo(&A)"), this, &MainWindow::show_about);
-    about->setShortcut(QKeySequence::HelpContents);
     about->setMenuRole(QAction::AboutRole);
 }
 
@@ -689,6 +713,24 @@ void MainWindow::redo() {
     tell(session_.notice(), message_ms);
 }
 
+// The pane's own context menu, its 撤销 and 重做 the session's, as the 编辑 menu's.
+void MainWindow::show_pane_menu(const QPoint& at) {
+    hand_over_pane();
+    update_undo();
+    QMenu* menu = code_pane_->createStandardContextMenu(at);
+    menu->setObjectName(QStringLiteral("pane_menu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const auto stand_in = [menu](const char* name, QAction* ours) {
+        if (QAction* own = menu->findChild<QAction*>(QString::fromLatin1(name))) {
+            menu->insertAction(own, ours);
+            menu->removeAction(own);
+        }
+    };
+    stand_in("edit-undo", undo_action_);
+    stand_in("edit-redo", redo_action_);
+    menu->popup(code_pane_->viewport()->mapToGlobal(at));
+}
+
 void MainWindow::update_undo() {
     undo_action_->setEnabled(session_.can_undo());
     redo_action_->setEnabled(session_.can_redo());
@@ -704,6 +746,60 @@ void MainWindow::show_about() {
                            .scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
+}
+
+// The core's help page: its paragraphs under their heading lines, each key
+// line a row of a table. One page at a time; F1 again brings it forward.
+void MainWindow::show_help() {
+    if (help_page_ != nullptr) {
+        help_page_->raise();
+        help_page_->activateWindow();
+        return;
+    }
+    QString html;
+    bool heading = true, in_table = false;
+    const auto end_table = [&] {
+        if (in_table) html += QStringLiteral("</table>");
+        in_table = false;
+    };
+    for (const QString& line : qstring(help::text()).split(u'\n')) {
+        if (line.isEmpty()) {
+            end_table();
+            heading = true;
+            continue;
+        }
+        const qsizetype tab = line.indexOf(u'\t');
+        if (heading) {
+            html += QStringLiteral("<h3>%1</h3>").arg(line.toHtmlEscaped());
+        } else if (tab >= 0) {
+            if (!in_table) html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\">");
+            in_table = true;
+            html += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
+                        .arg(line.left(tab).toHtmlEscaped(), line.mid(tab + 1).toHtmlEscaped());
+        } else {
+            end_table();
+            html += QStringLiteral("<p>%1</p>").arg(line.toHtmlEscaped());
+        }
+        heading = false;
+    }
+    end_table();
+
+    auto* page = new QDialog(this);
+    page->setObjectName(QStringLiteral("help_page"));
+    page->setWindowTitle(qstring(help::title));
+    page->setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(page);
+    auto* text = new QTextBrowser(page);
+    text->setObjectName(QStringLiteral("help_text"));
+    text->setAccessibleName(qstring(help::title));
+    text->setHtml(html);
+    layout->addWidget(text);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, page);
+    connect(buttons, &QDialogButtonBox::rejected, page, &QDialog::close);
+    layout->addWidget(buttons);
+    page->resize(QSize(640, 560).boundedTo(size()));
+    help_page_ = page;
+    page->show();
 }
 
 void MainWindow::ask_save_code() {

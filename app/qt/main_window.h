@@ -112,6 +112,8 @@ private:
     void update_undo();
     void chain_focus();
     void show_about();
+    void show_help();
+    void show_pane_menu(const QPoint& at);
     void ask_save_code();
 
     StatePaths paths_;
@@ -133,6 +135,7 @@ private:
     Session session_;
     QTimer* pane_saver_;
     QPointer<QWidget> panel_;
+    QPointer<QWidget> help_page_;  // the help page while it is open
     bool drawing_pane_ = false;  // the pane is being set from the session
     QTimer* pane_editor_;
     bool pane_edited_ = false;   // typed in, not yet handed to the session

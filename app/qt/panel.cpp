@@ -294,7 +294,7 @@ private:
     void add_choice(const ChoiceBox& choice) {
         const ChoiceList& list = *choice.list;
         // A parameter that takes several values OR-ed gets a list with check boxes.
-        QComboBox* box = choice.combinable ? new PickBox(group_) : new QComboBox(group_);
+        QComboBox* box = choice.combinable ? new PickBox(group_) : new ChoiceComboBox(group_);
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);  // typed text never joins the list
         for (std::size_t i = 0; i < list.size(); ++i) {
@@ -328,6 +328,7 @@ private:
         // Show an item from its start, as a drop-down's edit field does.
         QObject::connect(box, &QComboBox::currentIndexChanged, box, [box] { box->lineEdit()->setCursorPosition(0); });
         box->installEventFilter(panel);  // arrow keys and the wheel go to the session
+        box->setFocusPolicy(Qt::StrongFocus);  // the wheel passing over it gives it no focus
         if (choice.combinable)
             box->setWhatsThis(QStringLiteral("可多选：在下拉列表中单击或按空格键勾选，回车关闭列表"));
         place_box(box, choice.id);
@@ -439,7 +440,8 @@ void Panel::after(int id, Session::Result) {
 }
 
 // An arrow key or a wheel step on a closed choice box is the session's step:
-// ignored, with a notice, while several items are picked.
+// ignored, with a notice, while several items are picked. The wheel steps
+// only a box that has the focus.
 bool Panel::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QComboBox*>(watched);
     if (box == nullptr) return QWidget::eventFilter(watched, event);
@@ -455,6 +457,12 @@ bool Panel::eventFilter(QObject* watched, QEvent* event) {
         const int id = box->property("controlId").toInt();
         if (jump && session_.panel() != nullptr && session_.panel()->picks(id).size() > 1) delta = 1;
     } else if (event->type() == QEvent::Wheel) {
+        // The wheel scrolls the panel: a box the pointer only passes over
+        // keeps its value, and the notch goes on to the scrolling parents.
+        if (!box->hasFocus() && !box->lineEdit()->hasFocus() && !box->view()->isVisible()) {
+            event->ignore();
+            return true;
+        }
         const int turn = static_cast<QWheelEvent*>(event)->angleDelta().y();
         delta = turn < 0 ? 1 : turn > 0 ? -1 : 0;
     }

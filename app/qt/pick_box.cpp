@@ -1,6 +1,7 @@
 #include "app/qt/pick_box.h"
 
 #include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -31,9 +32,36 @@ public:
     }
 };
 
+class ChoiceBoxAccessible final : public QAccessibleWidget {
+public:
+    explicit ChoiceBoxAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return static_cast<QComboBox*>(widget())->currentText();
+        return QAccessibleWidget::text(t);  // the name: the caption the panel gave it
+    }
+    QStringList actionNames() const override { return QStringList{showMenuAction()} + QAccessibleWidget::actionNames(); }
+    void doAction(const QString& name) override {
+        if (name == showMenuAction())
+            static_cast<QComboBox*>(widget())->showPopup();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+};
+
+// Asked for the most derived class first, so it answers before Qt's QComboBox one.
+QAccessibleInterface* choice_box_accessible(const QString&, QObject* object) {
+    if (auto* box = qobject_cast<ChoiceComboBox*>(object)) return new ChoiceBoxAccessible(box);
+    return nullptr;
+}
+
 }  // namespace
 
-PickBox::PickBox(QWidget* parent) : QComboBox(parent) {
+ChoiceComboBox::ChoiceComboBox(QWidget* parent) : QComboBox(parent) {
+    static const bool installed = (QAccessible::installFactory(choice_box_accessible), true);
+    (void)installed;
+}
+
+PickBox::PickBox(QWidget* parent) : ChoiceComboBox(parent) {
     auto* style = new VisibleCheckStyle;
     style->setParent(this);
     view()->setStyle(style);

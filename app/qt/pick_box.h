@@ -1,4 +1,4 @@
-// A choice box whose parameter takes several values OR-ed together: its
+// Choice boxes. A PickBox's parameter takes several values OR-ed together: its
 // drop-down list carries a check box per item. A click or Space in the open
 // list asks to tick or untick an item and leaves the list open; Return or
 // Escape closes it. What is ticked, and what the edit field shows, is the
@@ -10,7 +10,15 @@
 
 namespace tavrelo::qt {
 
-class PickBox final : public QComboBox {
+// A panel's choice box. Screen readers get its caption as its name and what
+// it shows as its value (Qt's own interface names a box on Linux by its value).
+class ChoiceComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ChoiceComboBox(QWidget* parent = nullptr);
+};
+
+class PickBox final : public ChoiceComboBox {
     Q_OBJECT
 public:
     explicit PickBox(QWidget* parent = nullptr);

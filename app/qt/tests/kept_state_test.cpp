@@ -195,7 +195,8 @@ private slots:
         QCOMPARE(told(notice), 1);
         close();
         if (notice.contains(QStringLiteral("UTF-8"))) {
-            QCOMPARE(QString::fromUtf8(file_bytes(paths.pane_file)), shown + QStringLiteral("CLK_HSECmd(DISABLE);\n"));
+            const QString line_break = shown.endsWith(QLatin1Char('\n')) ? QString() : QStringLiteral("\n");
+            QCOMPARE(QString::fromUtf8(file_bytes(paths.pane_file)), shown + line_break + QStringLiteral("CLK_HSECmd(DISABLE);\n"));
         } else {
             QCOMPARE(fingerprint(paths.pane_file), before);
         }

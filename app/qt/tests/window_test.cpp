@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDialog>
 #include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -19,15 +21,25 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTextBrowser>
+#include <QToolButton>
 #include <QTreeWidget>
+#include <QWheelEvent>
 #include <QtTest>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "app/qt/application.h"
 #include "app/qt/code_pane.h"
+#include "app/qt/single_instance.h"
 #include "app/qt/tests/qt_test_support.h"
 #include "catalogue/device.h"
+#include "catalogue/help.h"
 #include "catalogue/panel_state.h"
 #include "catalogue/panel_view.h"
 #include "catalogue/search.h"
@@ -350,12 +362,12 @@ private slots:
         QTest::keyClick(&pane(), Qt::Key_Right, Qt::ShiftModifier);  // a selection at the start
         Panel* panel = open(*window_, "CLK_DeInit");
         press_copy(panel);
-        QCOMPARE(pane().toPlainText(), QStringLiteral("// 我的代码CLK_DeInit();\n"));
+        QCOMPARE(pane().toPlainText(), QStringLiteral("// 我的代码\nCLK_DeInit();\n"));  // on a line of its own
         QCOMPARE(clipboard_text(), QStringLiteral("CLK_DeInit();\n"));
         QCOMPARE(pane().textCursor().position(), pane().toPlainText().size());
         // The append is made without undo: undo cannot take it back.
         pane().undo();
-        QCOMPARE(pane().toPlainText(), QStringLiteral("// 我的代码CLK_DeInit();\n"));
+        QCOMPARE(pane().toPlainText(), QStringLiteral("// 我的代码\nCLK_DeInit();\n"));  // on a line of its own
     }
 
     // A second Copy-all, on the pane the first one emptied, copies nothing:
@@ -399,7 +411,7 @@ private slots:
             {"文件", "保存代码", QKeySequence(Qt::CTRL | Qt::Key_S)}, {"文件", "退出", QKeySequence(Qt::CTRL | Qt::Key_Q)},
             {"编辑", "复制全部", QKeySequence()},                     {"编辑", "撤销", QKeySequence(Qt::CTRL | Qt::Key_Z)},
             {"编辑", "清空", QKeySequence()},                         {"视图", "转到函数目录", QKeySequence(Qt::Key_F6)},
-            {"帮助", "关于", QKeySequence(Qt::Key_F1)},
+            {"帮助", "快捷键与用法", QKeySequence(Qt::Key_F1)}, {"帮助", "关于", QKeySequence()},
             {"编辑", "查找函数", QKeySequence(Qt::CTRL | Qt::Key_F)},
         };
         for (const Case& c : cases) {
@@ -681,8 +693,21 @@ private slots:
         QCOMPARE(window_->tree()->currentItem(), item_of(*window_, panel->entry()));
     }
 
-    void f1_tells_the_version_and_ctrl_q_ends_the_program() {
+    void f1_gives_the_help_page_about_tells_the_version_and_ctrl_q_ends_the_program() {
         QTest::keyClick(window_->tree(), Qt::Key_F1);
+        auto* page = window_->findChild<QDialog*>(QStringLiteral("help_page"));
+        QVERIFY(page != nullptr && page->isVisible());
+        QCOMPARE(page->windowTitle(), QStringLiteral("快捷键与用法"));
+        const QString shown = page->findChild<QTextBrowser*>()->toPlainText();
+        // The core's text, every line of it, keys and their meaning side by side.
+        for (const QString& line : qstring(help::text()).split(u'\n', Qt::SkipEmptyParts))
+            for (const QString& part : line.split(u'\t')) QVERIFY2(shown.contains(part), qPrintable(part));
+        QTest::keyClick(window_->tree(), Qt::Key_F1);  // again: the same page, not a second one
+        QCOMPARE(window_->findChildren<QDialog*>(QStringLiteral("help_page")).size(), 1);
+        page->close();
+        QTRY_VERIFY(window_->findChild<QDialog*>(QStringLiteral("help_page")) == nullptr);
+
+        action_named(window_->menuBar(), QStringLiteral("帮助"), QStringLiteral("关于"))->trigger();
         auto* box = window_->findChild<QMessageBox*>(QStringLiteral("about_box"));
         QVERIFY(box != nullptr && box->isVisible());
         QVERIFY(box->text().contains(QStringLiteral("Tavrelo ") + program_version()));
@@ -690,6 +715,8 @@ private slots:
         box->close();
 
         pane().setPlainText(QStringLiteral("kept"));
+        window_->activateWindow();  // as the desktop does when a dialog closes
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
         QTest::keyClick(window_->tree(), Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!window_->isVisible());
         QCOMPARE(load_pane(StatePaths::in(state_->path())).text, QStringLiteral("kept"));  // closing keeps the pane
@@ -1111,6 +1138,155 @@ private slots:
         QCOMPARE(box->count(), 3);
     }
 
+    // The wheel over a panel scrolls it; a box under the pointer changes only
+    // when it has the focus (a user scrolling down a long panel must not
+    // write the value the wheel rolled over).
+    void the_wheel_scrolls_the_panel_and_steps_only_a_focused_box_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("nth_box");
+        QTest::newRow("CAN_FilterInit's filter number") << QStringLiteral("CAN_FilterInit") << 0;
+        QTest::newRow("GPIO_Init's mode") << QStringLiteral("GPIO_Init") << 2;
+    }
+    void the_wheel_scrolls_the_panel_and_steps_only_a_focused_box() {
+        QFETCH(QString, entry);
+        QFETCH(int, nth_box);
+        window_->resize(760, 380);  // the panel taller than its place
+        Panel* panel = open(*window_, entry.toStdString());
+        QTest::qWait(0);  // laid out at that size
+        QList<QComboBox*> boxes;
+        for (QWidget* control : panel->focus_chain())
+            if (auto* box = qobject_cast<QComboBox*>(control)) boxes << box;
+        QComboBox* box = boxes.value(nth_box);
+        QVERIFY(box != nullptr);
+        QScrollBar* scroll = window_->panel_area()->verticalScrollBar();
+        QVERIFY2(scroll->maximum() > 0, "the panel does not scroll at this size");
+        const QString before = panel->snippet();
+        // Wheel notches as the desktop delivers them: to the widget under
+        // the pointer, going on to its parents while none takes them.
+        const auto roll = [](QWidget* under_pointer, QPointF at, int notches) {
+            for (int i = 0; i < std::abs(notches); ++i) {
+                QWheelEvent wheel(at, under_pointer->mapToGlobal(at), QPoint(), QPoint(0, notches < 0 ? 120 : -120),
+                                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                QSpontaneKeyEvent::setSpontaneous(&wheel);
+                qApp->notify(under_pointer, &wheel);  // as QTest sends the mouse's events
+            }
+        };
+        // The pointer rests over the panel; the panel scrolls under it,
+        // bringing the boxes there one after another.
+        window_->tree()->setFocus();
+        QScrollArea* area = window_->panel_area();
+        const QPoint box_at = box->mapTo(area->viewport(), box->rect().center());
+        const QPoint pointer = area->viewport()->mapTo(
+            window_.get(), QPoint(box_at.x(), std::min(box_at.y(), area->viewport()->height() - box->height())));
+        bool over_the_box = false;
+        const auto roll_at_pointer = [&](int notches) {
+            for (int i = 0; i < std::abs(notches); ++i) {
+                QWidget* under = window_->childAt(pointer);
+                QVERIFY(under != nullptr);
+                over_the_box = over_the_box || under == box || under == box->lineEdit();
+                roll(under, under->mapFrom(window_.get(), pointer), notches < 0 ? -1 : 1);
+            }
+        };
+        const int lines = QApplication::wheelScrollLines();
+        QApplication::setWheelScrollLines(1);  // small steps: no box skipped over
+        const auto restore_lines = qScopeGuard([lines] { QApplication::setWheelScrollLines(lines); });
+        roll_at_pointer(200);
+        QVERIFY2(over_the_box, "the box never came under the pointer");
+        QCOMPARE(panel->snippet(), before);
+        QCOMPARE(scroll->value(), scroll->maximum());
+        roll_at_pointer(-200);
+        QCOMPARE(panel->snippet(), before);
+        QCOMPARE(scroll->value(), 0);
+
+        box->setFocus();  // a box with the focus takes the wheel
+        const int shown_at = scroll->value();  // where the focus brought it into view
+        roll(box->lineEdit(), box->lineEdit()->rect().center(), 1);
+        QVERIFY(panel->snippet() != before);
+        QCOMPARE(scroll->value(), shown_at);
+    }
+
+    // A second start brings the running window to the front and ends, so
+    // that two programs never write back each other's pane; a socket left by
+    // a program that crashed does not keep the next one from listening.
+    void a_second_start_brings_the_running_window_to_the_front() {
+        const QString name = state_->filePath(QStringLiteral("instance"));
+        QVERIFY(!hand_over_to_running(name));  // nobody listening: this start opens its window
+        {  // what a crash leaves: the socket's file, nobody behind it
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            const QByteArray path = QFile::encodeName(name);
+            std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+            QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+            ::close(fd);
+            QVERIFY(QFile::exists(name));
+            QVERIFY(!hand_over_to_running(name));
+        }
+        answer_later_starts(window_.get(), name);
+        window_->showMinimized();
+        QTRY_VERIFY(window_->isMinimized());
+        QVERIFY(hand_over_to_running(name));
+        QTRY_VERIFY(!window_->isMinimized() && window_->isVisible());
+        QVERIFY(hand_over_to_running(name));  // and again
+    }
+
+    // The code pane's context menu undoes and redoes the session's steps,
+    // enabled as the session can.
+    void the_pane_s_context_menu_undoes_and_redoes() {
+        const auto menu_action = [this](const QString& text) -> QAction* {
+            QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), pane().viewport()->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(pane().viewport(), &click);
+            auto* menu = pane().findChild<QMenu*>(QStringLiteral("pane_menu"));
+            if (menu == nullptr) return nullptr;
+            QAction* found = nullptr;
+            for (QAction* action : menu->actions())
+                if (action->text().startsWith(text)) found = action;
+            menu->close();
+            return found;
+        };
+        QVERIFY(menu_action(QStringLiteral("撤销")) != nullptr);
+        QVERIFY(!menu_action(QStringLiteral("撤销"))->isEnabled());
+        QVERIFY(!menu_action(QStringLiteral("重做"))->isEnabled());
+        press_copy(open(*window_, "GPIO_Init"));
+        const QString copied = pane().toPlainText();
+        QVERIFY(!copied.isEmpty());
+        QAction* undo = menu_action(QStringLiteral("撤销"));
+        QVERIFY(undo->isEnabled());
+        undo->trigger();
+        QCOMPARE(pane().toPlainText(), QString());
+        QVERIFY(!menu_action(QStringLiteral("撤销"))->isEnabled());
+        QAction* redo = menu_action(QStringLiteral("重做"));
+        QVERIFY(redo->isEnabled());
+        redo->trigger();
+        QCOMPARE(pane().toPlainText(), copied);
+        // Typing in the pane is a step the menu takes back too.
+        pane().setFocus();
+        pane().moveCursor(QTextCursor::End);
+        type_text(&pane(), QStringLiteral("x"));
+        menu_action(QStringLiteral("撤销"))->trigger();
+        QCOMPARE(pane().toPlainText(), copied);
+        QVERIFY(menu_action(QStringLiteral("复制")) != nullptr);  // Qt's own items stay
+    }
+
+    // The 芯片 menu's family headings are shown whole.
+    void the_chip_menu_shows_each_family_heading_whole() {
+        auto* chips = window_->settings_menu()->findChild<QMenu*>(QStringLiteral("device_menu"));
+        QVERIFY(chips != nullptr);
+        chips->popup(window_->mapToGlobal(QPoint(10, 10)));
+        QVERIFY(QTest::qWaitForWindowExposed(chips));
+        const QFontMetrics metrics(chips->font());
+        int sections = 0;
+        for (QAction* action : chips->actions()) {
+            if (!action->isSeparator() || action->text().isEmpty()) continue;
+            ++sections;
+            // The heading, the room styles leave either side of it, and a little of its rule.
+            const int needs = metrics.horizontalAdvance(action->text()) + 3 * metrics.averageCharWidth();
+            QVERIFY2(chips->actionGeometry(action).width() >= needs, qPrintable(action->text()));
+        }
+        QCOMPARE(sections, 5);
+        chips->close();
+    }
+
     // The core's behaviour cases, each step done through the widgets as a
     // user does it; the same expected results as the core's own test.
     void the_session_s_cases_through_the_widgets_data() {
@@ -1249,6 +1425,7 @@ private slots:
             {"I2C_Init", 1005, "参数1：32位输出时钟频率"},
             {"ADC1_Init", 1007, "事件:"},  // a choice box after its label
             {"ADC1_Init", 1009, "通道:"},
+            {"GPIO_Init", 1004, "参数1: 端口"},
         };
         for (const Case& c : cases) {
             Panel* panel = open(*window_, c.entry);
@@ -1256,16 +1433,16 @@ private slots:
             QVERIFY2(control != nullptr, c.entry);
             QCOMPARE(control->accessibleName(), QString::fromUtf8(c.name));
             QCOMPARE(control->accessibleDescription(), QStringLiteral("id %1").arg(c.id));
-            // On Linux a choice box's accessible name is its text; its
-            // label reaches screen readers as a "labelled by" relation.
+            // What a screen reader says: a choice box by its caption, not by
+            // the value it shows (that is its value).
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
-            QStringList labels;
-            for (const auto& relation : accessible->relations(QAccessible::Label))
-                labels << relation.first->text(QAccessible::Name);
-            QVERIFY2(accessible->text(QAccessible::Name) == QString::fromUtf8(c.name) ||
-                         labels.contains(QString::fromUtf8(c.name)),
-                     c.name);
+            QCOMPARE(accessible->text(QAccessible::Name), QString::fromUtf8(c.name));
             QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("id %1").arg(c.id));
+            if (auto* box = qobject_cast<QComboBox*>(control)) {
+                QCOMPARE(accessible->role(), QAccessible::ComboBox);
+                QCOMPARE(accessible->text(QAccessible::Value), box->currentText());
+                QVERIFY(!box->currentText().isEmpty());
+            }
         }
         Panel* panel = open(*window_, "ADC1_Init");
         QLabel* buddy = nullptr;
@@ -1280,6 +1457,9 @@ private slots:
         QCOMPARE(window_->copy_button()->accessibleName(), QStringLiteral("复制全部代码"));
         QCOMPARE(window_->tree()->accessibleName(), QStringLiteral("函数目录"));
         QCOMPARE(pane().accessibleName(), QStringLiteral("代码窗格"));
+        auto* clear = window_->search_field()->findChild<QToolButton*>();
+        QVERIFY(clear != nullptr);
+        QCOMPARE(QAccessible::queryAccessibleInterface(clear)->text(QAccessible::Name), QStringLiteral("清除搜索"));
         // Tree items are named by their labels.
         QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(window_->tree());
         QStringList names;

@@ -410,7 +410,7 @@ WINDOW_SUITE(delivery) {
         w.press_copy();
         SendMessageW(w.state.code_pane, EM_SETSEL, 0, 0);
         w.press_copy();
-        CHECK_EQ(w.pane(), std::wstring(L"// 我的代码\r\nmain();CLK_DeInit();\r\nCLK_DeInit();\r\n"));
+        CHECK_EQ(w.pane(), std::wstring(L"// 我的代码\r\nmain();\r\nCLK_DeInit();\r\nCLK_DeInit();\r\n"));
     });
 
     runner.run("Chinese reaches both formats: UTF-16 and code page 936", [](Case& c) {
