@@ -990,16 +990,36 @@ bool in_dropped_box(HWND focus) {
     return false;
 }
 
-// An arrow key or a wheel turn on a closed choice box of the panel is the
-// session's step, which ignores it while several items are picked.
+// An arrow key on a closed choice box of the panel is the session's step,
+// which ignores it while several items are picked.
 bool step_key(AppState& state, const MSG& msg, Key key) {
-    int delta = 0;
-    if (key == Key::down || key == Key::up) delta = key == Key::down ? 1 : -1;
-    if (msg.message == WM_MOUSEWHEEL) {
-        const int turn = GET_WHEEL_DELTA_WPARAM(msg.wParam);
-        delta = turn < 0 ? 1 : turn > 0 ? -1 : 0;
+    if (key != Key::down && key != Key::up) return false;
+    return step_choice(state.panel, msg.hwnd, key == Key::down ? 1 : -1);
+}
+
+// The wheel over the panel, by the key table's rule for what is under the
+// pointer: it steps only the box with the focus, scrolls the panel anywhere
+// else on it, and is an open list's own. Elsewhere it is the control's.
+bool wheel_over_panel(AppState& state, const MSG& msg) {
+    const POINT at{static_cast<short>(LOWORD(msg.lParam)), static_cast<short>(HIWORD(msg.lParam))};
+    const HWND under = WindowFromPoint(at);
+    if (under == nullptr || (under != state.panel_area && !IsChild(state.panel_area, under))) {
+        // Sent to a focused box of the panel while the pointer is elsewhere: the window under the pointer's.
+        if (state.panel == nullptr || !IsChild(state.panel, msg.hwnd)) return false;
+        if (under != nullptr && IsChild(state.main, under)) SendMessageW(under, WM_MOUSEWHEEL, msg.wParam, msg.lParam);
+        return true;
     }
-    return delta != 0 && step_choice(state.panel, msg.hwnd, delta);
+    const HWND box = is_class(under, L"ComboBox") ? under : is_class(GetParent(under), L"ComboBox") ? GetParent(under) : nullptr;
+    const HWND focus = GetFocus();
+    Focus where = Focus::elsewhere;
+    if (in_dropped_box(under)) where = Focus::open_list;
+    else if (box != nullptr) where = focus == box || GetParent(focus) == box ? Focus::field : Focus::unfocused_box;
+    const int turn = GET_WHEEL_DELTA_WPARAM(msg.wParam);
+    switch (action_for(Key::wheel, where)) {
+    case Action::step_box: step_choice(state.panel, box, turn < 0 ? 1 : turn > 0 ? -1 : 0); return true;
+    case Action::scroll_panel: SendMessageW(state.panel_area, WM_MOUSEWHEEL, msg.wParam, msg.lParam); return true;
+    default: return false;
+    }
 }
 
 // Does what the key table says; false leaves the key to the control.
@@ -1036,6 +1056,8 @@ bool do_action(AppState& state, const MSG& msg, Action action) {
     case Action::undo: undo(state); break;
     case Action::redo: redo(state); break;
     case Action::save_code: save_code(state); break;
+    case Action::step_box:
+    case Action::scroll_panel: return false;  // the wheel's, in wheel_over_panel
     }
     return true;
 }
@@ -1511,6 +1533,7 @@ void switch_panel(AppState& state, HTREEITEM item) {
 bool take_shortcut(AppState& state, const MSG& msg) {
     if (state.main == nullptr || (msg.hwnd != state.main && !IsChild(state.main, msg.hwnd))) return false;
     if (msg.message != WM_KEYDOWN && msg.message != WM_CHAR && msg.message != WM_MOUSEWHEEL) return false;
+    if (msg.message == WM_MOUSEWHEEL) return wheel_over_panel(state, msg);
     if (in_dropped_box(msg.hwnd)) return false;
     if (msg.message == WM_KEYDOWN && msg.wParam == 'V' && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_SHIFT) < 0 &&
         GetKeyState(VK_MENU) >= 0) {
