@@ -137,10 +137,13 @@ struct AboutEntry {
     int template_id;         // 128
 };
 
+struct Vocabulary;
+
 struct Catalogue {
     std::string_view title;
     AboutEntry about;
     std::span<const Module* const> modules;  // tree order
+    const Vocabulary* vocabulary = nullptr;   // the words search knows (vocabulary.h); none: only the texts'
 
     const Module* module(std::string_view name) const;
     // "CLK:10" or a library function name that occurs once.

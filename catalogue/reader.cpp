@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <mutex>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "catalogue/device.h"
 #include "catalogue/edition.h"
@@ -131,6 +130,11 @@ std::string message(const Finding& finding, Language language) {
     const bool chinese = language == Language::chinese;
     std::string pattern(chinese ? row->chinese : row->english);
     if (!finding.fix.empty()) pattern += chinese ? row->chinese_fix : row->english_fix;
+    // An edition is named by its caption in Chinese ("经典", "V2.3"), by its
+    // command-line name in English ("classic", "2.3").
+    std::string where = finding.where;
+    if (finding.kind == FindingKind::not_in_edition && chinese)
+        if (const auto edition = edition_named(where)) where = edition->caption();
     std::string out;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const auto close = pattern[i] == '{' ? pattern.find('}', i) : std::string::npos;
@@ -140,7 +144,7 @@ std::string message(const Finding& finding, Language language) {
         }
         const std::string_view name = std::string_view(pattern).substr(i + 1, close - i - 1);
         if (name == "value") out += finding.value;
-        else if (name == "where") out += finding.where;
+        else if (name == "where") out += where;
         else if (name == "fix") out += finding.fix;
         else if (name == "expected") out += std::to_string(finding.expected);
         else if (name == "given") out += std::to_string(finding.given);
@@ -407,11 +411,7 @@ struct BoxTable {
     std::unordered_map<std::string, Spelling> other;
     std::unordered_map<std::string, int> ors;   // an item that is an OR: its parts sorted → item
     std::unordered_map<unsigned long long, int> numbers;  // a number item's value → item
-    std::vector<std::string> tokens;  // the list's, for the nearest one
-    // Items of a peripheral the chosen chip lacks (its header declares them
-    // all the same): read, and said; the chip's own ones.
-    std::unordered_set<std::string> lacking;
-    std::vector<std::string> present;
+    std::vector<std::string> tokens;  // the list's, for the nearest one (the chip's own clock gate)
     std::vector<std::string> heads;   // their first words ("GPIO" of GPIO_PIN_0)
 };
 
@@ -470,15 +470,6 @@ struct Reader::Index {
 
 namespace {
 
-// An item that names a module the chosen chip lacks, as the peripheral
-// clock gates do ("UART1", "TIMER5"): the chip's header has the value, the
-// chip has no such peripheral.
-bool gates_missing_module(std::string display, const Settings& settings, const Catalogue& from) {
-    if (settings.device == nullptr) return false;
-    if (display.starts_with("TIMER")) display.replace(0, 5, "TIM");
-    return from.module(display) != nullptr && !settings.device->has_module(display);
-}
-
 BoxTable box_table(const ChoiceBox& box, const Entry& entry, const std::vector<Entry>& elsewhere, int id,
                    const Settings& settings, const Catalogue& from) {
     BoxTable t;
@@ -487,8 +478,6 @@ BoxTable box_table(const ChoiceBox& box, const Entry& entry, const std::vector<E
         const std::string token = list.token(i);
         const int item = static_cast<int>(i);
         t.here.emplace(compact(token), item);
-        if (gates_missing_module(list.display(i), settings, from)) t.lacking.insert(compact(token));
-        else t.present.push_back(token);
         if (token.find('|') != std::string::npos) t.ors.emplace(sorted_key(split_bars(token)), item);
         if (!token.empty() && digit(token[0]))
             if (const auto value = integer_value(token)) t.numbers.emplace(*value, item);
@@ -847,13 +836,11 @@ private:
                 if (const auto h = table.here.find(name); h != table.here.end()) {
                     items.push_back(h->second);
                     arg.tokens.push_back({range, h->second, edition});
-                    if (table.lacking.contains(name))
-                        say(FindingKind::not_on_chip, range, name, chip, nearest(name, table.present));
                 } else if (table.chip.contains(name)) {
-                    say(FindingKind::not_on_chip, range, name, chip, nearest(name, table.present));
+                    say(FindingKind::not_on_chip, range, name, chip, nearest(name, table.tokens));
                     foreign = true;
                 } else if (const auto o = table.other.find(name); o != table.other.end()) {
-                    say(FindingKind::not_in_edition, range, name, std::string(edition.caption()), o->second.token);
+                    say(FindingKind::not_in_edition, range, name, std::string(edition.name()), o->second.token);
                     arg.tokens.push_back({range, o->second.item, o->second.edition});
                     if (o->second.item >= 0) items.push_back(o->second.item);
                     else foreign = true;
@@ -962,7 +949,7 @@ Reading Reader::read(std::string_view text) const {
             read_call(w, out, places, k, index_->prepared(*f, settings_));
         } else if (f != nullptr) {
             out.findings.push_back({FindingKind::not_in_edition, w.range(k, k + 1), -1, -1, std::string(name),
-                                    std::string(edition_of(settings_).caption())});
+                                    std::string(edition_of(settings_).name())});
         } else if (w.library_shaped(name)) {
             out.findings.push_back({FindingKind::unknown_function, w.range(k, k + 1), -1, -1, std::string(name), {},
                                     0, 0, nearest(name, index_->names)});

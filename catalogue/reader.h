@@ -97,7 +97,7 @@ struct Finding {
     std::string value;  // the text at fault, as written (comments and line breaks dropped)
     // What the message names besides: the parameter (not_in_list,
     // not_combinable, not_read), its type (out_of_range), the chip
-    // (not_on_chip), the edition's caption (not_in_edition), the function
+    // (not_on_chip), the edition's name, "2.3" (not_in_edition), the function
     // (argument_count).
     std::string where;
     int expected = 0, given = 0;  // argument_count

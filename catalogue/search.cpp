@@ -10,6 +10,7 @@
 
 #include "catalogue/edition.h"
 #include "catalogue/panel_view.h"
+#include "catalogue/vocabulary.h"
 
 namespace tavrelo {
 namespace {
@@ -121,6 +122,11 @@ public:
             const std::uint32_t piece = place_pieces_[i];
             found(piece, places_[i] - pieces_[piece].start);
         }
+    }
+
+    bool contains(std::string_view query) const {
+        const auto [first, last] = occurrences(query);
+        return first < last;
     }
 
     std::size_t piece_count() const { return pieces_.size(); }
@@ -320,6 +326,24 @@ struct Index {
     // List tokens (owned by lists), radio words and other editions' tokens (by entries).
     Haystack tokens;
     std::vector<std::vector<int>> entries_of;  // per list number, the entries showing it, tree order
+
+    std::vector<const Module*> modules;  // offered, tree order
+    std::vector<int> module_of;          // per entry, its module's number in `modules`
+    // The vocabulary, folded: per word, the pieces it stands for (as
+    // written), the modules it names, whether it is a small word.
+    struct Word {
+        std::string folded;
+        std::string_view spelled;  // as the vocabulary writes it
+        std::vector<std::string_view> means;
+        std::vector<int> modules;
+        bool small = false;
+    };
+    std::vector<Word> words;  // sorted by `folded`
+    const Word* word(std::string_view folded) const {
+        const auto at = std::lower_bound(words.begin(), words.end(), folded,
+                                         [](const Word& w, std::string_view f) { return w.folded < f; });
+        return at != words.end() && at->folded == folded ? &*at : nullptr;
+    }
 };
 
 bool is_identifier(std::string_view token) {
@@ -338,12 +362,65 @@ std::vector<std::vector<std::string>> tokens_of(const Entry& entry, const Settin
     return boxes;
 }
 
+std::string folded(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = lower(c);
+    return out;
+}
+
+// Calls each(word) for the words of a text separated by spaces.
+template <typename Each>
+void for_each_word(std::string_view text, Each each) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        if (end > at) each(text.substr(at, end - at));
+        at = end + 1;
+    }
+}
+
+void add_vocabulary(Index& index, const Catalogue& catalogue) {
+    auto word = [&](std::string_view spelled) -> Index::Word& {
+        const std::string f = folded(spelled);
+        for (Index::Word& w : index.words)
+            if (w.folded == f) return w;
+        return index.words.emplace_back(Index::Word{f, spelled, {}, {}, false});
+    };
+    for (std::size_t m = 0; m < index.modules.size(); ++m) word(index.modules[m]->name).modules.push_back(static_cast<int>(m));
+    if (const Vocabulary* vocabulary = catalogue.vocabulary) {
+        for (const Term& term : vocabulary->terms) {
+            // Only what a developer types stands for the library's words:
+            // those are found as typed.
+            auto stands = [&](std::string_view spelled) {
+                Index::Word& w = word(spelled);
+                for_each_word(term.means, [&](std::string_view piece) {
+                    if (folded(piece) != w.folded) w.means.push_back(piece);
+                });
+            };
+            for_each_word(term.typed, stands);
+        }
+        for (const ModuleNames& names : vocabulary->module_names)
+            for_each_word(names.names, [&](std::string_view spelled) {
+                Index::Word& w = word(spelled);
+                for_each_word(names.modules, [&](std::string_view name) {
+                    for (std::size_t m = 0; m < index.modules.size(); ++m)
+                        if (index.modules[m]->name == name) w.modules.push_back(static_cast<int>(m));
+                });
+            });
+        for_each_word(vocabulary->small_words, [&](std::string_view spelled) { word(spelled).small = true; });
+    }
+    std::sort(index.words.begin(), index.words.end(),
+              [](const Index::Word& a, const Index::Word& b) { return a.folded < b.folded; });
+}
+
 Index build_index(const Catalogue& catalogue, const Settings& settings) {
     Index index;
     std::vector<const ChoiceList*> lists;  // each list once, however many panels show it
-    for (const Module* module : offered_modules(catalogue, settings))
+    index.modules = offered_modules(catalogue, settings);
+    for (const Module* module : index.modules)
         for (const Entry& entry : entries(*module, settings)) {
             const int n = static_cast<int>(index.entries.size());
+            index.module_of.push_back(
+                static_cast<int>(std::find(index.modules.begin(), index.modules.end(), module) - index.modules.begin()));
             index.entries.push_back(entry);
             index.names.push_back(name_of(entry.function()));
             index.functions.push_back(entry.function());
@@ -379,6 +456,20 @@ Index build_index(const Catalogue& catalogue, const Settings& settings) {
                     }
                 }
             }
+            index.texts.add(view.returns, n, MatchPlace::returns);
+            // The prototype's parameters, as every edition names and types them.
+            std::vector<std::string> parameters;
+            for (Edition edition : editions()) {
+                const Settings edition_settings{.edition = edition};
+                const std::optional<Entry> there =
+                    edition == edition_of(settings) ? entry : in_settings(entry, edition_settings);
+                if (!there) continue;
+                for (const Parameter& parameter : prototype_parameters(panel_view(*there, edition_settings).prototype))
+                    for (std::string_view text : {parameter.type, parameter.name})
+                        if (is_identifier(text) && std::find(parameters.begin(), parameters.end(), text) == parameters.end())
+                            parameters.emplace_back(text);
+            }
+            for (const std::string& parameter : parameters) index.tokens.add(parameter, n, MatchPlace::parameter);
             // The tokens another edition writes where this one writes others
             // (whatever the device: a token is found, not offered).
             const auto here = tokens_of(entry, settings);
@@ -398,6 +489,7 @@ Index build_index(const Catalogue& catalogue, const Settings& settings) {
         }
     index.texts.finish();
     index.tokens.finish();
+    add_vocabulary(index, catalogue);
     return index;
 }
 
@@ -429,6 +521,11 @@ struct Found {
     int score;
     WordMatch match;
     std::uint64_t name_bits;
+    bool as_typed = false;  // the word itself was found here, not only what it stands for
+    // Found only as letters strewn over a name ("led" in I2C_AcknowledgeConfig):
+    // beside other words, it counts as half a word.
+    bool strewn = false;
+    std::string_view last_means;  // the vocabulary piece last found for the word here
     bool better_than(const Found& other) const {
         if (typo != other.typo) return !typo;
         if (rank != other.rank) return rank < other.rank;
@@ -442,7 +539,9 @@ int place_score(MatchPlace place) {
     case MatchPlace::label: return 40;
     case MatchPlace::description: return 30;
     case MatchPlace::module: return 25;
+    case MatchPlace::returns: return 22;
     case MatchPlace::caption: return 20;
+    case MatchPlace::parameter: return 20;
     case MatchPlace::choice: return 15;
     case MatchPlace::token: return 20;
     case MatchPlace::other_token: return 10;
@@ -455,18 +554,43 @@ Rank place_rank(MatchPlace place) {
     return place == MatchPlace::token || place == MatchPlace::other_token ? Rank::token : Rank::text;
 }
 
+bool is_ascii(std::string_view word) {
+    return std::all_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+bool is_alnum(char c) { return is_lower(lower(c)) || is_digit(c); }
+
+// Where a word piece stands whole in a name, from the start of a word of the
+// name to the end of one ("reverse" in GPIO_WriteReverse, "it" in
+// TIM4_ITConfig, not in ITC_DeInit): its positions, or 0.
+std::uint64_t whole_piece_bits(const Name& name, std::string_view piece) {
+    const std::string_view text = name.folded;
+    const std::size_t m = piece.size();
+    for (std::size_t j = text.find(piece); j != std::string_view::npos && j + m <= 64; j = text.find(piece, j + 1)) {
+        const std::uint64_t starts = name.after_delimiter | name.hump;
+        const bool begins = (starts >> j & 1) != 0;
+        const bool ends = j + m == text.size() || text[j + m] == '_' || (starts >> (j + m) & 1) != 0;
+        if (begins && ends) return (m == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << m) - 1) << j;
+    }
+    return 0;
+}
+
 // Each word of the query, found in every entry it can be found in.
 class WordFinder {
 public:
     explicit WordFinder(const Index& index) : index_(index) {}
 
-    // Marks in `found` (stamped `stamp`) the entries holding `word`
-    // (lower-cased) and how; false when none does.
-    bool find(std::string_view word, std::uint32_t stamp, std::vector<Found>& found) {
+    // The next word: what it finds goes into `found`, stamped `stamp`.
+    void start(std::uint32_t stamp, std::vector<Found>& found) {
         found_ = &found;
         found_->resize(index_.entries.size());
         stamp_ = stamp;
         any_ = false;
+    }
+    bool any() const { return any_; }
+
+    // The word (lower-cased) as typed; one typo forgiven where it is
+    // nowhere as typed, if `typos`.
+    void find(std::string_view word, bool typos) {
         const std::uint64_t mask = mask_of(word), first = mask_of(word[0]);
         for (std::size_t e = 0; e < index_.names.size(); ++e) {
             const Name& name = index_.names[e];
@@ -479,13 +603,71 @@ public:
             const Rank rank = name.folded == word              ? Rank::exact_name
                               : name.folded.starts_with(word) ? Rank::name_prefix
                                                                : Rank::name;
-            offer(static_cast<int>(e), rank, false, score, {MatchPlace::name, false, {}, index_.functions[e]}, bits);
+            offer(static_cast<int>(e), rank, false, score, {MatchPlace::name, false, {}, index_.functions[e]}, bits,
+                  strewn(name, bits));
         }
+        find_in_texts(word, false);
+        // One typo forgiven, where the word as typed is nowhere.
+        if (typos && !any_ && word.size() >= min_typo_word && (mask & mask_of('\x80')) == 0) find_near(word, mask);
+    }
+
+    // A piece the vocabulary word `typed` stands for: a Latin piece whole
+    // in names and identifiers, a Chinese one anywhere in the texts.
+    void find_meaning(std::string_view typed, std::string_view piece) {
+        typed_ = typed;
+        means_ = piece;
+        const std::string folded_piece = folded(piece);
+        const bool latin = is_ascii(piece);
+        if (latin)
+            for (std::size_t e = 0; e < index_.names.size(); ++e)
+                if (const std::uint64_t bits = whole_piece_bits(index_.names[e], folded_piece))
+                    offer(static_cast<int>(e), Rank::name, false,
+                          static_cast<int>(folded_piece.size()) * (letter_score + whole_word_bonus),
+                          {MatchPlace::name, false, {}, index_.functions[e]}, bits);
+        find_in_texts(folded_piece, latin);
+        typed_ = means_ = {};
+    }
+
+    // A word naming the module `module` (the vocabulary's `typed` for it):
+    // each of its entries, as if the module's name, which starts each of
+    // their names, had been typed.
+    void find_module(std::string_view typed, int module) {
+        const Module& m = *index_.modules[static_cast<std::size_t>(module)];
+        const std::size_t size = std::min<std::size_t>(m.name.size(), 63);
+        for (std::size_t e = 0; e < index_.entries.size(); ++e)
+            if (index_.module_of[e] == module) {
+                Found& best = (*found_)[e];
+                const Found candidate{stamp_, Rank::name_prefix, false,
+                                      static_cast<int>(size) * (letter_score + whole_word_bonus) + module_bonus,
+                                      {MatchPlace::name, false, {}, index_.functions[e], 0, 0, typed, m.name},
+                                      (std::uint64_t{1} << size) - 1, false};
+                if (best.stamp != stamp_) best = candidate;
+                else if (candidate.better_than(best)) best = {candidate.stamp, candidate.rank, false, candidate.score,
+                                                              candidate.match, candidate.name_bits, best.as_typed};
+                any_ = true;
+            }
+    }
+
+private:
+    // Letters matched in runs that do not each start a word of the name.
+    static bool strewn(const Name& name, std::uint64_t bits) {
+        const std::uint64_t run_starts = bits & ~(bits << 1);
+        return (run_starts & ~(name.after_delimiter | name.hump)) != 0;
+    }
+
+    // The word in the texts, and in the tokens when it is long enough; a
+    // Latin vocabulary piece only where it stands between word boundaries.
+    void find_in_texts(std::string_view word, bool whole) {
         list_seen_.assign(index_.entries_of.size(), 0);
         // A list's texts are offered to its entries once: the first of them will do.
         auto in = [&](const Haystack& hay) {
             return [&](std::uint32_t p, std::uint32_t at) {
                 const Haystack::Piece& piece = hay.piece(p);
+                if (whole) {
+                    const std::string_view text = hay.folded(p);
+                    const std::size_t end = at + word.size();
+                    if ((at > 0 && is_alnum(text[at - 1])) || (end < text.size() && is_lower(text[end]))) return;
+                }
                 if (piece.owner < 0) {
                     const int place = piece.place == MatchPlace::token ? 1 : 2;
                     char& seen = list_seen_[static_cast<std::size_t>(~piece.owner)];
@@ -496,17 +678,34 @@ public:
             };
         };
         index_.texts.find(word, in(index_.texts));
-        if (word.size() >= min_token_query) index_.tokens.find(word, in(index_.tokens));
-        // One typo forgiven, where the word as typed is nowhere.
-        if (!any_ && word.size() >= min_typo_word && (mask & mask_of('\x80')) == 0) find_near(word, mask);
-        return any_;
+        if (word.size() >= min_token_query || whole) index_.tokens.find(word, in(index_.tokens));
     }
 
-private:
-    void offer(int entry, Rank rank, bool typo, int score, const WordMatch& match, std::uint64_t name_bits) {
-        Found candidate{stamp_, rank, typo, score, match, name_bits};
+    void offer(int entry, Rank rank, bool typo, int score, WordMatch match, std::uint64_t name_bits,
+               bool strewn = false) {
+        const bool as_typed = typed_.empty();
+        if (!as_typed) {
+            // What a word stands for says less than the word itself.
+            score = score * 3 / 4;
+            match.typed = typed_;
+            match.means = means_;
+        }
+        Found candidate{stamp_, rank, typo, score, match, name_bits, as_typed, strewn, means_};
         Found& best = (*found_)[static_cast<std::size_t>(entry)];
-        if (best.stamp != stamp_ || candidate.better_than(best)) best = candidate;
+        if (best.stamp != stamp_) {
+            best = candidate;
+        } else {
+            // Each further piece a word stands for, found in the entry, adds
+            // to its score (where the word itself is not found): "主频" is
+            // 系统时钟 and Freq in CLK_GetClockFreq.
+            const int more = !as_typed && !best.as_typed && best.last_means.data() != means_.data() ? score / 4 : 0;
+            const bool typed_here = best.as_typed || as_typed, strewn_only = best.strewn && strewn;
+            if (candidate.better_than(best)) best = candidate;
+            best.as_typed = typed_here;
+            best.strewn = strewn_only;
+            best.score += more;
+            best.last_means = means_;
+        }
         any_ = true;
     }
 
@@ -514,8 +713,10 @@ private:
         const Haystack::Piece& piece = hay.piece(p);
         const WordMatch match{piece.place, typo, piece.edition, hay.shown(p), static_cast<std::uint16_t>(at),
                               static_cast<std::uint16_t>(size)};
-        // A text that is the word itself, or starts with it, says most.
-        const int score = place_score(piece.place) + (size == piece.size ? 4 : at == 0 ? 2 : 0);
+        // A text that is the word itself, or starts with it, says most; a
+        // shorter text says more than a longer one.
+        const int score = place_score(piece.place) + (size == piece.size ? 4 : at == 0 ? 2 : 0) +
+                          static_cast<int>(size * 4 / std::max<std::size_t>(piece.size, 1));
         if (piece.owner >= 0) {
             offer(piece.owner, place_rank(piece.place), typo, score, match, 0);
         } else {
@@ -557,6 +758,7 @@ private:
     std::vector<char> list_seen_;
     std::uint32_t stamp_ = 0;
     bool any_ = false;
+    std::string_view typed_, means_;  // the vocabulary word being read, and the piece it stands for
 };
 
 // The words of a query: split at spaces, tabs and ideographic spaces, folded
@@ -579,6 +781,77 @@ std::vector<std::string> words_of(std::string_view query) {
     return words;
 }
 
+std::size_t character_size(std::string_view text, std::size_t at) {
+    std::size_t size = 1;
+    while (at + size < text.size() && (static_cast<unsigned char>(text[at + size]) & 0xC0) == 0x80) ++size;
+    return size;
+}
+
+// The query cut to what search reads: its first characters, whole.
+std::string_view cut_query(std::string_view query) {
+    std::size_t at = 0;
+    for (std::size_t n = 0; at < query.size() && n < max_query_characters; ++n) at += character_size(query, at);
+    return query.substr(0, at);
+}
+
+// A run of Chinese found nowhere as typed, read as the vocabulary's words it
+// is made of, longest first ("看门狗刷新" is 看门狗 and 刷新); what lies
+// between them stays a word of its own.
+std::vector<std::string> segments(const Index& index, const std::string& word) {
+    std::vector<std::string> parts;
+    std::string rest;
+    for (std::size_t at = 0; at < word.size();) {
+        std::size_t longest = 0;
+        for (std::size_t size = character_size(word, at); at + size <= word.size();
+             size += character_size(word, at + size)) {
+            if (index.word(std::string_view(word).substr(at, size))) longest = size;
+            if (at + size == word.size()) break;
+        }
+        if (longest == 0) {
+            const std::size_t size = character_size(word, at);
+            rest += word.substr(at, size);
+            at += size;
+            continue;
+        }
+        if (!rest.empty()) parts.push_back(std::move(rest));
+        rest.clear();
+        parts.push_back(word.substr(at, longest));
+        at += longest;
+    }
+    if (!rest.empty()) parts.push_back(std::move(rest));
+    return parts;
+}
+
+// The word typed is shaped like a function name: a module's name, '_', more.
+bool looks_like_function(const Index& index, std::string_view word) {
+    const std::size_t bar = word.find('_');
+    if (bar == std::string_view::npos || bar == 0 || bar + 1 == word.size()) return false;
+    if (!std::all_of(word.begin(), word.end(), [](char c) { return is_alnum(c) || c == '_'; })) return false;
+    const Index::Word* module = index.word(word.substr(0, bar));
+    return module != nullptr && !module->modules.empty();
+}
+
+// Letters added, missing, changed, or two neighbours swapped, to turn a into
+// b; `limit` + 1 once past `limit`.
+std::size_t edit_distance(std::string_view a, std::string_view b, std::size_t limit) {
+    if ((a.size() > b.size() ? a.size() - b.size() : b.size() - a.size()) > limit) return limit + 1;
+    std::vector<std::size_t> before(b.size() + 1), last(b.size() + 1), now(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) last[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        now[0] = i;
+        std::size_t row_best = now[0];
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            now[j] = std::min({last[j] + 1, now[j - 1] + 1, last[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) now[j] = std::min(now[j], before[j - 2] + 1);
+            row_best = std::min(row_best, now[j]);
+        }
+        if (row_best > limit) return limit + 1;
+        before.swap(last);
+        last.swap(now);
+    }
+    return std::min(last[b.size()], limit + 1);
+}
+
 void set_bits(SearchHit& hit, std::size_t at, std::size_t size) {
     for (std::size_t i = at; i < at + size && i < SearchHit::label_bits_size; ++i) hit.label_bits.set(i);
 }
@@ -588,71 +861,169 @@ void set_bits(SearchHit& hit, std::size_t at, std::size_t size) {
 void search_into(const Catalogue& catalogue, std::string_view query, const Settings& settings,
                  std::vector<SearchHit>& hits) {
     hits.clear();
-    query = trimmed_query(query);
+    query = cut_query(trimmed_query(query));
     if (query.empty() || query.find('\n') != std::string_view::npos) return;
-    const std::vector<std::string> words = words_of(query);
-    if (words.empty()) return;
     const Index& index = index_for(catalogue, settings);
 
+    // The words as read: a run of Chinese found in no label that the
+    // vocabulary reads whole as its words, or one found nowhere, is read as
+    // the vocabulary's words it holds; two words the vocabulary knows as one ("system clock") are
+    // one; small words count only alone.
+    std::vector<std::string> words;
+    bool reread = false;
+    for (std::string& word : words_of(query)) {
+        if (!is_ascii(word) && !index.word(word)) {
+            std::vector<std::string> parts = segments(index, word);
+            const bool known = std::all_of(parts.begin(), parts.end(), [&](const std::string& p) { return index.word(p); });
+            bool in_label = false;
+            index.texts.find(word, [&](std::uint32_t p, std::uint32_t) {
+                in_label = in_label || index.texts.piece(p).place == MatchPlace::label;
+            });
+            if (parts.size() > 1 && ((known && !in_label) || !index.texts.contains(word))) {
+                for (std::string& part : parts) words.push_back(std::move(part));
+                reread = true;
+                continue;
+            }
+        }
+        words.push_back(std::move(word));
+    }
+    for (std::size_t w = 0; w + 1 < words.size(); ++w)
+        if (index.word(words[w] + "_" + words[w + 1])) {
+            words[w] += "_" + words[w + 1];
+            words.erase(words.begin() + static_cast<std::ptrdiff_t>(w) + 1);
+            reread = true;
+        }
+    const bool all_small = std::all_of(words.begin(), words.end(), [&](const std::string& word) {
+        const Index::Word* known = index.word(word);
+        return known != nullptr && known->small;
+    });
+    const std::size_t read = words.size();
+    std::erase_if(words, [&](const std::string& word) {
+        const Index::Word* known = index.word(word);
+        return !all_small && known != nullptr && known->small;
+    });
+    const bool small_left_out = words.size() != read;
+    if (words.size() > max_query_words) words.resize(max_query_words);
+    if (words.empty()) return;
+
     // Scratch kept between searches: a search at every key press allocates
-    // nothing. Each explained word keeps what it found in every entry; the
+    // little. Each explained word keeps what it found in every entry; the
     // words after them share one.
     static std::array<std::vector<Found>, SearchHit::explained_words + 1> found;
     static std::uint32_t stamp = 0;
-    struct Candidate {
-        std::uint64_t key;  // the order of hits
-        std::uint32_t entry;
-        Rank rank;
-        bool typo;
-        int score;
+    struct Tally {
+        std::uint8_t words = 0, modules = 0;  // words matched; module words among them
+        std::uint8_t halves = 0;              // words matched, in halves: a strewn match is one
+        bool nearest = false, typo = false, as_typed = true;
+        Rank rank = Rank::exact_name;
+        int score = 0;
     };
-    static std::vector<Candidate> candidates;
-    candidates.clear();
+    std::vector<Tally> tally(index.entries.size());
+    std::array<std::uint32_t, SearchHit::explained_words> stamps{};
     WordFinder finder(index);
+    std::size_t known = 0, module_words = 0;
 
-    // The first word makes the candidates; each further word keeps those it
-    // is found in. An entry ranks as its weakest word, scores as all of them.
     for (std::size_t w = 0; w < words.size(); ++w) {
+        const std::string& word = words[w];
         std::vector<Found>& slot = found[std::min(w, SearchHit::explained_words)];
         if (++stamp == 0) {  // after four billion words: no stale mark may pass for new
             for (auto& old : found) old.assign(old.size(), Found{});
             stamp = 1;
         }
-        if (!finder.find(words[w], stamp, slot)) return;
-        if (w == 0) {
-            for (std::uint32_t e = 0; e < slot.size(); ++e)
-                if (slot[e].stamp == stamp) candidates.push_back({0, e, slot[e].rank, slot[e].typo, slot[e].score});
-        } else {
-            std::erase_if(candidates, [&](Candidate& c) {
-                const Found& f = slot[c.entry];
-                if (f.stamp != stamp) return true;
-                c.rank = std::max(c.rank, f.rank);
-                c.typo = c.typo || f.typo;
-                c.score += f.score;
-                return false;
-            });
+        if (w < stamps.size()) stamps[w] = stamp;
+        finder.start(stamp, slot);
+        // A word the vocabulary knows, or its plural.
+        const Index::Word* vocabulary = index.word(word);
+        if (vocabulary == nullptr && word.size() > 3 && word.ends_with('s'))
+            vocabulary = index.word(std::string_view(word).substr(0, word.size() - 1));
+        finder.find(word, vocabulary == nullptr);
+        if (vocabulary != nullptr) {
+            for (std::string_view piece : vocabulary->means) finder.find_meaning(vocabulary->spelled, piece);
+            for (int module : vocabulary->modules)
+                if (folded(index.modules[static_cast<std::size_t>(module)]->name) != word)
+                    finder.find_module(vocabulary->spelled, module);
         }
-        if (candidates.empty()) return;
+        // A name mistyped: the names nearest to it, whatever its length.
+        std::vector<bool> nearest;
+        if (looks_like_function(index, word) &&
+            std::none_of(index.names.begin(), index.names.end(), [&](const Name& n) { return n.folded.starts_with(word); })) {
+            std::size_t best = std::max<std::size_t>(1, word.size() / 4);
+            std::vector<std::size_t> distance(index.names.size());
+            for (std::size_t e = 0; e < index.names.size(); ++e)
+                best = std::min(best, distance[e] = edit_distance(word, index.names[e].folded, best));
+            nearest.resize(index.names.size());
+            for (std::size_t e = 0; e < index.names.size(); ++e) {
+                if (distance[e] > best) continue;
+                nearest[e] = true;
+                Found& f = slot[e];
+                const std::uint64_t all = index.names[e].folded.size() >= 64
+                                              ? ~std::uint64_t{0}
+                                              : (std::uint64_t{1} << index.names[e].folded.size()) - 1;
+                if (f.stamp != stamp)
+                    f = {stamp, Rank::name, true, letter_score * static_cast<int>(word.size()),
+                         {MatchPlace::name, true, {}, index.functions[e]}, all, false};
+            }
+        }
+        const bool names_module = vocabulary != nullptr && !vocabulary->modules.empty();
+        module_words += names_module;
+        bool any = false;
+        for (std::size_t e = 0; e < slot.size(); ++e) {
+            const Found& f = slot[e];
+            if (f.stamp != stamp) continue;
+            any = true;
+            Tally& t = tally[e];
+            ++t.words;
+            t.halves += f.strewn && words.size() > 1 ? 1 : 2;
+            t.modules += names_module;
+            t.nearest = t.nearest || (!nearest.empty() && nearest[e]);
+            t.typo = t.typo || f.typo;
+            t.as_typed = t.as_typed && f.as_typed;
+            t.rank = std::max(t.rank, f.rank);
+            t.score += f.score;
+        }
+        known += any;
     }
+    // A word found nowhere: the query means something the catalogue lacks,
+    // unless it is one of few beside words found.
+    const std::size_t unknown = words.size() - known;
+    if (known == 0 || (unknown > 0 && (known < 2 || unknown >= known))) return;
 
-    // Rank, then hits without a typo, then score; tree order among equals.
-    // No order of "most used" modules is added: the tree already opens with
-    // CLK and GPIO, and sister modules (TIM1…TIM6, UART1…UART3) in number
-    // order let a reader find the one meant among equal hits at a glance,
-    // where a popularity order would move TIM4 above TIM1 for some words and
-    // not for others.
-    for (Candidate& c : candidates)
-        c.key = std::uint64_t{c.typo} << 60 | std::uint64_t(c.rank) << 56 |
-                std::uint64_t(std::uint32_t(INT_MAX - std::max(c.score, 0))) << 20 | c.entry;
+    // The nearest names first, then more words matched, then without a typo,
+    // rank, score; tree order among equals. No order of "most used" modules
+    // is added: the tree already opens with CLK and GPIO, and sister modules
+    // (TIM1…TIM6, UART1…UART3) in number order let a reader find the one
+    // meant among equal hits at a glance, where a popularity order would
+    // move TIM4 above TIM1 for some words and not for others.
+    struct Candidate {
+        std::uint64_t key;
+        std::uint32_t entry;
+    };
+    static std::vector<Candidate> candidates;
+    candidates.clear();
+    constexpr int max_score = (1 << 24) - 1;
+    for (std::uint32_t e = 0; e < tally.size(); ++e) {
+        const Tally& t = tally[e];
+        if (t.words == 0 || t.modules < module_words) continue;  // a module word keeps the hits to its modules
+        candidates.push_back({std::uint64_t{!t.nearest} << 62 | std::uint64_t(63 - std::min<int>(t.halves, 63)) << 56 |
+                                  std::uint64_t{t.typo} << 55 | std::uint64_t(t.rank) << 52 |
+                                  std::uint64_t(max_score - std::clamp(t.score, 0, max_score)) << 20 | e,
+                              e});
+    }
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) { return a.key < b.key; });
 
     const std::size_t explained = std::min(words.size(), SearchHit::explained_words);
     hits.reserve(candidates.size());
     for (const Candidate& c : candidates) {
-        SearchHit& hit = hits.emplace_back(SearchHit{index.entries[c.entry], c.rank, c.typo, c.score});
+        const Tally& t = tally[c.entry];
+        SearchHit& hit = hits.emplace_back(SearchHit{index.entries[c.entry], t.rank, t.typo, t.score});
+        hit.nearest_name = t.nearest;
+        hit.words_matched = t.words;
+        hit.words_strewn = static_cast<std::uint8_t>(2 * t.words - t.halves);
+        hit.as_typed = t.as_typed && !small_left_out && !reread && t.words == words.size();
         const std::size_t function_at = index.label_sizes[c.entry] + 2;
         for (std::size_t w = 0; w < explained; ++w) {
             const Found& f = found[w][c.entry];
+            if (f.stamp != stamps[w]) continue;
             hit.matches[hit.match_count++] = f.match;
             if (f.match.place == MatchPlace::name) {
                 for (std::uint64_t bits = f.name_bits; bits != 0; bits &= bits - 1)
@@ -664,6 +1035,28 @@ void search_into(const Catalogue& catalogue, std::string_view query, const Setti
     }
 }
 
+std::string query_notice(std::string_view query) {
+    query = trimmed_query(query);
+    if (cut_query(query).size() < query.size())
+        return "搜索词过长：只按前 " + std::to_string(max_query_characters) + " 个字查找";
+    if (words_of(query).size() > max_query_words)
+        return "搜索词过多：只按前 " + std::to_string(max_query_words) + " 个词查找";
+    return {};
+}
+
+std::string vocabulary_note(const SearchHit& hit) {
+    std::string note;
+    for (std::size_t i = 0; i < hit.match_count; ++i) {
+        const WordMatch& match = hit.matches[i];
+        if (match.typed.empty()) continue;
+        std::string part(match.typed);
+        part.append(" → ").append(match.means);
+        if (note.find(part) != std::string::npos) continue;
+        if (!note.empty()) note += "，";
+        note += part;
+    }
+    return note;
+}
 std::string_view trimmed_query(std::string_view query) {
     while (!query.empty() && (query.front() == ' ' || query.front() == '\t')) query.remove_prefix(1);
     while (!query.empty() && (query.back() == ' ' || query.back() == '\t')) query.remove_suffix(1);
@@ -734,6 +1127,8 @@ std::string why_text(const SearchHit& hit) {
         case MatchPlace::description: return "说明";
         case MatchPlace::module: return "模块";
         case MatchPlace::caption: return "参数";
+        case MatchPlace::parameter: return "原型";
+        case MatchPlace::returns: return "返回值";
         case MatchPlace::choice: return "选项";
         case MatchPlace::token: return "标识符";
         case MatchPlace::other_token: break;
@@ -762,6 +1157,7 @@ std::string why_text(const SearchHit& hit) {
                     if (r.begin >= begin && r.end <= begin + match.text.size())
                         ranges.push_back({r.begin - begin, r.end - begin});
             }
+            std::string through;  // the vocabulary words that led here
             for (std::size_t j = i; j < hit.match_count; ++j) {
                 const WordMatch& other = hit.matches[j];
                 if (told[j] || other.place != match.place || other.text.data() != match.text.data()) continue;
@@ -769,8 +1165,12 @@ std::string why_text(const SearchHit& hit) {
                 typo = typo || other.typo;
                 if (match.place != MatchPlace::name && match.place != MatchPlace::label)
                     ranges.push_back({other.at, static_cast<std::size_t>(other.at) + other.size});
+                if (other.typed.empty()) continue;
+                if (!through.empty()) through += "，";
+                through.append(other.typed).append(" → ").append(other.means);
             }
             part = std::string(place_word(match.place)) + " " + bracketed(match.text, ranges);
+            if (!through.empty()) part += "（" + through + "）";
         }
         if (typo) part += "（差一个字母）";
         if (!why.empty()) why += "；";

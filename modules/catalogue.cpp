@@ -1,7 +1,12 @@
 // The catalogue: the About entry, then the modules in tree order.
+#include "catalogue/vocabulary.h"
 #include "modules/modules.h"
 
 namespace tavrelo {
+
+namespace modules {
+extern const Vocabulary vocabulary;  // vocabulary.cpp
+}
 
 namespace {
 
@@ -12,7 +17,8 @@ constexpr const Module* tree_order[] = {TAVRELO_MODULES(TAVRELO_MODULE_ADDRESS)}
 }  // namespace
 
 const Catalogue& catalogue() {
-    static constexpr Catalogue the_catalogue{"Tavrelo v1.0 By Korvane", {"关于Tavrelo", 128}, tree_order};
+    static constexpr Catalogue the_catalogue{"Tavrelo v1.0 By Korvane", {"关于Tavrelo", 128}, tree_order,
+                                                 &modules::vocabulary};
     return the_catalogue;
 }
 

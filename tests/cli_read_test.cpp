@@ -9,20 +9,10 @@
 #include <sstream>
 
 #include "app/cli/cli.h"
+#include "cli_outcome.h"
 
 namespace tavrelo::cli {
 namespace {
-
-struct Outcome {
-    int status;
-    std::string out, err;
-};
-
-Outcome run_cli(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int status = run(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 // `tavrelo-cli snippet $(tavrelo-cli read CALL) MORE...`, split as a shell splits.
 Outcome snippet_of_read(const std::string& call, std::vector<std::string> more = {}) {
@@ -83,7 +73,7 @@ TEST(CliRead, WhatCannotBeReadIsSaid) {
     // V2.3's spelling read for the classic library: read, and said.
     const Outcome v23 = run_cli({"read", "I2C_CheckEvent(I2C_EVENT_MASTER_MODE_SELECT)"});
     EXPECT_EQ(v23.out, "I2C:12 1004=I2C_EVENT_MASTER_START_SENT\n");
-    EXPECT_NE(v23.err.find("library 经典 has no I2C_EVENT_MASTER_MODE_SELECT"), std::string::npos) << v23.err;
+    EXPECT_NE(v23.err.find("library classic has no I2C_EVENT_MASTER_MODE_SELECT"), std::string::npos) << v23.err;
 }
 
 TEST(CliRead, Json) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/cli/cli.h"
+#include "cli_outcome.h"
 #include "app/cli/commands.h"
 #include "app/cli/text.h"
 #include "catalogue/edition.h"
@@ -23,17 +24,6 @@
 
 namespace tavrelo::cli {
 namespace {
-
-struct Outcome {
-    int status;
-    std::string out, err;
-};
-
-Outcome run_cli(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int status = run(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 TEST(Cli, ListShowsTheTree) {
     const Outcome r = run_cli({"list"});

@@ -24,6 +24,7 @@ std::string_view key_name(Key key) {
     case Key::ctrl_s: return "Ctrl+S";
     case Key::ctrl_z: return "Ctrl+Z";
     case Key::ctrl_y: return "Ctrl+Y";
+    case Key::wheel: return "滚轮";
     default: return {};  // typing, and keys the table leaves to the widgets
     }
 }

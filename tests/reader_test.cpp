@@ -29,11 +29,8 @@ void expect_reads_back(const Reader& reader, const PanelState& state, const std:
     ASSERT_EQ(reading.calls.size(), 1u) << what << "\n" << snippet;
     const ReadCall& call = reading.calls.front();
     ASSERT_EQ(reference_of(call.entry), reference_of(state.entry())) << what;
-    // The panel offers every clock gate the chip's header declares; the
-    // reader says which peripheral the chip lacks, and reads it all the same.
-    for (const Finding& f : reading.findings)
-        ASSERT_TRUE(f.kind == FindingKind::not_on_chip && f.argument >= 0)
-            << what << "\n" << snippet << message(f, Language::english);
+    for (const Finding& f : reading.findings) ADD_FAILURE() << what << "\n" << snippet << message(f, Language::english);
+    if (!reading.findings.empty()) return;
     ASSERT_EQ(build_snippet(call.entry, call.state, settings), snippet) << what;
 }
 
@@ -196,7 +193,7 @@ TEST(Findings, WhatIsWrongIsFoundAndSaidWithItsFix) {
         {"TIM4_SetCounter(0x1FF);", {}, FindingKind::out_of_range, "0x1FF", "", "0x1FF is out of range for u8"},
         {"I2C_CheckEvent(I2C_EVENT_MASTER_START_SENT);", v23, FindingKind::not_in_edition,
          "I2C_EVENT_MASTER_START_SENT", "I2C_EVENT_MASTER_MODE_SELECT",
-         "library V2.3 has no I2C_EVENT_MASTER_START_SENT; it spells it I2C_EVENT_MASTER_MODE_SELECT"},
+         "library 2.3 has no I2C_EVENT_MASTER_START_SENT; it spells it I2C_EVENT_MASTER_MODE_SELECT"},
         {"I2C_CheckEvent(I2C_EVENT_MASTER_MODE_SELECT);", {}, FindingKind::not_in_edition,
          "I2C_EVENT_MASTER_MODE_SELECT", "I2C_EVENT_MASTER_START_SENT", ""},
         {"CLK_PeripheralClockConfig(CLK_PERIPHERAL_UART1, ENABLE);", s105, FindingKind::not_on_chip,
@@ -236,6 +233,9 @@ TEST(Findings, TheRestOfTheCallIsStillRead) {
     ASSERT_EQ(v23.calls.size(), 1u);
     EXPECT_EQ(joined(v23.calls[0].state.settings()), "1004=I2C_EVENT_MASTER_MODE_SELECT");
     EXPECT_EQ(v23.calls[0].arguments[0].tokens.at(0).spelled_in, Edition::classic);
+    ASSERT_EQ(v23.findings.size(), 1u);
+    EXPECT_EQ(message(v23.findings[0], Language::chinese),
+              "V2.3 库中没有 I2C_EVENT_MASTER_START_SENT，应写作 I2C_EVENT_MASTER_MODE_SELECT");
 }
 
 TEST(Findings, EveryKindHasItsWordsInBothLanguages) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <iterator>
+#include <map>
 #include <ostream>
 #include <optional>
 #include <string>
@@ -237,7 +238,16 @@ std::vector<PlainEntry> plain_entries(const Settings& settings) {
     for (const Module* module : catalogue().modules)
         for (const Entry& entry : entries(*module, settings.edition)) {
             PlainEntry plain{entry, std::string(entry.function()),
-                             {folded(entry.label()), folded(entry.description()), folded(module->label)}, {}};
+                             {folded(entry.label()), folded(entry.description()), folded(module->label),
+                              folded(panel_view(entry, settings).returns)},
+                             {}};
+            // The prototype's parameter names and types, in every edition.
+            for (Edition edition : editions())
+                if (const auto there = in_edition(entry, edition))
+                    for (const Parameter& parameter :
+                         prototype_parameters(panel_view(*there, {.edition = edition}).prototype))
+                        for (std::string_view text : {parameter.type, parameter.name})
+                            if (is_identifier(std::string(text))) plain.tokens.push_back(folded(text));
             for (const Group& group : panel_view(entry, settings).groups) {
                 plain.texts.push_back(folded(group.caption));
                 for (const Control& control : group.controls)
@@ -392,22 +402,35 @@ TEST(Search, GivesWhatThePlainRulesGiveForEveryTypedPrefix) {
         const Settings settings{.edition = edition};
         const auto all = plain_entries(settings);
         for (const std::string& query : queries) {
-            Hits got;
-            for (const SearchHit& hit : search(catalogue(), query, settings)) {
-                if (!got.empty())
-                    EXPECT_LE(std::pair(got.back().typo, got.back().rank), std::pair(hit.typo, hit.rank))
+            // The hits the plain rules give are all found, at their rank or
+            // better; the others only through the vocabulary, a word left
+            // out or a name nearest to the word.
+            std::map<std::string, const SearchHit*> got;
+            const auto hits = search(catalogue(), query, settings);
+            for (std::size_t i = 0; i < hits.size(); ++i) {
+                const SearchHit& hit = hits[i];
+                got[id(hit.entry)] = &hit;
+                if (i == 0) continue;
+                const SearchHit& before = hits[i - 1];
+                if (before.nearest_name == hit.nearest_name && before.words_matched == hit.words_matched &&
+                    before.words_strewn == hit.words_strewn)
+                    EXPECT_LE(std::pair(before.typo, before.rank), std::pair(hit.typo, hit.rank))
                         << query << ": " << id(hit.entry) << " out of order";
-                got.push_back({id(hit.entry), hit.rank, hit.typo});
             }
-            std::sort(got.begin(), got.end());
-            Hits expected = plain_search(all, query);
-            std::sort(expected.begin(), expected.end());
-            Hits only_got, only_expected;
-            std::set_difference(got.begin(), got.end(), expected.begin(), expected.end(), std::back_inserter(only_got));
-            std::set_difference(expected.begin(), expected.end(), got.begin(), got.end(),
-                                std::back_inserter(only_expected));
-            EXPECT_EQ(only_got, Hits{}) << query << " in " << edition.caption() << ": found, not by the rules";
-            EXPECT_EQ(only_expected, Hits{}) << query << " in " << edition.caption() << ": missed";
+            const Hits expected = plain_search(all, query);
+            for (const PlainHit& plain : expected) {
+                const auto at = got.find(plain.id);
+                if (at == got.end()) {
+                    ADD_FAILURE() << query << " in " << edition.caption() << ": missed " << plain.id;
+                    continue;
+                }
+                EXPECT_LE(std::pair(at->second->typo, at->second->rank), std::pair(plain.typo, plain.rank))
+                    << query << " in " << edition.caption() << ": " << plain.id << " ranks lower";
+                got.erase(at);
+            }
+            for (const auto& [hit_id, hit] : got)
+                EXPECT_FALSE(hit->as_typed) << query << " in " << edition.caption() << ": " << hit_id
+                                            << " found, not by the rules";
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
@@ -39,6 +40,7 @@
 #include "catalogue/device.h"
 #include "catalogue/help.h"
 #include "catalogue/main_window.h"
+#include "catalogue/reader.h"
 #include "catalogue/search_results.h"
 
 #ifndef TAVRELO_VERSION
@@ -299,6 +301,11 @@ void MainWindow::build_menus() {
         tell(session_.notice(), message_ms);
     });
     edit->addAction(QStringLiteral("恢复默认值(&D)"), this, &MainWindow::reset_panel);
+    QAction* read = edit->addAction(QStringLiteral("读入代码(&I)"), this,
+                                    [this] { read_code(QGuiApplication::clipboard()->text()); });
+    read->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    read->setShortcutContext(Qt::WindowShortcut);
+    read->setToolTip(QStringLiteral("打开剪贴板中第一个库函数调用的面板，参数按调用设置"));
     edit->addSeparator();
     QAction* find = edit->addAction(QStringLiteral("查找函数(&F)…"), this, &MainWindow::focus_search);
     find->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F), QKeySequence(Qt::Key_F3)});
@@ -504,6 +511,14 @@ void MainWindow::focus_search() {
 }
 
 void MainWindow::on_search_changed(const QString& text) {
+    // A whole call (pasted, as a rule) is read back rather than searched for.
+    if (text.contains(u')') && !read_calls(catalogue(), utf8(text), settings()).calls.empty()) {
+        if (read_code(text)) {
+            const QSignalBlocker quiet(search_field_);
+            search_field_->clear();
+        }
+        return;
+    }
     if (text.trimmed().isEmpty()) {
         if (searching_) clear_search(false);  // emptied by hand: typing goes on in the field
         return;
@@ -713,6 +728,23 @@ void MainWindow::redo() {
     tell(session_.notice(), message_ms);
 }
 
+// Code read back: the first library call's panel opens with its values,
+// ready to change and copy; the status line says how many calls were read
+// and what could not be. Text without a call changes nothing but the status.
+bool MainWindow::read_code(const QString& text) {
+    hand_over_pane();
+    const bool opened = read_in(session_, utf8(text));
+    if (opened) {
+        if (searching_) clear_search(false);
+        select_open_entry();
+        show_panel();
+        if (auto* panel = qobject_cast<Panel*>(panel_.data()); panel != nullptr && !panel->focus_chain().isEmpty())
+            panel->focus_chain().first()->setFocus(Qt::OtherFocusReason);
+    }
+    tell(session_.notice(), warning_ms);
+    return opened;
+}
+
 // The pane's own context menu, its 撤销 and 重做 the session's, as the 编辑 menu's.
 void MainWindow::show_pane_menu(const QPoint& at) {
     hand_over_pane();
@@ -728,6 +760,14 @@ void MainWindow::show_pane_menu(const QPoint& at) {
     };
     stand_in("edit-undo", undo_action_);
     stand_in("edit-redo", redo_action_);
+    // The calls selected (or the line under the caret) back into their panel.
+    QTextCursor cursor = code_pane_->textCursor();
+    if (!cursor.hasSelection()) cursor.select(QTextCursor::LineUnderCursor);
+    const QString code = cursor.selectedText().replace(QChar::ParagraphSeparator, u'\n');
+    menu->addSeparator();
+    QAction* read = menu->addAction(QStringLiteral("读入(&I)"), this, [this, code] { read_code(code); });
+    read->setObjectName(QStringLiteral("read_in"));
+    read->setEnabled(!code.trimmed().isEmpty());
     menu->popup(code_pane_->viewport()->mapToGlobal(at));
 }
 

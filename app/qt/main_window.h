@@ -84,6 +84,9 @@ public:
     void save_state();
     // The pane's text into a file of the user's choice.
     bool save_code_to(const QString& file_name);
+    // 读入代码: the first library call in `code` opens in its panel with the
+    // values it passes; false when the code holds none.
+    bool read_code(const QString& code);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

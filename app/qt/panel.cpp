@@ -26,6 +26,7 @@
 #include "app/qt/pick_box.h"
 #include "app/qt/text.h"
 #include "catalogue/device.h"
+#include "catalogue/keys.h"
 #include "catalogue/layout.h"
 #include "catalogue/panel_view.h"
 
@@ -440,8 +441,8 @@ void Panel::after(int id, Session::Result) {
 }
 
 // An arrow key or a wheel step on a closed choice box is the session's step:
-// ignored, with a notice, while several items are picked. The wheel steps
-// only a box that has the focus.
+// ignored, with a notice, while several items are picked. What the wheel
+// does over a box is the key table's to say.
 bool Panel::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QComboBox*>(watched);
     if (box == nullptr) return QWidget::eventFilter(watched, event);
@@ -457,11 +458,14 @@ bool Panel::eventFilter(QObject* watched, QEvent* event) {
         const int id = box->property("controlId").toInt();
         if (jump && session_.panel() != nullptr && session_.panel()->picks(id).size() > 1) delta = 1;
     } else if (event->type() == QEvent::Wheel) {
-        // The wheel scrolls the panel: a box the pointer only passes over
-        // keeps its value, and the notch goes on to the scrolling parents.
-        if (!box->hasFocus() && !box->lineEdit()->hasFocus() && !box->view()->isVisible()) {
-            event->ignore();
+        const bool focused = box->hasFocus() || box->lineEdit()->hasFocus();
+        const Focus under = box->view()->isVisible() ? Focus::open_list : focused ? Focus::field : Focus::unfocused_box;
+        switch (action_for(Key::wheel, under)) {
+        case Action::step_box: break;
+        case Action::scroll_panel:
+            event->ignore();  // goes on to the scrolling parents
             return true;
+        default: return false;
         }
         const int turn = static_cast<QWheelEvent*>(event)->angleDelta().y();
         delta = turn < 0 ? 1 : turn > 0 ? -1 : 0;

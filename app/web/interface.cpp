@@ -278,7 +278,7 @@ std::string act(std::string_view action, std::string_view argument, std::optiona
         session.finish_copy_all(argument == "1");
     } else if (action == "clear") {
         session.clear_pane();
-    } else if (action == "edit_pane") {
+    } else if (action == "edit_pane" || action == "take_pane") {
         session.edit_pane(argument);
     } else if (action == "undo") {
         ok = session.undo();

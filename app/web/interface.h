@@ -51,6 +51,8 @@ std::string panel_json(std::string_view reference, std::string_view control_sett
 //   reset, copy_entry, begin_copy_all, clear, undo, redo
 //   finish_copy_entry, finish_copy_all   "1" when the clipboard took the text
 //   edit_pane   the pane's whole text as the user left it
+//   take_pane   the same, a text the page did not show yet (another tab's):
+//               the answer carries it as "pane"
 // The answer: {"ok", "notice", "reference" ("" for About), "settings",
 // "can_undo", "can_redo", "values": {"link": [SETTING...], "state": {...},
 // "shown": {ID: TEXT}, "tips": {ID: TEXT}}, "snippet"}, with "clipboard"

@@ -413,6 +413,7 @@ private slots:
             {"编辑", "清空", QKeySequence()},                         {"视图", "转到函数目录", QKeySequence(Qt::Key_F6)},
             {"帮助", "快捷键与用法", QKeySequence(Qt::Key_F1)}, {"帮助", "关于", QKeySequence()},
             {"编辑", "查找函数", QKeySequence(Qt::CTRL | Qt::Key_F)},
+            {"编辑", "读入代码", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)},
         };
         for (const Case& c : cases) {
             QAction* action = action_named(window_->menuBar(), QString::fromUtf8(c.menu), QString::fromUtf8(c.action));
@@ -1266,6 +1267,80 @@ private slots:
         menu_action(QStringLiteral("撤销"))->trigger();
         QCOMPARE(pane().toPlainText(), copied);
         QVERIFY(menu_action(QStringLiteral("复制")) != nullptr);  // Qt's own items stay
+    }
+
+    // Code read back: a call pasted into the search field, read in from the
+    // clipboard (编辑 ▸ 读入代码, Ctrl+Shift+V) or selected in the code pane
+    // opens its panel with the values it passes; the status line says how
+    // many calls were read and what could not be.
+    void a_call_read_in_opens_its_panel_with_its_values_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("snippet");  // the open panel's, empty: no panel opened
+        QTest::addColumn<QString>("said");     // the start of the status line
+        const QString gpio = QStringLiteral("GPIO_Init(GPIOB, GPIO_PIN_5, GPIO_MODE_OUT_PP_LOW_FAST);\n");
+        QTest::newRow("pasted into the search field") << "search" << gpio << gpio << "已读入 GPIO_Init 的参数";
+        QTest::newRow("Ctrl+Shift+V, line breaks, a comment and a cast inside")
+            << "keys" << "  GPIO_Init(GPIOB, /* LED */\n    (GPIO_Pin_TypeDef)(GPIO_PIN_5 | GPIO_PIN_4),\n GPIO_MODE_OUT_PP_LOW_FAST)"
+            << "GPIO_Init(GPIOB, GPIO_PIN_4 | GPIO_PIN_5, GPIO_MODE_OUT_PP_LOW_FAST);\n" << "已读入 GPIO_Init 的参数";
+        QTest::newRow("several calls: the first opens")
+            << "menu" << "TIM4_TimeBaseInit(TIM4_PRESCALER_128, 124);\n" + gpio
+            << "TIM4_TimeBaseInit(TIM4_PRESCALER_128, 124);\n" << "读入 2 个调用，已打开第一个：TIM4_TimeBaseInit";
+        QTest::newRow("selected in the code pane") << "pane" << "// 初始化\n" + gpio << gpio << "已读入 GPIO_Init 的参数";
+        QTest::newRow("a value the parameter does not take: said, the rest set")
+            << "keys" << "GPIO_Init(GPIOB, GPIO_PIN_5, GPIO_MODE_NONE);"
+            << "GPIO_Init(GPIOB, GPIO_PIN_5, GPIO_MODE_IN_FL_NO_IT);\n" << "已读入 GPIO_Init 的参数；未能读入：";
+        QTest::newRow("no library call") << "keys" << "printf(\"x\");" << QString() << "没有读到库函数的调用";
+    }
+    void a_call_read_in_opens_its_panel_with_its_values() {
+        QFETCH(QString, route);
+        QFETCH(QString, code);
+        QFETCH(QString, snippet);
+        QFETCH(QString, said);
+        open(*window_, "CLK:10");
+        const std::string before = window_->session().reference();
+        if (route == QStringLiteral("pane")) {
+            pane().setPlainText(code);
+            pane().setFocus();
+            QTextCursor cursor = pane().textCursor();  // the call's line, selected
+            cursor.movePosition(QTextCursor::Start);
+            cursor.movePosition(QTextCursor::Down);
+            cursor.movePosition(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
+            pane().setTextCursor(cursor);
+            QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), pane().viewport()->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(pane().viewport(), &click);
+            auto* menu = pane().findChild<QMenu*>(QStringLiteral("pane_menu"));
+            QVERIFY(menu != nullptr);
+            QAction* read = menu->findChild<QAction*>(QStringLiteral("read_in"));
+            QVERIFY(read != nullptr && read->isEnabled());
+            read->trigger();
+            menu->close();
+        } else {
+            QGuiApplication::clipboard()->setText(code);
+            if (route == QStringLiteral("search")) {
+                window_->focus_search();
+                QTest::keyClick(window_->search_field(), Qt::Key_V, Qt::ControlModifier);
+            } else if (route == QStringLiteral("keys")) {
+                QTest::keyClick(window_->tree(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+            } else {
+                action_named(window_->menuBar(), QStringLiteral("编辑"), QStringLiteral("读入代码"))->trigger();
+            }
+        }
+        QVERIFY2(status().startsWith(said), qPrintable(status()));
+        auto* panel = qobject_cast<Panel*>(window_->panel());
+        QVERIFY(panel != nullptr);
+        if (snippet.isEmpty()) {
+            QCOMPARE(window_->session().reference(), before);  // nothing opened, nothing changed
+            return;
+        }
+        QCOMPARE(panel->snippet(), snippet);
+        // The tree shows the entry opened, the search is over, the panel has the focus.
+        QCOMPARE(window_->tree()->currentItem(), item_of(*window_, panel->entry()));
+        QVERIFY(!window_->searching());
+        QCOMPARE(window_->search_field()->text(), QString());
+        QVERIFY(panel->isAncestorOf(QApplication::focusWidget()));
+        press_copy(panel);  // ready to copy as it is
+        QCOMPARE(clipboard_text(), snippet);
     }
 
     // The 芯片 menu's family headings are shown whole.

@@ -1,11 +1,12 @@
 // Pictures of the Linux program for the documentation:
 //     tavrelo-qt-screenshot ENTRY OUT.png [--size WxH] [--dark] [--copy] [--pick ID=N,N...]
-//                           [--search TEXT] [--device NAME]
+//                           [--search TEXT] [--device NAME] [--read CODE]
 // opens ENTRY ("CLK:10", a function name, or "about") in a fresh main window
 // (no kept state), with its module expanded and the item selected as a click
 // leaves it; --pick ticks those items of a box that takes several and shows
 // its list open; --copy presses the panel's Copy once; --search types TEXT in
-// the search field, widens the tree and opens ENTRY among the hits. Saves the window as
+// the search field, widens the tree and opens ENTRY among the hits; --read reads
+// CODE back as a paste does (its first call's panel). Saves the window as
 // PNG; --device chooses that chip first. Runs offscreen as well as on a display.
 #include <QAbstractItemView>
 #include <QApplication>
@@ -86,6 +87,12 @@ int main(int argc, char** argv) {
             for (int e = 0; e < window.tree()->topLevelItem(m)->childCount(); ++e)
                 if (window.tree()->topLevelItem(m)->child(e)->toolTip(0) == function)
                     window.tree()->setCurrentItem(window.tree()->topLevelItem(m)->child(e));
+    }
+    if (const qsizetype i = args.indexOf(QStringLiteral("--read")); i > 0 && i + 1 < args.size()) {
+        if (!window.read_code(args[i + 1])) {
+            std::fprintf(stderr, "tavrelo-qt-screenshot: no library call in %s\n", qPrintable(args[i + 1]));
+            return 2;
+        }
     }
     qt::PickBox* open_box = nullptr;
     if (const qsizetype i = args.indexOf(QStringLiteral("--pick")); i > 0 && i + 1 < args.size()) {

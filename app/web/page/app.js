@@ -11,6 +11,7 @@ import { followHash, showAddress } from './routing.js';
 import { initSearch } from './search.js';
 import { renderSettings } from './settings.js';
 import { act, state, take } from './state.js';
+import { say } from './status.js';
 import { fillTree, initTree, treeKey } from './tree.js';
 
 /** @typedef {import('./core.js').SettingsInfo} SettingsInfo */
@@ -18,11 +19,13 @@ import { fillTree, initTree, treeKey } from './tree.js';
 
 const narrowScreen = matchMedia('(max-width: 43.75rem)');  // as style.css draws the tree as a drawer
 
+// A closing drawer takes the focus off the screen with it: it goes to the panel.
 /** @param {boolean} open */
 function setDrawer(open) {
   $('tree').classList.toggle('open', open);
   $('scrim').hidden = !open;
   $('drawer-toggle').setAttribute('aria-expanded', String(open));
+  if (!open && narrowScreen.matches && $('tree').contains(document.activeElement)) $('panel').focus();
 }
 
 // What the core answered at build time for the default settings (index.html
@@ -58,11 +61,12 @@ async function start() {
   initKeys(setDrawer);
   $('drawer-toggle').addEventListener('click', () => setDrawer(!$('tree').classList.contains('open')));
   $('scrim').addEventListener('click', () => setDrawer(false));
-  const kept = loadKept();
+  const kept = await loadKept();
   take(core.restore(kept.state, kept.pane), 'restore');
   // An address opens its entry over the kept one.
   if (location.hash) followHash();
   else if (state.answer) showAddress(state.answer);
+  if (kept.unkept) say(kept.unkept, true);
   window.addEventListener('hashchange', () => { followHash(); setDrawer(false); });
   if (narrowScreen.matches) setDrawer(false);
   document.documentElement.dataset.ready = 'true';

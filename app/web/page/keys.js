@@ -2,7 +2,8 @@
 // The keys: each key press is named, with where the focus is, in the core's
 // terms, and the core's key table says what it does (catalogue/keys.h). What
 // the page adds is the web's own: Escape first closes an open pick list,
-// then the drawer; a link is pressed by Return as a button is.
+// then the drawer, and Return closes an open pick list with its picks; a link
+// is pressed by Return as a button is.
 import { $ } from './dom.js';
 import { copyAll, saveCode } from './pane.js';
 import { commitFocusedField } from './panel.js';
@@ -46,15 +47,19 @@ function focusName(focus, key) {
   return 'elsewhere';
 }
 
+// An open pick list closes with its picks as they are; the focus goes back to its box.
+/** @param {HTMLDetailsElement | null} list @returns {boolean} whether it closed */
+function closePickList(list) {
+  if (!list) return false;
+  list.open = false;
+  list.querySelector('summary')?.focus();
+  return true;
+}
+
 // The web's own Escape: the innermost open thing closes first.
 /** @returns {boolean} whether something closed */
 function closeSomething() {
-  const list = /** @type {HTMLDetailsElement | null} */ ($('panel').querySelector('details.picks[open]'));
-  if (list) {
-    list.open = false;
-    list.querySelector('summary')?.focus();
-    return true;
-  }
+  if (closePickList($('panel').querySelector('details.picks[open]'))) return true;
   if ($('tree').classList.contains('open')) {
     setDrawerHook(false);
     $('drawer-toggle').focus();
@@ -80,6 +85,12 @@ function onKey(event) {
     return;
   }
   if (key === 'escape' && closeSomething()) { event.preventDefault(); return; }
+  // Return among a pick list's items ends the picking, as in a drop-down list.
+  if (key === 'enter' && focus instanceof HTMLElement && focus.tagName !== 'SUMMARY' &&
+      closePickList(focus.closest('details.picks[open]'))) {
+    event.preventDefault();
+    return;
+  }
   // A second Ctrl+F or F3, with the search field already focused, is the
   // browser's own find.
   if ((key === 'ctrl_f' || key === 'f3') && focus === $('search')) return;
@@ -94,7 +105,7 @@ function onKey(event) {
   case 'open_hit': openHit(); break;
   case 'into_hits': intoHits(); break;
   case 'back_to_search': focusSearch(); break;
-  case 'clear_search': clearSearch(); break;
+  case 'clear_search': clearSearch(); focusTree(); break;
   case 'focus_search': focusSearch(); break;
   case 'type_into_search': typeIntoSearch(event.key); break;
   case 'focus_tree': focusTree(); break;

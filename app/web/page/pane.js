@@ -5,6 +5,7 @@
 // megabytes would cost a tenth of a second a key.
 import { $ } from './dom.js';
 import { keepIfDue, keepSoon } from './kept.js';
+import { commitFocusedField } from './panel.js';
 import { act, onAnswer, state } from './state.js';
 import { say } from './status.js';
 
@@ -97,7 +98,7 @@ export function initPane() {
   $('panel').addEventListener('click', (/** @type {MouseEvent} */ event) => {
     if (event.target instanceof HTMLElement && event.target.id === 'copy') copyEntry();
   });
-  const leave = () => { reportTyping(); keepIfDue(); };
+  const leave = () => { commitFocusedField(); reportTyping(); keepIfDue(); };
   window.addEventListener('pagehide', leave);
   document.addEventListener('visibilitychange', () => { if (document.hidden) leave(); });
 }

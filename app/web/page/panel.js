@@ -4,7 +4,7 @@
 // user changes becomes a session action; the page never reads the controls
 // back to learn the panel's state.
 import { $, element } from './dom.js';
-import { act, onAnswer } from './state.js';
+import { act, onAnswer, state } from './state.js';
 
 /** @typedef {import('./core.js').Panel} Panel */
 /** @typedef {import('./core.js').PanelControl} PanelControl */
@@ -22,15 +22,34 @@ export function setAboutLabel(label) { aboutLabel = label; }
 /** @param {string} id @returns {any} the control of id, or null */
 const controlOf = (id) => $('panel').querySelector(`[data-id="${id}"]`);
 
-// A text field or typed value is handed to the session when the user leaves
-// it (or before any other action), not on every key: a value that spells an
-// item would otherwise select it, and empty the field, in the middle of typing.
+// A text field or typed value is handed to the session after a pause in the
+// typing (so it is kept, as typed), when the user leaves it, and before any
+// other action. While the field has the focus it keeps what the user typed,
+// even where the session took it for an item; leaving it shows the session's.
+const fieldPause = 400;
+let fieldTimer = 0;
+
 /** @param {HTMLInputElement} field */
 function commit(field) {
+  clearTimeout(fieldTimer);
   if (field.dataset.committed === field.value) return;
   field.dataset.committed = field.value;
   if (field.dataset.typedFor) act('apply', `${field.dataset.typedFor}:=${field.value}`);
   else act('apply', `${field.dataset.id}=${field.value}`);
+}
+
+/** @param {HTMLInputElement} field */
+function watchTyping(field) {
+  field.addEventListener('input', () => {
+    clearTimeout(fieldTimer);
+    fieldTimer = window.setTimeout(() => commit(field), fieldPause);
+  });
+  field.addEventListener('change', () => commit(field));
+  field.addEventListener('blur', () => {
+    const value = state.answer?.values.state[field.dataset.typedFor || field.dataset.id || ''];
+    const text = typeof value === 'string' ? value : value && typeof value === 'object' ? value.typed : undefined;
+    if (text !== undefined && field.value !== text) showText(field, text);
+  });
 }
 
 export function commitFocusedField() {
@@ -95,7 +114,7 @@ function choiceBox(c, limit) {
   own.maxLength = limit;
   own.placeholder = '或输入';
   own.spellcheck = false;
-  own.addEventListener('change', () => commit(own));
+  watchTyping(own);
   return [picker, own];
 }
 
@@ -107,7 +126,7 @@ function textField(c, limit) {
   input.dataset.kind = 'text';
   input.maxLength = limit;
   input.spellcheck = false;
-  input.addEventListener('change', () => commit(input));
+  watchTyping(input);
   return [input];
 }
 
@@ -213,8 +232,8 @@ function showValues(values) {
 // A field shows the session's text, except the one being typed in.
 /** @param {HTMLInputElement} field @param {string} text */
 function showText(field, text) {
+  if (field === document.activeElement && field.dataset.committed === field.value) return;
   field.dataset.committed = text;
-  if (field === document.activeElement && field.value.trim() === text.trim()) return;
   field.value = text;
 }
 

@@ -1,8 +1,10 @@
 // @ts-check
 // The tree: About, then each module with its entries, as links to the
-// entries' addresses. It follows the session's open entry.
+// entries' addresses. It follows the session's open entry. To the keyboard it
+// is one Tab stop with the arrow keys inside (a tree widget with a roving
+// tabindex): the arrows open entries as they pass, as on the desktop.
 import { $, element } from './dom.js';
-import { onAnswer, state } from './state.js';
+import { act, onAnswer, state } from './state.js';
 
 /** @typedef {import('./core.js').Tree} Tree */
 
@@ -21,17 +23,21 @@ export function fillTree(tree, key) {
   document.title = tree.title;
   links.clear();
   const root = document.createDocumentFragment();
-  const aboutLink = element('a', '', tree.about.label);
+  const aboutLink = treeItem(element('a', '', tree.about.label), 1);
   aboutLink.href = '#about';
   links.set('about', aboutLink);
   root.append(aboutLink);
   for (const module of tree.modules) {
     const node = element('details');
     node.dataset.module = module.module;
-    node.append(element('summary', '', module.label));
+    node.setAttribute('role', 'none');
+    const name = treeItem(element('summary', '', module.label), 1);
+    name.setAttribute('aria-expanded', 'false');
+    node.addEventListener('toggle', () => name.setAttribute('aria-expanded', String(node.open)));
+    node.append(name);
     for (const entry of module.entries) {
       const reference = entry.reference;
-      const link = element('a', '', entry.label);
+      const link = treeItem(element('a', '', entry.label), 2);
       link.href = '#' + reference;
       link.title = entry.tip;
       if (entry.absent) link.classList.add('absent');
@@ -42,6 +48,22 @@ export function fillTree(tree, key) {
   }
   $('tree-items').replaceChildren(root);
   markInTree(state.reference || 'about');
+  if (!$('tree-items').querySelector('[tabindex="0"]')) rove(aboutLink);
+}
+
+/** @param {HTMLElement} item @param {number} level @returns {any} */
+function treeItem(item, level) {
+  item.setAttribute('role', 'treeitem');
+  item.setAttribute('aria-level', String(level));
+  item.tabIndex = -1;
+  return item;
+}
+
+// The one item of the tree that Tab reaches.
+/** @param {Element} item */
+function rove(item) {
+  for (const other of $('tree-items').querySelectorAll('[tabindex="0"]')) if (other !== item) other.setAttribute('tabindex', '-1');
+  item.setAttribute('tabindex', '0');
 }
 
 /** @returns {string} the treeKey of the settings the tree shows */
@@ -49,11 +71,17 @@ export const treeShows = () => treeSettings;
 
 /** @param {string} reference */
 export function markInTree(reference) {
-  for (const link of $('tree').querySelectorAll('a[aria-current]')) link.removeAttribute('aria-current');
+  for (const link of $('tree').querySelectorAll('a[aria-current]')) {
+    link.removeAttribute('aria-current');
+    link.removeAttribute('aria-selected');
+  }
   for (const link of $('results').querySelectorAll(`a[href="#${reference}"]`)) link.setAttribute('aria-current', 'page');
   const link = links.get(reference);
   if (!link || $('tree-items').hidden) return;
   link.setAttribute('aria-current', 'page');
+  link.setAttribute('aria-selected', 'true');
+  // Tab comes back to the open entry, unless the focus is on another item of the tree.
+  if (!$('tree-items').contains(document.activeElement)) rove(link);
   const node = link.parentElement;
   if (node instanceof HTMLDetailsElement) node.open = true;
   link.scrollIntoView({ block: 'nearest' });
@@ -65,10 +93,11 @@ export function focusTree() {
   if (item) item.focus();
 }
 
-// Keys in the tree: Up and Down move through what is visible, Right opens a
-// module (or steps into an open one), Left closes the module (from its name or
-// any of its entries), Home and End go to the ends. Return is the link's own:
-// it opens the entry (on a module's name it opens or closes the module).
+// Keys in the tree: Up and Down move through what is visible and open the
+// entry they reach, Right opens a module (or steps into an open one), Left
+// goes from an entry to its module and closes an open module, Home and End go
+// to the ends. Return is the link's own: it opens the entry (on a module's
+// name it opens or closes the module).
 /** @param {KeyboardEvent} event */
 function treeKeys(event) {
   if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
@@ -89,20 +118,29 @@ function treeKeys(event) {
     break;
   case 'ArrowLeft':
     if (!node) return;
-    node.open = false;
+    if (item.tagName === 'SUMMARY') node.open = false;
     target = node.querySelector('summary');
     break;
   default: return;
   }
   event.preventDefault();
-  if (target) {
-    target.focus();
-    target.scrollIntoView({ block: 'nearest' });
+  if (!target) return;
+  target.focus();
+  target.scrollIntoView({ block: 'nearest' });
+  // Up and Down open what they reach, and the focus stays in the tree; the
+  // address follows without a step in the history per key.
+  if ((event.key === 'ArrowDown' || event.key === 'ArrowUp' || event.key === 'Home' || event.key === 'End') &&
+      target instanceof HTMLAnchorElement) {
+    const reference = target.hash.slice(1);
+    if (reference !== (state.reference || 'about')) act('open', reference === 'about' ? '' : reference);
   }
 }
 
 export function initTree() {
   $('tree-items').addEventListener('keydown', treeKeys);
+  $('tree-items').addEventListener('focusin', (/** @type {FocusEvent} */ event) => {
+    if (event.target instanceof Element && event.target.getAttribute('role') === 'treeitem') rove(event.target);
+  });
 }
 
 onAnswer((answer) => markInTree(answer.reference || 'about'));

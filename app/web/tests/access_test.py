@@ -141,6 +141,95 @@ try:
           escapes == [(False, True, "picks-1005"), (False, False, "drawer-toggle")], str(escapes))
     driver.set_window_size(1280, 800)
 
+    # ---- Return in an open pick list closes it with its picks; Escape after a search --------------
+    open_page("#GPIO:2")
+    driver.find_element(By.ID, "copy").click()
+    wait.until(lambda d: status().startswith("已复制"))
+    pane_before = js("return document.getElementById('pane').value")
+    js("document.querySelector('#panel details.picks summary').click()")
+    checks = driver.find_elements(By.CSS_SELECTOR, "#panel details.picks input[type=checkbox]")
+    checks[4].click()
+    checks[5].send_keys(" ")
+    press(Keys.ENTER)
+    outcome = (js("return !!document.querySelector('#panel details.picks[open]')"), focused(),
+               js("return document.querySelector('#panel details.picks summary').textContent"),
+               js("return document.getElementById('pane').value") == pane_before)
+    check("Return in an open pick list closes it, its picks kept, nothing copied",
+          outcome == (False, "picks-1005", "GPIO_PIN_0 | GPIO_PIN_4 | GPIO_PIN_5", True), str(outcome))
+    for where in ("the search field", "a hit"):
+        open_page("#CLK:4")
+        driver.find_element(By.ID, "search").send_keys("gpio")
+        if where == "a hit":
+            press(Keys.DOWN)
+        press(Keys.ESCAPE)
+        outcome = (js("return document.activeElement === document.querySelector('#tree-items a[aria-current]')"),
+                   js("return document.activeElement.getAttribute('href')"),
+                   js("return document.getElementById('tree-items').hidden"))
+        check(f"Escape in {where} brings the tree back, the focus on the open entry", outcome == (True, "#CLK:4", False),
+              str(outcome))
+
+    # ---- 400 px: a hit chosen in the drawer leaves the focus on the screen -------------------------
+    driver.set_window_size(400, 800)
+    open_page("#CLK:4")
+    driver.find_element(By.ID, "search").send_keys("tim4 timebase")
+    wait.until(lambda d: js("return document.getElementById('tree').getBoundingClientRect().right") > 200)
+    press(Keys.DOWN)
+    press(Keys.ENTER)
+    wait.until(lambda d: js("return document.getElementById('panel').dataset.reference") == "TIM4:2")
+    wait.until(lambda d: js("return document.getElementById('tree').getBoundingClientRect().right") <= 0)
+    where = js("""const r = document.activeElement.getBoundingClientRect();
+                  return [document.activeElement.id, r.left, r.right]""")
+    check("400 px: after a hit is chosen, the focus is on the panel, on the screen",
+          where[0] == "panel" and where[1] >= 0 and where[2] <= 400, str(where))
+    driver.set_window_size(1280, 800)
+
+    # ---- the tree is one Tab stop -----------------------------------------------------------------
+    open_page("#GPIO:2")
+    js("document.getElementById('settings-toggle').focus()")
+    stops = []
+    for _ in range(2):
+        press(Keys.TAB)
+        stops.append(js("""const e = document.activeElement;
+                           return e.closest('#tree') ? [e.getAttribute('role'), e.getAttribute('aria-current')] : e.id || e.tagName"""))
+    roles = js("""const tree = document.getElementById('tree-items');
+                  return [tree.getAttribute('role'), tree.querySelectorAll('[role=treeitem]').length,
+                          tree.querySelectorAll('[tabindex="0"]').length]""")
+    check("the tree is one Tab stop, the open entry's", stops[0] == ["treeitem", "page"] and isinstance(stops[1], str),
+          str(stops))
+    check("the tree is a tree of items, one of them reached by Tab", roles == ["tree", 530, 1], str(roles))
+
+    # ---- the prototype's last line shows its underscores -------------------------------------------
+    # The box's picture against the same box drawn with room to spare: what
+    # the box clips (the underscores under the last line) is missing in the first.
+    def ink(selector):
+        return driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            const picture = new Image();
+            picture.onload = () => {
+              const canvas = document.createElement('canvas');
+              canvas.width = picture.width; canvas.height = picture.height;
+              const context = canvas.getContext('2d');
+              context.drawImage(picture, 0, 0);
+              const pixels = context.getImageData(0, 0, canvas.width, canvas.height).data;
+              let dark = 0;
+              for (let i = 0; i < pixels.length; i += 4) if (pixels[i] + pixels[i + 1] + pixels[i + 2] < 300) ++dark;
+              done(dark);
+            };
+            picture.src = 'data:image/png;base64,' + arguments[0];""",
+            driver.find_element(By.CSS_SELECTOR, selector).screenshot_as_base64)
+
+    # In each fixed-width font installed here (a Chinese desktop's ui-monospace is the second).
+    for reference, font in (("GPIO:2", "DejaVu Sans Mono"), ("GPIO:2", "WenQuanYi Micro Hei Mono"),
+                            ("TIM1:9", "WenQuanYi Micro Hei Mono")):
+        open_page("#" + reference)
+        js("document.documentElement.style.setProperty('--code-font', arguments[0])", f'"{font}"')
+        as_drawn = ink("#panel .prototype")
+        js("""const p = document.querySelector('#panel .prototype');
+              p.style.overflow = 'visible'; p.style.paddingBottom = '1em'; p.style.lineHeight = '2'""")
+        with_room = ink("#panel .prototype")
+        check(f"{reference}, {font}: the prototype box shows every stroke of its text", as_drawn == with_room,
+              f"{as_drawn} dark pixels, {with_room} with room")
+
     # ---- Ctrl+F and F3 focus the search; again there, they are the browser's ------------------------
     open_page("#GPIO:2")
     js("""window.lastKeyHandled = null;

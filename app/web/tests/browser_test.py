@@ -149,14 +149,16 @@ try:
         (Keys.ARROW_DOWN, modules[0], [], "about"),
         (Keys.ARROW_RIGHT, modules[0], modules[:1], "about"),  # opens
         (Keys.ARROW_RIGHT, first[0], modules[:1], "about"),  # steps in
-        (Keys.ARROW_DOWN, first[1], modules[:1], "about"),
-        (Keys.ARROW_UP * 2, modules[0], modules[:1], "about"),
+        (Keys.ARROW_DOWN, first[1], modules[:1], first[1]),  # Down opens the entry it reaches
+        (Keys.ARROW_UP, first[0], modules[:1], first[0]),  # so does Up
+        (Keys.ARROW_UP, modules[0], modules[:1], first[0]),
         (Keys.ARROW_DOWN * 2 + Keys.ENTER, first[1], modules[:1], first[1]),  # Return opens the entry
-        (Keys.ARROW_LEFT, modules[0], [], first[1]),  # closes from an entry
+        (Keys.ARROW_LEFT, modules[0], modules[:1], first[1]),  # from an entry to its module
+        (Keys.ARROW_LEFT, modules[0], [], first[1]),  # closes the module
         (Keys.ARROW_DOWN, modules[1], [], first[1]),  # past the closed module's entries
         (Keys.ARROW_LEFT, modules[1], [], first[1]),  # a closed module stays closed
         (Keys.END, modules[-1], [], first[1]),
-        (Keys.HOME, "about", [], first[1]),
+        (Keys.HOME, "about", [], "about"),  # About opens too
     ]
     for keys, to, open_now, showing in steps:
         if keys:

@@ -11,7 +11,12 @@ headless Chromium: tables of damaged states and the outcome each must have.
 - a huge pane: typing does not save the whole pane on every key, and what was
   typed is kept all the same (after a pause, or when the page goes away);
 - control characters (C0, C1) from a link or a pasted value never reach the
-  pane or the clipboard.
+  pane or the clipboard;
+- a pane too large for localStorage is kept in IndexedDB, and where that is
+  refused too the page says so and how to keep it, also after a reload;
+- two tabs: each takes in what the other wrote, and neither writes over what
+  it has not shown;
+- a typed value is kept while the field still has the focus.
 Prints "N passed, N failed".
 """
 import subprocess
@@ -212,6 +217,112 @@ try:
         want = cli_snippet(reference, setting)
         check(f"control characters from {name}: neither in the pane nor on the clipboard",
               (pane()[before:], clipboard()) == (want, want), repr((pane()[before:], clipboard())))
+
+    # ---- a pane too large for localStorage -------------------------------------------------
+    def set_pane(text):
+        js("""const pane = document.getElementById('pane'); pane.value = arguments[0];
+              pane.dispatchEvent(new InputEvent('input', { bubbles: true }));""", text)
+
+    large = ("TIM4_TimeBaseInit(TIM4_PRESCALER_128, 124);\n" * 200000)[:6 * 1024 * 1024]
+    fresh_storage({"tavrelo.pane": "// 早先保存的\n"})
+    open_page("#CLK:6")
+    set_pane(large)
+    wait.until(lambda d: kept("tavrelo.pane-in-database") is not None or "无法" in status())
+    check("6 MB pane: kept in IndexedDB, nothing said", (kept("tavrelo.pane"), status()) == (None, ""),
+          repr(((kept("tavrelo.pane") or "")[:20], status())))
+    driver.refresh()
+    wait.until(lambda d: ready())
+    check("6 MB pane: whole after a reload", js("return document.getElementById('pane').value.length") == len(large),
+          str(js("return document.getElementById('pane').value.length")))
+    set_pane("// 又小了\n")
+    wait.until(lambda d: kept("tavrelo.pane") == "// 又小了\n")
+    check("a small pane again: back in localStorage", kept("tavrelo.pane-in-database") is None)
+    # Where IndexedDB is refused too (a private window, a policy), the page says
+    # why and how to keep the pane, now and after a reload.
+    refuse_database = driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
+        "source": "IDBFactory.prototype.open = function () { throw new DOMException('refused', 'SecurityError'); };"})
+    driver.refresh()
+    wait.until(lambda d: ready())
+    set_pane(large)
+    said = "代码区（6.0 MB）太大，浏览器无法保存；请用 Ctrl+S 存为文件"
+    wait.until(lambda d: status() != "")
+    check("6 MB pane, no IndexedDB: the status says why and how to keep it", status() == said, status())
+    driver.refresh()
+    wait.until(lambda d: ready())
+    check("6 MB pane, no IndexedDB: said again after a reload, with the older copy shown",
+          (status(), pane()) == ("上次的" + said + "。这里是此前保存的内容", "// 又小了\n"), repr((status(), pane()[:20])))
+    driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", refuse_database)
+
+    # ---- two tabs share the pane --------------------------------------------------------------
+    fresh_storage({})
+    open_page("#CLK:6")
+    first = driver.current_window_handle
+    driver.switch_to.new_window("tab")
+    second = driver.current_window_handle
+    open_page("#CLK:3")
+
+    def in_tab(handle):
+        driver.switch_to.window(handle)
+
+    def copy_in(handle):
+        in_tab(handle)
+        driver.find_element(By.ID, "copy").click()
+        wait.until(lambda d: status().startswith("已复制"))
+        js("document.getElementById('status').textContent = ''")
+
+    def settled(*expected):
+        """Both tabs show one of `expected`, the same, and storage holds it."""
+        outcome = []
+        def same():
+            outcome[:] = []
+            for handle in (first, second):
+                in_tab(handle)
+                outcome.append(pane())
+            outcome.append(kept("tavrelo.pane"))
+            return outcome[0] in expected and len(set(outcome)) == 1
+        try:
+            WebDriverWait(driver, 6, poll_frequency=0.2).until(lambda d: same())
+        except Exception:  # noqa: BLE001 - the check says what differs
+            pass
+        return outcome
+
+    clk3 = cli_snippet("CLK:3")
+    copy_in(second)
+    outcome = settled(clk3)
+    check("two tabs: one tab's copy shows in the other", outcome == [clk3] * 3, repr(outcome))
+    # Both change the pane before either has written: both changes stay.
+    # (Each types at its end of the pane, into what it shows then.)
+    in_tab(first)
+    set_pane(clk3 + "// 第一个标签页\n")
+    in_tab(second)
+    js("""const pane = document.getElementById('pane'); pane.value = '// 第二个标签页\\n' + pane.value;
+          pane.dispatchEvent(new InputEvent('input', { bubbles: true }));""")
+    outcome = settled("// 第二个标签页\n" + clk3 + "// 第一个标签页\n")
+    check("two tabs changing at once: neither drops the other's change", len(set(outcome)) == 1 and
+          outcome[0] == "// 第二个标签页\n" + clk3 + "// 第一个标签页\n", repr(outcome))
+    # Another tab's write that this tab's storage shows only when it writes
+    # itself (storage reaches tabs a moment late): the same lines changed by
+    # both, the other's text stands and this one's follows it.
+    in_tab(first)
+    set_pane("// 甲\n")
+    js("""localStorage.setItem('tavrelo.pane', '// 乙\\n');
+          localStorage.setItem('tavrelo.pane-stamp', 'another-tab ' + localStorage.getItem('tavrelo.pane-stamp').split(' ')[0]);""")
+    outcome = settled("// 乙\n// 甲\n")
+    check("a write another tab made unseen: both texts kept", outcome == ["// 乙\n// 甲\n"] * 3, repr(outcome))
+    driver.close()
+    in_tab(first)
+
+    # ---- a typed value is kept before the field is left ------------------------------------------
+    fresh_storage({})
+    open_page("#GPIO:2")
+    field = driver.find_element(By.CSS_SELECTOR, '#panel [data-typed-for="1005"]')
+    field.send_keys("LED_PIN")
+    wait.until(lambda d: "LED_PIN" in (kept("tavrelo.state") or ""))
+    driver.get("about:blank")
+    driver.get(base)
+    wait.until(lambda d: ready())
+    typed = js("const f = document.querySelector('#panel [data-typed-for=\"1005\"]'); return f ? f.value : null")
+    check("a typed value is kept as it is typed, the field never left", typed == "LED_PIN", repr(typed))
 finally:
     driver.quit()
     server.shutdown()
