@@ -115,18 +115,19 @@ HTREEITEM insert_item(HWND tree, HTREEITEM parent, std::string_view label, int c
     return reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
 }
 
-// The matched characters of `entry`'s hit, in UTF-16 offsets into `label`.
-std::vector<std::pair<int, int>> marks_of(const std::vector<SearchHit>& hits, const Entry& entry,
-                                          const std::string& label) {
+const SearchHit* hit_of(const std::vector<SearchHit>& hits, const Entry& entry) {
+    for (const SearchHit& hit : hits)
+        if (&hit.entry.module() == &entry.module() && hit.entry.position() == entry.position()) return &hit;
+    return nullptr;
+}
+
+// The matched characters of a hit, in UTF-16 offsets into `label`.
+std::vector<std::pair<int, int>> marks_of(const SearchHit& hit, const std::string& label) {
     std::vector<std::pair<int, int>> marks;
-    for (const SearchHit& hit : hits) {
-        if (&hit.entry.module() != &entry.module() || hit.entry.position() != entry.position()) continue;
-        const auto utf16_at = [&](std::size_t byte) {
-            return static_cast<int>(widen(std::string_view(label).substr(0, std::min(byte, label.size()))).size());
-        };
-        for (const TextRange& range : label_ranges(hit)) marks.emplace_back(utf16_at(range.begin), utf16_at(range.end));
-        break;
-    }
+    const auto utf16_at = [&](std::size_t byte) {
+        return static_cast<int>(widen(std::string_view(label).substr(0, std::min(byte, label.size()))).size());
+    };
+    for (const TextRange& range : label_ranges(hit)) marks.emplace_back(utf16_at(range.begin), utf16_at(range.end));
     return marks;
 }
 
@@ -1408,12 +1409,18 @@ void fill_results(AppState& state, const std::wstring& query) {
         for (const ModuleHits& group : hits_by_module(hits)) {
             const HTREEITEM node = insert_item(state.results, TVI_ROOT, group.module->label);
             for (const Entry& entry : group.entries) {
+                const SearchHit* hit = hit_of(hits, entry);
                 const std::string label = hit_label(entry);
-                state.hit_bindings.push_back({insert_item(state.results, node, label), entry, marks_of(hits, entry, label)});
+                // The vocabulary word that carried it after the label, where the marks do not reach.
+                const std::string note = hit != nullptr ? vocabulary_note(*hit) : std::string();
+                const std::string shown = note.empty() ? label : label + "  （" + note + "）";
+                state.hit_bindings.push_back({insert_item(state.results, node, shown), entry,
+                                              hit != nullptr ? marks_of(*hit, label) : std::vector<std::pair<int, int>>{}});
             }
             SendMessageW(state.results, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(node));
         }
         if (state.hit_bindings.empty()) insert_item(state.results, TVI_ROOT, no_hits_text(wanted));
+        if (const std::string cut = query_notice(wanted); !cut.empty()) show_status(state, widen(cut));
         if (const HTREEITEM top = tree_item(state.results, TVGN_ROOT))
             SendMessageW(state.results, TVM_SELECTITEM, TVGN_FIRSTVISIBLE, reinterpret_cast<LPARAM>(top));
     }

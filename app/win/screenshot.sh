@@ -15,6 +15,9 @@
 #   app/win/screenshot.sh pick-several I2C_ITConfig as left with two
 #                                      interrupts picked: the box shows
 #                                      their texts, its tooltip the tokens
+#   app/win/screenshot.sh read-in      a GPIO_Init call in the code pane,
+#                                      selected and read in (Ctrl+Shift+V):
+#                                      its panel with the values read
 #   app/win/screenshot.sh clipboard-busy  clk-switch's Copy while another
 #                                      program holds the clipboard (the
 #                                      tests' clipboard_holder.exe): what
@@ -66,6 +69,11 @@ PY
     wine regedit /s "$(winepath -w "$reg_file")" >/dev/null 2>&1
     rm -f "$reg_file"
     ;;
+  read-in)
+    pane_folder="$WINEPREFIX/drive_c/users/root/AppData/Roaming/Tavrelo"
+    mkdir -p "$pane_folder"
+    printf '// LED on PB5\r\nGPIO_Init(GPIOB, GPIO_PIN_5, GPIO_MODE_OUT_PP_LOW_FAST);\r\n' > "$pane_folder/pane.txt"
+    ;;
 esac
 wine explorer /desktop=shot,$desktop "${TAVRELO_WIN_BUILD:-build-win}"/app/win/tavrelo.exe &
 sleep 5
@@ -84,6 +92,10 @@ case "$scene" in
     xdotool mousemove 220 300 click 1   # its tenth entry, 系统时钟切换配置
     sleep 1
     xdotool mousemove 826 470 click 1   # the panel's Copy
+    ;;
+  read-in)
+    xdotool mousemove 420 600 click 1   # into the code pane
+    xdotool key ctrl+Home ctrl+shift+End ctrl+shift+v
     ;;
   search)
     xdotool key ctrl+f

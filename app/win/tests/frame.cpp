@@ -449,6 +449,23 @@ WINDOW_SUITE(smallest_walk) {
                                     std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" +
                                     std::to_string(r.right) + "," + std::to_string(r.bottom) + ")");
                 }
+                // A group's caption whole on its frame, the frame's corners beside it.
+                for (HWND child = GetWindow(panel, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+                    if ((GetWindowLongW(child, GWL_STYLE) & BS_TYPEMASK) != BS_GROUPBOX || class_name(child) != L"Button")
+                        continue;
+                    const std::wstring caption = window_text(child);
+                    HDC dc = GetDC(child);
+                    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(child, WM_GETFONT, 0, 0)));
+                    SIZE size{};
+                    GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
+                    SelectObject(dc, old);
+                    ReleaseDC(child, dc);
+                    RECT r{};
+                    GetClientRect(child, &r);
+                    c.check(size.cx + MulDiv(16, w.state.dpi, 96) <= r.right, "group caption fits", __FILE__, __LINE__,
+                            name + ": " + narrow(caption) + " " + std::to_string(size.cx) + " px in " +
+                                std::to_string(r.right));
+                }
                 for (std::size_t i = 0; i < controls.size(); ++i) {
                     c.check(inside(controls[i].first, frame), "control inside its panel", __FILE__, __LINE__, name);
                     for (std::size_t j = i + 1; j < controls.size(); ++j) {

@@ -346,6 +346,25 @@ WINDOW_SUITE(search) {
         CHECK_EQ(status_text(w.state), widen(function_tip(entry)));
     });
 
+    runner.run("the task in the user's words, English or Chinese: Return opens the function meant", [](Case& c) {
+        const struct { const wchar_t* typed; const char* function; } tasks[] = {
+            {L"invert pin", "GPIO_WriteReverse"},
+            {L"看门狗 刷新", "IWDG_ReloadCounter"},
+        };
+        for (const auto& task : tasks) {
+            MainWindow w;
+            SetFocus(w.state.tree);
+            w.type(task.typed);
+            const HTREEITEM first = next(w.state.results, TVGN_CHILD, next(w.state.results, TVGN_ROOT));
+            // The vocabulary word that carried the hit is shown beside it.
+            CHECK(item_text(w.state.results, first).find(L"→") != std::wstring::npos);
+            w.press(VK_RETURN);
+            CHECK(w.state.session.entry().has_value());
+            if (w.state.session.entry()) CHECK_EQ(std::string(w.state.session.entry()->function()), std::string(task.function));
+            CHECK(w.panel() != nullptr && IsChild(w.panel(), GetFocus()));
+        }
+    });
+
     runner.run("entries the edition lacks are marked in their tooltip", [](Case& c) {
         MainWindow w;
         apply_settings(w.state, {.edition = Edition::v23});
