@@ -97,6 +97,31 @@ void BM_ThousandSearchesIntoOneVector(benchmark::State& state) {
 }
 BENCHMARK(BM_ThousandSearchesIntoOneVector)->Unit(benchmark::kMillisecond);
 
+// 1,000 searches as a user types a task in his own words, one character at a
+// time: the vocabulary's words, small words, several words of which not all
+// match, a Chinese run read as its words, a mistyped name.
+void BM_ThousandTaskSearches(benchmark::State& state) {
+    const std::string_view typed[] = {
+        "invert pin",        "看门狗 刷新",       "how do i blink a pin", "watchdog refresh",
+        "pwm duty",          "串口发送一个字节",   "enable peripheral clock", "外部中断 下降沿",
+        "i2c start condition", "adc 采样 初始化",  "定时中断",             "system clock divider",
+        "GPIO_Intt",         "write eeprom byte", "baud rate",            "uart rx interrupt"};
+    std::vector<std::string_view> queries;
+    while (queries.size() < 1000)
+        for (std::string_view query : typed)
+            for (std::size_t n = 1; n <= query.size() && queries.size() < 1000; ++n)
+                if (n == query.size() || (static_cast<unsigned char>(query[n]) & 0xC0) != 0x80)
+                    queries.push_back(query.substr(0, n));
+    std::vector<SearchHit> hits;
+    search_into(catalogue(), "warm up", {}, hits);
+    for (auto _ : state)
+        for (std::string_view query : queries) {
+            search_into(catalogue(), query, {}, hits);
+            benchmark::DoNotOptimize(hits.data());
+        }
+}
+BENCHMARK(BM_ThousandTaskSearches)->Unit(benchmark::kMillisecond);
+
 // The first search of an edition builds its index: each iteration searches
 // a copy of the catalogue, which has an index of its own (kept, so few runs).
 void BM_FirstSearchBuildsTheIndex(benchmark::State& state) {

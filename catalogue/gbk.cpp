@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "catalogue/gbk_table.h"
 
@@ -71,6 +72,43 @@ std::string to_gbk(std::string_view utf8) {
             if (code > 0xFF) out += static_cast<char>(code >> 8);
             out += static_cast<char>(code & 0xFF);
         }
+    }
+    return out;
+}
+
+std::optional<std::string> from_gbk(std::string_view bytes) {
+    // Per lead byte, where each trail byte's character starts in its row.
+    static const auto starts = [] {
+        std::vector<std::array<std::uint16_t, 0x100>> table(gbk_table::row_count);
+        for (int row = 0; row < gbk_table::row_count; ++row) {
+            std::string_view characters = gbk_table::rows[row];
+            std::size_t at = 0;
+            for (unsigned trail = 0x40; trail <= 0xFE && at < characters.size(); trail += trail == 0x7E ? 2 : 1) {
+                table[row][trail] = static_cast<std::uint16_t>(at);
+                at += next_utf8(characters.substr(at)).length;
+            }
+        }
+        return table;
+    }();
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 2);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        if (lead < 0x80) {
+            out += static_cast<char>(lead);
+            continue;
+        }
+        if (lead == 0x80) {
+            out += "\u20AC";
+            continue;
+        }
+        if (lead == 0xFF || i + 1 == bytes.size()) return std::nullopt;
+        const auto trail = static_cast<unsigned char>(bytes[++i]);
+        if (trail < 0x40 || trail == 0x7F || trail == 0xFF) return std::nullopt;
+        const std::string_view row = gbk_table::rows[lead - 0x81];
+        const std::size_t at = starts[lead - 0x81][trail];
+        if (at >= row.size()) return std::nullopt;
+        out += row.substr(at, next_utf8(row.substr(at)).length);
     }
     return out;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,10 @@ namespace tavrelo {
 // beyond U+FFFF becomes "??", one '?' per UTF-16 half, and each stretch of
 // bytes that is no UTF-8 one '?'.
 std::string to_gbk(std::string_view utf8);
+
+// GBK bytes (code page 936, as Windows reads them: the euro sign at 0x80)
+// as UTF-8; nothing when they are not valid GBK.
+std::optional<std::string> from_gbk(std::string_view bytes);
 
 // The character at the front of UTF-8 text. Where the text holds no valid
 // UTF-8 (a stray or missing continuation byte, an overlong form, a surrogate,

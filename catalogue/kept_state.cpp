@@ -1,5 +1,7 @@
 #include "catalogue/kept_state.h"
 
+#include "catalogue/gbk.h"
+
 namespace tavrelo {
 namespace {
 
@@ -100,6 +102,48 @@ KeptText read_kept_text(std::string_view text) {
         kept.pairs.emplace_back(std::string(key), std::move(value));
     }
     return kept;
+}
+
+KeptPaneText read_kept_pane(std::string_view bytes) {
+    constexpr std::string_view left_as_is = "；在你修改代码窗格之前，这个文件保持原样";
+    KeptPaneText pane;
+    if (bytes.size() > kept_pane_limit) {
+        pane.read = KeptPaneText::Read::too_large;
+        pane.notice = "保存的代码窗格文件超过 " + std::to_string(kept_pane_limit >> 20) +
+                      " MiB，无法读入；原文件保持不变，本次运行中代码窗格的内容不会保存";
+        return pane;
+    }
+    std::string said;
+    bool utf8 = true;
+    for (std::string_view rest = bytes; utf8 && !rest.empty();) {
+        const Utf8Char c = next_utf8(rest);
+        utf8 = c.valid;
+        rest.remove_prefix(c.length);
+    }
+    if (utf8) {
+        pane.text = bytes;
+    } else if (auto gbk = from_gbk(bytes)) {
+        pane.text = std::move(*gbk);
+        said = "保存的代码窗格文件不是 UTF-8 编码，已按 GBK 编码显示";
+    } else {
+        for (std::string_view rest = bytes; !rest.empty();) {
+            const Utf8Char c = next_utf8(rest);
+            pane.text += c.valid ? rest.substr(0, c.length) : "\uFFFD";
+            rest.remove_prefix(c.length);
+        }
+        said = "保存的代码窗格文件不是 UTF-8 编码，无法识别的字节显示为 \uFFFD";
+    }
+    if (pane.text.find('\0') != std::string::npos) {
+        std::string shown;
+        for (char c : pane.text) shown += c == '\0' ? std::string_view("\u2400") : std::string_view(&c, 1);
+        pane.text = std::move(shown);
+        said += std::string(said.empty() ? "" : "；") + "保存的代码窗格文件含有空字符（NUL），显示为 \u2400";
+    }
+    if (!said.empty()) {
+        pane.read = KeptPaneText::Read::shown_as;
+        pane.notice = said + std::string(left_as_is);
+    }
+    return pane;
 }
 
 }  // namespace tavrelo

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
+#include <optional>
 
 #include "catalogue/edition.h"
 
@@ -56,15 +58,124 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
+int token_index(const ChoiceList& list, std::string_view token) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list.token(i) == token) return static_cast<int>(i);
+    return -1;
+}
+
 // How settings() names an item so that apply() finds that item again: its
-// token, else its number, else its display text.
-std::string item_word(const ChoiceList& list, int index, bool alone) {
+// token, else its place in the edition's whole list, else its display text.
+std::string item_word(const ChoiceList& list, const ChoiceList& whole, int index, bool alone) {
     std::string token = list.token(static_cast<std::size_t>(index));
     if ((alone || token.find('|') == std::string::npos) && find_item(list, token) == index) return token;
-    std::string number = std::to_string(index);
+    std::string number = std::to_string(&whole == &list ? index : token_index(whole, token));
     if (find_item(list, number) < 0) return number;
     return list.display(static_cast<std::size_t>(index));
 }
+
+// A whole number as C writes it: decimal, 0x hexadecimal, 0b binary or 0
+// octal, a sign before it and U or L after it. Its size, capped where it
+// leaves 64 bits, or nothing for any other text.
+struct Number {
+    bool negative;
+    unsigned long long size;
+};
+
+std::optional<Number> c_number(std::string_view text) {
+    text = trimmed(text);
+    Number number{false, 0};
+    if (text.starts_with('-') || text.starts_with('+')) {
+        number.negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && (text.back() == 'u' || text.back() == 'U' || text.back() == 'l' || text.back() == 'L'))
+        text.remove_suffix(1);
+    unsigned base = 10;
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) base = 16, text.remove_prefix(2);
+    else if (text.size() > 2 && text[0] == '0' && (text[1] == 'b' || text[1] == 'B')) base = 2, text.remove_prefix(2);
+    else if (text.size() > 1 && text[0] == '0') base = 8, text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    constexpr auto most = std::numeric_limits<unsigned long long>::max();
+    for (char c : text) {
+        const unsigned digit = c >= '0' && c <= '9'   ? c - '0'
+                               : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                               : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                      : base;
+        if (digit >= base) return std::nullopt;
+        number.size = number.size > (most - digit) / base ? most : number.size * base + digit;
+    }
+    return number;
+}
+
+bool is_word_char(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+
+bool all_digits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Calls `visit` with each word of C's characters in `text` and whether it
+// stands in a decimal fraction ("0.5").
+template <typename Visit>
+void for_each_word(std::string_view text, Visit visit) {
+    for (std::size_t i = 0; i < text.size();) {
+        if (!is_word_char(text[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && is_word_char(text[end])) ++end;
+        const bool in_fraction = (i > 0 && text[i - 1] == '.') || (end < text.size() && text[end] == '.');
+        visit(text.substr(i, end - i), in_fraction);
+        i = end;
+    }
+}
+
+// The whole numbers a display text holds: C numbers standing as words, and
+// the number ending an identifier after its last "_" (GPIO_PIN_4).
+std::vector<unsigned long long> numbers_in(std::string_view text) {
+    std::vector<unsigned long long> numbers;
+    for_each_word(text, [&](std::string_view word, bool in_fraction) {
+        if (in_fraction) return;
+        if (const auto number = c_number(word)) {
+            numbers.push_back(number->size);
+        } else if (const auto bar = word.rfind('_'); bar != std::string_view::npos && all_digits(word.substr(bar + 1))) {
+            if (const auto tail = c_number(word.substr(bar + 1))) numbers.push_back(tail->size);
+        }
+    });
+    return numbers;
+}
+
+// Numbers, identifiers, and C's operators and brackets between them.
+bool is_c_value(std::string_view text) {
+    constexpr std::string_view operators = " ()[]+-*/%<>&|^~!?:.,=";
+    bool value = true;
+    for_each_word(text, [&](std::string_view word, bool in_fraction) {
+        if (word.front() >= '0' && word.front() <= '9' && !in_fraction && !c_number(word)) value = false;
+    });
+    for (char c : text)
+        if (!is_word_char(c) && operators.find(c) == std::string_view::npos) return false;
+    return value;
+}
+
+// The whole-number types a text field or typed value may feed, in both
+// editions' spellings.
+struct IntegerType {
+    std::string_view names[2];
+    long long least;
+    unsigned long long most;
+};
+
+constexpr IntegerType integer_types[] = {
+    {{"u8", "uint8_t"}, 0, 255},
+    {{"s8", "int8_t"}, -128, 127},
+    {{"u16", "uint16_t"}, 0, 65535},
+    {{"s16", "int16_t"}, -32768, 32767},
+    {{"u32", "uint32_t"}, 0, 4294967295},
+    {{"s32", "int32_t"}, -2147483648LL, 2147483647},
+};
 
 }  // namespace
 
@@ -89,6 +200,42 @@ bool is_number(std::string_view text) {
 }
 
 }  // namespace
+
+std::vector<int> items_spelled(const ChoiceList& list, std::string_view value) {
+    value = trimmed(value);
+    if (const int item = find_item(list, value); item >= 0) return {item};
+    std::vector<int> items;
+    const auto number = c_number(value);
+    if (!number || number->negative) return items;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::vector<unsigned long long> held = numbers_in(list.display(i));
+        if (std::find(held.begin(), held.end(), number->size) != held.end()) items.push_back(static_cast<int>(i));
+    }
+    return items;
+}
+
+ValueDoubt value_doubt(std::string_view text, std::string_view type) {
+    ValueDoubt doubt;
+    doubt.text = trimmed(text);
+    if (doubt.text.empty()) return doubt;
+    if (!is_c_value(doubt.text)) {
+        doubt.kind = ValueDoubt::Kind::not_a_value;
+        return doubt;
+    }
+    const auto number = c_number(doubt.text);
+    if (!number) return doubt;
+    for (const IntegerType& integer : integer_types) {
+        if (type != integer.names[0] && type != integer.names[1]) continue;
+        const unsigned long long limit = number->negative ? static_cast<unsigned long long>(-integer.least) : integer.most;
+        if (number->size > limit) {
+            doubt.kind = ValueDoubt::Kind::outside_type;
+            doubt.type = type;
+            doubt.least = integer.least;
+            doubt.most = integer.most;
+        }
+    }
+    return doubt;
+}
 
 SettingParts setting_parts(std::string_view setting) {
     const auto equals = setting.find('=');
@@ -199,22 +346,42 @@ PanelState::Result PanelState::apply(std::string_view setting) {
     const SettingParts parts = setting_parts(setting);
     const int id = control_id(*target.control);
     if (parts.form == SettingParts::Form::typed) return type(id, parts.value);
-    if (std::holds_alternative<ChoiceBox>(*target.control)) return apply_to_choice(*find(id), parts.value);
+    if (std::holds_alternative<ChoiceBox>(*target.control))
+        return apply_to_choice(*find(id), parts.value, !is_number(parts.key));
     return set_text(id, parts.value);
 }
 
+const ChoiceList& PanelState::whole_list(const Control& box) const {
+    const std::optional<Entry> whole = in_edition(entry_, entry_.edition());
+    if (!whole) return *box.list;
+    const PanelView view = panel_view(*whole);  // the control points into it; the lists outlive it
+    const auto* choice = view.control(box.id) ? std::get_if<ChoiceBox>(view.control(box.id)) : nullptr;
+    return choice != nullptr ? *choice->list : *box.list;
+}
+
 // "N", "TOKEN", or several of either joined by "|". A whole value that is an
-// item comes first: some of the library's values are "A | B" themselves.
-PanelState::Result PanelState::apply_to_choice(Control& box, std::string_view value) {
+// item comes first: some of the library's values are "A | B" themselves. N
+// is a place in the edition's list after an id (links and scripts mean the
+// same item whatever the chip), the number the item's text holds after a
+// parameter's name.
+PanelState::Result PanelState::apply_to_choice(Control& box, std::string_view value, bool by_name) {
     if (const int whole = find_item(*box.list, trimmed(value)); whole >= 0) return pick(box.id, {whole});
     std::vector<int> indices;
     while (true) {
         const auto bar = value.find('|');
         const auto item = trimmed(value.substr(0, bar));
         int index = find_item(*box.list, item);
-        if (index < 0) {
+        if (index < 0 && by_name) {
+            const std::vector<int> spelled = items_spelled(*box.list, item);
+            if (spelled.size() > 1) return Result::ambiguous;
+            if (spelled.empty()) return Result::no_such_item;
+            index = spelled.front();
+        } else if (index < 0) {
             if (!parse_int(item, index)) return Result::no_such_item;
-            if (index < 0 || static_cast<std::size_t>(index) >= box.list->size()) return Result::out_of_range;
+            const ChoiceList& whole = whole_list(box);
+            if (index < 0 || static_cast<std::size_t>(index) >= whole.size()) return Result::out_of_range;
+            if (&whole != box.list) index = token_index(*box.list, whole.token(static_cast<std::size_t>(index)));
+            if (index < 0) return Result::not_on_chip;
         }
         indices.push_back(index);
         if (bar == std::string_view::npos) break;
@@ -297,7 +464,8 @@ PanelState::Result PanelState::type(int choice_id, std::string_view utf8) {
         box->text.clear();
         return Result::ok;
     }
-    if (const int item = find_item(*box->list, value); item >= 0) return select(choice_id, item);
+    if (const std::vector<int> items = items_spelled(*box->list, value); items.size() == 1)
+        return select(choice_id, items.front());
     box->picks.clear();
     box->text = std::move(text);
     return Result::ok;
@@ -461,7 +629,7 @@ std::vector<std::string> PanelState::settings() const {
                 std::string words;
                 for (int index : in_list_order(now.picks)) {
                     if (!words.empty()) words += '|';
-                    words += item_word(*now.list, index, now.picks.size() == 1);
+                    words += item_word(*now.list, whole_list(now), index, now.picks.size() == 1);
                 }
                 out.push_back(id + "=" + words);
             }
@@ -471,6 +639,30 @@ std::vector<std::string> PanelState::settings() const {
         }
     }
     return out;
+}
+
+std::string PanelState::value_notice(int control_id) const {
+    const Control* control = find(control_id);
+    if (control == nullptr || control->kind == RecordKind::radio) return {};
+    if (control->kind == RecordKind::choice && !control->picks.empty()) return {};
+    std::string_view type;
+    for (const Group& group : panel_view(entry_).groups)
+        for (const tavrelo::Control& c : group.controls) {
+            if (control_id != tavrelo::control_id(c)) continue;
+            if (const auto* box = std::get_if<ChoiceBox>(&c)) type = box->parameter.type;
+            if (const auto* field = std::get_if<TextField>(&c)) type = field->parameter.type;
+        }
+    const ValueDoubt doubt = value_doubt(control->text, type);
+    const std::string name = parameter_of(entry_, control_id);
+    switch (doubt.kind) {
+    case ValueDoubt::Kind::outside_type:
+        return name + " 的值 " + doubt.text + " 超出 " + std::string(doubt.type) + " 的范围（" +
+               std::to_string(doubt.least) + " 到 " + std::to_string(doubt.most) + "），已照原样写入";
+    case ValueDoubt::Kind::not_a_value:
+        return name + " 的值“" + doubt.text + "”不是数字、标识符或它们的表达式，已照原样写入";
+    case ValueDoubt::Kind::none: break;
+    }
+    return {};
 }
 
 }  // namespace tavrelo

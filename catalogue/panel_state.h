@@ -7,8 +7,12 @@
 //   - a text value (text field, typed value, setting) never holds a control
 //     character: C0, DEL and C1 are dropped as it is stored;
 //   - a blank typed value is no typed value: the box keeps showing and
-//     writing its pick; a typed value that spells an item (display text or
-//     token) selects that item;
+//     writing its pick; a typed value that spells one item (its display
+//     text, its token, or the number its text holds: "128" for "128分频")
+//     selects that item;
+//   - a text written as typed that is likely a mistake (a number its
+//     parameter's type cannot hold, a text that is no C value) is said
+//     (value_notice), and written all the same;
 //   - a combinable box never loses its last pick by unpicking;
 //   - an arrow key or wheel step on a box with several picks is ignored, so
 //     it never silently drops picks.
@@ -32,12 +36,18 @@ public:
         no_such_item,    // neither an item number nor a token of the list
         out_of_range, too_long,
         not_combinable,  // several items for a box that takes one
+        ambiguous,       // a number that the texts of several items hold
+        not_on_chip,     // an item position the edition has and the chip lacks
     };
     // One setting as the command line, links and the kept state write it
     // (see SettingParts below):
     //   "ID"           checks radio button ID;
-    //   "KEY=N", "KEY=TOKEN", "KEY=TEXT SHOWN"   selects an item (N from 0) of
-    //                  choice box KEY; "KEY=A|B|..." picks several of a
+    //   "KEY=N", "KEY=TOKEN", "KEY=TEXT SHOWN"   selects an item of choice
+    //                  box KEY: with KEY a control's id or a parameter's
+    //                  position, N is the item's place (from 0) in the list
+    //                  as the edition has it, whatever the chip; with KEY a
+    //                  parameter's name, N is the number the item's text
+    //                  holds ("TIM4_Prescaler=4": "4分频"); "KEY=A|B|..." picks several of a
     //                  combinable one (spaces around "|" as the snippets write
     //                  them are fine; a whole value that is one item's token,
     //                  "A | B", is that item);
@@ -85,6 +95,11 @@ public:
     // entry to this state; empty for a panel as it opens.
     std::vector<std::string> settings() const;
 
+    // What the status line says of the text control `id` writes as typed
+    // (see value_doubt): "TIM4_Period 的值 300 超出 u8 的范围（0 到 255），
+    // 已照原样写入"; empty when nothing is doubtful.
+    std::string value_notice(int control_id) const;
+
     const Entry& entry() const { return entry_; }  // in the panel's edition
 
 private:
@@ -102,7 +117,9 @@ private:
     const Control* find(int id) const;
     Control* find_box(int id, Result& result);
 
-    Result apply_to_choice(Control& box, std::string_view value);
+    Result apply_to_choice(Control& box, std::string_view value, bool by_name);
+    // The box's list as the edition has it, whatever the chip.
+    const ChoiceList& whole_list(const Control& box) const;
     // The control the setting's key or bare word names, with the button a
     // radio word checks; none found: null and `result` says why.
     struct Target {
@@ -137,5 +154,23 @@ int button_named(const RadioPair& pair, std::string_view word);
 std::vector<const Control*> controls_holding(const PanelView& view, const PanelState& state, std::string_view word);
 
 std::size_t utf8_length(std::string_view utf8);
+
+// The items `value` spells: the one whose display text or token it is, else
+// those whose display text holds its number ("4分频", "fMASTER/4",
+// "GPIO_PIN_4" hold 4; "0.5 毫秒" holds none). Empty for none.
+std::vector<int> items_spelled(const ChoiceList& list, std::string_view value);
+
+// A text written as typed for a parameter of `type` that a compiler takes
+// but that is likely a mistake: a whole number the type cannot hold, or a
+// text that is no C value (not made of numbers, identifiers and operators).
+// The command line warns of it, the windows say it in the status line.
+struct ValueDoubt {
+    enum class Kind { none, outside_type, not_a_value } kind = Kind::none;
+    std::string text;        // trimmed
+    std::string_view type;   // outside_type: "u8" or "uint8_t"
+    long long least = 0;
+    unsigned long long most = 0;
+};
+ValueDoubt value_doubt(std::string_view text, std::string_view type);
 
 }  // namespace tavrelo

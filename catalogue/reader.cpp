@@ -1,7 +1,6 @@
 #include "catalogue/reader.h"
 
 #include <algorithm>
-#include <mutex>
 #include <unordered_map>
 
 #include "catalogue/device.h"
@@ -9,19 +8,6 @@
 #include "catalogue/panel_view.h"
 #include "catalogue/session.h"
 #include "catalogue/snippet.h"
-
-namespace tavrelo {
-// MinGW-w64's win32 thread model has no std::mutex; the Windows program
-// reads on its one thread.
-#if defined(__MINGW32__) && !defined(_GLIBCXX_HAS_GTHREADS)
-struct IndexMutex {
-    void lock() {}
-    void unlock() {}
-};
-#else
-using IndexMutex = std::mutex;
-#endif
-}  // namespace tavrelo
 
 namespace tavrelo {
 
@@ -459,7 +445,6 @@ struct Reader::Index {
     std::vector<std::string_view> names;  // every function, for the nearest one
     std::vector<std::string> prefixes;    // "GPIO_": what a library function's name starts with
     const Catalogue* catalogue = nullptr;
-    IndexMutex mutex;
 
     const Function* find(std::string_view name) const {
         const auto found = functions.find(name);
@@ -522,7 +507,6 @@ BoxTable box_table(const ChoiceBox& box, const Entry& entry, const std::vector<E
 }  // namespace
 
 const Reader::Index::Function& Reader::Index::prepared(const Function& given, const Settings& settings) {
-    const std::lock_guard lock(mutex);
     Function& f = const_cast<Function&>(given);
     if (f.prepared) return f;
     f.prepared = true;
@@ -1046,25 +1030,29 @@ CallContext Reader::call_at(std::string_view text, std::size_t offset) const {
 
 bool read_in(Session& session, std::string_view text, const Catalogue& from) {
     const Reading reading = Reader(from, session.settings()).read(text);
-    std::string said;
-    auto say_findings = [&](int call) {
-        std::string unread;
-        for (const Finding& f : reading.findings)
-            if (f.call == call) unread += (unread.empty() ? "" : "；") + message(f, Language::chinese);
-        if (!unread.empty()) said += (said.empty() ? "" : "；") + std::string("未能读入：") + unread;
-    };
+    // The panel opens only for an entry the chosen chip has (the first
+    // finding then says why not).
     if (reading.calls.empty() || !session.open(reference_of(reading.calls.front().entry))) {
-        said = notices::nothing_read;
-        if (!reading.findings.empty()) said += "：" + message(reading.findings.front(), Language::chinese);
+        std::string said(reading.calls.empty() ? notices::nothing_read : std::string_view());
+        if (!reading.findings.empty())
+            said += (said.empty() ? "" : "：") + message(reading.findings.front(), Language::chinese);
         session.tell(std::move(said));
         return false;
     }
     const ReadCall& first = reading.calls.front();
     for (const std::string& setting : first.state.settings()) session.apply(setting);
     const std::string function(first.entry.function());
-    said = reading.calls.size() == 1 ? "已读入 " + function + " 的参数"
-                                     : "读入 " + std::to_string(reading.calls.size()) + " 个调用，已打开第一个：" + function;
-    say_findings(0);
+    std::string said = reading.calls.size() == 1
+                           ? "已读入 " + function + " 的参数"
+                           : "读入 " + std::to_string(reading.calls.size()) + " 个调用，已打开第一个：" + function;
+    std::string unread;
+    int elsewhere = 0;
+    for (const Finding& f : reading.findings) {
+        if (f.call == 0) unread += (unread.empty() ? "" : "；") + message(f, Language::chinese);
+        else ++elsewhere;
+    }
+    if (!unread.empty()) said += "；未能读入：" + unread;
+    if (elsewhere > 0) said += "；其余代码另有 " + std::to_string(elsewhere) + " 处问题";
     session.tell(std::move(said));
     return true;
 }

@@ -182,7 +182,9 @@ struct CallContext {
 };
 
 // The functions of the catalogue, indexed for the settings; keep one while
-// the settings hold and read any number of texts with it.
+// the settings hold and read any number of texts with it. A function's
+// lists are indexed when a call of it is first read, so a reader (and its
+// copies, which share the index) is used by one thread at a time.
 class Reader {
 public:
     Reader(const Catalogue& catalogue, const Settings& settings);

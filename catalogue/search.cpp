@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
+#include "catalogue/device.h"
 #include "catalogue/edition.h"
 #include "catalogue/panel_view.h"
 #include "catalogue/vocabulary.h"
@@ -327,6 +329,7 @@ struct Index {
     Haystack tokens;
     std::vector<std::vector<int>> entries_of;  // per list number, the entries showing it, tree order
 
+    std::vector<std::string> elsewhere;  // with a device: every name of the edition, folded, sorted
     std::vector<const Module*> modules;  // offered, tree order
     std::vector<int> module_of;          // per entry, its module's number in `modules`
     // The vocabulary, folded: per word, the pieces it stands for (as
@@ -379,12 +382,16 @@ void for_each_word(std::string_view text, Each each) {
 }
 
 void add_vocabulary(Index& index, const Catalogue& catalogue) {
+    std::unordered_map<std::string, std::size_t> at;  // where each folded word is in index.words
     auto word = [&](std::string_view spelled) -> Index::Word& {
-        const std::string f = folded(spelled);
-        for (Index::Word& w : index.words)
-            if (w.folded == f) return w;
-        return index.words.emplace_back(Index::Word{f, spelled, {}, {}, false});
+        std::string f = folded(spelled);
+        const auto [place, added] = at.try_emplace(f, index.words.size());
+        if (added) index.words.push_back(Index::Word{std::move(f), spelled, {}, {}, false});
+        return index.words[place->second];
     };
+    // Every module's name is a word known, read with no typo: "uart2" on a
+    // chip without UART2 is not UART1.
+    for (const Module* module : catalogue.modules) word(module->name);
     for (std::size_t m = 0; m < index.modules.size(); ++m) word(index.modules[m]->name).modules.push_back(static_cast<int>(m));
     if (const Vocabulary* vocabulary = catalogue.vocabulary) {
         for (const Term& term : vocabulary->terms) {
@@ -483,13 +490,23 @@ Index build_index(const Catalogue& catalogue, const Settings& settings) {
                         const bool ours = std::any_of(here.begin(), here.end(), [&](const auto& tokens) {
                             return std::find(tokens.begin(), tokens.end(), token) != tokens.end();
                         });
-                        if (!ours && is_identifier(token)) index.tokens.add(token, n, MatchPlace::other_token, other);
+                        // A token the device lacks is not on it, in any spelling.
+                        const bool on_device = settings.device == nullptr || settings.device->has_token(token);
+                        if (!ours && on_device && is_identifier(token))
+                            index.tokens.add(token, n, MatchPlace::other_token, other);
                     }
             }
         }
     index.texts.finish();
     index.tokens.finish();
     add_vocabulary(index, catalogue);
+    // The edition's names on every device: one the device lacks is named
+    // so, not mistaken for a typo of a name it has.
+    if (settings.device != nullptr) {
+        for (const Module* module : offered_modules(catalogue, {.edition = edition_of(settings)}))
+            for (const Entry& entry : entries(*module, edition_of(settings))) index.elsewhere.push_back(folded(entry.function()));
+        std::sort(index.elsewhere.begin(), index.elsewhere.end());
+    }
     return index;
 }
 
@@ -585,8 +602,12 @@ public:
         found_->resize(index_.entries.size());
         stamp_ = stamp;
         any_ = false;
+        touched_.clear();
     }
     bool any() const { return any_; }
+    // The entries the word was found in, each once.
+    const std::vector<std::uint32_t>& touched() const { return touched_; }
+    void touch(std::size_t entry) { touched_.push_back(static_cast<std::uint32_t>(entry)); }
 
     // The word (lower-cased) as typed; one typo forgiven where it is
     // nowhere as typed, if `typos`.
@@ -641,7 +662,7 @@ public:
                                       static_cast<int>(size) * (letter_score + whole_word_bonus) + module_bonus,
                                       {MatchPlace::name, false, {}, index_.functions[e], 0, 0, typed, m.name},
                                       (std::uint64_t{1} << size) - 1, false};
-                if (best.stamp != stamp_) best = candidate;
+                if (best.stamp != stamp_) best = candidate, touch(e);
                 else if (candidate.better_than(best)) best = {candidate.stamp, candidate.rank, false, candidate.score,
                                                               candidate.match, candidate.name_bits, best.as_typed};
                 any_ = true;
@@ -681,32 +702,43 @@ private:
         if (word.size() >= min_token_query || whole) index_.tokens.find(word, in(index_.tokens));
     }
 
-    void offer(int entry, Rank rank, bool typo, int score, WordMatch match, std::uint64_t name_bits,
+    void offer(int entry, Rank rank, bool typo, int score, const WordMatch& match, std::uint64_t name_bits,
                bool strewn = false) {
+        any_ = true;
         const bool as_typed = typed_.empty();
-        if (!as_typed) {
-            // What a word stands for says less than the word itself.
-            score = score * 3 / 4;
-            match.typed = typed_;
-            match.means = means_;
-        }
-        Found candidate{stamp_, rank, typo, score, match, name_bits, as_typed, strewn, means_};
+        // What a word stands for says less than the word itself.
+        if (!as_typed) score = score * 3 / 4;
         Found& best = (*found_)[static_cast<std::size_t>(entry)];
-        if (best.stamp != stamp_) {
-            best = candidate;
-        } else {
+        bool as_typed_here = as_typed, strewn_only = strewn;
+        int more = 0;
+        if (best.stamp == stamp_) {
             // Each further piece a word stands for, found in the entry, adds
             // to its score (where the word itself is not found): "主频" is
             // 系统时钟 and Freq in CLK_GetClockFreq.
-            const int more = !as_typed && !best.as_typed && best.last_means.data() != means_.data() ? score / 4 : 0;
-            const bool typed_here = best.as_typed || as_typed, strewn_only = best.strewn && strewn;
-            if (candidate.better_than(best)) best = candidate;
-            best.as_typed = typed_here;
-            best.strewn = strewn_only;
-            best.score += more;
+            if (!as_typed && !best.as_typed && best.last_means.data() != means_.data()) more = score / 4;
+            as_typed_here = best.as_typed || as_typed;
+            strewn_only = best.strewn && strewn;
             best.last_means = means_;
+            const bool better = typo != best.typo ? !typo : rank != best.rank ? rank < best.rank : score > best.score;
+            if (!better) {
+                best.as_typed = as_typed_here;
+                best.strewn = strewn_only;
+                best.score += more;
+                return;
+            }
+        } else {
+            touch(static_cast<std::size_t>(entry));
         }
-        any_ = true;
+        best.stamp = stamp_;
+        best.rank = rank;
+        best.typo = typo;
+        best.score = score + more;
+        best.match = match;
+        if (!as_typed) best.match.typed = typed_, best.match.means = means_;
+        best.name_bits = name_bits;
+        best.as_typed = as_typed_here;
+        best.strewn = strewn_only;
+        best.last_means = means_;
     }
 
     void offer_piece(const Haystack& hay, std::uint32_t p, std::size_t at, std::size_t size, bool typo) {
@@ -759,6 +791,7 @@ private:
     std::uint32_t stamp_ = 0;
     bool any_ = false;
     std::string_view typed_, means_;  // the vocabulary word being read, and the piece it stands for
+    std::vector<std::uint32_t> touched_;
 };
 
 // The words of a query: split at spaces, tabs and ideographic spaces, folded
@@ -822,20 +855,22 @@ std::vector<std::string> segments(const Index& index, const std::string& word) {
     return parts;
 }
 
-// The word typed is shaped like a function name: a module's name, '_', more.
-bool looks_like_function(const Index& index, std::string_view word) {
+// The modules a word shaped like a function name names: a module's name
+// (or another of its names), '_', more; null for any other word.
+const Index::Word* function_module(const Index& index, std::string_view word) {
     const std::size_t bar = word.find('_');
-    if (bar == std::string_view::npos || bar == 0 || bar + 1 == word.size()) return false;
-    if (!std::all_of(word.begin(), word.end(), [](char c) { return is_alnum(c) || c == '_'; })) return false;
+    if (bar == std::string_view::npos || bar == 0 || bar + 1 == word.size() || word.size() > max_fuzzy) return nullptr;
+    if (!std::all_of(word.begin(), word.end(), [](char c) { return is_alnum(c) || c == '_'; })) return nullptr;
     const Index::Word* module = index.word(word.substr(0, bar));
-    return module != nullptr && !module->modules.empty();
+    return module != nullptr && !module->modules.empty() ? module : nullptr;
 }
 
 // Letters added, missing, changed, or two neighbours swapped, to turn a into
 // b; `limit` + 1 once past `limit`.
 std::size_t edit_distance(std::string_view a, std::string_view b, std::size_t limit) {
-    if ((a.size() > b.size() ? a.size() - b.size() : b.size() - a.size()) > limit) return limit + 1;
-    std::vector<std::size_t> before(b.size() + 1), last(b.size() + 1), now(b.size() + 1);
+    if ((a.size() > b.size() ? a.size() - b.size() : b.size() - a.size()) > limit || b.size() > max_fuzzy)
+        return limit + 1;
+    std::array<std::size_t, max_fuzzy + 1> before{}, last{}, now{};
     for (std::size_t j = 0; j <= b.size(); ++j) last[j] = j;
     for (std::size_t i = 1; i <= a.size(); ++i) {
         now[0] = i;
@@ -918,7 +953,8 @@ void search_into(const Catalogue& catalogue, std::string_view query, const Setti
         Rank rank = Rank::exact_name;
         int score = 0;
     };
-    std::vector<Tally> tally(index.entries.size());
+    static std::vector<Tally> tally;
+    tally.assign(index.entries.size(), Tally{});
     std::array<std::uint32_t, SearchHit::explained_words> stamps{};
     WordFinder finder(index);
     std::size_t known = 0, module_words = 0;
@@ -943,39 +979,50 @@ void search_into(const Catalogue& catalogue, std::string_view query, const Setti
                 if (folded(index.modules[static_cast<std::size_t>(module)]->name) != word)
                     finder.find_module(vocabulary->spelled, module);
         }
-        // A name mistyped: the names nearest to it, whatever its length.
-        std::vector<bool> nearest;
-        if (looks_like_function(index, word) &&
-            std::none_of(index.names.begin(), index.names.end(), [&](const Name& n) { return n.folded.starts_with(word); })) {
-            std::size_t best = std::max<std::size_t>(1, word.size() / 4);
-            std::vector<std::size_t> distance(index.names.size());
+        // A name mistyped: the names of its module nearest to it, whatever
+        // its length.
+        static std::vector<std::size_t> distance;
+        std::size_t nearest = SIZE_MAX;  // the distance of the nearest names
+        const Index::Word* module_word = function_module(index, word);
+        if (module_word != nullptr) distance.assign(index.names.size(), SIZE_MAX);
+        auto of_module = [&](std::size_t e) {
+            return std::find(module_word->modules.begin(), module_word->modules.end(), index.module_of[e]) !=
+                   module_word->modules.end();
+        };
+        auto starts_a_name = [&] {
             for (std::size_t e = 0; e < index.names.size(); ++e)
-                best = std::min(best, distance[e] = edit_distance(word, index.names[e].folded, best));
-            nearest.resize(index.names.size());
+                if (of_module(e) && index.names[e].folded.starts_with(word)) return true;
+            return false;
+        };
+        if (module_word != nullptr && !std::binary_search(index.elsewhere.begin(), index.elsewhere.end(), word) &&
+            !starts_a_name()) {
+            std::size_t best = std::max<std::size_t>(1, word.size() / 4);
+            for (std::size_t e = 0; e < index.names.size(); ++e)
+                if (of_module(e)) best = std::min(best, distance[e] = edit_distance(word, index.names[e].folded, best));
             for (std::size_t e = 0; e < index.names.size(); ++e) {
                 if (distance[e] > best) continue;
-                nearest[e] = true;
-                Found& f = slot[e];
+                nearest = best;
+                    Found& f = slot[e];
                 const std::uint64_t all = index.names[e].folded.size() >= 64
                                               ? ~std::uint64_t{0}
                                               : (std::uint64_t{1} << index.names[e].folded.size()) - 1;
-                if (f.stamp != stamp)
+                if (f.stamp != stamp) {
                     f = {stamp, Rank::name, true, letter_score * static_cast<int>(word.size()),
                          {MatchPlace::name, true, {}, index.functions[e]}, all, false};
+                    finder.touch(e);
+                }
             }
         }
         const bool names_module = vocabulary != nullptr && !vocabulary->modules.empty();
         module_words += names_module;
-        bool any = false;
-        for (std::size_t e = 0; e < slot.size(); ++e) {
+        const bool any = !finder.touched().empty();
+        for (const std::uint32_t e : finder.touched()) {
             const Found& f = slot[e];
-            if (f.stamp != stamp) continue;
-            any = true;
             Tally& t = tally[e];
             ++t.words;
             t.halves += f.strewn && words.size() > 1 ? 1 : 2;
             t.modules += names_module;
-            t.nearest = t.nearest || (!nearest.empty() && nearest[e]);
+            t.nearest = t.nearest || (nearest != SIZE_MAX && distance[e] == nearest);
             t.typo = t.typo || f.typo;
             t.as_typed = t.as_typed && f.as_typed;
             t.rank = std::max(t.rank, f.rank);
@@ -1015,7 +1062,7 @@ void search_into(const Catalogue& catalogue, std::string_view query, const Setti
     hits.reserve(candidates.size());
     for (const Candidate& c : candidates) {
         const Tally& t = tally[c.entry];
-        SearchHit& hit = hits.emplace_back(SearchHit{index.entries[c.entry], t.rank, t.typo, t.score});
+        SearchHit& hit = hits.emplace_back(index.entries[c.entry], t.rank, t.typo, t.score);
         hit.nearest_name = t.nearest;
         hit.words_matched = t.words;
         hit.words_strewn = static_cast<std::uint8_t>(2 * t.words - t.halves);

@@ -4,10 +4,12 @@
 // so the library's name is seen beside the Chinese one.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "catalogue/device.h"
 #include "catalogue/search.h"
 
 namespace tavrelo {
@@ -35,6 +37,42 @@ inline std::string hit_label(const Entry& entry) {
 // What the tree shows when nothing matches the query.
 inline std::string no_hits_text(std::string_view query) {
     return "没有找到“" + std::string(trimmed_query(query)) + "”";
+}
+
+// The same with the settings searched in: with a chip chosen, a query whose
+// hits only other chips have says what the chip lacks, its modules, entries
+// or list items ("STM8S003 没有 CAN").
+inline std::string no_hits_text(const Catalogue& catalogue, std::string_view query, const Settings& settings) {
+    const Device* device = settings.device;
+    if (device == nullptr) return no_hits_text(query);
+    Settings every_chip = settings;
+    every_chip.device = nullptr;
+    const std::vector<SearchHit> hits = search(catalogue, query, every_chip);
+    std::vector<std::string> lacking;
+    for (const SearchHit& hit : hits) {
+        // The best hits only: the others matched less of the query.
+        const SearchHit& best = hits.front();
+        if (hit.words_matched != best.words_matched || hit.rank != best.rank || hit.typo != best.typo) break;
+        const Module& module = hit.entry.module();
+        std::string what;
+        if (!device->has_module(module.name)) {
+            what = module.name;
+        } else if (!device->has_entry(module.name, hit.entry.position())) {
+            what = hit.entry.function();
+        } else {
+            for (std::size_t i = 0; i < hit.match_count && what.empty(); ++i) {
+                const WordMatch& match = hit.matches[i];
+                const bool token = match.place == MatchPlace::token || match.place == MatchPlace::other_token;
+                if (token && !device->has_token(match.text)) what = match.text;
+            }
+        }
+        if (!what.empty() && std::find(lacking.begin(), lacking.end(), what) == lacking.end()) lacking.push_back(what);
+        if (lacking.size() == 3) break;
+    }
+    if (lacking.empty()) return no_hits_text(query);
+    std::string text = std::string(device->name) + " 没有 ";
+    for (std::size_t i = 0; i < lacking.size(); ++i) text.append(i > 0 ? "、" : "").append(lacking[i]);
+    return text;
 }
 
 }  // namespace tavrelo

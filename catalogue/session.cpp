@@ -237,11 +237,16 @@ Session::Result Session::select(int id, int index) {
 Session::Result Session::toggle_pick(int id, int index) {
     return changed(panel_ ? panel_->toggle_pick(id, index) : Result::unknown_id);
 }
+// A text written as typed is said when it is likely a mistake.
 Session::Result Session::type(int id, std::string_view utf8) {
-    return changed(panel_ ? panel_->type(id, utf8) : Result::unknown_id);
+    const Result result = changed(panel_ ? panel_->type(id, utf8) : Result::unknown_id);
+    if (result == Result::ok) notice_ = panel_->value_notice(id);
+    return result;
 }
 Session::Result Session::set_text(int id, std::string_view utf8) {
-    return changed(panel_ ? panel_->set_text(id, utf8) : Result::unknown_id);
+    const Result result = changed(panel_ ? panel_->set_text(id, utf8) : Result::unknown_id);
+    if (result == Result::ok) notice_ = panel_->value_notice(id);
+    return result;
 }
 Session::Result Session::apply(std::string_view setting) {
     return changed(panel_ ? panel_->apply(setting) : Result::unknown_id);

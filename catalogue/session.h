@@ -48,6 +48,15 @@
 //                           was not given at all (no "pane" pair, or one lost
 //                           to a damaged join): the session keeps only a pane
 //                           it was given or the user changed
+//     read_kept_pane(bytes) (kept_state.h)   the pane's file as the pane
+//                           shows it: UTF-8, else GBK, else U+FFFD for what
+//                           is neither; NUL shown as U+2400; over 64 MiB not
+//                           read. Its notice goes to the status line; unless
+//                           read whole, the file stays as it is until the
+//                           user changes the pane (pane_not_loaded()), or for
+//                           the whole run when too large. Every front end
+//                           reads the file through it and keeps no policy
+//                           of its own
 //   The keys: version, edition ("classic", "2.3"), device ("all",
 //   "STM8S003"), casts ("0", "1"), window.NAME, pane, entry ("GPIO:2", or
 //   "about"), and values.GPIO:2 for each entry left changed: the settings

@@ -10,10 +10,12 @@
 namespace tavrelo {
 
 // One row: each word of `typed` stands for every piece of `means`; the
-// pieces themselves are found as typed. Words are separated by spaces. A Latin piece is a word piece of
-// the library's names or identifiers, matched whole ("Reverse" in
-// GPIO_WriteReverse, "IT" in TIM4_ITConfig and TIM4_IT_UPDATE, never in
-// ITC_DeInit); a Chinese piece is a run of the panels' texts ("取反").
+// pieces themselves are found as typed. Words are separated by spaces; a word
+// joined by '_' ("system_clock") is two words typed one after the other. A
+// Latin piece is a word piece of the library's names or identifiers, matched
+// whole ("Reverse" in GPIO_WriteReverse, "IT" in TIM4_ITConfig and
+// TIM4_IT_UPDATE, never in ITC_DeInit); a Chinese piece is a run of the
+// panels' texts ("取反").
 struct Term {
     std::string_view typed;  // "invert flip toggle 翻转 反转"
     std::string_view means;  // "Reverse 取反"

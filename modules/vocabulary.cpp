@@ -59,7 +59,7 @@ constexpr Term terms[] = {
     {"pullup pull-up pull resistor 上拉 上拉电阻 电阻", "PullUp PU 上拉"},
     {"pushpull push-pull pp 推挽", "PP 推挽"},
     {"opendrain open-drain od 开漏", "OD 开漏"},
-    {"floating float 浮空 悬空", "FL 浮空"},
+    {"floating float 浮空 悬空", "FL 浮动"},
     {"fast slow speed slope 快速 高速 慢速 低速 速度 斜率", "FAST SLOW 快速 高速 低速"},
     {"button key switch_input 按键 按钮 开关", "Input 输入"},
     {"led light lamp 灯 指示灯 发光二极管", "端口位"},
@@ -86,7 +86,7 @@ constexpr Term terms[] = {
 
     // ---- timers -----------------------------------------------------------------
     {"timer timers tim 定时器 计时器", "TIMER"},
-    {"period periodic 周期 定时周期", "TimeBase 周期"},
+    {"period periodic 周期 定时周期", "TimeBase Period"},
     {"timing delay tick ticks systick 延时 定时 计时 滴答", "TimeBase Counter 时基 计数器"},
     {"counter count cnt 计数 计数器 计数值", "Counter 计数器"},
     {"autoreload auto-reload arr 自动重装 自动重装载 重装 重装载 重装值 自动重", "Autoreload ARR 自动重"},

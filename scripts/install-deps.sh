@@ -11,6 +11,7 @@ packages=(
   emscripten node-acorn chromium chromium-driver python3-selenium                   # web page and its browser tests
   man-db groff-base bash-completion                                                 # the command line's manual page and completion
   node-typescript                                                                   # the web page's scripts type-checked
+  neovim                                                                            # the language server driven by a real editor
 )
 
 missing=()

@@ -62,7 +62,11 @@ TEST(Arguments, PicksTypedValuesAndCasts) {
         {1, {"1005:=  引脚4 "}, {}, "DEMO_Init(GPIOA, DEMO_PIN_4, 0x00, DISABLE);\r\n"},
         {1, {"1005:=DEMO_PIN_5"}, {}, "DEMO_Init(GPIOA, DEMO_PIN_5, 0x00, DISABLE);\r\n"},
         {1, {"1005:="}, {}, "DEMO_Init(GPIOA, DEMO_PIN_0, 0x00, DISABLE);\r\n"},
-        {1, {"1006:=0"}, {}, "DEMO_Init(GPIOA, DEMO_PIN_0, 0, DISABLE);\r\n"},
+        // A typed number that an item's text holds selects that item.
+        {1, {"1006:=0"}, {}, "DEMO_Init(GPIOA, DEMO_PIN_0, 0x00, DISABLE);\r\n"},
+        {1, {"1006:=3"}, {}, "DEMO_Init(GPIOA, DEMO_PIN_0, 0x03, DISABLE);\r\n"},
+        {1, {"1006:=9"}, {}, "DEMO_Init(GPIOA, DEMO_PIN_0, 9, DISABLE);\r\n"},
+        {1, {"1005:=4"}, {}, "DEMO_Init(GPIOA, DEMO_PIN_4, 0x00, DISABLE);\r\n"},
         {1, {"1005:=\"a, b\""}, {}, "DEMO_Init(GPIOA, \"a, b\", 0x00, DISABLE);\r\n"},
         {1, {"1005:=a\nb\r"}, {}, "DEMO_Init(GPIOA, ab, 0x00, DISABLE);\r\n"},
         // Casts name enum parameters only: not the port pointer, not u8.
@@ -166,6 +170,8 @@ TEST(Arguments, SettingsByNamePositionAndBareWord) {
     using R = PanelState::Result;
     const Entry gpio_init = *catalogue().find("GPIO_Init");
     const Entry it_config = *catalogue().find("I2C_ITConfig");
+    const Entry tim4_base = *catalogue().find("TIM4_TimeBaseInit");
+    const Entry awu_init = *catalogue().find("AWU_Init");
     struct Case {
         const Entry& entry;
         std::string_view setting;
@@ -176,7 +182,18 @@ TEST(Arguments, SettingsByNamePositionAndBareWord) {
     const Case cases[] = {
         {gpio_init, "GPIO_Pin=GPIO_PIN_4|GPIO_PIN_5", R::ok, 1005,
          "GPIO_Init(GPIOA, GPIO_PIN_4 | GPIO_PIN_5, GPIO_MODE_IN_FL_NO_IT);\r\n"},
-        {gpio_init, "gpio_mode=5", R::ok, 1006, "GPIO_Init(GPIOA, GPIO_PIN_0, GPIO_MODE_OUT_PP_LOW_FAST);\r\n"},
+        // After an id or a position a number is the item's place; after a
+        // name, the number the item's text holds.
+        {gpio_init, "1006=5", R::ok, 1006, "GPIO_Init(GPIOA, GPIO_PIN_0, GPIO_MODE_OUT_PP_LOW_FAST);\r\n"},
+        {gpio_init, "3=5", R::ok, 1006, "GPIO_Init(GPIOA, GPIO_PIN_0, GPIO_MODE_OUT_PP_LOW_FAST);\r\n"},
+        {gpio_init, "gpio_mode=5", R::no_such_item, 1006},
+        {gpio_init, "GPIO_Pin=4|5", R::ok, 1005, "GPIO_Init(GPIOA, GPIO_PIN_4 | GPIO_PIN_5, GPIO_MODE_IN_FL_NO_IT);\r\n"},
+        {tim4_base, "TIM4_Prescaler=4", R::ok, 1004, "TIM4_TimeBaseInit(TIM4_PRESCALER_4, 0x00);\r\n"},
+        {tim4_base, "TIM4_Prescaler=4分频", R::ok, 1004, "TIM4_TimeBaseInit(TIM4_PRESCALER_4, 0x00);\r\n"},
+        {tim4_base, "1004=4", R::ok, 1004, "TIM4_TimeBaseInit(TIM4_PRESCALER_16, 0x00);\r\n"},
+        {tim4_base, "TIM4_Prescaler=3", R::no_such_item, 1004},
+        {awu_init, "AWU_TimeBase=1", R::ambiguous, 1004},  // "1 毫秒" and "1 秒"
+        {awu_init, "AWU_TimeBase=0.5", R::no_such_item, 1004},
         {gpio_init, "1=GPIOC", R::ok, 1004, "GPIO_Init(GPIOC, GPIO_PIN_0, GPIO_MODE_IN_FL_NO_IT);\r\n"},
         {gpio_init, "GPIO_Pin:=LED_PIN", R::ok, 1005, "GPIO_Init(GPIOA, LED_PIN, GPIO_MODE_IN_FL_NO_IT);\r\n"},
         {gpio_init, "GPIO_MODE_OUT_PP_LOW_FAST", R::ok, 1006,

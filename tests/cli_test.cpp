@@ -297,7 +297,16 @@ TEST(Cli, SettingsThatDoNotFitAreExplained) {
          "'GPIO_MODE_IN_FL_IT' is not in the list of GPIO_Pin (choice box 1005); it is in the list of GPIO_Mode (choice box 1006)"},
         {{"GPIO_Init", "GPIO_Pin=GPIO_PIN_9"}, "GPIO_Pin (choice box 1005) has no item 'GPIO_PIN_9'; did you mean"},
         {{"GPIO_Init", "GPIO_Pin=GPIO_PIN_4 | GPIO_PIN_9"}, "GPIO_Pin (choice box 1005) has no item 'GPIO_PIN_9'; did you mean"},
-        {{"GPIO_Init", "GPIO_Pin=4 | 11"}, "item 11 is outside GPIO_Pin (choice box 1005), which has items 0 to 10"},
+        {{"GPIO_Init", "1005=4 | 11"}, "item 11 is outside GPIO_Pin (choice box 1005), which has items 0 to 10"},
+        // After a parameter's name a number is what the item's text holds, never its place.
+        {{"GPIO_Init", "GPIO_Pin=4 | 11"}, "GPIO_Pin (choice box 1005) has no item whose text holds 11 (the item at "
+                                           "place 11 of the list is 1005=11)"},
+        {{"TIM4_TimeBaseInit", "TIM4_Prescaler=3"}, "has no item whose text holds 3"},
+        {{"AWU_Init", "AWU_TimeBase=2"}, "'2' fits several items of AWU_TimeBase (choice box 1004): "
+                                         "AWU_TIMEBASE_2MS (2 毫秒) and AWU_TIMEBASE_2S (2 秒); write the one you mean"},
+        {{"--device=STM8S003", "ADC1_Init", "ADC1_Channel=10"}, "has no item whose text holds 10"},
+        {{"--device=STM8S003", "ITC_SetSoftwarePriority", "1004=8"},
+         "item 8 of IrqNum (choice box 1004) is not on this chip: STM8S003 lacks it"},
         {{"GPIO_Init", "GPIO_PIN_9"}, "no list on the panel of GPIO:2 holds 'GPIO_PIN_9'; did you mean GPIO_PIN_0, GPIO_PIN_1 or GPIO_PIN_2?"},
         {{"GPIO_Init", "GPIO_Pin"}, "GPIO_Pin needs a value: GPIO_Pin=VALUE"},
         {{"GPIO_Init", "GPIOx=GPIOA|GPIOB"}, "GPIOx (choice box 1004) takes one item, not several: 'GPIOA|GPIOB'"},

@@ -138,16 +138,25 @@ TEST(Device, SpotChecks) {
     }
 }
 
-// Items after one the device lacks move up: the same index picks another item.
+// Items after one the device lacks move up in its lists, but an item's place
+// in a setting ("1004=8", as links and scripts write it) counts in the
+// edition's list: it names the same item whatever the chip, or none.
 TEST(Device, ListsCloseUpOverWhatTheDeviceLacks) {
     const Entry classic = *catalogue().find("ITC_SetSoftwarePriority");
     const Settings v23{.edition = Edition::v23};
     const Settings s003{.edition = Edition::v23, .device = *device_named("STM8S003")};
     PanelState every(read_in(classic, v23), Edition::v23), device(read_in(classic, s003), Edition::v23);
     ASSERT_EQ(every.apply("1004=8"), PanelState::Result::ok);
-    ASSERT_EQ(device.apply("1004=8"), PanelState::Result::ok);
+    EXPECT_EQ(device.apply("1004=8"), PanelState::Result::not_on_chip);
     EXPECT_EQ(build_snippet(classic, every, v23), "ITC_SetSoftwarePriority(ITC_IRQ_CAN_RX, ITC_PRIORITYLEVEL_0);\r\n");
+    ASSERT_EQ(every.apply("1004=10"), PanelState::Result::ok);
+    ASSERT_EQ(device.apply("1004=10"), PanelState::Result::ok);
+    EXPECT_EQ(build_snippet(classic, every, v23), build_snippet(classic, device, s003));
     EXPECT_EQ(build_snippet(classic, device, s003), "ITC_SetSoftwarePriority(ITC_IRQ_SPI, ITC_PRIORITYLEVEL_0);\r\n");
+    // The device's list is shorter; the settings that bring the panel back
+    // name its items so that a fresh panel of the device finds them again.
+    ASSERT_EQ(device.apply("1004=ITC_IRQ_SPI"), PanelState::Result::ok);
+    EXPECT_EQ(device.selected_index(1004), 8);
     EXPECT_EQ(device.apply("1004=ITC_IRQ_CAN_RX"), PanelState::Result::no_such_item);
     // A list the device has whole is the edition's own.
     const Entry init = *find_entry(catalogue(), "GPIO_Init", s003);

@@ -91,6 +91,21 @@ TEST(Gbk, TheBasicPlaneAsWindowsWritesIt) {
     EXPECT_EQ(digest, 0x57A54EEA52112AF8u);
 }
 
+// Reading GBK back: every double-byte code is the character that is written
+// as that code again; what is no GBK is refused whole.
+TEST(Gbk, ReadBackCodeByCode) {
+    for (unsigned lead = 0x81; lead <= 0xFE; ++lead)
+        for (unsigned trail = 0x40; trail <= 0xFE; ++trail) {
+            if (trail == 0x7F) continue;
+            const std::string code{static_cast<char>(lead), static_cast<char>(trail)};
+            const auto text = from_gbk(code);
+            ASSERT_TRUE(text.has_value()) << std::hex << lead << " " << trail;
+            EXPECT_EQ(to_gbk(*text), code) << std::hex << lead << " " << trail;
+        }
+    EXPECT_EQ(from_gbk("// \xB5\xE3\xC1\xC1LED \x80\n"), "// 点亮LED €\n");
+    for (std::string_view bad : {"\x81", "a\x81\x7F", "\xFF", "\x81\x30"}) EXPECT_FALSE(from_gbk(bad)) << bad;
+}
+
 #if __has_include(<iconv.h>)
 // Where the C library's CP936 has a character, the same bytes; where it has
 // none, '?' except for the characters only Windows writes: 2,150 of the

@@ -376,6 +376,14 @@ TEST(ReadIn, APastedCallOpensItsPanelWithItsValues) {
               "读入 3 个调用，已打开第一个：TIM4_TimeBaseInit；未能读入：128 不是参数 TIM4_Prescaler 的取值，应为 "
               "TIM4_PRESCALER_128");
 
+    // What is wrong further on is counted; a function the chip lacks opens nothing.
+    Session on_chip({.device = *device_named("STM8S105")});
+    EXPECT_TRUE(read_in(on_chip, "CLK_HSICmd(ENABLE);\nCLK_PeripheralClockConfig(CLK_PERIPHERAL_UART1, ENABLE);"));
+    EXPECT_EQ(on_chip.notice(), "读入 2 个调用，已打开第一个：CLK_HSICmd；其余代码另有 1 处问题");
+    EXPECT_FALSE(read_in(on_chip, "UART1_DeInit();"));
+    EXPECT_EQ(on_chip.reference(), "CLK:3");
+    EXPECT_EQ(on_chip.notice(), "STM8S105 没有 UART1_DeInit");
+
     // No call: nothing changes but the notice.
     EXPECT_FALSE(read_in(session, "x = 1; /* GPIO_Init(GPIOB, GPIO_PIN_5, GPIO_MODE_OUT_PP_LOW_FAST); */"));
     EXPECT_EQ(session.reference(), "TIM4:2");

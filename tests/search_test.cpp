@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <iterator>
 #include <map>
@@ -14,6 +15,7 @@
 #include "catalogue/panel_view.h"
 #include "catalogue/search.h"
 #include "catalogue/search_results.h"
+#include "catalogue/vocabulary.h"
 
 namespace tavrelo {
 namespace {
@@ -189,6 +191,27 @@ TEST(Search, FindsOnlyWhatTheDeviceOffers) {
     EXPECT_EQ(why_text(classic[0]), "经典 写作 I2C_EVENT_MASTER_START_SENT");
 }
 
+TEST(Search, SaysWhatTheChipLacksRatherThanNothingFound) {
+    struct Case {
+        std::string_view device, query, text;
+    };
+    const Case cases[] = {
+        {"STM8S003", "CAN_FilterInit", "STM8S003 没有 CAN"},  // a module, named as typed
+        {"STM8S003", "can_filterinit", "STM8S003 没有 CAN"},
+        {"STM8S003", "控制器局域网 过滤器", "STM8S003 没有 CAN"},  // its label's words
+        {"STM8S003", "CLK_CANConfig", "STM8S003 没有 CLK_CANConfig"},  // an entry of a module it has, not a typo of another
+        {"STM8S003", "ITC_IRQ_CAN_RX", "STM8S003 没有 ITC_IRQ_CAN_RX"},  // a list item, in either edition's spelling
+        {"STM8S003", "uart2 中断", "STM8S003 没有 UART2"},
+        {"STM8S003", "xyzzy", "没有找到“xyzzy”"},  // nowhere at all
+        {"all", "xyzzy", "没有找到“xyzzy”"},
+    };
+    for (const Case& c : cases) {
+        const Settings settings = with_device({}, *device_named(c.device)).settings;
+        EXPECT_TRUE(search(catalogue(), c.query, settings).empty()) << c.query;
+        EXPECT_EQ(no_hits_text(catalogue(), c.query, settings), c.text) << c.device << " " << c.query;
+    }
+}
+
 TEST(Search, BlankOrUnknownQueriesFindNothing) {
     for (std::string_view query : {"", "   ", "no_such_function_anywhere", "a\nb"})
         EXPECT_TRUE(search(catalogue(), query).empty()) << query;
@@ -328,9 +351,6 @@ struct PlainHit {
     auto operator<=>(const PlainHit&) const = default;
 };
 using Hits = std::vector<PlainHit>;
-void PrintTo(const PlainHit& hit, std::ostream* out) {
-    *out << hit.id << " rank " << static_cast<int>(hit.rank) << (hit.typo ? " typo" : "");
-}
 
 std::string id(const Entry& entry) { return std::string(entry.module().name) + ":" + std::to_string(entry.position()); }
 
@@ -413,9 +433,10 @@ TEST(Search, GivesWhatThePlainRulesGiveForEveryTypedPrefix) {
                 if (i == 0) continue;
                 const SearchHit& before = hits[i - 1];
                 if (before.nearest_name == hit.nearest_name && before.words_matched == hit.words_matched &&
-                    before.words_strewn == hit.words_strewn)
+                    before.words_strewn == hit.words_strewn) {
                     EXPECT_LE(std::pair(before.typo, before.rank), std::pair(hit.typo, hit.rank))
                         << query << ": " << id(hit.entry) << " out of order";
+                }
             }
             const Hits expected = plain_search(all, query);
             for (const PlainHit& plain : expected) {
@@ -433,6 +454,84 @@ TEST(Search, GivesWhatThePlainRulesGiveForEveryTypedPrefix) {
                                             << " found, not by the rules";
         }
     }
+}
+
+// Every piece the vocabulary names is found in the catalogue as it says: a
+// Latin piece whole in a name (from a word start of the name to a word end)
+// or between the '_' of a list token or parameter, a Chinese one in a text.
+// A piece one character off would carry no hit.
+TEST(Search, VocabularyPiecesAreTheCataloguesOwn) {
+    std::vector<PlainEntry> all;
+    for (Edition edition : editions())
+        for (PlainEntry& plain : plain_entries({.edition = edition})) all.push_back(std::move(plain));
+    auto whole_in_name = [](const std::string& name, const std::string& piece) {
+        const std::string f = folded(name);
+        for (std::size_t j = f.find(piece); j != std::string::npos; j = f.find(piece, j + 1))
+            if (starts_word(name, j) && (j + piece.size() == name.size() || name[j + piece.size()] == '_' ||
+                                         starts_word(name, j + piece.size())))
+                return true;
+        return false;
+    };
+    auto whole_in_token = [](const std::string& token, const std::string& piece) {
+        for (std::size_t j = token.find(piece); j != std::string::npos; j = token.find(piece, j + 1)) {
+            const std::size_t end = j + piece.size();
+            if ((j == 0 || !std::isalnum(static_cast<unsigned char>(token[j - 1]))) &&
+                (end == token.size() || !std::isalpha(static_cast<unsigned char>(token[end]))))
+                return true;
+        }
+        return false;
+    };
+    const Vocabulary& vocabulary = *catalogue().vocabulary;
+    for (const Term& term : vocabulary.terms)
+        for (std::size_t at = 0; at < term.means.size();) {
+            const std::size_t end = std::min(term.means.find(' ', at), term.means.size());
+            const std::string piece(term.means.substr(at, end - at)), f = folded(piece);
+            at = end + 1;
+            const bool latin = std::all_of(f.begin(), f.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+            const bool found = std::any_of(all.begin(), all.end(), [&](const PlainEntry& plain) {
+                if (!latin)
+                    return std::any_of(plain.texts.begin(), plain.texts.end(),
+                                       [&](const std::string& text) { return text.find(f) != std::string::npos; });
+                return whole_in_name(plain.function, f) ||
+                       std::any_of(plain.tokens.begin(), plain.tokens.end(),
+                                   [&](const std::string& token) { return whole_in_token(token, f); });
+            });
+            EXPECT_TRUE(found) << piece << " (for " << term.typed << ")";
+        }
+    for (const ModuleNames& names : vocabulary.module_names)
+        for (std::size_t at = 0; at < names.modules.size();) {
+            const std::size_t end = std::min(names.modules.find(' ', at), names.modules.size());
+            EXPECT_NE(catalogue().module(names.modules.substr(at, end - at)), nullptr) << names.modules;
+            at = end + 1;
+        }
+}
+
+// Why a hit matched names the vocabulary word that carried it; the query a
+// front end searches is bounded, and says so.
+TEST(Search, SaysWhichWordCarriedAHitAndBoundsTheQuery) {
+    const auto invert = search(catalogue(), "翻转");
+    ASSERT_FALSE(invert.empty());
+    EXPECT_EQ(invert[0].entry.function(), "GPIO_WriteReverse");
+    EXPECT_EQ(vocabulary_note(invert[0]), "翻转 → Reverse");
+    EXPECT_EQ(why_text(invert[0]), "函数名 GPIO_Write[Reverse]（翻转 → Reverse）");
+    const auto both = search(catalogue(), "看门狗 刷新");
+    ASSERT_FALSE(both.empty());
+    EXPECT_EQ(both[0].entry.function(), "IWDG_ReloadCounter");
+    EXPECT_EQ(vocabulary_note(both[0]), "看门狗 → IWDG，刷新 → ReloadCounter");
+    EXPECT_EQ(vocabulary_note(search(catalogue(), "gpio_init")[0]), "") << "found as typed";
+
+    // A megabyte pasted is read as its first characters, whole.
+    std::string huge;
+    while (huge.size() < 1'000'000) huge += "看门狗 刷新 watchdog ";
+    const auto start = std::chrono::steady_clock::now();
+    const auto hits = search(catalogue(), huge);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits[0].entry.function(), "IWDG_ReloadCounter");
+    EXPECT_EQ(query_notice(huge), "搜索词过长：只按前 100 个字查找");
+    EXPECT_EQ(query_notice("a b c d e f g h i j k l m"), "搜索词过多：只按前 12 个词查找");
+    EXPECT_EQ(query_notice("  看门狗 刷新  "), "");
+    EXPECT_EQ(query_notice(std::string(100, 'x')), "");
 }
 
 }  // namespace

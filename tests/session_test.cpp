@@ -369,6 +369,39 @@ TEST(KeptText, AnyValueComesBackAsItWent) {
     }
 }
 
+// The kept pane's file, read one way for every front end.
+TEST(KeptText, APaneFileIsShownAsItWasSavedOrSaysHowNot) {
+    using Read = KeptPaneText::Read;
+    struct Case {
+        std::string_view bytes;
+        Read read;
+        std::string_view text;
+        std::string_view said;  // a part of the notice
+    };
+    const std::string too_large(kept_pane_limit + 1, 'a');
+    const Case cases[] = {
+        {"", Read::whole, "", ""},
+        {"// 点亮LED\r\nGPIO_Init();\n", Read::whole, "// 点亮LED\r\nGPIO_Init();\n", ""},
+        {"// \xB5\xE3\xC1\xC1LED\n", Read::shown_as, "// 点亮LED\n", "已按 GBK 编码显示"},
+        {"\xFF\xFE\x80" "ab\xC3", Read::shown_as, "\uFFFD\uFFFD\uFFFD" "ab\uFFFD", "无法识别的字节显示为 \uFFFD"},
+        {std::string_view("a\0b", 3), Read::shown_as, "a\u2400b", "含有空字符（NUL），显示为 \u2400"},
+        {std::string_view("\xB5\xE3\0", 3), Read::shown_as, "点\u2400", "GBK 编码显示；保存的代码窗格文件含有空字符"},
+        {too_large, Read::too_large, "", "超过 64 MiB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const KeptPaneText pane = read_kept_pane(c.bytes);
+        EXPECT_EQ(pane.read, c.read);
+        EXPECT_EQ(pane.text, c.text);
+        if (c.said.empty()) {
+            EXPECT_EQ(pane.notice, "");
+        } else {
+            EXPECT_NE(pane.notice.find(c.said), std::string::npos) << pane.notice;
+        }
+        if (c.read == Read::shown_as) EXPECT_NE(pane.notice.find("这个文件保持原样"), std::string::npos);
+    }
+}
+
 TEST(Keys, TheRulesTheProgramsShare) {
     struct Case {
         Key key;

@@ -61,6 +61,7 @@ constexpr std::string_view main_help =
     "  show ENTRY                  one panel: prototype, description, parameters, snippet\n"
     "  snippet ENTRY [SETTING]...  the snippet after the settings (UTF-8, CR LF)\n"
     "  export                      the whole catalogue as JSON, or as VS Code snippets\n"
+    "  lsp                         a language server for editors, on standard input and output\n"
     "  read CALL                   a call of the library as ENTRY and SETTINGs for snippet\n"
     "  explain [FILE]...           what each library call in C code does, and what is wrong\n"
     "  help [COMMAND]              this help, or a command's\n"
@@ -126,8 +127,10 @@ constexpr Command commands[] = {
      "  ID           check radio button ID\n"
      "  KEY:=TEXT    TEXT typed into a choice box, written as typed (a blank\n"
      "               keeps the box's pick, an item's token or text picks it)\n"
-     "VALUE is a token of the control's list, an item number (from 0) or a\n"
-     "display text; several tokens joined by | where the parameter takes a\n"
+     "VALUE is a token of the control's list, a display text, or a number: after\n"
+     "a name the number the item's text holds (TIM4_Prescaler=4: \"4分频\"), after\n"
+     "an id or a position the item's place (from 0) in the library's whole list,\n"
+     "whatever the --device; several tokens joined by | where the parameter takes a\n"
      "combination ('GPIO_PIN_4 | GPIO_PIN_5'); for radio buttons ENABLE, DISABLE\n"
      "(or the pair's words) or a button's caption; for a text field its text.\n"
      "Two settings for one control are refused. An empty text field, or a\n"
@@ -146,6 +149,18 @@ constexpr Command commands[] = {
      "      --format=json      every module, entry, panel and default snippet (the default)\n"
      "      --format=vscode    a VS Code snippet file: one snippet per entry, prefix the\n"
      "                         function name, each control a placeholder\n",
+     0, 0, "no arguments"},
+    {"lsp", "lsp",
+     "Serves editors as a language server (the Language Server Protocol, JSON-RPC\n"
+     "on standard input and output) until the editor says exit or closes the\n"
+     "input: hover, completion of functions and argument values, signature help,\n"
+     "diagnostics and their fixes. --library, --device and --casts give the\n"
+     "settings until the editor's own (initializationOptions, then\n"
+     "workspace/didChangeConfiguration) or a .tavrelo.json file at the workspace's\n"
+     "root say otherwise; that file holds {\"library\": \"2.3\", \"device\":\n"
+     "\"STM8S003\", \"casts\": false, \"language\": \"zh\"} or some of them.\n"
+     "\n"
+     "Options:\n",
      0, 0, "no arguments"},
     {"read", "read [--json] CALL",
      "Reads a call of the library, as C code writes it, and writes its entry and\n"
@@ -353,7 +368,9 @@ void list(std::ostream& out, const Settings& settings) {
 
 // The command's output, or a Failure; nothing is written before it is whole.
 // `warning` is a doubt about good input, for standard error.
-std::string output_of(const Parsed& parsed, std::string& warning, int& status) {
+// `status` is the exit status of good input; `serve` is set for the lsp
+// command, whose output is a conversation.
+std::string output_of(const Parsed& parsed, std::string& warning, int& status, bool& serve) {
     const Options& o = parsed.options;
     if (o.version) return "tavrelo-cli " TAVRELO_VERSION "\n";
     if (parsed.words.empty()) {
@@ -380,6 +397,10 @@ std::string output_of(const Parsed& parsed, std::string& warning, int& status) {
         throw Failure{"unexpected argument " + quoted(arguments[command->most]) + " (" + std::string(name) +
                       " takes " + std::string(command->needs) + ")" + try_help(name)};
 
+    if (name == "lsp") {
+        serve = true;
+        return {};
+    }
     std::ostringstream out;
     if (name == "list") {
         list(out, o.settings);
@@ -412,10 +433,18 @@ std::string output_of(const Parsed& parsed, std::string& warning, int& status) {
 }  // namespace
 
 int run(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+    std::istringstream nothing;
+    return run(args, nothing, out, err);
+}
+
+int run(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err) {
     try {
         std::string warning;
         int status = 0;
-        const std::string output = output_of(parse(args), warning, status);
+        bool serve = false;
+        const Parsed parsed = parse(args);
+        const std::string output = output_of(parsed, warning, status, serve);
+        if (serve) return serve_editor(in, out, parsed.options.settings);
         // A full disk or a closed pipe must not pass as success: what the
         // command wrote is not there.
         errno = 0;

@@ -15,6 +15,8 @@ namespace tavrelo::cli {
 // written (a full disk) gets "write error: ..." on `err` and status 3.
 constexpr int write_error_status = 3;
 int run(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+// The same, with the input the lsp command serves.
+int run(std::span<const std::string> args, std::istream& in, std::ostream& out, std::ostream& err);
 
 // The whole catalogue as JSON (UTF-8), in the settings' edition.
 std::string export_json(const Catalogue& catalogue, const Settings& settings = {});

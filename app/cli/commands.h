@@ -30,10 +30,15 @@ std::string doubtful_values(const PanelState& state, const PanelView& view);
 // "GPIO_Pin (choice box 1005)", "radio buttons 1002 and 1003"
 std::string describe(const Control& control);
 std::string control_kind(const Control& control);  // "choice box 1005"
+// The prototype parameter a control fills; an empty one for a label.
+const Parameter& parameter_of(const Control& control);
 
 // show.cpp: one panel as a person reads it; with `layout`, also the ids,
 // item numbers and the panel's layout in dialog units.
 void show(std::ostream& out, const Entry& entry, const Settings& settings, bool layout);
+
+// lsp/server.cpp: the lsp command, serving `in` to `out`; the exit status.
+int serve_editor(std::istream& in, std::ostream& out, const Settings& settings);
 
 // read.cpp: the first library call in the words (joined by spaces) as
 // ENTRY and SETTINGs of the snippet command, each one shell word, or as
@@ -52,5 +57,9 @@ ExplainOutput explain(std::span<const std::string_view> files, const Settings& s
 // inside a choice placeholder.
 std::string escaped_text(std::string_view text);
 std::string escaped_choice(std::string_view text);
+// An entry's default call with each control a placeholder offering what the
+// panel offers, its default first (lines joined by "\n"): the snippet
+// file's body, and what the language server inserts for a function name.
+std::string snippet_body(const Entry& entry, const Settings& settings);
 
 }  // namespace tavrelo::cli

@@ -154,6 +154,12 @@ private:
 
 }  // namespace
 
+std::string snippet_body(const Entry& entry, const Settings& settings) {
+    std::string body;
+    for (const std::string& line : Body(entry, settings).lines()) body += (body.empty() ? "" : "\n") + line;
+    return body;
+}
+
 std::string export_vscode(const Catalogue& catalogue, const Settings& settings) {
     Json snippets = Json::object();
     for (const Module* module : offered_modules(catalogue, settings))

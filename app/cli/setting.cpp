@@ -29,14 +29,6 @@ std::vector<std::string_view> views_of(const std::vector<std::string>& words) {
     return {words.begin(), words.end()};
 }
 
-const Parameter& parameter_of(const Control& control) {
-    static const Parameter none;
-    if (const auto* pair = std::get_if<RadioPair>(&control)) return pair->parameter;
-    if (const auto* box = std::get_if<ChoiceBox>(&control)) return box->parameter;
-    if (const auto* field = std::get_if<TextField>(&control)) return field->parameter;
-    return none;
-}
-
 std::vector<const Control*> settable_controls(const PanelView& view) {
     std::vector<const Control*> controls;
     for (const Group& group : view.groups)
@@ -52,72 +44,17 @@ std::string key_of(const Control& control) {
     return parameter.name.empty() ? std::to_string(control_id(control)) : std::string(parameter.name);
 }
 
-// A whole number as C writes it: decimal, 0x hexadecimal, 0b binary or 0
-// octal, a sign before it and U or L after it. Its size, capped where it
-// leaves 64 bits, or nothing for any other text.
-struct Number {
-    bool negative;
-    unsigned long long size;
-};
-
-std::optional<Number> c_number(std::string_view text) {
-    while (text.starts_with(' ')) text.remove_prefix(1);
-    while (text.ends_with(' ')) text.remove_suffix(1);
-    Number number{false, 0};
-    if (text.starts_with('-') || text.starts_with('+')) {
-        number.negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && (text.back() == 'u' || text.back() == 'U' || text.back() == 'l' || text.back() == 'L'))
-        text.remove_suffix(1);
-    unsigned base = 10;
-    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) base = 16, text.remove_prefix(2);
-    else if (text.size() > 2 && text[0] == '0' && (text[1] == 'b' || text[1] == 'B')) base = 2, text.remove_prefix(2);
-    else if (text.size() > 1 && text[0] == '0') base = 8, text.remove_prefix(1);
-    if (text.empty()) return std::nullopt;
-    constexpr auto most = std::numeric_limits<unsigned long long>::max();
-    for (char c : text) {
-        const unsigned digit = c >= '0' && c <= '9'   ? c - '0'
-                               : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                               : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                                      : base;
-        if (digit >= base) return std::nullopt;
-        number.size = number.size > (most - digit) / base ? most : number.size * base + digit;
-    }
-    return number;
-}
-
-// The whole-number types a text field or typed value may feed, in both
-// editions' spellings.
-struct IntegerType {
-    std::string_view names[2];
-    long long least;
-    unsigned long long most;
-};
-
-constexpr IntegerType integer_types[] = {
-    {{"u8", "uint8_t"}, 0, 255},
-    {{"s8", "int8_t"}, -128, 127},
-    {{"u16", "uint16_t"}, 0, 65535},
-    {{"s16", "int16_t"}, -32768, 32767},
-    {{"u32", "uint32_t"}, 0, 4294967295},
-    {{"s32", "int32_t"}, -2147483648LL, 2147483647},
-};
-
-// "300, outside u8 (0 to 255)" for a number its type cannot hold.
-std::optional<std::string> outside_type(std::string_view text, std::string_view type) {
-    const auto number = c_number(text);
-    if (!number) return std::nullopt;
-    for (const IntegerType& integer : integer_types) {
-        if (type != integer.names[0] && type != integer.names[1]) continue;
-        const unsigned long long limit =
-            number->negative ? static_cast<unsigned long long>(-integer.least) : integer.most;
-        if (number->size <= limit) return std::nullopt;
-        std::string trimmed(text);
-        trimmed.erase(0, trimmed.find_first_not_of(' '));
-        trimmed.erase(trimmed.find_last_not_of(' ') + 1);
-        return trimmed + ", outside " + std::string(type) + " (" + std::to_string(integer.least) + " to " +
-               std::to_string(integer.most) + ")";
+// "300, outside u8 (0 to 255)" or "'x y', which is no C value" for a text
+// the core doubts (value_doubt).
+std::optional<std::string> doubt_about(std::string_view text, std::string_view type) {
+    const ValueDoubt doubt = value_doubt(text, type);
+    switch (doubt.kind) {
+    case ValueDoubt::Kind::outside_type:
+        return doubt.text + ", outside " + std::string(doubt.type) + " (" + std::to_string(doubt.least) + " to " +
+               std::to_string(doubt.most) + ")";
+    case ValueDoubt::Kind::not_a_value:
+        return quoted(doubt.text) + ", which is no C value (not a number, an identifier or an expression of them)";
+    case ValueDoubt::Kind::none: break;
     }
     return std::nullopt;
 }
@@ -134,6 +71,9 @@ public:
         const SettingParts parts = setting_parts(setting);
         const bool bare = parts.form == SettingParts::Form::bare;
         const Control& control = bare ? holder_of(parts.value) : control_for(parts.key, setting);
+        // A name keeps its meaning for the value: a number is then the one
+        // the item's text holds, not the item's place in the list.
+        name_key_ = bare || number_in(parts.key) ? std::string() : std::string(parts.key);
         if (!claim(control, setting, bare)) {
             set(control, parts.value, parts.form == SettingParts::Form::typed);
             return;
@@ -269,8 +209,8 @@ private:
         const bool box = std::holds_alternative<ChoiceBox>(control);
         if (field || (box && typed)) check_typed_text(name, value);
         // A field takes its text however it is given.
-        const std::string setting =
-            std::to_string(control_id(control)) + (typed && !field ? ":=" : "=") + std::string(value);
+        const std::string key = name_key_.empty() ? std::to_string(control_id(control)) : name_key_;
+        const std::string setting = key + (typed && !field ? ":=" : "=") + std::string(value);
         switch (state_.apply(setting)) {
         case R::ok: return;
         case R::too_long:
@@ -284,12 +224,12 @@ private:
         if (const auto* pair = std::get_if<RadioPair>(&control))
             throw Failure{name + " takes " + std::string(pair->on_word) + " or " + std::string(pair->off_word) +
                           ", not " + quoted(value)};
-        if (const auto* choice = std::get_if<ChoiceBox>(&control)) unfit_item(*choice, name, value);
+        if (const auto* choice = std::get_if<ChoiceBox>(&control)) unfit_item(*choice, key, name, value);
         throw Failure{"bad setting " + quoted(value) + " for " + name};
     }
 
     // Names the first of the items joined by "|" that the box refuses alone.
-    void unfit_item(const ChoiceBox& box, const std::string& name, std::string_view value) const {
+    void unfit_item(const ChoiceBox& box, const std::string& key, const std::string& name, std::string_view value) const {
         using R = PanelState::Result;
         for (std::string_view rest = value;;) {
             const auto bar = rest.find('|');
@@ -297,10 +237,25 @@ private:
             while (item.starts_with(' ')) item.remove_prefix(1);
             while (item.ends_with(' ')) item.remove_suffix(1);
             PanelState trial = state_;
-            const R result = trial.apply(std::to_string(box.id) + "=" + std::string(item));
+            const R result = trial.apply(key + "=" + std::string(item));
             if (result == R::out_of_range)
                 throw Failure{"item " + std::string(item) + " is outside " + name + ", which has items 0 to " +
                               std::to_string(box.list->size() - 1)};
+            if (result == R::not_on_chip)
+                throw Failure{"item " + std::string(item) + " of " + name + " is not on this chip: " +
+                              std::string(settings_.device->name) + " lacks it"};
+            if (result == R::ambiguous) {
+                std::vector<std::string> candidates;
+                for (int index : items_spelled(*box.list, item))
+                    candidates.push_back(box.list->token(static_cast<std::size_t>(index)) + " (" +
+                                         box.list->display(static_cast<std::size_t>(index)) + ")");
+                throw Failure{quoted(item) + " fits several items of " + name + ": " + joined(candidates) +
+                              "; write the one you mean"};
+            }
+            if (result == R::no_such_item && key != std::to_string(box.id) && number_in(item))
+                throw Failure{name + " has no item whose text holds " + std::string(item) + " (the item at place " +
+                              std::string(item) + " of the list is " + std::to_string(box.id) + "=" +
+                              std::string(item) + ")"};
             if (result != R::ok) throw Failure{no_such_item(box, name, item)};
             if (bar == std::string_view::npos) return;
             rest.remove_prefix(bar + 1);
@@ -361,9 +316,18 @@ private:
     const Settings& settings_;
     std::vector<const Control*> controls_;
     std::vector<Given> given_;
+    std::string name_key_;  // the setting's key when it is a parameter's name
 };
 
 }  // namespace
+
+const Parameter& parameter_of(const Control& control) {
+    static const Parameter none;
+    if (const auto* pair = std::get_if<RadioPair>(&control)) return pair->parameter;
+    if (const auto* box = std::get_if<ChoiceBox>(&control)) return box->parameter;
+    if (const auto* field = std::get_if<TextField>(&control)) return field->parameter;
+    return none;
+}
 
 std::string control_kind(const Control& control) {
     if (const auto* pair = std::get_if<RadioPair>(&control))
@@ -398,7 +362,8 @@ std::string doubtful_values(const PanelState& state, const PanelView& view) {
             continue;
         }
         if (box != nullptr && blank) continue;  // the box writes its pick
-        if (const auto doubt = outside_type(text, parameter_of(*control).type))
+        if (field != nullptr && text == field->initial) continue;  // the panel's own placeholder ("0x??")
+        if (const auto doubt = doubt_about(text, parameter_of(*control).type))
             doubts.push_back(describe(*control) + " holds " + *doubt);
     }
     std::string line;

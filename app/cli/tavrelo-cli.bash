@@ -89,12 +89,12 @@ _tavrelo_cli()
     fi
 
     if [[ -z $command ]]; then
-        COMPREPLY=($(compgen -W "list search show snippet export read explain help" -- "$cur"))
+        COMPREPLY=($(compgen -W "list search show snippet export read explain lsp help" -- "$cur"))
         return
     fi
     case $command in
         help)
-            COMPREPLY=($(compgen -W "list search show snippet export read explain help" -- "$cur"))
+            COMPREPLY=($(compgen -W "list search show snippet export read explain lsp help" -- "$cur"))
             ;;
         show | snippet)
             if [[ -z $entry ]]; then

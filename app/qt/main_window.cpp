@@ -60,6 +60,7 @@ constexpr int message_ms = 5000, warning_ms = 10000;
 
 constexpr const char* kept_group = "kept";
 constexpr int matched_runs_role = Qt::UserRole + 1;  // a hit's QList<int> of run lengths  // the session's pairs in tavrelo.ini
+constexpr int vocabulary_note_role = Qt::UserRole + 2;  // "翻转 → 取反": the words that carried a hit
 
 // A Qt key press in the core's words.
 Key key_of(const QKeyEvent* key) {
@@ -105,11 +106,13 @@ class HitDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const QList<int> runs = index.data(matched_runs_role).value<QList<int>>();
-        if (runs.isEmpty()) return QStyledItemDelegate::paint(painter, option, index);
+        QList<int> runs = index.data(matched_runs_role).value<QList<int>>();
+        const QString note = index.data(vocabulary_note_role).toString();
+        if (runs.isEmpty() && note.isEmpty()) return QStyledItemDelegate::paint(painter, option, index);
         QStyleOptionViewItem item = option;
         initStyleOption(&item, index);
         const QString text = item.text;
+        if (runs.isEmpty()) runs << static_cast<int>(text.size());
         item.text.clear();
         const QStyle* style = item.widget != nullptr ? item.widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
@@ -134,8 +137,23 @@ public:
             painter->drawText(box, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, run);
             x += width;
         }
+        if (!note.isEmpty()) {  // after the label, quieter than it
+            if (!selected) painter->setPen(item.palette.color(QPalette::PlaceholderText));
+            const QString shown = note_gap + note;
+            painter->drawText(QRect(x, area.top(), metrics.horizontalAdvance(shown), area.height()),
+                              Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, shown);
+        }
         painter->restore();
     }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const QString note = index.data(vocabulary_note_role).toString();
+        if (!note.isEmpty()) size.rwidth() += QFontMetrics(option.font).horizontalAdvance(note_gap + note);
+        return size;
+    }
+
+private:
+    static inline const QString note_gap = QStringLiteral("    ");
 };
 
 }  // namespace
@@ -551,8 +569,14 @@ void MainWindow::fill_results(const QString& query) {
         node->setToolTip(0, qstring(group.module->name));
         shown << node;
         for (const Entry& entry : group.entries) {
+            const SearchHit& hit = *hit_of.at(reference_of(entry));
             auto* item = new QTreeWidgetItem(node, {qstring(hit_label(entry))});
-            item->setData(0, matched_runs_role, QVariant::fromValue(matched_runs(*hit_of.at(reference_of(entry)))));
+            item->setData(0, matched_runs_role, QVariant::fromValue(matched_runs(hit)));
+            // Why a hit whose words are not its own came up: the word typed and what it stands for.
+            if (const QString note = qstring(vocabulary_note(hit)); !note.isEmpty()) {
+                item->setData(0, vocabulary_note_role, note);
+                item->setData(0, Qt::AccessibleTextRole, QStringLiteral("%1（%2）").arg(item->text(0), note));
+            }
             item->setToolTip(0, qstring(function_tip(entry)));
             if (!entry.writes_snippet())
                 item->setForeground(0, tree_->palette().brush(QPalette::Disabled, QPalette::Text));
@@ -569,6 +593,7 @@ void MainWindow::fill_results(const QString& query) {
     tree_->setCurrentItem(nullptr);
     tree_->scrollToTop();
     tree_->setUpdatesEnabled(true);
+    tell(query_notice(query.toStdString()), warning_ms);  // a query cut short says so
 }
 
 QTreeWidgetItem* MainWindow::first_result() const {

@@ -1,41 +1,91 @@
 #include "app/qt/single_instance.h"
 
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QWidget>
+#include <cerrno>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+// A plain Unix socket: Qt's own local sockets would load its network
+// library, and the dozen libraries behind it, at every start.
 namespace tavrelo::qt {
 
+namespace {
+
+// The socket's address, or false for a name too long for one.
+bool address_of(const QString& name, sockaddr_un* address) {
+    const QByteArray path = QFile::encodeName(name);
+    *address = {};
+    address->sun_family = AF_UNIX;
+    if (path.isEmpty() || static_cast<std::size_t>(path.size()) >= sizeof address->sun_path) return false;
+    std::memcpy(address->sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    return true;
+}
+
+// Listens while the window lives; the socket's file goes with it.
+class Listener final : public QObject {
+public:
+    Listener(int fd, QByteArray path, QWidget* window) : QObject(window), fd_(fd), path_(std::move(path)) {
+        auto* notifier = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
+        connect(notifier, &QSocketNotifier::activated, this, [this, window] {
+            int caller;
+            while ((caller = ::accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)) >= 0) ::close(caller);
+            if (window->isMinimized()) window->showNormal();
+            window->show();
+            window->raise();
+            window->activateWindow();
+        });
+    }
+    ~Listener() override {
+        ::close(fd_);
+        ::unlink(path_.constData());
+    }
+
+private:
+    int fd_;
+    QByteArray path_;
+};
+
+}  // namespace
+
 QString instance_name() {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (!runtime.isEmpty()) return runtime + QStringLiteral("/tavrelo.socket");
-    return QStringLiteral("tavrelo-%1").arg(::getuid());  // in the temporary folder
+    // Private to the user (Qt makes one when the desktop gives none).
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/tavrelo.socket");
 }
 
 bool hand_over_to_running(const QString& name) {
-    QLocalSocket socket;
-    socket.connectToServer(name);
-    // A socket left by a program that crashed refuses at once; a live one answers in well under this.
-    return socket.waitForConnected(1000);
+    sockaddr_un address;
+    if (!address_of(name, &address)) return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    // A running program's socket takes the call at once; one left by a
+    // program that crashed refuses it.
+    const bool answered = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return answered;
 }
 
 void answer_later_starts(QWidget* window, const QString& name) {
-    auto* server = new QLocalServer(window);
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server->listen(name)) {
-        // Nobody answered at start (hand_over_to_running): what is there is left over.
-        QLocalServer::removeServer(name);
-        if (!server->listen(name)) return;  // a later start then opens a window of its own
+    sockaddr_un address;
+    if (!address_of(name, &address)) return;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) return;
+    const auto bind_to = [&] { return ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0; };
+    // Nobody answered at start (hand_over_to_running): a socket file there is left over.
+    if (!bind_to() && !(errno == EADDRINUSE && ::unlink(address.sun_path) == 0 && bind_to())) {
+        ::close(fd);
+        return;  // a later start then opens a window of its own
     }
-    QObject::connect(server, &QLocalServer::newConnection, window, [server, window] {
-        while (QLocalSocket* socket = server->nextPendingConnection()) socket->deleteLater();
-        if (window->isMinimized()) window->showNormal();
-        window->show();
-        window->raise();
-        window->activateWindow();
-    });
+    if (::listen(fd, 4) != 0) {
+        ::close(fd);
+        ::unlink(address.sun_path);
+        return;
+    }
+    new Listener(fd, QByteArray(address.sun_path), window);
 }
 
 }  // namespace tavrelo::qt

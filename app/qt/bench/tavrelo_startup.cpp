@@ -6,12 +6,17 @@
 
 #include "app/qt/application.h"
 #include "app/qt/main_window.h"
+#include "app/qt/single_instance.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     tavrelo::qt::prepare_application(app);
     QTemporaryDir state;
+    // As the program starts: first asks for a running one, then listens.
+    const QString instance = state.filePath(QStringLiteral("instance"));
+    if (tavrelo::qt::hand_over_to_running(instance)) return 1;
     tavrelo::qt::MainWindow window(tavrelo::qt::StatePaths::in(state.path()));
+    tavrelo::qt::answer_later_starts(&window, instance);
     window.show();
     while (window.windowHandle() == nullptr || !window.windowHandle()->isExposed()) QApplication::processEvents();
     window.repaint();

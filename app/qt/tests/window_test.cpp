@@ -1343,6 +1343,45 @@ private slots:
         QCOMPARE(clipboard_text(), snippet);
     }
 
+    // The developer's own words, English or Chinese, find the function and
+    // Return opens it; a hit the vocabulary carried shows the word that did.
+    void task_words_find_the_function_and_return_opens_it_data() {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("function");
+        QTest::newRow("invert pin") << "invert pin" << "GPIO_WriteReverse";
+        QTest::newRow("看门狗 刷新") << "看门狗 刷新" << "IWDG_ReloadCounter";
+    }
+    void task_words_find_the_function_and_return_opens_it() {
+        QFETCH(QString, query);
+        QFETCH(QString, function);
+        QTest::keyClick(window_->tree(), Qt::Key_F, Qt::ControlModifier);
+        type_text(window_->search_field(), query);
+        QTreeWidget* tree = window_->tree();
+        QCOMPARE(tree->topLevelItem(0)->child(0)->toolTip(0), function);  // the best hit
+        const std::vector<SearchHit> hits = search(catalogue(), query.toStdString(), window_->settings());
+        QVERIFY(!hits.empty());
+        const QString note = qstring(vocabulary_note(hits.front()));
+        QVERIFY2(!note.isEmpty(), "the vocabulary carried no word of this query");
+        QTreeWidgetItem* best = tree->topLevelItem(0)->child(0);
+        QVERIFY(best->data(0, Qt::AccessibleTextRole).toString().contains(note));
+        // Drawn beside the label: the tree is wide enough for it.
+        tree->resizeColumnToContents(0);
+        QVERIFY(tree->columnWidth(0) >= tree->fontMetrics().horizontalAdvance(best->text(0) + QStringLiteral("    ") + note));
+        QTest::keyClick(window_->search_field(), Qt::Key_Return);
+        auto* panel = qobject_cast<Panel*>(window_->panel());
+        QVERIFY(panel != nullptr);
+        QCOMPARE(QString::fromUtf8(panel->entry().function()), function);
+    }
+
+    void a_query_cut_short_says_so() {
+        window_->focus_search();
+        const QString long_query = QString(150, u'a');
+        QGuiApplication::clipboard()->setText(long_query);
+        QTest::keyClick(window_->search_field(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(status(), qstring(query_notice(long_query.toStdString())));
+        QVERIFY(!status().isEmpty());
+    }
+
     // The 芯片 menu's family headings are shown whole.
     void the_chip_menu_shows_each_family_heading_whole() {
         auto* chips = window_->settings_menu()->findChild<QMenu*>(QStringLiteral("device_menu"));
