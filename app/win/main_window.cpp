@@ -15,6 +15,7 @@
 #include "catalogue/device.h"
 #include "catalogue/edition.h"
 #include "catalogue/gbk.h"
+#include "catalogue/help.h"
 #include "catalogue/keys.h"
 #include "catalogue/main_window.h"
 #include "catalogue/reader.h"
@@ -740,9 +741,9 @@ void claim_kept_state(AppState& state) {
 }
 
 void release_kept_state(AppState& state) {
-    if (state.single_copy == nullptr) return;
+    if (!state.storage.enabled()) return;
     RemovePropW(state.main, copy_name(state.storage).c_str());
-    CloseHandle(state.single_copy);
+    if (state.single_copy != nullptr) CloseHandle(state.single_copy);
     state.single_copy = nullptr;
 }
 
@@ -1138,8 +1139,9 @@ void save_code(AppState& state) {
     show_status(state, (saved ? L"代码已保存到 " : L"无法保存到 ") + std::wstring(path));
 }
 
+// F1: the core's help page, as every windowed front end shows it.
 void show_usage(const AppState& state) {
-    MessageBoxW(state.main, usage_text, L"快捷键与用法", MB_OK | MB_ICONINFORMATION);
+    MessageBoxW(state.main, widen(help::text()).c_str(), widen(help::title).c_str(), MB_OK | MB_ICONINFORMATION);
 }
 
 // The menu's commands; the edition items follow the edition box's order.
@@ -1419,7 +1421,8 @@ void fill_results(AppState& state, const std::wstring& query) {
             }
             SendMessageW(state.results, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(node));
         }
-        if (state.hit_bindings.empty()) insert_item(state.results, TVI_ROOT, no_hits_text(wanted));
+        if (state.hit_bindings.empty())  // or what the chosen chip lacks
+            insert_item(state.results, TVI_ROOT, no_hits_text(catalogue(), wanted, state.session.settings()));
         if (const std::string cut = query_notice(wanted); !cut.empty()) show_status(state, widen(cut));
         if (const HTREEITEM top = tree_item(state.results, TVGN_ROOT))
             SendMessageW(state.results, TVM_SELECTITEM, TVGN_FIRSTVISIBLE, reinterpret_cast<LPARAM>(top));

@@ -92,20 +92,6 @@ inline constexpr wchar_t pane_not_saved[] = L"代码框的内容无法保存，�
 // The status bar's first words: the shortcut that brings the focus back to the tree.
 inline constexpr wchar_t tree_tip[] = L"按F6键可从任何位置回到目录树";
 
-// The 快捷键与用法 page (F1).
-inline constexpr wchar_t usage_text[] =
-    L"左侧目录树中选择函数，右侧面板设置参数，按面板的“复制”把调用复制到剪贴板并加入下方代码窗格。\n"
-    L"主窗口的“复制”（或在面板中按 Return）复制代码窗格的全部内容，然后清空代码窗格；撤销可恢复。\n"
-    L"面板保留你设置的值（切换库版本、芯片或重新启动后仍在）；在目录树中重新选择函数或用“恢复默认值”（编辑菜单、面板右键菜单）回到默认值。\n\n"
-    L"F6\t回到目录树\n"
-    L"Ctrl+F, F3\t查找函数；↓ 进入结果，Return 打开，Esc 返回完整目录\n"
-    L"Return\t在按钮上：按下该按钮；其他位置：复制全部\n"
-    L"Ctrl+Z\t撤销代码窗格的上一步（复制、复制全部、清空、编辑）；在输入框中只在复制全部之后恢复代码窗格\n"
-    L"Ctrl+Y, Ctrl+Shift+Z\t重做\n"
-    L"Ctrl+S\t把代码窗格保存到文件\n"
-    L"Ctrl+Shift+V\t读入代码：剪贴板或代码窗格选中的调用在其面板中打开（也可粘贴到查找框）\n"
-    L"F1\t本页";
-
 // Says `text` in the status bar's first part.
 void show_status(const AppState& state, const std::wstring& text);
 std::wstring status_text(const AppState& state);  // what the status bar's first part says

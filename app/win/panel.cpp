@@ -190,51 +190,6 @@ void draw_all(HWND panel, Bound& bound) {
 // initial text and its 24-character limit; then draws what the session holds
 // (a panel brought back as the user left it). Answers 1 when the panel has a
 // start-up routine (every panel with a control, and a few without).
-// A group's caption longer than its frame (a font wider than the one the
-// layout was measured in) widens the frame into free room on its right, so
-// the caption is read whole. Rarely needed: the panel's font at its size.
-void fit_captions(HWND panel) {
-    RECT margin{0, 0, 8, 4};  // the caption's indent and the frame's end beyond it; the gap to a neighbour
-    MapDialogRect(panel, &margin);
-    RECT client{};
-    GetClientRect(panel, &client);
-    const auto place = [&](HWND child) {
-        RECT r{};
-        GetWindowRect(child, &r);
-        MapWindowPoints(nullptr, panel, reinterpret_cast<POINT*>(&r), 2);
-        return r;
-    };
-    HDC dc = nullptr;
-    HGDIOBJ old_font = nullptr;
-    for (HWND group = GetWindow(panel, GW_CHILD); group != nullptr; group = GetWindow(group, GW_HWNDNEXT)) {
-        if ((GetWindowLongW(group, GWL_STYLE) & BS_TYPEMASK) != BS_GROUPBOX) continue;
-        if (dc == nullptr) {
-            dc = GetDC(panel);
-            old_font = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(panel, WM_GETFONT, 0, 0)));
-        }
-        wchar_t caption[256] = {};
-        const int length = GetWindowTextW(group, caption, 256);
-        SIZE size{};
-        GetTextExtentPoint32W(dc, caption, length, &size);
-        const RECT frame = place(group);
-        const LONG needed = frame.left + size.cx + 2 * margin.right;
-        if (needed <= frame.right) continue;
-        LONG room = client.right - margin.bottom;
-        for (HWND other = GetWindow(panel, GW_CHILD); other != nullptr; other = GetWindow(other, GW_HWNDNEXT)) {
-            const RECT r = place(other);
-            if (other != group && r.left >= frame.right && r.top < frame.bottom && r.bottom > frame.top)
-                room = std::min(room, r.left - margin.bottom);
-        }
-        const LONG right = std::min(needed, room);
-        if (right > frame.right)
-            SetWindowPos(group, nullptr, 0, 0, right - frame.left, frame.bottom - frame.top,
-                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-    if (dc == nullptr) return;
-    SelectObject(dc, old_font);
-    ReleaseDC(panel, dc);
-}
-
 INT_PTR open_panel(HWND panel, const Opening& opening) {
     Bound* bound = new Bound{&opening.session};
     SetWindowLongPtrW(panel, DWLP_USER, reinterpret_cast<LONG_PTR>(bound));
@@ -264,7 +219,6 @@ INT_PTR open_panel(HWND panel, const Opening& opening) {
         }
     }
     bound->writing = false;
-    fit_captions(panel);
     draw_all(panel, *bound);
     if (!entry.writes_snippet()) EnableWindow(GetDlgItem(panel, IDOK), FALSE);
     name_for_accessibility(GetDlgItem(panel, IDOK), L"复制本函数调用");

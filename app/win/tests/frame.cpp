@@ -15,6 +15,7 @@
 #include "app/win/tests/harness.h"
 #include "app/win/text.h"
 #include "catalogue/device.h"
+#include "catalogue/help.h"
 #include "catalogue/panel_state.h"
 #include "catalogue/session.h"
 #include "catalogue/snippet.h"
@@ -389,7 +390,7 @@ WINDOW_SUITE(frame) {
         KillTimer(nullptr, timer);
         box_seen = nullptr;
         CHECK_EQ(seen.title, std::wstring(L"快捷键与用法"));
-        CHECK(seen.text.find(L"F6") != std::wstring::npos && seen.text.find(L"Ctrl+S") != std::wstring::npos);
+        CHECK_EQ(seen.text, widen(help::text()));  // the core's page, whole
 
         command(IDM_ABOUT);
         CHECK(w.panel() != nullptr && w.state.session.reference().empty());
@@ -448,23 +449,6 @@ WINDOW_SUITE(smallest_walk) {
                     names.push_back(narrow(class_name(child)) + " " + narrow(window_text(child)) + " (" +
                                     std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" +
                                     std::to_string(r.right) + "," + std::to_string(r.bottom) + ")");
-                }
-                // A group's caption whole on its frame, the frame's corners beside it.
-                for (HWND child = GetWindow(panel, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-                    if ((GetWindowLongW(child, GWL_STYLE) & BS_TYPEMASK) != BS_GROUPBOX || class_name(child) != L"Button")
-                        continue;
-                    const std::wstring caption = window_text(child);
-                    HDC dc = GetDC(child);
-                    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(child, WM_GETFONT, 0, 0)));
-                    SIZE size{};
-                    GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
-                    SelectObject(dc, old);
-                    ReleaseDC(child, dc);
-                    RECT r{};
-                    GetClientRect(child, &r);
-                    c.check(size.cx + MulDiv(16, w.state.dpi, 96) <= r.right, "group caption fits", __FILE__, __LINE__,
-                            name + ": " + narrow(caption) + " " + std::to_string(size.cx) + " px in " +
-                                std::to_string(r.right));
                 }
                 for (std::size_t i = 0; i < controls.size(); ++i) {
                     c.check(inside(controls[i].first, frame), "control inside its panel", __FILE__, __LINE__, name);

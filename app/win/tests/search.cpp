@@ -11,6 +11,7 @@
 #include "app/win/tests/fixture.h"
 #include "app/win/tests/harness.h"
 #include "app/win/text.h"
+#include "catalogue/device.h"
 #include "catalogue/edition.h"
 #include "catalogue/main_window.h"
 #include "catalogue/search_results.h"
@@ -363,6 +364,17 @@ WINDOW_SUITE(search) {
             if (w.state.session.entry()) CHECK_EQ(std::string(w.state.session.entry()->function()), std::string(task.function));
             CHECK(w.panel() != nullptr && IsChild(w.panel(), GetFocus()));
         }
+    });
+
+    runner.run("with a chip chosen, a function only other chips have is said to be not on this chip", [](Case& c) {
+        MainWindow w;
+        Settings chosen = w.state.session.settings();
+        for (const Device& device : devices())
+            if (device.name == std::string_view("STM8S003")) chosen.device = &device;
+        apply_settings(w.state, chosen);
+        SetFocus(w.state.tree);
+        w.type(L"CAN_FilterInit");
+        CHECK_EQ(item_text(w.state.results, next(w.state.results, TVGN_ROOT)), std::wstring(L"STM8S003 没有 CAN"));
     });
 
     runner.run("entries the edition lacks are marked in their tooltip", [](Case& c) {
