@@ -891,7 +891,11 @@ INT_PTR on_notify(HWND window, NMHDR* header) {
     AppState* state = state_of(window);
     if (state == nullptr || (header->hwndFrom != state->tree && header->hwndFrom != state->results)) return FALSE;
     if (header->code == TVN_SELCHANGEDW) {
-        if (!state->quiet_tree) switch_panel(*state, reinterpret_cast<const NMTREEVIEWW*>(header)->itemNew.hItem);
+        const HTREEITEM item = reinterpret_cast<const NMTREEVIEWW*>(header)->itemNew.hItem;
+        if (!state->quiet_tree) switch_panel(*state, item);
+        // A chosen hit's vocabulary word, where the tree may not show all of its line.
+        if (const TreeBinding* hit = find_binding(*state, item); hit != nullptr && !hit->note.empty())
+            show_status(*state, hit->note);
     } else if (header->code == TVN_ITEMEXPANDINGW) {
         const auto* expanding = reinterpret_cast<const NMTREEVIEWW*>(header);
         if (header->hwndFrom == state->tree && (expanding->action & TVE_EXPAND) != 0)
@@ -1417,7 +1421,8 @@ void fill_results(AppState& state, const std::wstring& query) {
                 const std::string note = hit != nullptr ? vocabulary_note(*hit) : std::string();
                 const std::string shown = note.empty() ? label : label + "  （" + note + "）";
                 state.hit_bindings.push_back({insert_item(state.results, node, shown), entry,
-                                              hit != nullptr ? marks_of(*hit, label) : std::vector<std::pair<int, int>>{}});
+                                              hit != nullptr ? marks_of(*hit, label) : std::vector<std::pair<int, int>>{},
+                                              widen(note)});
             }
             SendMessageW(state.results, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(node));
         }

@@ -26,6 +26,8 @@ struct TreeBinding {
     std::optional<Entry> entry;
     // A search hit's matched characters in its label, as UTF-16 [begin, end) runs.
     std::vector<std::pair<int, int>> marks = {};
+    // A search hit's vocabulary word that carried it ("翻转 → 取反"), or empty.
+    std::wstring note = {};
 };
 
 // Everything the program keeps, for the life of the main window.

@@ -7,6 +7,8 @@
 #                                      open and its default snippet copied
 #   app/win/screenshot.sh search       "timebase" typed in the search field,
 #                                      the first hit opened
+#   app/win/screenshot.sh search-task  "invert pin" typed in the search field,
+#                                      the hit with the word that carried it
 #   app/win/screenshot.sh frame-100-small, frame-100-max, frame-150-small,
 #   frame-150-max                      GPIO_Init open, at 96 or 144 DPI, at
 #                                      the smallest size or maximised
@@ -97,9 +99,9 @@ case "$scene" in
     xdotool mousemove 420 600 click 1   # into the code pane
     xdotool key ctrl+Home ctrl+shift+End ctrl+shift+v
     ;;
-  search)
+  search | search-task)
     xdotool key ctrl+f
-    xdotool type --delay 120 timebase
+    if [ "$scene" = search ]; then xdotool type --delay 120 timebase; else xdotool type --delay 120 'invert pin'; fi
     sleep 1
     xdotool key Down                    # into the hits: the first opens
     ;;

@@ -360,6 +360,7 @@ WINDOW_SUITE(search) {
             // The vocabulary word that carried the hit is shown beside it.
             CHECK(item_text(w.state.results, first).find(L"→") != std::wstring::npos);
             w.press(VK_RETURN);
+            CHECK(status_text(w.state).find(L"→") != std::wstring::npos);  // and in the status bar once chosen
             CHECK(w.state.session.entry().has_value());
             if (w.state.session.entry()) CHECK_EQ(std::string(w.state.session.entry()->function()), std::string(task.function));
             CHECK(w.panel() != nullptr && IsChild(w.panel(), GetFocus()));
