@@ -20,7 +20,8 @@
 //     which), several OR-ed with "|" in any order and parentheses, casts
 //     "(uint8_t)" and "(GPIO_Pin_TypeDef)(...)" dropped;
 //   - a number in any base (0x10, 16, 020, 0b10000, with U/L suffixes)
-//     matches a list item of that value;
+//     matches the item of that value in a list of numbers; in a list of
+//     names it is no value of the parameter (TIM4_PRESCALER_128, not 128);
 //   - anything else a box can hold (a variable, an expression, a macro of the
 //     firmware's own) is its typed value; a text field takes the text;
 //   - a radio pair its on or off word.
