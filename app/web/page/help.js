@@ -58,4 +58,7 @@ export function showHelp() {
   if (dialog.open) return;
   helpFrom = document.activeElement;
   dialog.showModal();
+  // The focus on its one button (Escape or Return closes), the page read from its top.
+  dialog.querySelector('button')?.focus({ preventScroll: true });
+  dialog.scrollTop = 0;
 }
