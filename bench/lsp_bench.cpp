@@ -16,7 +16,8 @@ const char* const uri = "file:///bench/main.c";
 constexpr int lines = 10000;
 constexpr int middle = lines / 2;  // every line of the file is one of the four below
 
-std::string firmware() {
+// With `findings`, every fourth line holds a value its parameter does not take.
+std::string firmware(bool findings = true) {
     const char* const kinds[] = {
         "    GPIO_Init(GPIOB, GPIO_PIN_5 | GPIO_PIN_6, GPIO_MODE_OUT_PP_LOW_FAST);\n",
         "    TIM4_TimeBaseInit(TIM4_PRESCALER_128, 124);  /* 1 ms */\n",
@@ -24,7 +25,7 @@ std::string firmware() {
         "    if (count > 3) count = 0;\n",
     };
     std::string text;
-    for (int i = 0; i < lines; ++i) text += kinds[i % 4];
+    for (int i = 0; i < lines; ++i) text += kinds[i % 4 == 2 && !findings ? 0 : i % 4];
     return text;
 }
 
@@ -32,13 +33,16 @@ Json at(int line, int character) {
     return {{"textDocument", {{"uri", uri}}}, {"position", {{"line", line}, {"character", character}}}};
 }
 
-Server& server() {
-    static Server* s = [] {
+Server& server(bool findings = true) {
+    static Server* with = nullptr;
+    static Server* without = nullptr;
+    Server*& s = findings ? with : without;
+    if (s == nullptr) s = [&] {
         auto* made = new Server;
         made->handle(Json{{"jsonrpc", "2.0"}, {"id", 0}, {"method", "initialize"}, {"params", Json::object()}});
         made->handle(Json{{"jsonrpc", "2.0"},
                           {"method", "textDocument/didOpen"},
-                          {"params", {{"textDocument", {{"uri", uri}, {"languageId", "c"}, {"version", 1}, {"text", firmware()}}}}}});
+                          {"params", {{"textDocument", {{"uri", uri}, {"languageId", "c"}, {"version", 1}, {"text", firmware(findings)}}}}}});
         return made;
     }();
     return *s;
@@ -64,9 +68,9 @@ void BM_CodeAction(benchmark::State& state) {
 }
 
 // One character typed and taken back: each change re-reads the file and
-// publishes its diagnostics (2,500 of them).
-void BM_ChangeAndDiagnostics(benchmark::State& state) {
-    Server& s = server();
+// publishes its diagnostics (2,500 of them, or none).
+void change_and_check(benchmark::State& state, bool findings) {
+    Server& s = server(findings);
     const auto change = [&](const char* text, int end) {
         return Json{{"jsonrpc", "2.0"},
                     {"method", "textDocument/didChange"},
@@ -83,6 +87,9 @@ void BM_ChangeAndDiagnostics(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 2);
 }
 
+void BM_ChangeAndDiagnostics(benchmark::State& state) { change_and_check(state, true); }
+void BM_ChangeWithoutFindings(benchmark::State& state) { change_and_check(state, false); }
+
 BENCHMARK(BM_HoverFunction)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HoverValue)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompleteValues)->Unit(benchmark::kMillisecond);
@@ -90,5 +97,6 @@ BENCHMARK(BM_CompleteFunctions)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SignatureHelp)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CodeAction)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChangeAndDiagnostics)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChangeWithoutFindings)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -20,7 +20,8 @@
 //     which), several OR-ed with "|" in any order and parentheses, casts
 //     "(uint8_t)" and "(GPIO_Pin_TypeDef)(...)" dropped;
 //   - a number in any base (0x10, 16, 020, 0b10000, with U/L suffixes)
-//     matches a list item of that value;
+//     matches the item of that value in a list of numbers; in a list of
+//     names it is no value of the parameter (TIM4_PRESCALER_128, not 128);
 //   - anything else a box can hold (a variable, an expression, a macro of the
 //     firmware's own) is its typed value; a text field takes the text;
 //   - a radio pair its on or off word.
@@ -182,7 +183,9 @@ struct CallContext {
 };
 
 // The functions of the catalogue, indexed for the settings; keep one while
-// the settings hold and read any number of texts with it.
+// the settings hold and read any number of texts with it. A function's
+// lists are indexed when a call of it is first read, so a reader (and its
+// copies, which share the index) is used by one thread at a time.
 class Reader {
 public:
     Reader(const Catalogue& catalogue, const Settings& settings);

@@ -85,7 +85,9 @@ public:
         // eight bytes are the same.
         std::vector<std::pair<std::uint64_t, std::uint32_t>> keyed, spare;
         for (std::uint32_t at = 0; at < all.size(); ++at) {
-            if (all[at] == '\n') continue;
+            // A query starts at a character's first byte: a Chinese
+            // character's other two bytes need no place.
+            if (all[at] == '\n' || (static_cast<unsigned char>(all[at]) & 0xC0) == 0x80) continue;
             std::uint64_t key = 0;
             for (std::uint32_t i = 0; i < 8; ++i)
                 key = key << 8 | (at + i < end_at[at] ? static_cast<unsigned char>(all[at + i]) : 0u);
@@ -119,6 +121,17 @@ public:
     // Calls found(piece, offset in the piece) for every occurrence of the query.
     template <typename Found>
     void find(std::string_view query, Found found) const {
+        if (!query.empty() && (static_cast<unsigned char>(query[0]) & 0xC0) == 0x80) {
+            // Half a character, which no place starts: read the texts through.
+            for (std::size_t at = text_.find(query); at != std::string::npos; at = text_.find(query, at + 1)) {
+                const auto piece = std::partition_point(pieces_.begin(), pieces_.end(), [&](const Piece& p) {
+                    return p.start + p.size < at;
+                });
+                if (at + query.size() <= piece->start + piece->size)
+                    found(static_cast<std::uint32_t>(piece - pieces_.begin()), static_cast<std::uint32_t>(at - piece->start));
+            }
+            return;
+        }
         const auto [first, last] = occurrences(query);
         for (std::size_t i = first; i < last; ++i) {
             const std::uint32_t piece = place_pieces_[i];
@@ -127,8 +140,9 @@ public:
     }
 
     bool contains(std::string_view query) const {
-        const auto [first, last] = occurrences(query);
-        return first < last;
+        bool any = false;
+        find(query, [&](std::uint32_t, std::uint32_t) { any = true; });
+        return any;
     }
 
     std::size_t piece_count() const { return pieces_.size(); }
@@ -471,7 +485,9 @@ Index build_index(const Catalogue& catalogue, const Settings& settings) {
                 const std::optional<Entry> there =
                     edition == edition_of(settings) ? entry : in_settings(entry, edition_settings);
                 if (!there) continue;
-                for (const Parameter& parameter : prototype_parameters(panel_view(*there, edition_settings).prototype))
+                const std::string_view prototype =
+                    edition == edition_of(settings) ? view.prototype : panel_view(*there, edition_settings).prototype;
+                for (const Parameter& parameter : prototype_parameters(prototype))
                     for (std::string_view text : {parameter.type, parameter.name})
                         if (is_identifier(text) && std::find(parameters.begin(), parameters.end(), text) == parameters.end())
                             parameters.emplace_back(text);
@@ -639,12 +655,14 @@ public:
         means_ = piece;
         const std::string folded_piece = folded(piece);
         const bool latin = is_ascii(piece);
-        if (latin)
-            for (std::size_t e = 0; e < index_.names.size(); ++e)
-                if (const std::uint64_t bits = whole_piece_bits(index_.names[e], folded_piece))
-                    offer(static_cast<int>(e), Rank::name, false,
-                          static_cast<int>(folded_piece.size()) * (letter_score + whole_word_bonus),
-                          {MatchPlace::name, false, {}, index_.functions[e]}, bits);
+        const std::uint64_t mask = mask_of(folded_piece);
+        for (std::size_t e = 0; latin && e < index_.names.size(); ++e) {
+            if ((mask & ~index_.names[e].mask) != 0) continue;  // a letter the name lacks
+            if (const std::uint64_t bits = whole_piece_bits(index_.names[e], folded_piece))
+                offer(static_cast<int>(e), Rank::name, false,
+                      static_cast<int>(folded_piece.size()) * (letter_score + whole_word_bonus),
+                      {MatchPlace::name, false, {}, index_.functions[e]}, bits);
+        }
         find_in_texts(folded_piece, latin);
         typed_ = means_ = {};
     }
@@ -680,6 +698,16 @@ private:
     // Latin vocabulary piece only where it stands between word boundaries.
     void find_in_texts(std::string_view word, bool whole) {
         list_seen_.assign(index_.entries_of.size(), 0);
+        // Per text, the round (this word, or this piece of its meaning)
+        // that last offered it; kept between searches, as search's scratch is.
+        static std::vector<std::uint32_t> texts_offered, tokens_offered;
+        static std::uint32_t round = 0;
+        if (++round == 1 || texts_offered.size() != index_.texts.piece_count() ||
+            tokens_offered.size() != index_.tokens.piece_count()) {
+            texts_offered.assign(index_.texts.piece_count(), 0);
+            tokens_offered.assign(index_.tokens.piece_count(), 0);
+            round = 1;
+        }
         // A list's texts are offered to its entries once: the first of them will do.
         auto in = [&](const Haystack& hay) {
             return [&](std::uint32_t p, std::uint32_t at) {
@@ -689,6 +717,11 @@ private:
                     const std::size_t end = at + word.size();
                     if ((at > 0 && is_alnum(text[at - 1])) || (end < text.size() && is_lower(text[end]))) return;
                 }
+                // A text offered again for the word says no more, unless
+                // it now starts with it.
+                std::uint32_t& offered = (&hay == &index_.texts ? texts_offered : tokens_offered)[p];
+                if (offered == round && at != 0) return;
+                offered = round;
                 if (piece.owner < 0) {
                     const int place = piece.place == MatchPlace::token ? 1 : 2;
                     char& seen = list_seen_[static_cast<std::size_t>(~piece.owner)];
@@ -776,13 +809,21 @@ private:
             offer(static_cast<int>(e), Rank::name, true, letter_score * static_cast<int>(word.size() - 1),
                   {MatchPlace::name, true, {}, index_.functions[e]}, bits);
         }
-        for (const Haystack* hay : {&index_.texts, &index_.tokens})
-            for (std::uint32_t p = 0; p < hay->piece_count(); ++p) {
-                const Haystack::Piece& piece = hay->piece(p);
-                if (!may_hold(piece.mask, hay->folded(p))) continue;
+        // The texts holding the head or the tail, found through the index,
+        // read in their order.
+        for (const Haystack* hay : {&index_.texts, &index_.tokens}) {
+            pieces_.clear();
+            auto holding = [&](std::uint32_t p, std::uint32_t) { pieces_.push_back(p); };
+            hay->find(head, holding);
+            hay->find(tail, holding);
+            std::sort(pieces_.begin(), pieces_.end());
+            pieces_.erase(std::unique(pieces_.begin(), pieces_.end()), pieces_.end());
+            for (const std::uint32_t p : pieces_) {
+                if (std::popcount(mask & ~hay->piece(p).mask) > 1) continue;
                 const Near near = near_occurrence(hay->folded(p), word);
                 if (near.found) offer_piece(*hay, p, near.begin, near.end - near.begin, true);
             }
+        }
     }
 
     const Index& index_;
@@ -792,6 +833,7 @@ private:
     bool any_ = false;
     std::string_view typed_, means_;  // the vocabulary word being read, and the piece it stands for
     std::vector<std::uint32_t> touched_;
+    std::vector<std::uint32_t> pieces_;  // scratch of find_near
 };
 
 // The words of a query: split at spaces, tabs and ideographic spaces, folded
@@ -972,7 +1014,17 @@ void search_into(const Catalogue& catalogue, std::string_view query, const Setti
         const Index::Word* vocabulary = index.word(word);
         if (vocabulary == nullptr && word.size() > 3 && word.ends_with('s'))
             vocabulary = index.word(std::string_view(word).substr(0, word.size() - 1));
-        finder.find(word, vocabulary == nullptr);
+        // A word being typed that starts one the vocabulary knows
+        // ("watchd"), found nowhere as typed, is read as that word rather
+        // than with a typo.
+        const Index::Word* completed = nullptr;
+        if (vocabulary == nullptr && word.size() >= 4) {
+            const auto at = std::lower_bound(index.words.begin(), index.words.end(), word,
+                                             [](const Index::Word& w, const std::string& f) { return w.folded < f; });
+            if (at != index.words.end() && at->folded.starts_with(word)) completed = &*at;
+        }
+        finder.find(word, vocabulary == nullptr && completed == nullptr);
+        if (vocabulary == nullptr && !finder.any()) vocabulary = completed;
         if (vocabulary != nullptr) {
             for (std::string_view piece : vocabulary->means) finder.find_meaning(vocabulary->spelled, piece);
             for (int module : vocabulary->modules)
@@ -997,8 +1049,11 @@ void search_into(const Catalogue& catalogue, std::string_view query, const Setti
         if (module_word != nullptr && !std::binary_search(index.elsewhere.begin(), index.elsewhere.end(), word) &&
             !starts_a_name()) {
             std::size_t best = std::max<std::size_t>(1, word.size() / 4);
+            const std::uint64_t mask = mask_of(word);
             for (std::size_t e = 0; e < index.names.size(); ++e)
-                if (of_module(e)) best = std::min(best, distance[e] = edit_distance(word, index.names[e].folded, best));
+                // Each character the name lacks takes an edit at least.
+                if (of_module(e) && static_cast<std::size_t>(std::popcount(mask & ~index.names[e].mask)) <= best)
+                    best = std::min(best, distance[e] = edit_distance(word, index.names[e].folded, best));
             for (std::size_t e = 0; e < index.names.size(); ++e) {
                 if (distance[e] > best) continue;
                 nearest = best;
@@ -1062,7 +1117,9 @@ void search_into(const Catalogue& catalogue, std::string_view query, const Setti
     hits.reserve(candidates.size());
     for (const Candidate& c : candidates) {
         const Tally& t = tally[c.entry];
-        SearchHit& hit = hits.emplace_back(index.entries[c.entry], t.rank, t.typo, t.score);
+        // Braces, not emplace_back's parentheses: the web build's library
+        // cannot build an aggregate from parentheses.
+        SearchHit& hit = hits.emplace_back(SearchHit{index.entries[c.entry], t.rank, t.typo, t.score});
         hit.nearest_name = t.nearest;
         hit.words_matched = t.words;
         hit.words_strewn = static_cast<std::uint8_t>(2 * t.words - t.halves);

@@ -38,11 +38,12 @@ struct Client {
     Server server;
     int next_id = 1;
     std::vector<Json> notifications;
+    Json initialized;  // initialize's response
 
     explicit Client(Json options = Json::object(), Json extra = Json::object()) {
         Json params = {{"capabilities", Json::object()}, {"initializationOptions", options}};
         params.update(extra);
-        request("initialize", params);
+        initialized = request("initialize", params);
         notify("initialized", Json::object());
     }
 
@@ -351,7 +352,8 @@ TEST(LspServer, CompletesValuesAndFunctions) {
         EXPECT_TRUE(item["insertText"].get<std::string>().starts_with("GPIO_Init(${1|GPIOA,"));
     }
     // On a name whose "(" is written, the name alone.
-    for (const Json& item : client.result("textDocument/completion", at(2, 5))["items"])
+    const Json named = client.result("textDocument/completion", at(2, 5));
+    for (const Json& item : named["items"])
         EXPECT_FALSE(item.contains("insertText")) << item.dump();
     // A chip's values only.
     Client chip(stm8s003());
@@ -434,7 +436,7 @@ TEST(LspServer, SettingsComeFromTheWorkspaceTheClientAndChanges) {
     EXPECT_EQ(plain.server.options().settings.device, *device_named("STM8S003"));
 
     // The workspace's file, under the client's options.
-    const auto root = std::filesystem::temp_directory_path() / ("tavrelo-lsp-" + std::to_string(::getpid()));
+    const auto root = std::filesystem::temp_directory_path() / ("tavrelo-lsp-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
     std::filesystem::create_directories(root);
     std::ofstream(root / std::string(settings_file)) << R"({"device": "STM8S003", "casts": true})";
     Client workspace(Json::object(), {{"rootUri", "file://" + root.string()}});
@@ -444,6 +446,12 @@ TEST(LspServer, SettingsComeFromTheWorkspaceTheClientAndChanges) {
     EXPECT_EQ(overridden.server.options().settings.device, *device_named("STM8S003"));
     EXPECT_FALSE(overridden.server.options().settings.casts);
     std::filesystem::remove_all(root);
+    // A root that is no folder, or not even a well-formed address, is no trouble.
+    for (const char* odd : {"file:///no/such%zz", "file:///tmp/%", "https://example.invalid/x", "file://"}) {
+        Client client(Json::object(), {{"rootUri", odd}});
+        EXPECT_EQ(client.server.options().settings.device, nullptr) << odd;
+        EXPECT_TRUE(client.initialized.contains("result")) << client.initialized.dump();
+    }
 }
 
 // ---- robustness -------------------------------------------------------------------

@@ -204,6 +204,10 @@ TEST(Findings, WhatIsWrongIsFoundAndSaidWithItsFix) {
          "GPIO_Init takes 3 arguments, given 2"},
         {"GPIO_Initt(GPIOB, GPIO_PIN_5);", {}, FindingKind::unknown_function, "GPIO_Initt", "GPIO_Init",
          "the library has no function GPIO_Initt; did you mean GPIO_Init?"},
+        {"gpio_init(GPIOB, GPIO_PIN_5, GPIO_MODE_IN_FL_NO_IT);", {}, FindingKind::unknown_function, "gpio_init",
+         "GPIO_Init", ""},
+        {"UART1_SendString(text); GPIO_Initt(GPIOB);", {}, FindingKind::unknown_function, "GPIO_Initt", "GPIO_Init",
+         ""},  // a firmware's own function is no fault
         {"CLK_HSICmd(ENABLED);", {}, FindingKind::not_in_list, "ENABLED", "ENABLE", ""},
         {"CLK_HSICmd(on);", {}, FindingKind::not_read, "on", "", "on cannot be read into parameter NewState"},
     };

@@ -182,7 +182,7 @@ constexpr Command commands[] = {
      "text). What is wrong is a warning line at its place: a value the parameter\n"
      "does not take, a function or value the chosen edition or device lacks (with\n"
      "its spelling there, where one exists), a wrong number of arguments, a\n"
-     "function the library does not have. Comments, strings and preprocessor\n"
+     "misspelt library function. Comments, strings and preprocessor\n"
      "lines are skipped.\n"
      "\n"
      "Options:\n"

@@ -30,6 +30,8 @@ std::string doubtful_values(const PanelState& state, const PanelView& view);
 // "GPIO_Pin (choice box 1005)", "radio buttons 1002 and 1003"
 std::string describe(const Control& control);
 std::string control_kind(const Control& control);  // "choice box 1005"
+// The prototype parameter a control fills; an empty one for a label.
+const Parameter& parameter_of(const Control& control);
 
 // show.cpp: one panel as a person reads it; with `layout`, also the ids,
 // item numbers and the panel's layout in dialog units.

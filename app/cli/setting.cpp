@@ -29,14 +29,6 @@ std::vector<std::string_view> views_of(const std::vector<std::string>& words) {
     return {words.begin(), words.end()};
 }
 
-const Parameter& parameter_of(const Control& control) {
-    static const Parameter none;
-    if (const auto* pair = std::get_if<RadioPair>(&control)) return pair->parameter;
-    if (const auto* box = std::get_if<ChoiceBox>(&control)) return box->parameter;
-    if (const auto* field = std::get_if<TextField>(&control)) return field->parameter;
-    return none;
-}
-
 std::vector<const Control*> settable_controls(const PanelView& view) {
     std::vector<const Control*> controls;
     for (const Group& group : view.groups)
@@ -328,6 +320,14 @@ private:
 };
 
 }  // namespace
+
+const Parameter& parameter_of(const Control& control) {
+    static const Parameter none;
+    if (const auto* pair = std::get_if<RadioPair>(&control)) return pair->parameter;
+    if (const auto* box = std::get_if<ChoiceBox>(&control)) return box->parameter;
+    if (const auto* field = std::get_if<TextField>(&control)) return field->parameter;
+    return none;
+}
 
 std::string control_kind(const Control& control) {
     if (const auto* pair = std::get_if<RadioPair>(&control))

@@ -5,6 +5,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <future>
 
 #include "app/qt/main_window.h"
 
@@ -27,11 +28,27 @@ bool prepare_application(QCoreApplication& app) {
 
 namespace tavrelo::qt {
 
-QPixmap built_in_picture(const QString& path) {
+namespace {
+
+QImage read_png(const QString& path) {
     QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    return reader.read();
 }
+
+const std::shared_future<QImage>& about_image() {
+    static const std::shared_future<QImage> image =
+        std::async(std::launch::async, [] { return read_png(QStringLiteral(":/tavrelo/about.png")); }).share();
+    return image;
+}
+
+}  // namespace
+
+QPixmap built_in_picture(const QString& path) { return QPixmap::fromImage(read_png(path)); }
+
+void start_reading_about_picture() { about_image(); }
+
+QPixmap about_picture() { return QPixmap::fromImage(about_image().get()); }
 
 QPalette dark_palette() {
     QPalette p;

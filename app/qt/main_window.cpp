@@ -159,6 +159,7 @@ private:
 }  // namespace
 
 MainWindow::MainWindow(const StatePaths& paths, QWidget* parent) : QMainWindow(parent), paths_(paths) {
+    start_reading_about_picture();  // decoded meanwhile, for the About panel a first start shows
     setWindowTitle(qstring(catalogue().title));
     setWindowIcon(QIcon(built_in_picture(QStringLiteral(":/tavrelo/tavrelo.png"))));
     setObjectName(QStringLiteral("tavrelo"));
@@ -260,8 +261,7 @@ MainWindow::MainWindow(const StatePaths& paths, QWidget* parent) : QMainWindow(p
     setCentralWidget(central);
     statusBar();  // shown from the start, so messages do not shift the window
 
-    build_menus();
-    fill_tree();
+    build_menus();  // the tree is filled once the kept settings are known (restore_state)
     connect(tree_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { on_current_changed(item); });
 
     pane_saver_ = new QTimer(this);
@@ -584,7 +584,8 @@ void MainWindow::fill_results(const QString& query) {
         }
     }
     if (shown.isEmpty()) {
-        auto* none = new QTreeWidgetItem(QStringList{qstring(no_hits_text(query.toStdString()))});
+        // With a chip chosen, what only other chips have is named as the chip's lack.
+        auto* none = new QTreeWidgetItem(QStringList{qstring(no_hits_text(catalogue(), query.toStdString(), settings()))});
         none->setFlags(Qt::NoItemFlags);
         shown << none;
     }
@@ -884,8 +885,9 @@ bool MainWindow::save_code_to(const QString& file_name) {
 }
 
 // What the last run left: the session's pairs from the INI file, the pane
-// from its own file. A pane file that cannot be shown as it is (unreadable,
-// not UTF-8) stays on disk as it is, and the user is told so.
+// from its own file. A pane file that cannot be shown as it was saved
+// (unreadable, too large, not UTF-8) stays on disk as it is, and the user is
+// told so.
 void MainWindow::restore_state() {
     QSettings ini(paths_.settings_file, QSettings::IniFormat);
     KeptPairs pairs;
@@ -908,16 +910,15 @@ void MainWindow::restore_state() {
         old("window/main_splitter", "window.main_splitter", true);
     }
     const KeptPane pane = load_pane(paths_);
-    if (pane.found == KeptPane::Found::text || pane.found == KeptPane::Found::not_utf8)
+    if (pane.found == KeptPane::Found::text || pane.found == KeptPane::Found::shown_as)
         pairs.emplace_back("pane", utf8(pane.text));
     session_.restore(pairs);
     QStringList notices;
     if (!session_.notice().empty()) notices << qstring(session_.notice());
-    if (pane.found == KeptPane::Found::not_utf8) {
+    if (pane.found == KeptPane::Found::shown_as || pane.found == KeptPane::Found::too_large) {
         session_.pane_not_loaded();  // kept as it is until the user changes the pane
-        notices << QStringLiteral("上次的代码窗格文件 %1 不是 UTF-8 编码，无法识别的字节显示为 �；"
-                                  "在你修改代码窗格之前，这个文件保持原样")
-                       .arg(paths_.pane_file);
+        pane_unreadable_ = pane.found == KeptPane::Found::too_large;  // never, for one not read
+        notices << QStringLiteral("%1（%2）").arg(pane.reason, paths_.pane_file);
     } else if (pane.found == KeptPane::Found::unreadable) {
         session_.pane_not_loaded();
         pane_unreadable_ = true;

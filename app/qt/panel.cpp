@@ -496,7 +496,7 @@ AboutPanel::AboutPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("about_panel"));
     auto* layout = new QVBoxLayout(this);
     auto* picture = new QLabel(this);
-    picture->setPixmap(built_in_picture(QStringLiteral(":/tavrelo/about.png")));
+    picture->setPixmap(about_picture());
     picture->setAccessibleName(QStringLiteral("Tavrelo"));
     layout->addWidget(picture, 0, Qt::AlignLeft | Qt::AlignTop);
     layout->addStretch(1);

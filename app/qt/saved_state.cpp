@@ -1,5 +1,7 @@
 #include "app/qt/saved_state.h"
 
+#include "catalogue/kept_state.h"
+
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -7,7 +9,6 @@
 #include <QList>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QStringDecoder>
 #include <QTemporaryFile>
 #include <cerrno>
 #include <cstring>
@@ -58,15 +59,21 @@ KeptPane load_pane(const StatePaths& paths) {
         kept.reason = file.errorString();
         return kept;
     }
-    const QByteArray bytes = file.readAll();
+    // One byte past the core's limit tells it the file is larger.
+    const QByteArray bytes = file.read(static_cast<qint64>(kept_pane_limit) + 1);
     if (file.error() != QFileDevice::NoError) {
         kept.found = KeptPane::Found::unreadable;
         kept.reason = file.errorString();
         return kept;
     }
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    kept.text = utf8.decode(bytes);
-    kept.found = utf8.hasError() ? KeptPane::Found::not_utf8 : KeptPane::Found::text;
+    const KeptPaneText read = read_kept_pane(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    kept.text = QString::fromStdString(read.text);
+    kept.reason = QString::fromStdString(read.notice);
+    switch (read.read) {
+    case KeptPaneText::Read::whole: kept.found = KeptPane::Found::text; break;
+    case KeptPaneText::Read::shown_as: kept.found = KeptPane::Found::shown_as; break;
+    case KeptPaneText::Read::too_large: kept.found = KeptPane::Found::too_large; break;
+    }
     return kept;
 }
 

@@ -18,17 +18,19 @@ struct StatePaths {
     static StatePaths in(const QString& folder);
 };
 
-// The kept pane as it was found at start.
+// The kept pane as it was found at start: its bytes read here, made text
+// by the core's one rule for every front end (read_kept_pane).
 struct KeptPane {
     enum class Found {
         nothing,     // no file yet: a first run
-        text,        // read whole, UTF-8
-        not_utf8,    // read whole, but not UTF-8: shown with replacement characters
+        text,        // read whole, the text as saved
+        shown_as,    // read, shown otherwise than saved (GBK, U+FFFD, NUL): `reason` says how
+        too_large,   // not read: larger than the core reads
         unreadable,  // there, but not a readable regular file (or the read failed)
     };
     Found found = Found::nothing;
     QString text;    // what the pane starts with
-    QString reason;  // why it is unreadable, for the user
+    QString reason;  // why it is not the file as saved, for the user
 };
 
 // Reads the kept pane. Only a regular file is read, and its opening never

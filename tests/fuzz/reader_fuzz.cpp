@@ -1,9 +1,11 @@
 // libFuzzer target for the call reader: any bytes are read as C text, in
 // each edition and with a chip chosen, and the call around a cursor is asked
 // for; nothing may fault, and everything answered lies inside the text.
-//   cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DTAVRELO_FUZZ=ON
-//   cmake --build build-fuzz --target tavrelo_reader_fuzz
-//   build-fuzz/tests/tavrelo_reader_fuzz -max_total_time=60
+// Not built with the tests: clang instruments the reader, the libraries come
+// from the usual build (build/):
+//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I. tests/fuzz/reader_fuzz.cpp \
+//       catalogue/reader.cpp build/libtavrelo_modules.a build/libtavrelo_core.a -o reader_fuzz
+//   ./reader_fuzz -max_total_time=90 CORPUS_FOLDER
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -3,6 +3,8 @@
 #include "app/cli/lsp/features.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 
 #include "app/cli/commands.h"
 #include "catalogue/device.h"
@@ -30,18 +32,11 @@ std::string_view caption_of(const PanelView& view, int id) {
     return {};
 }
 
-const Parameter* parameter_of(const Control& control) {
-    if (const auto* pair = std::get_if<RadioPair>(&control)) return &pair->parameter;
-    if (const auto* box = std::get_if<ChoiceBox>(&control)) return &box->parameter;
-    if (const auto* field = std::get_if<TextField>(&control)) return &field->parameter;
-    return nullptr;
-}
-
 // "参数2：引脚 · GPIO_Pin_TypeDef GPIO_Pin"
 std::string parameter_line(const PanelView& view, const Control& control) {
     std::string line(caption_of(view, control_id(control)));
-    if (const Parameter* parameter = parameter_of(control); parameter && !parameter->name.empty())
-        line += (line.empty() ? "" : " · ") + std::string(parameter->type) + " " + std::string(parameter->name);
+    if (const Parameter& parameter = parameter_of(control); !parameter.name.empty())
+        line += (line.empty() ? "" : " · ") + std::string(parameter.type) + " " + std::string(parameter.name);
     return line;
 }
 
@@ -238,7 +233,7 @@ Json signature_at(const Reader& reader, std::string_view text, std::size_t offse
         std::string caption;
         for (const Group& group : view.groups)
             for (const Control& control : group.controls)
-                if (const Parameter* p = parameter_of(control); p && p->position == parameter.position && caption.empty())
+                if (parameter_of(control).position == parameter.position && caption.empty())
                     caption = parameter_line(view, control);
         Json entry = {{"label", {start, label.size()}}};
         if (!caption.empty()) entry["documentation"] = caption;

@@ -1,5 +1,6 @@
 #include "app/cli/lsp/server.h"
 
+#include <cctype>
 #include <csignal>
 #include <fstream>
 #include <istream>
@@ -58,8 +59,9 @@ std::optional<std::string> file_path(std::string_view uri) {
     if (!uri.starts_with("file://")) return std::nullopt;
     uri.remove_prefix(7);
     std::string path;
+    const auto hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
     for (std::size_t i = 0; i < uri.size(); ++i) {
-        if (uri[i] == '%' && i + 2 < uri.size()) {
+        if (uri[i] == '%' && i + 2 < uri.size() && hex(uri[i + 1]) && hex(uri[i + 2])) {
             path += static_cast<char>(std::stoi(std::string(uri.substr(i + 1, 2)), nullptr, 16));
             i += 2;
         } else {
@@ -215,7 +217,7 @@ std::vector<Json> Server::handle(const Json& message) {
             (this->*notice->second)(params);
         } catch (const BadParams& bad) {
             log(method + ": " + bad.message, 1);
-        } catch (const Json::exception& e) {
+        } catch (const std::exception& e) {
             log(method + ": " + e.what(), 1);
         }
         return std::move(outgoing_);

@@ -14,6 +14,8 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QtTest>
+
+#include "catalogue/kept_state.h"
 #include <climits>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -147,7 +149,9 @@ private slots:
         QTest::newRow("a FIFO (must not hold the start)") << "fifo" << unreadable << QString();
         QTest::newRow("a file whose read fails") << "read error" << unreadable << QString();
         QTest::newRow("mode 0200") << "write only" << unreadable << QString();
-        QTest::newRow("GBK text") << "gbk" << foreign << QStringLiteral("// \uFFFD\uFFFD\uFFFD\uFFFDLED\n");
+        QTest::newRow("GBK text, as editors on Chinese Windows write it")
+            << "gbk" << QStringLiteral("不是 UTF-8 编码，已按 GBK 编码显示") << QStringLiteral("// 点亮LED\n");
+        QTest::newRow("larger than is read") << "too large" << QStringLiteral("无法读入") << QString();
         QTest::newRow("random bytes") << "random" << foreign << QStringLiteral("\uFFFD\uFFFD\uFFFDab\uFFFD");
     }
     void a_pane_file_not_read_as_it_is_stays_on_disk_and_is_told_once() {
@@ -172,6 +176,9 @@ private slots:
             QCOMPARE(::chmod(file.constData(), 0200), 0);
         } else if (damage == "gbk") {
             write_file(paths.pane_file, "// \xb5\xe3\xc1\xc1LED\n");  // "// 点亮LED" in GBK
+        } else if (damage == "too large") {
+            QFile large(paths.pane_file);  // sparse: no disk taken
+            QVERIFY(large.open(QIODevice::WriteOnly) && large.resize(static_cast<qint64>(kept_pane_limit) + 1));
         } else if (damage == "random") {
             write_file(paths.pane_file, "\xff\xfe\x80" "ab\xc3");
         }

@@ -1373,6 +1373,22 @@ private slots:
         QCOMPARE(QString::fromUtf8(panel->entry().function()), function);
     }
 
+    // With a chip chosen, a function only other chips have is said to be
+    // missing on that chip, not "not found".
+    void a_search_names_what_the_chosen_chip_lacks() {
+        Settings settings = window_->settings();
+        settings.device = *device_named("STM8S003");
+        window_->set_settings(settings);
+        window_->focus_search();
+        type_text(window_->search_field(), QStringLiteral("CAN_FilterInit"));
+        QTreeWidget* tree = window_->tree();
+        QCOMPARE(tree->topLevelItemCount(), 1);
+        QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("STM8S003 没有 CAN"));
+        window_->search_field()->clear();
+        type_text(window_->search_field(), QStringLiteral("zzzqqq"));
+        QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("没有找到“zzzqqq”"));
+    }
+
     void a_query_cut_short_says_so() {
         window_->focus_search();
         const QString long_query = QString(150, u'a');

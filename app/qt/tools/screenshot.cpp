@@ -1,14 +1,17 @@
 // Pictures of the Linux program for the documentation:
 //     tavrelo-qt-screenshot ENTRY OUT.png [--size WxH] [--dark] [--copy] [--pick ID=N,N...]
-//                           [--search TEXT] [--device NAME] [--read CODE]
+//                           [--search TEXT] [--device NAME] [--read CODE] [--help-page]
 // opens ENTRY ("CLK:10", a function name, or "about") in a fresh main window
 // (no kept state), with its module expanded and the item selected as a click
 // leaves it; --pick ticks those items of a box that takes several and shows
 // its list open; --copy presses the panel's Copy once; --search types TEXT in
 // the search field, widens the tree and opens ENTRY among the hits; --read reads
-// CODE back as a paste does (its first call's panel). Saves the window as
+// CODE back as a paste does (its first call's panel); --help-page takes the
+// help page (F1) instead of the window. Saves the window as
 // PNG; --device chooses that chip first. Runs offscreen as well as on a display.
 #include <QAbstractItemView>
+#include <QAction>
+#include <QDialog>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
@@ -126,6 +129,14 @@ int main(int argc, char** argv) {
         QWidget* list = open_box->view()->window();
         QPainter painter(&picture);
         painter.drawPixmap(open_box->mapTo(&window, QPoint(0, open_box->height())), list->grab());
+    }
+    if (args.contains(QStringLiteral("--help-page"))) {  // the help page (F1) alone
+        for (QAction* action : window.findChildren<QAction*>())
+            if (action->shortcut() == QKeySequence(QKeySequence::HelpContents)) action->trigger();
+        auto* page = window.findChild<QDialog*>(QStringLiteral("help_page"));
+        if (page == nullptr) return 1;
+        QApplication::processEvents();
+        picture = page->grab();
     }
     if (!picture.save(args[2], "PNG")) {
         std::fprintf(stderr, "tavrelo-qt-screenshot: cannot write %s\n", qPrintable(args[2]));
