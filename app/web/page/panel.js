@@ -210,7 +210,7 @@ function renderPanel(p, writtenFor) {
   view.replaceChildren(...parts);
 }
 
-function renderAbout() {
+export function showAbout() {
   const picture = element('img');
   picture.src = 'about.png';
   picture.alt = aboutLabel;
@@ -253,7 +253,7 @@ function showText(field, text) {
 onAnswer((answer) => {
   if (answer.panel !== undefined) {
     drawnPanel = answer.panel;
-    if (answer.panel) renderPanel(answer.panel, answer.written_for); else renderAbout();
+    if (answer.panel) renderPanel(answer.panel, answer.written_for); else showAbout();
   }
   if (drawnPanel) showValues(answer.values);
   $('panel').dataset.reference = answer.reference || 'about';
