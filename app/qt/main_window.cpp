@@ -74,6 +74,8 @@ Key key_of(const QKeyEvent* key) {
     case Qt::Key_Down: return mods == 0 ? Key::down : Key::other;
     case Qt::Key_F3: return mods == 0 ? Key::f3 : Key::other;
     case Qt::Key_F6: return mods == 0 ? Key::f6 : Key::other;
+    case Qt::Key_Left: return mods == Qt::AltModifier ? Key::alt_left : Key::other;
+    case Qt::Key_Right: return mods == Qt::AltModifier ? Key::alt_right : Key::other;
     default: break;
     }
     if (ctrl && !alt) {
@@ -333,6 +335,13 @@ void MainWindow::build_menus() {
     QAction* to_tree = view->addAction(QStringLiteral("转到函数目录(&T)"), this, [this] { tree_->setFocus(); });
     to_tree->setShortcut(QKeySequence(Qt::Key_F6));
     to_tree->setShortcutContext(Qt::WindowShortcut);
+    view->addSeparator();
+    back_action_ = view->addAction(QStringLiteral("后退(&B)"), this, [this] { travel(false); });
+    back_action_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+    back_action_->setEnabled(false);
+    forward_action_ = view->addAction(QStringLiteral("前进(&O)"), this, [this] { travel(true); });
+    forward_action_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
+    forward_action_->setEnabled(false);
 
     // What the snippets write: the library edition, the device, the casts;
     // the session decides what each choice brings with it.
@@ -440,6 +449,16 @@ void MainWindow::switch_panel(const QTreeWidgetItem* item) {
     show_panel();
 }
 
+// Back or forward to an entry opened before, its panel as the user left it;
+// the tree selects it as an open does.
+void MainWindow::travel(bool forward) {
+    if (forward ? session_.forward() : session_.back()) {
+        select_open_entry();
+        show_panel();
+    }
+    tell(session_.notice(), message_ms);
+}
+
 void MainWindow::reset_panel() {
     session_.reset_panel();
     if (auto* panel = qobject_cast<Panel*>(panel_.data())) panel->draw();
@@ -470,6 +489,8 @@ void MainWindow::show_panel() {
     panel_area_->setWidget(panel_);
     panel_area_->ensureVisible(0, 0);
     chain_focus();
+    back_action_->setEnabled(session_.can_back());
+    forward_action_->setEnabled(session_.can_forward());
 }
 
 // The open entry's item current in the tree, without opening it afresh.
@@ -684,6 +705,10 @@ bool MainWindow::on_key(QWidget* focus, QKeyEvent* key, bool perform) {
     case Action::undo_copy_all: undo(); break;
     case Action::redo: redo(); break;
     case Action::save_code: ask_save_code(); break;
+    case Action::back: travel(false); break;
+    case Action::forward: travel(true); break;
+    case Action::step_box:      // the wheel's, answered by the panel
+    case Action::scroll_panel: return false;
     }
     return true;
 }

@@ -52,6 +52,9 @@ public:
     void set_settings(const Settings& settings);
     QAction* undo_action() const { return undo_action_; }
     QAction* redo_action() const { return redo_action_; }
+    // 视图 › 后退, 前进 (Alt+Left, Alt+Right), enabled while the session can.
+    QAction* back_action() const { return back_action_; }
+    QAction* forward_action() const { return forward_action_; }
     // Everything the user does, held by the core; the window draws it.
     const Session& session() const { return session_; }
 
@@ -68,6 +71,8 @@ public:
     void switch_panel(const QTreeWidgetItem* item);
     // 恢复默认值: the open panel as it opens.
     void reset_panel();
+    // Back (or forward) through the entries opened, each panel as it was left.
+    void travel(bool forward);
 
     // Focuses the search field with its text selected (Ctrl+F, F3).
     void focus_search();
@@ -132,6 +137,8 @@ private:
     QMenu* settings_menu_ = nullptr;
     QAction* undo_action_ = nullptr;
     QAction* redo_action_ = nullptr;
+    QAction* back_action_ = nullptr;
+    QAction* forward_action_ = nullptr;
     QAction* casts_action_ = nullptr;
     QList<QAction*> edition_actions_;  // in the order of the core's editions
     QList<QAction*> device_actions_;   // 全部, then the core's devices

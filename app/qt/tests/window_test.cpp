@@ -401,6 +401,43 @@ private slots:
         QCOMPARE(pane().toPlainText(), whole);
     }
 
+    // Alt+Left and Alt+Right go back to a panel as the user left it, from
+    // wherever the focus is; the tree follows and the menu says what can be done.
+    void back_and_forward_bring_panels_back_as_they_were_left() {
+        QVERIFY(!window_->back_action()->isEnabled() && !window_->forward_action()->isEnabled());
+        const Entry a = *catalogue().find("CLK:10");
+        Panel* panel = open(*window_, a);
+        qobject_cast<QRadioButton*>(panel->control(1008))->click();
+        Panel* b = open(*window_, "I2C_Init");
+        type_text(b->control(1005), QStringLiteral("400000"));
+        QVERIFY(window_->back_action()->isEnabled() && !window_->forward_action()->isEnabled());
+
+        QTest::keyClick(b->control(1005), Qt::Key_Left, Qt::AltModifier);  // from a field, not the field's own
+        panel = qobject_cast<Panel*>(window_->panel());
+        QVERIFY(panel != nullptr);
+        QCOMPARE(reference_of(panel->entry()), reference_of(a));
+        QVERIFY(qobject_cast<QRadioButton*>(panel->control(1008))->isChecked());
+        QCOMPARE(window_->tree()->currentItem(), item_of(*window_, a));
+        QVERIFY(window_->forward_action()->isEnabled());
+
+        QTest::keyClick(window_->tree(), Qt::Key_Right, Qt::AltModifier);
+        b = qobject_cast<Panel*>(window_->panel());
+        QVERIFY(b != nullptr);
+        QCOMPARE(b->entry().function(), "I2C_Init");
+        QCOMPARE(qobject_cast<QLineEdit*>(b->control(1005))->text(), QStringLiteral("400000"));
+        QVERIFY(!window_->forward_action()->isEnabled());
+
+        QTest::keyClick(window_->tree(), Qt::Key_Right, Qt::AltModifier);  // at the end: stays, says so
+        QCOMPARE(window_->panel(), b);
+        QCOMPARE(status(), qstring(notices::nothing_forward));
+
+        window_->back_action()->trigger();  // 视图 › 后退, then to About where it all began
+        window_->back_action()->trigger();
+        QVERIFY(qobject_cast<Panel*>(window_->panel()) == nullptr);
+        QCOMPARE(window_->tree()->currentItem(), about_item(*window_));
+        QVERIFY(!window_->back_action()->isEnabled());
+    }
+
     void the_menus_hold_the_commands_with_their_shortcuts() {
         struct Case {
             const char* menu;
@@ -414,6 +451,7 @@ private slots:
             {"帮助", "快捷键与用法", QKeySequence(Qt::Key_F1)}, {"帮助", "关于", QKeySequence()},
             {"编辑", "查找函数", QKeySequence(Qt::CTRL | Qt::Key_F)},
             {"编辑", "读入代码", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)},
+            {"视图", "后退", QKeySequence(Qt::ALT | Qt::Key_Left)},   {"视图", "前进", QKeySequence(Qt::ALT | Qt::Key_Right)},
         };
         for (const Case& c : cases) {
             QAction* action = action_named(window_->menuBar(), QString::fromUtf8(c.menu), QString::fromUtf8(c.action));
