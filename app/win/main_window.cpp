@@ -51,6 +51,7 @@ void run_copy_all(AppState& state);
 void size_status_parts(const AppState& state);
 void undo(AppState& state);
 void redo(AppState& state);
+void travel(AppState& state, bool forward);
 void save_code(AppState& state);
 bool is_push_button(HWND control);
 void focus_on(const AppState& state, HWND control);
@@ -234,7 +235,7 @@ void add_device_menu(const AppState& state) {
     InsertMenuItemW(settings_menu, 1, TRUE, &item);
 }
 
-// 编辑 > 恢复默认值 and 读入代码, after 清空.
+// 编辑 > 恢复默认值 and 读入代码, after 清空; 后退 and 前进 at the end.
 void add_reset_item(const AppState& state) {
     HMENU edit_menu = GetSubMenu(GetMenu(state.main), 1);
     if (edit_menu == nullptr) return;
@@ -251,6 +252,9 @@ void add_reset_item(const AppState& state) {
         }
         break;
     }
+    AppendMenuW(edit_menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(edit_menu, MF_STRING, IDM_BACK, L"后退(&B)\tAlt+Left");
+    AppendMenuW(edit_menu, MF_STRING, IDM_FORWARD, L"前进(&O)\tAlt+Right");
 }
 
 void prepare_settings(AppState& state) {
@@ -947,8 +951,12 @@ Key key_of(const MSG& msg) {
     const bool ctrl = GetKeyState(VK_CONTROL) < 0, alt = GetKeyState(VK_MENU) < 0, shift = GetKeyState(VK_SHIFT) < 0;
     if (msg.message == WM_CHAR)
         return !ctrl && !alt && msg.wParam > L' ' && msg.wParam != 0x7F ? Key::printable : Key::other;
-    if (msg.message != WM_KEYDOWN) return Key::other;
     const bool plain = !ctrl && !alt && !shift;
+    if (msg.message == WM_SYSKEYDOWN) {  // Alt held: only Alt+Left and Alt+Right are the table's
+        if (ctrl || shift) return Key::other;
+        return msg.wParam == VK_LEFT ? Key::alt_left : msg.wParam == VK_RIGHT ? Key::alt_right : Key::other;
+    }
+    if (msg.message != WM_KEYDOWN) return Key::other;
     switch (msg.wParam) {
     case VK_RETURN: return ctrl || alt ? Key::other : Key::enter;
     case VK_ESCAPE: return plain ? Key::escape : Key::other;
@@ -1062,6 +1070,8 @@ bool do_action(AppState& state, const MSG& msg, Action action) {
     case Action::undo: undo(state); break;
     case Action::redo: redo(state); break;
     case Action::save_code: save_code(state); break;
+    case Action::back: travel(state, false); break;
+    case Action::forward: travel(state, true); break;
     case Action::step_box:
     case Action::scroll_panel: return false;  // the wheel's, in wheel_over_panel
     }
@@ -1114,6 +1124,19 @@ void redo(AppState& state) {
 void clear_pane(AppState& state) {
     state.session.clear_pane();
     draw_pane(state);
+    tell(state);
+}
+
+// Back or forward to an entry opened before, its panel as the user left it;
+// the tree selects it without opening it afresh.
+void travel(AppState& state, bool forward) {
+    if (forward ? state.session.forward() : state.session.back()) {
+        {
+            const QuietTree quiet(state, state.tree);
+            select_entry(state, state.session.reference());
+        }
+        show_panel(state);
+    }
     tell(state);
 }
 
@@ -1172,6 +1195,8 @@ bool on_menu(AppState& state, int command_id) {
     case IDM_RESET_PANEL: reset_panel(state); break;
     case IDM_READ_IN: read_in_code(state); break;
     case IDM_FIND: focus_search(state); break;
+    case IDM_BACK: travel(state, false); break;
+    case IDM_FORWARD: travel(state, true); break;
     case IDM_CASTS: {
         const bool casts = !state.session.settings().casts;
         change_settings(state, [&](Session& session) { session.choose_casts(casts); });
@@ -1216,6 +1241,8 @@ void on_menu_opening(const AppState& state, HMENU menu) {
     EnableMenuItem(menu, IDM_UNDO, MF_BYCOMMAND | (state.session.can_undo() ? MF_ENABLED : MF_GRAYED));
     EnableMenuItem(menu, IDM_REDO, MF_BYCOMMAND | (state.session.can_redo() ? MF_ENABLED : MF_GRAYED));
     EnableMenuItem(menu, IDM_RESET_PANEL, MF_BYCOMMAND | (state.session.panel() != nullptr ? MF_ENABLED : MF_GRAYED));
+    EnableMenuItem(menu, IDM_BACK, MF_BYCOMMAND | (state.session.can_back() ? MF_ENABLED : MF_GRAYED));
+    EnableMenuItem(menu, IDM_FORWARD, MF_BYCOMMAND | (state.session.can_forward() ? MF_ENABLED : MF_GRAYED));
 }
 
 // The split between the panel area and the code pane follows the mouse.
@@ -1547,7 +1574,9 @@ void switch_panel(AppState& state, HTREEITEM item) {
 
 bool take_shortcut(AppState& state, const MSG& msg) {
     if (state.main == nullptr || (msg.hwnd != state.main && !IsChild(state.main, msg.hwnd))) return false;
-    if (msg.message != WM_KEYDOWN && msg.message != WM_CHAR && msg.message != WM_MOUSEWHEEL) return false;
+    if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN && msg.message != WM_CHAR &&
+        msg.message != WM_MOUSEWHEEL)
+        return false;
     if (msg.message == WM_MOUSEWHEEL) return wheel_over_panel(state, msg);
     if (in_dropped_box(msg.hwnd)) return false;
     if (msg.message == WM_KEYDOWN && msg.wParam == 'V' && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_SHIFT) < 0 &&
@@ -1556,6 +1585,7 @@ bool take_shortcut(AppState& state, const MSG& msg) {
         return true;
     }
     const Key key = key_of(msg);
+    if (msg.message == WM_SYSKEYDOWN && key == Key::other) return false;  // the menu bar's Alt keys
     if (step_key(state, msg, key)) return true;
     // A key the table knows is never also the menu's: Ctrl+Y in a field is the field's.
     if (key != Key::other) return do_action(state, msg, action_for(key, focus_of(state, msg.hwnd)));

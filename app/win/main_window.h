@@ -84,6 +84,11 @@ inline constexpr int IDM_RESET_PANEL = 3016;
 // pane's selection, or else on the clipboard, read into their panel.
 inline constexpr int IDM_READ_IN = 3017;
 
+// 编辑 > 后退 (Alt+Left) and 前进 (Alt+Right), made at run time: the entries
+// opened before or after, each panel as it was left.
+inline constexpr int IDM_BACK = 3018;
+inline constexpr int IDM_FORWARD = 3019;
+
 // 设置 > 芯片, made at run time: 全部, then one item per device of the core's
 // devices(), in its order.
 inline constexpr int IDM_DEVICE_ALL = 3100;

@@ -102,11 +102,15 @@ void MainWindow::press_holding(UINT modifier, UINT key, bool and_shift) const {
     GetKeyboardState(keys);
     BYTE was[256];
     std::memcpy(was, keys, sizeof keys);
-    for (UINT held : {VK_SHIFT, VK_CONTROL}) keys[held] = held == modifier || (held == VK_SHIFT && and_shift) ? 0x80 : 0;
+    for (UINT held : {VK_SHIFT, VK_CONTROL, VK_MENU})
+        keys[held] = held == modifier || (held == VK_SHIFT && and_shift) ? 0x80 : 0;
     SetKeyboardState(keys);
     HWND focus = GetFocus();
-    PostMessageW(focus, WM_KEYDOWN, key, 1);
-    PostMessageW(focus, WM_KEYUP, key, 1 | (3u << 30));
+    // With Alt held the keys come as system keys, their context bit set.
+    const bool alt = modifier == VK_MENU;
+    const LPARAM context = alt ? 1 << 29 : 0;
+    PostMessageW(focus, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, 1 | context);
+    PostMessageW(focus, alt ? WM_SYSKEYUP : WM_KEYUP, key, 1 | context | (3u << 30));
     pump(state.main);
     SetKeyboardState(was);
 }

@@ -51,13 +51,14 @@ public:
     void press(UINT key, bool shift = false) const { press_holding(shift ? VK_SHIFT : 0, key); }
     void press_ctrl(UINT key) const { press_holding(VK_CONTROL, key); }
     void press_ctrl_shift(UINT key) const { press_holding(VK_CONTROL, key, true); }
+    void press_alt(UINT key) const { press_holding(VK_MENU, key); }  // as WM_SYSKEYDOWN, as Windows sends it
     void type(wchar_t ch) const;  // a character typed where the focus is
     void type(std::wstring_view text) const;
 
     AppState state;
 
 private:
-    // modifier: VK_SHIFT, VK_CONTROL or 0; with `and_shift`, Shift as well
+    // modifier: VK_SHIFT, VK_CONTROL, VK_MENU or 0; with `and_shift`, Shift as well
     void press_holding(UINT modifier, UINT key, bool and_shift = false) const;
     Notifier shown_notices_;
 };

@@ -157,6 +157,42 @@ WINDOW_SUITE(keyboard) {
         CHECK_EQ(w.state.session.reference(), std::string("CLK:10"));
     });
 
+    runner.run("Alt+Left and Alt+Right bring back each panel as it was left; the tree and 编辑's items follow",
+               [](Case& c) {
+        MainWindow w;
+        HMENU edit_menu = GetSubMenu(GetMenu(w.window()), 1);
+        const auto offered = [&](UINT id) {
+            SendMessageW(w.window(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(edit_menu), 1);
+            return (GetMenuState(edit_menu, id, MF_BYCOMMAND) & MF_GRAYED) == 0;
+        };
+        const Entry a = entry_at("CLK:10"), b = *catalogue().find("I2C_Init");
+        w.open(a);
+        w.click(1008);
+        w.open(b);
+        SetFocus(w.control(1005));
+        w.type(L"400000");
+        CHECK(offered(IDM_BACK));
+        CHECK(!offered(IDM_FORWARD));
+
+        w.press_alt(VK_LEFT);  // from a text field: the table's, not the field's
+        CHECK_EQ(w.state.session.reference(), reference_of(a));
+        CHECK_EQ(SendMessageW(w.control(1008), BM_GETCHECK, 0, 0), BST_CHECKED);
+        CHECK_EQ(reinterpret_cast<HTREEITEM>(SendMessageW(w.state.tree, TVM_GETNEXTITEM, TVGN_CARET, 0)), w.item_of(a));
+        CHECK(offered(IDM_FORWARD));
+
+        SetFocus(w.state.tree);
+        w.press_alt(VK_RIGHT);
+        CHECK_EQ(w.state.session.reference(), reference_of(b));
+        CHECK_EQ(window_text(w.control(1005)), std::wstring(L"400000"));
+        CHECK(!offered(IDM_FORWARD));
+        w.press_alt(VK_RIGHT);  // at the end: the panel stays, the status bar says so
+        CHECK_EQ(w.state.session.reference(), reference_of(b));
+        CHECK_EQ(status_text(w.state), widen(notices::nothing_forward));
+
+        SendMessageW(w.window(), WM_COMMAND, IDM_BACK, 0);  // 编辑 › 后退
+        CHECK_EQ(w.state.session.reference(), reference_of(a));
+    });
+
     runner.run("the status bar tells the way back to the tree; the tree's own tooltips are left to its entries",
                [](Case& c) {
         MainWindow w;
