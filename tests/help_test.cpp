@@ -25,6 +25,8 @@ std::string_view key_name(Key key) {
     case Key::ctrl_z: return "Ctrl+Z";
     case Key::ctrl_y: return "Ctrl+Y";
     case Key::wheel: return "滚轮";
+    case Key::alt_left: return "Alt+←";
+    case Key::alt_right: return "Alt+→";
     default: return {};  // typing, and keys the table leaves to the widgets
     }
 }
