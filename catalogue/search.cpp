@@ -1117,7 +1117,7 @@ void search_into(const Catalogue& catalogue, std::string_view query, const Setti
     hits.reserve(candidates.size());
     for (const Candidate& c : candidates) {
         const Tally& t = tally[c.entry];
-        SearchHit& hit = hits.emplace_back(index.entries[c.entry], t.rank, t.typo, t.score);
+        SearchHit& hit = hits.emplace_back(SearchHit{index.entries[c.entry], t.rank, t.typo, t.score});
         hit.nearest_name = t.nearest;
         hit.words_matched = t.words;
         hit.words_strewn = static_cast<std::uint8_t>(2 * t.words - t.halves);
