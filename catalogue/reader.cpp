@@ -727,32 +727,32 @@ public:
         : w_(work), out_(out), f_(f), call_(call), index_(call_index) {}
 
     void argument(int i, std::size_t a, std::size_t b) {
-        const CallArgument& spec = f_.arguments[static_cast<std::size_t>(i)];
+        const CallArgument& param = f_.arguments[static_cast<std::size_t>(i)];
         ReadArgument arg;
-        arg.control = spec.control;
+        arg.control = param.control;
         arg.range = a < b ? w_.range(a, b) : CodeRange{a < w_.tokens.size() ? w_.tokens[a].offset : w_.text.size(), 0};
         argument_ = i;
         // An empty argument is an empty text field's; no other control writes one.
-        const bool empty_text = a == b && spec.is == CallArgument::Is::field;
+        const bool empty_text = a == b && param.is == CallArgument::Is::field;
         if ((a == b && !empty_text) || b - a > argument_tokens_limit) {
-            say(FindingKind::not_read, arg.range, a == b ? "" : w_.joined(a, std::min(b, a + 8)) + "…", spec.where);
+            say(FindingKind::not_read, arg.range, a == b ? "" : w_.joined(a, std::min(b, a + 8)) + "…", param.where);
             call_.arguments.push_back(std::move(arg));
             return;
         }
         arg.value = w_.joined(a, b);
-        switch (spec.is) {
+        switch (param.is) {
         case CallArgument::Is::fixed:
-            if (w_.compacted(a, b) == spec.fixed) arg.as = ReadArgument::As::fixed;
-            else say(FindingKind::not_read, arg.range, arg.value, spec.where);
+            if (w_.compacted(a, b) == param.fixed) arg.as = ReadArgument::As::fixed;
+            else say(FindingKind::not_read, arg.range, arg.value, param.where);
             break;
         case CallArgument::Is::field:
-            field(spec, arg, a, b);
+            field(param, arg, a, b);
             break;
         case CallArgument::Is::pair:
-            word(spec, arg, a, b);
+            word(param, arg, a, b);
             break;
         case CallArgument::Is::box:
-            box(spec, arg, a, b);
+            box(param, arg, a, b);
             break;
         }
         call_.arguments.push_back(std::move(arg));
@@ -763,29 +763,29 @@ private:
         out_.findings.push_back({kind, range, index_, argument_, std::move(value), std::move(where), 0, 0,
                                  std::move(fix)});
     }
-    bool out_of_range(const CallArgument& spec, std::size_t a, std::size_t b) {
+    bool out_of_range(const CallArgument& param, std::size_t a, std::size_t b) {
         const auto n = w_.number(a, b);
-        const auto range = range_of(spec.parameter.type);
+        const auto range = range_of(param.parameter.type);
         if (!n || !range) return false;
         const bool fits = n->negative ? n->value <= static_cast<unsigned long long>(-range->low)
                                       : n->value <= range->high;
-        if (!fits) say(FindingKind::out_of_range, w_.range(a, b), w_.joined(a, b), std::string(spec.parameter.type));
+        if (!fits) say(FindingKind::out_of_range, w_.range(a, b), w_.joined(a, b), std::string(param.parameter.type));
         return !fits;
     }
 
-    void field(const CallArgument& spec, ReadArgument& arg, std::size_t a, std::size_t b) {
-        if (out_of_range(spec, a, b)) return;
-        if (call_.state.set_text(spec.control, arg.value) != PanelState::Result::ok) {
-            say(FindingKind::not_read, arg.range, arg.value, spec.where);
+    void field(const CallArgument& param, ReadArgument& arg, std::size_t a, std::size_t b) {
+        if (out_of_range(param, a, b)) return;
+        if (call_.state.set_text(param.control, arg.value) != PanelState::Result::ok) {
+            say(FindingKind::not_read, arg.range, arg.value, param.where);
             return;
         }
         arg.as = ReadArgument::As::text;
     }
 
-    void word(const CallArgument& spec, ReadArgument& arg, std::size_t a, std::size_t b) {
+    void word(const CallArgument& param, ReadArgument& arg, std::size_t a, std::size_t b) {
         w_.strip(a, b);
         const std::string name = w_.compacted(a, b);
-        const RadioPair& pair = *spec.pair;
+        const RadioPair& pair = *param.pair;
         if (name == pair.on_word || name == pair.off_word) {
             call_.state.check(name == pair.on_word ? pair.on : pair.partner(pair.on));
             arg.as = ReadArgument::As::word;
@@ -793,13 +793,13 @@ private:
         }
         const bool value = b - a == 1 && (w_.tokens[a].kind == Kind::number || !has_lower(name));
         const std::string_view words[] = {pair.on_word, pair.off_word};
-        say(value ? FindingKind::not_in_list : FindingKind::not_read, arg.range, arg.value, spec.where,
+        say(value ? FindingKind::not_in_list : FindingKind::not_read, arg.range, arg.value, param.where,
             value ? nearest(name, words) : std::string());
     }
 
-    void box(const CallArgument& spec, ReadArgument& arg, std::size_t a, std::size_t b) {
-        const BoxTable& table = f_.boxes.at(spec.control);
-        const ChoiceBox& box = *spec.box;
+    void box(const CallArgument& param, ReadArgument& arg, std::size_t a, std::size_t b) {
+        const BoxTable& table = f_.boxes.at(param.control);
+        const ChoiceBox& box = *param.box;
         const Edition edition = call_.entry.edition();
         std::size_t sa = a, sb = b;
         w_.strip(sa, sb);
@@ -838,7 +838,7 @@ private:
                     if (o->second.item >= 0) items.push_back(o->second.item);
                     else foreign = true;
                 } else if (library_value(name, table)) {
-                    say(FindingKind::not_in_list, range, name, spec.where, nearest(name, table.tokens));
+                    say(FindingKind::not_in_list, range, name, param.where, nearest(name, table.tokens));
                     foreign = true;
                 } else {
                     typed = true;
@@ -848,11 +848,11 @@ private:
                 if (item != table.numbers.end()) {
                     items.push_back(item->second);
                     arg.tokens.push_back({range, item->second, edition});
-                } else if (range_of(spec.parameter.type)) {
-                    if (out_of_range(spec, pa, pb)) foreign = true;
+                } else if (range_of(param.parameter.type)) {
+                    if (out_of_range(param, pa, pb)) foreign = true;
                     else typed = true;
-                } else if (table.numbers.empty() && spec.parameter.is_enum()) {
-                    say(FindingKind::not_in_list, range, name, spec.where, named_number(table, name));
+                } else if (table.numbers.empty() && param.parameter.is_enum()) {
+                    say(FindingKind::not_in_list, range, name, param.where, named_number(table, name));
                     foreign = true;
                 } else {
                     typed = true;
@@ -864,11 +864,11 @@ private:
         if (foreign) return;
         if (typed) {
             if (call_.state.type(box.id, arg.value) == PanelState::Result::ok) arg.as = ReadArgument::As::typed;
-            else say(FindingKind::not_read, arg.range, arg.value, spec.where);
+            else say(FindingKind::not_read, arg.range, arg.value, param.where);
             return;
         }
         if (items.size() > 1 && !box.combinable) {
-            say(FindingKind::not_combinable, arg.range, arg.value, spec.where);
+            say(FindingKind::not_combinable, arg.range, arg.value, param.where);
             return;
         }
         call_.state.pick(box.id, items);
@@ -1007,15 +1007,15 @@ CallContext Reader::call_at(std::string_view text, std::size_t offset) const {
         b = w.parens.next[b];
     }
     context.argument = argument;
-    const CallArgument* spec =
+    const CallArgument* param =
         static_cast<std::size_t>(argument) < in->arguments.size() ? &in->arguments[argument] : nullptr;
-    context.control = spec ? spec->control : 0;
+    context.control = param ? param->control : 0;
     const bool in_argument = touching != Parens::none && touching >= a && touching < b;
     context.partial = in_argument ? CodeRange{w.tokens[touching].offset, offset - w.tokens[touching].offset}
                                   : CodeRange{offset, 0};
     context.partial_text = std::string(text.substr(context.partial.offset, context.partial.length));
     const BoxTable* table = nullptr;
-    if (spec && spec->is == CallArgument::Is::box) table = &in->boxes.at(spec->control);
+    if (param && param->is == CallArgument::Is::box) table = &in->boxes.at(param->control);
     auto token_of = [&](std::size_t t) -> std::optional<ReadToken> {
         if (table == nullptr || w.tokens[t].kind != Kind::word) return std::nullopt;
         const std::string name(w.at(t));

@@ -1117,6 +1117,8 @@ void search_into(const Catalogue& catalogue, std::string_view query, const Setti
     hits.reserve(candidates.size());
     for (const Candidate& c : candidates) {
         const Tally& t = tally[c.entry];
+        // Braces, not emplace_back's parentheses: the web build's library
+        // cannot build an aggregate from parentheses.
         SearchHit& hit = hits.emplace_back(SearchHit{index.entries[c.entry], t.rank, t.typo, t.score});
         hit.nearest_name = t.nearest;
         hit.words_matched = t.words;

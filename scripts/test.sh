@@ -16,7 +16,7 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 
 echo "== core and module tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRELO_SANITIZE=ON -DTAVRELO_BENCH=OFF
-cmake --build build-sanitize -j "$jobs" --target tavrelo_tests tavrelo_cli_tests tavrelo_lsp_tests
+cmake --build build-sanitize -j "$jobs" --target tavrelo_core_test_programs
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -L core
 
 echo "== Windows program"

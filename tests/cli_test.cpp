@@ -442,13 +442,19 @@ TEST(Cli, HugeArgumentsGetShortMessagesQuickly) {
 // Entries that are not there: the nearest names, or the valid range.
 // Bare tokens of one combinable box add up; a script repeating them must not
 // meet time growing with the square of their number (12,000 took a minute).
+// Four times the tokens may take a little over four times as long (sixteen,
+// were it quadratic), or a second in all.
 TEST(Cli, ManyBareTokensAddUpQuickly) {
-    std::vector<std::string> args{"snippet", "GPIO_Init"};
-    for (int i = 0; i < 12000; ++i) args.push_back("GPIO_PIN_" + std::to_string(7 - i % 3));
-    const auto start = std::chrono::steady_clock::now();
-    const Outcome r = run_cli(args);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
-    EXPECT_EQ(r.out, "GPIO_Init(GPIOA, GPIO_PIN_5 | GPIO_PIN_6 | GPIO_PIN_7, GPIO_MODE_IN_FL_NO_IT);\r\n");
+    const auto timed = [](int count) {
+        std::vector<std::string> args{"snippet", "GPIO_Init"};
+        for (int i = 0; i < count; ++i) args.push_back("GPIO_PIN_" + std::to_string(7 - i % 3));
+        const auto start = std::chrono::steady_clock::now();
+        const Outcome r = run_cli(args);
+        EXPECT_EQ(r.out, "GPIO_Init(GPIOA, GPIO_PIN_5 | GPIO_PIN_6 | GPIO_PIN_7, GPIO_MODE_IN_FL_NO_IT);\r\n");
+        return std::chrono::steady_clock::now() - start;
+    };
+    const auto few = timed(3000), many = timed(12000);
+    EXPECT_LT(many, std::max<std::chrono::steady_clock::duration>(8 * few, std::chrono::seconds(1)));
 }
 
 TEST(Cli, UnknownEntriesGetAHint) {

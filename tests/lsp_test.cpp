@@ -352,7 +352,8 @@ TEST(LspServer, CompletesValuesAndFunctions) {
         EXPECT_TRUE(item["insertText"].get<std::string>().starts_with("GPIO_Init(${1|GPIOA,"));
     }
     // On a name whose "(" is written, the name alone.
-    for (const Json& item : client.result("textDocument/completion", at(2, 5))["items"])
+    const Json named = client.result("textDocument/completion", at(2, 5));
+    for (const Json& item : named["items"])
         EXPECT_FALSE(item.contains("insertText")) << item.dump();
     // A chip's values only.
     Client chip(stm8s003());

@@ -56,6 +56,11 @@ EMSCRIPTEN_KEEPALIVE const char* tavrelo_kept() {
     return keep(answer, tavrelo::web::session_kept());
 }
 
+EMSCRIPTEN_KEEPALIVE const char* tavrelo_help() {
+    static std::string answer;
+    return keep(answer, tavrelo::web::help_json());
+}
+
 EMSCRIPTEN_KEEPALIVE const char* tavrelo_key(const char* key, const char* focus) {
     static std::string answer;
     return keep(answer, tavrelo::web::key_action(key, focus));

@@ -1,6 +1,7 @@
 #include "app/web/interface.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -9,10 +10,12 @@
 #include "catalogue/device.h"
 #include "catalogue/edition.h"
 #include "catalogue/entry_json.h"
+#include "catalogue/help.h"
 #include "catalogue/keys.h"
 #include "catalogue/kept_state.h"
 #include "catalogue/panel_state.h"
 #include "catalogue/panel_view.h"
+#include "catalogue/reader.h"
 #include "catalogue/search.h"
 #include "catalogue/search_results.h"
 #include "catalogue/session.h"
@@ -178,9 +181,10 @@ void write_runs(JsonWriter& json, std::string_view text, const std::vector<TextR
 }
 
 std::string search_json(std::string_view query, std::string_view page_settings) {
+    const Settings settings = page_settings_of(page_settings);
     JsonWriter json;
     json.begin_object().key("hits").begin_array();
-    for (const SearchHit& hit : search(catalogue(), query, page_settings_of(page_settings))) {
+    for (const SearchHit& hit : search(catalogue(), query, settings)) {
         // The matched runs of "label  function", split into the label's and the function's.
         const std::size_t label_size = hit.entry.label().size(), function_at = label_size + 2;
         std::vector<TextRange> in_label, in_function;
@@ -199,10 +203,11 @@ std::string search_json(std::string_view query, std::string_view page_settings) 
         write_runs(json, hit.entry.label(), in_label);
         json.key("function_runs");
         write_runs(json, hit.entry.function(), in_function);
+        json.key("why").value(vocabulary_note(hit));
         json.end_object();
     }
     json.end_array();
-    json.key("none").value(no_hits_text(query)).end_object();
+    json.key("none").value(no_hits_text(catalogue(), query, settings)).key("notice").value(query_notice(query)).end_object();
     return json.str();
 }
 
@@ -251,6 +256,13 @@ std::string act(std::string_view action, std::string_view argument, std::optiona
         new_panel = ok;
     } else if (action == "apply") {
         ok = session.apply(argument) == R::ok;
+    } else if (action == "type" || action == "set_text") {
+        // "ID=TEXT": the session says what it doubts in a value written as typed.
+        const auto equals = argument.find('=');
+        int id = 0, unused = 0;
+        ok = equals != std::string_view::npos && id_and_number(std::string(argument.substr(0, equals)) + "=0", id, unused) &&
+             (action == "type" ? session.type(id, argument.substr(equals + 1))
+                               : session.set_text(id, argument.substr(equals + 1))) == R::ok;
     } else if (action == "toggle" || action == "step") {
         int id = 0, number = 0;
         ok = id_and_number(argument, id, number) &&
@@ -280,6 +292,9 @@ std::string act(std::string_view action, std::string_view argument, std::optiona
         session.clear_pane();
     } else if (action == "edit_pane" || action == "take_pane") {
         session.edit_pane(argument);
+    } else if (action == "read_in") {
+        ok = read_in(session, argument);
+        new_panel = ok;
     } else if (action == "undo") {
         ok = session.undo();
     } else if (action == "redo") {
@@ -349,14 +364,17 @@ std::string key_action(std::string_view key_name, std::string_view focus_name) {
     static constexpr std::pair<std::string_view, Key> keys[] = {
         {"enter", Key::enter}, {"escape", Key::escape}, {"up", Key::up}, {"down", Key::down},
         {"f3", Key::f3}, {"f6", Key::f6}, {"printable", Key::printable}, {"ctrl_f", Key::ctrl_f},
-        {"ctrl_s", Key::ctrl_s}, {"ctrl_z", Key::ctrl_z}, {"ctrl_y", Key::ctrl_y}};
+        {"ctrl_s", Key::ctrl_s}, {"ctrl_z", Key::ctrl_z}, {"ctrl_y", Key::ctrl_y}, {"wheel", Key::wheel}};
     static constexpr std::pair<std::string_view, Focus> places[] = {
         {"search_field", Focus::search_field}, {"tree", Focus::tree}, {"search_results", Focus::search_results},
         {"first_search_result", Focus::first_search_result}, {"push_button", Focus::push_button},
-        {"field", Focus::field}, {"code_pane", Focus::code_pane}, {"elsewhere", Focus::elsewhere}};
+        {"field", Focus::field}, {"code_pane", Focus::code_pane}, {"elsewhere", Focus::elsewhere},
+        {"unfocused_box", Focus::unfocused_box}, {"open_list", Focus::open_list}};
     static constexpr std::string_view actions[] = {
         "none", "press_button", "copy_all", "open_hit", "into_hits", "back_to_search", "clear_search",
-        "focus_search", "type_into_search", "focus_tree", "undo", "redo", "undo_copy_all", "save_code"};
+        "focus_search", "type_into_search", "focus_tree", "undo", "redo", "undo_copy_all", "save_code",
+        "step_box", "scroll_panel"};
+    static_assert(std::size(actions) == static_cast<std::size_t>(Action::scroll_panel) + 1);
     Key key = Key::other;
     Focus focus = Focus::elsewhere;
     for (const auto& [name, value] : keys)
@@ -366,6 +384,12 @@ std::string key_action(std::string_view key_name, std::string_view focus_name) {
     Action action = action_for(key, focus);
     if (action == Action::undo_copy_all) action = page_session().copy_all_undoable() ? Action::undo : Action::none;
     return std::string(actions[static_cast<int>(action)]);
+}
+
+std::string help_json() {
+    JsonWriter json;
+    json.begin_object().key("title").value(help::title).key("text").value(help::text()).end_object();
+    return json.str();
 }
 
 }  // namespace tavrelo::web

@@ -28,9 +28,11 @@ std::string settings_json();
 std::string tree_json(std::string_view page_settings = {});
 
 // The entries matching `query`, best first: {"hits": [{"reference", "module", "position",
-// "label", "function", "label_runs", "function_runs"}], "none": TEXT}; the
-// runs cut the label and the function name into parts alternately not
-// matched and matched (to highlight); "none" is what to show for no hits.
+// "label", "function", "label_runs", "function_runs", "why"}], "none": TEXT,
+// "notice": TEXT}; the runs cut the label and the function name into parts
+// alternately not matched and matched (to highlight); "why" names the
+// vocabulary words that carried the hit ("翻转 → 取反", or ""); "none" is what
+// to show for no hits (with a chip chosen, what the chip lacks: "STM8S003 没有 CAN"); "notice" says that a long query was cut (or "").
 // No hits for a blank query.
 std::string search_json(std::string_view query, std::string_view page_settings = {});
 
@@ -44,6 +46,9 @@ std::string panel_json(std::string_view reference, std::string_view control_sett
 //   open        REFERENCE, then settings to apply one a line: a fresh panel
 //   resume      REFERENCE: the panel as it was left
 //   apply       SETTING ("ID", "ID=N", "ID=A|B", "ID:=TEXT", "ID=TEXT")
+//   type        "ID=TEXT": a value typed into box ID (an item's spelling picks it)
+//   set_text    "ID=TEXT": the text of field ID; both say in the notice what
+//               they doubt in a value written as typed
 //   toggle      "ID=N": pick or unpick item N of a combinable box
 //   step        "ID=1" or "ID=-1": an arrow key on box ID
 //   settings    the page settings; each one changed is chosen as the
@@ -51,6 +56,8 @@ std::string panel_json(std::string_view reference, std::string_view control_sett
 //   reset, copy_entry, begin_copy_all, clear, undo, redo
 //   finish_copy_entry, finish_copy_all   "1" when the clipboard took the text
 //   edit_pane   the pane's whole text as the user left it
+//   read_in     C text pasted: the first library call's panel opens with the
+//               values read, the notice says what was read (reader.h)
 //   take_pane   the same, a text the page did not show yet (another tab's):
 //               the answer carries it as "pane"
 // The answer: {"ok", "notice", "reference" ("" for About), "settings",
@@ -74,9 +81,13 @@ std::string session_kept();
 
 // The action of a key where the focus is (catalogue/keys.h), by their names:
 // key "enter", "escape", "up", "down", "f3", "f6", "printable", "ctrl_f",
-// "ctrl_s", "ctrl_z", "ctrl_y"; focus "search_field", "tree",
+// "ctrl_s", "ctrl_z", "ctrl_y", "wheel"; focus "search_field", "tree",
 // "search_results", "first_search_result", "push_button", "field",
-// "code_pane", "elsewhere". The answer is the action's name ("none", ...).
+// "code_pane", "elsewhere", and for the wheel what is under the pointer,
+// "unfocused_box", "open_list". The answer is the action's name ("none", ...).
 std::string key_action(std::string_view key, std::string_view focus);
+
+// {"title", "text"}: the help page (catalogue/help.h).
+std::string help_json();
 
 }  // namespace tavrelo::web

@@ -54,8 +54,14 @@ bool open_clipboard(HWND owner) {
 // WM_CLOSE to its parent) and types Tab as a character. The pane declines
 // both keys instead: the dialog manager turns Escape into command 2, which
 // does nothing, and Tab (Shift+Tab) into a move to the next (previous) control.
+//
+// Text set from outside the keyboard (WM_SETTEXT from an automation or
+// accessibility tool) sends a multi-line edit's parent no EN_CHANGE; the pane
+// sends it, so the parent learns of every change it shows.
 LRESULT CALLBACK pane_proc(HWND pane, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR, DWORD_PTR) {
     LRESULT code = DefSubclassProc(pane, message, wparam, lparam);
+    if (message == WM_SETTEXT && code != FALSE)
+        SendMessageW(GetParent(pane), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(pane), EN_CHANGE), reinterpret_cast<LPARAM>(pane));
     if (message == WM_GETDLGCODE && lparam != 0) {
         const MSG* msg = reinterpret_cast<const MSG*>(lparam);
         const bool key = msg->message == WM_KEYDOWN || msg->message == WM_CHAR;

@@ -25,7 +25,8 @@ bool put_on_clipboard(HWND owner, std::wstring_view text, std::string_view gbk, 
 std::string with_crlf(std::string_view text);
 
 // Lets the pane hold any amount of text, so that no delivered snippet is
-// dropped, and keeps Escape in the pane from closing the main window.
+// dropped, keeps Escape in the pane from closing the main window, and tells
+// the parent (EN_CHANGE) of text set by WM_SETTEXT as of typing.
 void prepare_pane(HWND code_pane);
 
 std::wstring window_text(HWND window);

@@ -53,9 +53,11 @@ void Frame::arrange(int width, int height) {
         }
         r.right = std::max(r.right, r.left + 1);
         r.bottom = std::max(r.bottom, r.top + 1);
+        // Drawn afresh where they land: bits copied from the old place count as
+        // drawn, and the window's own background, painted after, covers them.
         if (moves != nullptr)
             moves = DeferWindowPos(moves, part.window, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                                   SWP_NOZORDER | SWP_NOACTIVATE);
+                                   SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
     }
     if (moves != nullptr) EndDeferWindowPos(moves);
 }

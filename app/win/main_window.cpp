@@ -15,8 +15,10 @@
 #include "catalogue/device.h"
 #include "catalogue/edition.h"
 #include "catalogue/gbk.h"
+#include "catalogue/help.h"
 #include "catalogue/keys.h"
 #include "catalogue/main_window.h"
+#include "catalogue/reader.h"
 #include "catalogue/search_results.h"
 #include "catalogue/session.h"
 #include "catalogue/snippet.h"
@@ -46,6 +48,7 @@ AppState* state_of(HWND window) {
 
 // Defined further down, beside their neighbours.
 void run_copy_all(AppState& state);
+void size_status_parts(const AppState& state);
 void undo(AppState& state);
 void redo(AppState& state);
 void save_code(AppState& state);
@@ -55,6 +58,7 @@ HTREEITEM first_result(const AppState& state);
 HTREEITEM chosen_result(const AppState& state);
 
 HWND make_tips(HWND window, const AppState& state, HINSTANCE instance);
+bool is_class(HWND window, const wchar_t* name);
 
 // The tooltips learn of the mouse here rather than by subclassing their
 // controls: under Wine a subclassed tree inserts items some fifteen times
@@ -66,10 +70,32 @@ void relay_to_tips(AppState& state, const MSG& msg) {
     SendMessageW(state.tips, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
 }
 
+// What the tooltips tell of the tree item or the several-pick box under the
+// mouse, said in the status bar as well: Wine's tree view shows no tooltip
+// for its items, and a tooltip is easily missed.
+void show_hover_facts(AppState& state, const MSG& msg) {
+    if (msg.message != WM_MOUSEMOVE) return;
+    std::wstring facts;
+    if (msg.hwnd == state.tree || (msg.hwnd == state.results && state.results != nullptr)) {
+        TVHITTESTINFO hit{};
+        hit.pt = {static_cast<short>(LOWORD(msg.lParam)), static_cast<short>(HIWORD(msg.lParam))};
+        const auto item = reinterpret_cast<HTREEITEM>(SendMessageW(msg.hwnd, TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+        const TreeBinding* binding = (hit.flags & TVHT_ONITEM) != 0 ? find_binding(state, item) : nullptr;
+        if (binding != nullptr && binding->entry) facts = widen(function_tip(*binding->entry));
+    } else if (state.panel != nullptr && IsChild(state.panel, msg.hwnd)) {
+        const HWND box = is_class(msg.hwnd, L"ComboBox") ? msg.hwnd : GetParent(msg.hwnd);  // or its edit field
+        facts = choice_tip(state.panel, GetDlgCtrlID(box));
+    }
+    if (facts == state.hover_facts) return;
+    state.hover_facts = facts;
+    if (!facts.empty()) show_status(state, facts);
+}
+
 LRESULT CALLBACK shortcut_filter(int code, WPARAM wparam, LPARAM lparam) {
     if (code == MSGF_DIALOGBOX && shortcut_state != nullptr) {
         const MSG& msg = *reinterpret_cast<const MSG*>(lparam);
         relay_to_tips(*shortcut_state, msg);
+        show_hover_facts(*shortcut_state, msg);
         if (take_shortcut(*shortcut_state, msg)) return TRUE;
         // Tab, arrows and the like may move the focus onto a control scrolled out of sight.
         if (msg.message == WM_KEYDOWN && shortcut_state->main != nullptr)
@@ -90,18 +116,19 @@ HTREEITEM insert_item(HWND tree, HTREEITEM parent, std::string_view label, int c
     return reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
 }
 
-// The matched characters of `entry`'s hit, in UTF-16 offsets into `label`.
-std::vector<std::pair<int, int>> marks_of(const std::vector<SearchHit>& hits, const Entry& entry,
-                                          const std::string& label) {
+const SearchHit* hit_of(const std::vector<SearchHit>& hits, const Entry& entry) {
+    for (const SearchHit& hit : hits)
+        if (&hit.entry.module() == &entry.module() && hit.entry.position() == entry.position()) return &hit;
+    return nullptr;
+}
+
+// The matched characters of a hit, in UTF-16 offsets into `label`.
+std::vector<std::pair<int, int>> marks_of(const SearchHit& hit, const std::string& label) {
     std::vector<std::pair<int, int>> marks;
-    for (const SearchHit& hit : hits) {
-        if (&hit.entry.module() != &entry.module() || hit.entry.position() != entry.position()) continue;
-        const auto utf16_at = [&](std::size_t byte) {
-            return static_cast<int>(widen(std::string_view(label).substr(0, std::min(byte, label.size()))).size());
-        };
-        for (const TextRange& range : label_ranges(hit)) marks.emplace_back(utf16_at(range.begin), utf16_at(range.end));
-        break;
-    }
+    const auto utf16_at = [&](std::size_t byte) {
+        return static_cast<int>(widen(std::string_view(label).substr(0, std::min(byte, label.size()))).size());
+    };
+    for (const TextRange& range : label_ranges(hit)) marks.emplace_back(utf16_at(range.begin), utf16_at(range.end));
     return marks;
 }
 
@@ -145,6 +172,7 @@ void show_settings(const AppState& state) {
         std::wstring edition = L"库版本：" + widen(all[i].caption());
         if (const std::string device = written_for(state.session.settings()); !device.empty()) edition += L"　" + widen(device);
         SendMessageW(state.status, SB_SETTEXTW, 1, reinterpret_cast<LPARAM>(edition.c_str()));
+        size_status_parts(state);
     }
     const auto chips = devices();
     const UINT chosen = state.session.settings().device == nullptr
@@ -206,16 +234,23 @@ void add_device_menu(const AppState& state) {
     InsertMenuItemW(settings_menu, 1, TRUE, &item);
 }
 
-// 编辑 > 恢复默认值, after 清空.
+// 编辑 > 恢复默认值 and 读入代码, after 清空.
 void add_reset_item(const AppState& state) {
     HMENU edit_menu = GetSubMenu(GetMenu(state.main), 1);
     if (edit_menu == nullptr) return;
-    MENUITEMINFOW item{sizeof item};
-    item.fMask = MIIM_ID | MIIM_STRING;
-    item.wID = IDM_RESET_PANEL;
-    item.dwTypeData = const_cast<wchar_t*>(reset_caption);
-    for (int i = 0; i < GetMenuItemCount(edit_menu); ++i)
-        if (GetMenuItemID(edit_menu, i) == IDM_CLEAR) InsertMenuItemW(edit_menu, i + 1, TRUE, &item);
+    const struct { UINT id; const wchar_t* caption; } added[] = {
+        {IDM_READ_IN, L"读入代码(&R)\tCtrl+Shift+V"}, {IDM_RESET_PANEL, reset_caption}};
+    for (int i = 0; i < GetMenuItemCount(edit_menu); ++i) {
+        if (GetMenuItemID(edit_menu, i) != IDM_CLEAR) continue;
+        for (const auto& one : added) {
+            MENUITEMINFOW item{sizeof item};
+            item.fMask = MIIM_ID | MIIM_STRING;
+            item.wID = one.id;
+            item.dwTypeData = const_cast<wchar_t*>(one.caption);
+            InsertMenuItemW(edit_menu, i + 1, TRUE, &item);
+        }
+        break;
+    }
 }
 
 void prepare_settings(AppState& state) {
@@ -418,10 +453,51 @@ HWND results_of(AppState& state) {
     return state.results;
 }
 
-void prepare_search(HWND search) {
+// The clipboard's text, or nothing.
+std::optional<std::wstring> clipboard_text(HWND owner) {
+    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner)) return std::nullopt;
+    std::optional<std::wstring> text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT))
+        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = std::wstring(chars, wcsnlen(chars, GlobalSize(data) / sizeof(wchar_t)));
+            GlobalUnlock(data);
+        }
+    CloseClipboard();
+    return text;
+}
+
+// Code pasted into the search field opens the panel of its first call;
+// anything else is pasted as words to search for.
+LRESULT CALLBACK search_proc(HWND field, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR, DWORD_PTR data) {
+    if (message == WM_PASTE) {
+        AppState& state = *reinterpret_cast<AppState*>(data);
+        if (const auto text = clipboard_text(state.main);
+            text && !read_calls(catalogue(), narrow(*text), state.session.settings()).calls.empty()) {
+            read_code(state, *text);
+            return 0;
+        }
+    }
+    return DefSubclassProc(field, message, wparam, lparam);
+}
+
+void prepare_search(AppState& state) {
     const std::wstring cue = widen(main_window::search_cue);
-    SendMessageW(search, em_setcuebanner, FALSE, reinterpret_cast<LPARAM>(cue.c_str()));
-    SendMessageW(search, EM_LIMITTEXT, 200, 0);
+    SendMessageW(state.search, em_setcuebanner, FALSE, reinterpret_cast<LPARAM>(cue.c_str()));
+    SendMessageW(state.search, EM_LIMITTEXT, 200, 0);
+    SetWindowSubclass(state.search, search_proc, 0, reinterpret_cast<DWORD_PTR>(&state));
+}
+
+// 读入代码: the code pane's selection when the pane has the focus and one, else the clipboard.
+void read_in_code(AppState& state) {
+    if (GetFocus() == state.code_pane) {
+        DWORD begin = 0, end = 0;
+        SendMessageW(state.code_pane, EM_GETSEL, reinterpret_cast<WPARAM>(&begin), reinterpret_cast<LPARAM>(&end));
+        if (end > begin) {
+            read_code(state, std::wstring_view(window_text(state.code_pane)).substr(begin, end - begin));
+            return;
+        }
+    }
+    read_code(state, clipboard_text(state.main).value_or(std::wstring()));
 }
 
 // The pane's file is written only with what the user can see: never over a
@@ -469,6 +545,25 @@ SIZE specified_window(const AppState& state) {
     return {state.frame.specified.cx + extra.cx, state.frame.specified.cy + status_height(state) + extra.cy};
 }
 
+// The status bar's parts: the edition's as wide as its words and the grip,
+// what happened the rest, so a message is cut only when the window is.
+void size_status_parts(const AppState& state) {
+    RECT client{};
+    GetClientRect(state.status, &client);
+    const auto length = LOWORD(SendMessageW(state.status, SB_GETTEXTLENGTHW, 1, 0));
+    std::wstring edition(static_cast<std::size_t>(length) + 1, L'\0');
+    SendMessageW(state.status, SB_GETTEXTW, 1, reinterpret_cast<LPARAM>(edition.data()));
+    HDC dc = GetDC(state.status);
+    const HGDIOBJ old_font = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(state.status, WM_GETFONT, 0, 0)));
+    SIZE words{};
+    GetTextExtentPoint32W(dc, edition.c_str(), length, &words);
+    SelectObject(dc, old_font);
+    ReleaseDC(state.status, dc);
+    const int margins = MulDiv(24, state.dpi, 96) + system_size(SM_CXVSCROLL, state.dpi);  // the borders and the grip
+    const int parts[] = {std::max<int>(client.right / 3, client.right - words.cx - margins), -1};
+    SendMessageW(state.status, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(parts));
+}
+
 void arrange(AppState& state) {
     RECT client{};
     GetClientRect(state.main, &client);
@@ -479,9 +574,7 @@ void arrange(AppState& state) {
     GetWindowRect(state.panel_area, &area);
     MapWindowPoints(nullptr, state.main, reinterpret_cast<POINT*>(&area), 1);
     state.panel_origin = {area.left, area.top};
-    const int right = client.right / 2;  // the edition's part
-    const int parts[] = {right, -1};
-    SendMessageW(state.status, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(parts));
+    size_status_parts(state);
 }
 
 // The parts as the resource placed them, at the specified size.
@@ -571,8 +664,12 @@ void restore_geometry(AppState& state) {
 void restore_kept(AppState& state) {
     std::string kept = load_kept(state.storage);
     const KeptPane pane = load_pane(state.storage);
-    if (pane.found == KeptPane::Found::whole || pane.found == KeptPane::Found::shown_as)
+    if (pane.found == KeptPane::Found::whole || pane.found == KeptPane::Found::shown_as) {
+        // The registry's value may end without a line break (a hand edit, a
+        // value cut short): the pane's pair starts a line of its own.
+        if (!kept.empty() && kept.back() != '\n') kept += '\n';
         kept += kept_text({{"pane", narrow(pane.text)}});
+    }
     state.session.restore(kept);
     if (pane.found == KeptPane::Found::shown_as || pane.found == KeptPane::Found::unreadable)
         state.session.pane_not_loaded();
@@ -611,15 +708,55 @@ void keep_session(AppState& state) {
     save_kept(state.storage, state.session.kept());
 }
 
+// The name a copy's claim on a kept state goes by: its mutex and the
+// property that marks its window (a backslash in a mutex name is a namespace).
+std::wstring copy_name(const Storage& storage) {
+    std::wstring name = L"Tavrelo/" + storage.registry_key;
+    std::replace(name.begin(), name.end(), L'\\', L'/');
+    return name;
+}
+
+std::wstring copy_mutex(const Storage& storage) { return L"Local\\" + copy_name(storage); }
+
+// The main window of the copy that holds `name`, if one is up.
+HWND running_window(const std::wstring& name) {
+    struct Search { const wchar_t* name; HWND found; } search{name.c_str(), nullptr};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto& wanted = *reinterpret_cast<Search*>(data);
+            if (GetPropW(window, wanted.name) == nullptr) return TRUE;
+            wanted.found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// The window claims its kept state, once made (a window made without
+// run_main_window, as the tests make it, too).
+void claim_kept_state(AppState& state) {
+    if (!state.storage.enabled()) return;
+    if (state.single_copy == nullptr) state.single_copy = CreateMutexW(nullptr, FALSE, copy_mutex(state.storage).c_str());
+    SetPropW(state.main, copy_name(state.storage).c_str(), reinterpret_cast<HANDLE>(1));
+}
+
+void release_kept_state(AppState& state) {
+    if (!state.storage.enabled()) return;
+    RemovePropW(state.main, copy_name(state.storage).c_str());
+    if (state.single_copy != nullptr) CloseHandle(state.single_copy);
+    state.single_copy = nullptr;
+}
+
 INT_PTR open_main_window(HWND window, AppState* state) {
     SetWindowLongPtrW(window, DWLP_USER, reinterpret_cast<LONG_PTR>(state));
     state->main = window;
+    claim_kept_state(*state);
     state->panel = nullptr;
     state->code_pane = GetDlgItem(window, IDC_CODE_PANE);
     state->tree = GetDlgItem(window, IDC_TREE);
     state->search = GetDlgItem(window, IDC_SEARCH);
     prepare_pane(state->code_pane);
-    prepare_search(state->search);
+    prepare_search(*state);
     state->dpi = window_dpi(window);
     set_icons(window, state->instance, state->dpi);
     state->panel_area = make_panel_area(state->instance, window, state->tree, IDC_PANEL_AREA);
@@ -654,6 +791,7 @@ void close_main_window(HWND window) {
 
 void on_destroy(HWND window) {
     KillTimer(window, pane_save_timer);
+    if (AppState* state = state_of(window)) release_kept_state(*state);
     if (shortcut_state != state_of(window)) return;
     UnhookWindowsHookEx(shortcut_hook);
     shortcut_hook = nullptr;
@@ -690,9 +828,12 @@ void draw_marks(const TreeBinding& binding, const NMTVCUSTOMDRAW& draw) {
     const std::wstring label = buffer;
     HDC dc = draw.nmcd.hdc;
     HGDIOBJ old_font = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(tree, WM_GETFONT, 0, 0)));
-    const bool selected = (draw.nmcd.uItemState & CDIS_SELECTED) != 0;
+    // The selection colours only while the tree has the focus: out of it, the
+    // tree shows its selection in the button face's colours.
+    const bool chosen = (draw.nmcd.uItemState & CDIS_SELECTED) != 0;
+    const bool selected = chosen && GetFocus() == tree;
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : draw.clrText);
+    SetTextColor(dc, selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : chosen ? GetSysColor(COLOR_BTNTEXT) : draw.clrText);
     const int x0 = text.left + 2;  // the tree's own margin before an item's text
     const auto width_to = [&](int end) {
         SIZE size{};
@@ -750,7 +891,11 @@ INT_PTR on_notify(HWND window, NMHDR* header) {
     AppState* state = state_of(window);
     if (state == nullptr || (header->hwndFrom != state->tree && header->hwndFrom != state->results)) return FALSE;
     if (header->code == TVN_SELCHANGEDW) {
-        if (!state->quiet_tree) switch_panel(*state, reinterpret_cast<const NMTREEVIEWW*>(header)->itemNew.hItem);
+        const HTREEITEM item = reinterpret_cast<const NMTREEVIEWW*>(header)->itemNew.hItem;
+        if (!state->quiet_tree) switch_panel(*state, item);
+        // A chosen hit's vocabulary word, where the tree may not show all of its line.
+        if (const TreeBinding* hit = find_binding(*state, item); hit != nullptr && !hit->note.empty())
+            show_status(*state, hit->note);
     } else if (header->code == TVN_ITEMEXPANDINGW) {
         const auto* expanding = reinterpret_cast<const NMTREEVIEWW*>(header);
         if (header->hwndFrom == state->tree && (expanding->action & TVE_EXPAND) != 0)
@@ -851,16 +996,36 @@ bool in_dropped_box(HWND focus) {
     return false;
 }
 
-// An arrow key or a wheel turn on a closed choice box of the panel is the
-// session's step, which ignores it while several items are picked.
+// An arrow key on a closed choice box of the panel is the session's step,
+// which ignores it while several items are picked.
 bool step_key(AppState& state, const MSG& msg, Key key) {
-    int delta = 0;
-    if (key == Key::down || key == Key::up) delta = key == Key::down ? 1 : -1;
-    if (msg.message == WM_MOUSEWHEEL) {
-        const int turn = GET_WHEEL_DELTA_WPARAM(msg.wParam);
-        delta = turn < 0 ? 1 : turn > 0 ? -1 : 0;
+    if (key != Key::down && key != Key::up) return false;
+    return step_choice(state.panel, msg.hwnd, key == Key::down ? 1 : -1);
+}
+
+// The wheel over the panel, by the key table's rule for what is under the
+// pointer: it steps only the box with the focus, scrolls the panel anywhere
+// else on it, and is an open list's own. Elsewhere it is the control's.
+bool wheel_over_panel(AppState& state, const MSG& msg) {
+    const POINT at{static_cast<short>(LOWORD(msg.lParam)), static_cast<short>(HIWORD(msg.lParam))};
+    const HWND under = WindowFromPoint(at);
+    if (under == nullptr || (under != state.panel_area && !IsChild(state.panel_area, under))) {
+        // Sent to a focused box of the panel while the pointer is elsewhere: the window under the pointer's.
+        if (state.panel == nullptr || !IsChild(state.panel, msg.hwnd)) return false;
+        if (under != nullptr && IsChild(state.main, under)) SendMessageW(under, WM_MOUSEWHEEL, msg.wParam, msg.lParam);
+        return true;
     }
-    return delta != 0 && step_choice(state.panel, msg.hwnd, delta);
+    const HWND box = is_class(under, L"ComboBox") ? under : is_class(GetParent(under), L"ComboBox") ? GetParent(under) : nullptr;
+    const HWND focus = GetFocus();
+    Focus where = Focus::elsewhere;
+    if (in_dropped_box(under)) where = Focus::open_list;
+    else if (box != nullptr) where = focus == box || GetParent(focus) == box ? Focus::field : Focus::unfocused_box;
+    const int turn = GET_WHEEL_DELTA_WPARAM(msg.wParam);
+    switch (action_for(Key::wheel, where)) {
+    case Action::step_box: step_choice(state.panel, box, turn < 0 ? 1 : turn > 0 ? -1 : 0); return true;
+    case Action::scroll_panel: SendMessageW(state.panel_area, WM_MOUSEWHEEL, msg.wParam, msg.lParam); return true;
+    default: return false;
+    }
 }
 
 // Does what the key table says; false leaves the key to the control.
@@ -897,6 +1062,8 @@ bool do_action(AppState& state, const MSG& msg, Action action) {
     case Action::undo: undo(state); break;
     case Action::redo: redo(state); break;
     case Action::save_code: save_code(state); break;
+    case Action::step_box:
+    case Action::scroll_panel: return false;  // the wheel's, in wheel_over_panel
     }
     return true;
 }
@@ -976,8 +1143,9 @@ void save_code(AppState& state) {
     show_status(state, (saved ? L"代码已保存到 " : L"无法保存到 ") + std::wstring(path));
 }
 
+// F1: the core's help page, as every windowed front end shows it.
 void show_usage(const AppState& state) {
-    MessageBoxW(state.main, usage_text, L"快捷键与用法", MB_OK | MB_ICONINFORMATION);
+    MessageBoxW(state.main, widen(help::text()).c_str(), widen(help::title).c_str(), MB_OK | MB_ICONINFORMATION);
 }
 
 // The menu's commands; the edition items follow the edition box's order.
@@ -1002,6 +1170,7 @@ bool on_menu(AppState& state, int command_id) {
     case IDM_REDO: redo(state); break;
     case IDM_CLEAR: clear_pane(state); break;
     case IDM_RESET_PANEL: reset_panel(state); break;
+    case IDM_READ_IN: read_in_code(state); break;
     case IDM_FIND: focus_search(state); break;
     case IDM_CASTS: {
         const bool casts = !state.session.settings().casts;
@@ -1189,6 +1358,7 @@ INT_PTR CALLBACK MainDialogProc(HWND window, UINT message, WPARAM wparam, LPARAM
 }
 
 int run_main_window(AppState& state) {
+    if (hand_to_running_copy(state)) return 0;
     DialogBoxParamW(state.instance, MAKEINTRESOURCEW(IDD_MAIN), nullptr, MainDialogProc,
                     reinterpret_cast<LPARAM>(&state));
     return 0;
@@ -1245,12 +1415,20 @@ void fill_results(AppState& state, const std::wstring& query) {
         for (const ModuleHits& group : hits_by_module(hits)) {
             const HTREEITEM node = insert_item(state.results, TVI_ROOT, group.module->label);
             for (const Entry& entry : group.entries) {
+                const SearchHit* hit = hit_of(hits, entry);
                 const std::string label = hit_label(entry);
-                state.hit_bindings.push_back({insert_item(state.results, node, label), entry, marks_of(hits, entry, label)});
+                // The vocabulary word that carried it after the label, where the marks do not reach.
+                const std::string note = hit != nullptr ? vocabulary_note(*hit) : std::string();
+                const std::string shown = note.empty() ? label : label + "  （" + note + "）";
+                state.hit_bindings.push_back({insert_item(state.results, node, shown), entry,
+                                              hit != nullptr ? marks_of(*hit, label) : std::vector<std::pair<int, int>>{},
+                                              widen(note)});
             }
             SendMessageW(state.results, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(node));
         }
-        if (state.hit_bindings.empty()) insert_item(state.results, TVI_ROOT, no_hits_text(wanted));
+        if (state.hit_bindings.empty())  // or what the chosen chip lacks
+            insert_item(state.results, TVI_ROOT, no_hits_text(catalogue(), wanted, state.session.settings()));
+        if (const std::string cut = query_notice(wanted); !cut.empty()) show_status(state, widen(cut));
         if (const HTREEITEM top = tree_item(state.results, TVGN_ROOT))
             SendMessageW(state.results, TVM_SELECTITEM, TVGN_FIRSTVISIBLE, reinterpret_cast<LPARAM>(top));
     }
@@ -1260,6 +1438,48 @@ void fill_results(AppState& state, const std::wstring& query) {
     ShowWindow(state.results, SW_SHOW);
     ShowWindow(state.tree, SW_HIDE);
     if (tree_focused) focus_on(state, state.results);
+}
+
+bool hand_to_running_copy(AppState& state) {
+    if (!state.storage.enabled()) return false;
+    HANDLE mutex = CreateMutexW(nullptr, FALSE, copy_mutex(state.storage).c_str());
+    if (mutex != nullptr && GetLastError() != ERROR_ALREADY_EXISTS) {
+        state.single_copy = mutex;
+        return false;
+    }
+    if (mutex != nullptr) CloseHandle(mutex);
+    // The other copy may be starting still: its window is waited for a moment.
+    const std::wstring name = copy_name(state.storage);
+    for (int attempt = 0; attempt < 150; ++attempt) {
+        if (const HWND other = running_window(name)) {
+            if (IsIconic(other)) ShowWindow(other, SW_RESTORE);
+            else if (!IsWindowVisible(other)) ShowWindow(other, SW_SHOW);
+            SetForegroundWindow(other);
+            return true;
+        }
+        Sleep(20);
+    }
+    return false;  // a copy that never shows its window does not keep this one from starting
+}
+
+bool read_code(AppState& state, std::wstring_view text) {
+    const Settings before = state.session.settings();
+    if (!read_in(state.session, narrow(text))) {
+        tell(state);
+        return false;
+    }
+    settings_changed(state, before);  // the settings the calls were read in
+    clear_search(state, false);
+    {
+        const QuietTree quiet(state, state.tree);
+        select_entry(state, state.session.reference());
+    }
+    show_panel(state);
+    // Ready to change: the focus on the panel's first control.
+    const HWND first = GetNextDlgTabItem(state.main, state.tree, FALSE);
+    if (first != nullptr && IsChild(state.panel, first)) focus_on(state, first);
+    tell(state);
+    return true;
 }
 
 HWND shown_tree(const AppState& state) { return state.searching ? state.results : state.tree; }
@@ -1328,7 +1548,13 @@ void switch_panel(AppState& state, HTREEITEM item) {
 bool take_shortcut(AppState& state, const MSG& msg) {
     if (state.main == nullptr || (msg.hwnd != state.main && !IsChild(state.main, msg.hwnd))) return false;
     if (msg.message != WM_KEYDOWN && msg.message != WM_CHAR && msg.message != WM_MOUSEWHEEL) return false;
+    if (msg.message == WM_MOUSEWHEEL) return wheel_over_panel(state, msg);
     if (in_dropped_box(msg.hwnd)) return false;
+    if (msg.message == WM_KEYDOWN && msg.wParam == 'V' && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_SHIFT) < 0 &&
+        GetKeyState(VK_MENU) >= 0) {
+        read_in_code(state);  // 读入代码, wherever the focus is
+        return true;
+    }
     const Key key = key_of(msg);
     if (step_key(state, msg, key)) return true;
     // A key the table knows is never also the menu's: Ctrl+Y in a field is the field's.

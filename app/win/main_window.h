@@ -26,6 +26,8 @@ struct TreeBinding {
     std::optional<Entry> entry;
     // A search hit's matched characters in its label, as UTF-16 [begin, end) runs.
     std::vector<std::pair<int, int>> marks = {};
+    // A search hit's vocabulary word that carried it ("翻转 → 取反"), or empty.
+    std::wstring note = {};
 };
 
 // Everything the program keeps, for the life of the main window.
@@ -71,10 +73,16 @@ struct AppState {
     bool searching = false;      // the results stand in the tree's place
     bool quiet_tree = false;     // a tree is being filled or set by the program: a selection opens nothing
     bool quiet_search = false;   // the program itself is emptying the search field
+    std::wstring hover_facts;    // what the status bar was last given about the item or box under the mouse
+    HANDLE single_copy = nullptr;  // while the window lives: no other copy starts on the same kept state
 };
 
 // 编辑 > 恢复默认值, made at run time.
 inline constexpr int IDM_RESET_PANEL = 3016;
+
+// 编辑 > 读入代码 (Ctrl+Shift+V), made at run time: the calls in the code
+// pane's selection, or else on the clipboard, read into their panel.
+inline constexpr int IDM_READ_IN = 3017;
 
 // 设置 > 芯片, made at run time: 全部, then one item per device of the core's
 // devices(), in its order.
@@ -86,25 +94,19 @@ inline constexpr wchar_t pane_not_saved[] = L"代码框的内容无法保存，�
 // The status bar's first words: the shortcut that brings the focus back to the tree.
 inline constexpr wchar_t tree_tip[] = L"按F6键可从任何位置回到目录树";
 
-// The 快捷键与用法 page (F1).
-inline constexpr wchar_t usage_text[] =
-    L"左侧目录树中选择函数，右侧面板设置参数，按面板的“复制”把调用复制到剪贴板并加入下方代码窗格。\n"
-    L"主窗口的“复制”（或在面板中按 Return）复制代码窗格的全部内容，然后清空代码窗格；撤销可恢复。\n"
-    L"面板保留你设置的值（切换库版本、芯片或重新启动后仍在）；在目录树中重新选择函数或用“恢复默认值”（编辑菜单、面板右键菜单）回到默认值。\n\n"
-    L"F6\t回到目录树\n"
-    L"Ctrl+F, F3\t查找函数；↓ 进入结果，Return 打开，Esc 返回完整目录\n"
-    L"Return\t在按钮上：按下该按钮；其他位置：复制全部\n"
-    L"Ctrl+Z\t撤销代码窗格的上一步（复制、复制全部、清空、编辑）；在输入框中只在复制全部之后恢复代码窗格\n"
-    L"Ctrl+Y, Ctrl+Shift+Z\t重做\n"
-    L"Ctrl+S\t把代码窗格保存到文件\n"
-    L"F1\t本页";
-
 // Says `text` in the status bar's first part.
 void show_status(const AppState& state, const std::wstring& text);
 std::wstring status_text(const AppState& state);  // what the status bar's first part says
 
-// Runs the main window as a modal dialog until it is closed; returns 0.
+// Runs the main window as a modal dialog until it is closed; returns 0. When
+// another copy runs on the same kept state, brings its window to the front
+// instead and returns at once: two copies would each save the pane they
+// hold, and the last to close would drop the other's work.
 int run_main_window(AppState& state);
+
+// When another copy runs on `state`'s kept state: its window brought to the
+// front, and true. Otherwise `state` claims the kept state, and false.
+bool hand_to_running_copy(AppState& state);
 
 // The main window's dialog procedure; WM_INITDIALOG's parameter is the AppState.
 INT_PTR CALLBACK MainDialogProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
@@ -132,6 +134,12 @@ void apply_settings(AppState& state, const Settings& settings);
 // nothing selected (typing opens nothing), or a line saying none match; and
 // shows them in the tree's place.
 void fill_results(AppState& state, const std::wstring& query);
+
+// Reads the library calls in `text` (code pasted, or 读入代码): the first
+// call's panel opens with the values read, the focus on its first control,
+// and the status bar says how many calls were read and what could not be.
+// False, with the status bar saying so, when `text` holds no call.
+bool read_code(AppState& state, std::wstring_view text);
 
 // The tree or, while searching, the results: what the user sees and browses.
 HWND shown_tree(const AppState& state);

@@ -7,6 +7,8 @@
 #                                      open and its default snippet copied
 #   app/win/screenshot.sh search       "timebase" typed in the search field,
 #                                      the first hit opened
+#   app/win/screenshot.sh search-task  "invert pin" typed in the search field,
+#                                      the hit with the word that carried it
 #   app/win/screenshot.sh frame-100-small, frame-100-max, frame-150-small,
 #   frame-150-max                      GPIO_Init open, at 96 or 144 DPI, at
 #                                      the smallest size or maximised
@@ -15,6 +17,9 @@
 #   app/win/screenshot.sh pick-several I2C_ITConfig as left with two
 #                                      interrupts picked: the box shows
 #                                      their texts, its tooltip the tokens
+#   app/win/screenshot.sh read-in      a GPIO_Init call in the code pane,
+#                                      selected and read in (Ctrl+Shift+V):
+#                                      its panel with the values read
 #   app/win/screenshot.sh clipboard-busy  clk-switch's Copy while another
 #                                      program holds the clipboard (the
 #                                      tests' clipboard_holder.exe): what
@@ -66,6 +71,11 @@ PY
     wine regedit /s "$(winepath -w "$reg_file")" >/dev/null 2>&1
     rm -f "$reg_file"
     ;;
+  read-in)
+    pane_folder="$WINEPREFIX/drive_c/users/root/AppData/Roaming/Tavrelo"
+    mkdir -p "$pane_folder"
+    printf '// LED on PB5\r\nGPIO_Init(GPIOB, GPIO_PIN_5, GPIO_MODE_OUT_PP_LOW_FAST);\r\n' > "$pane_folder/pane.txt"
+    ;;
 esac
 wine explorer /desktop=shot,$desktop "${TAVRELO_WIN_BUILD:-build-win}"/app/win/tavrelo.exe &
 sleep 5
@@ -85,9 +95,13 @@ case "$scene" in
     sleep 1
     xdotool mousemove 826 470 click 1   # the panel's Copy
     ;;
-  search)
+  read-in)
+    xdotool mousemove 420 600 click 1   # into the code pane
+    xdotool key ctrl+Home ctrl+shift+End ctrl+shift+v
+    ;;
+  search | search-task)
     xdotool key ctrl+f
-    xdotool type --delay 120 timebase
+    if [ "$scene" = search ]; then xdotool type --delay 120 timebase; else xdotool type --delay 120 'invert pin'; fi
     sleep 1
     xdotool key Down                    # into the hits: the first opens
     ;;

@@ -105,50 +105,9 @@ std::optional<DWORD> read_dword(HKEY key, const wchar_t* name) {
     return value;
 }
 
-// What the user is told about a kept pane that is not shown as it was saved.
-constexpr wchar_t pane_too_large[] =
-    L"保存的代码框文件超过64 MiB，无法读入。原文件保持不变，本次运行中代码框的内容不会保存。";
+// What the user is told about a kept pane file that cannot be read at all.
 constexpr wchar_t pane_unreadable[] =
     L"保存的代码框文件无法读取。原文件保持不变，本次运行中代码框的内容不会保存。";
-constexpr wchar_t pane_left_as_is[] = L"在修改代码框之前，原文件保持不变。";
-
-// Bytes in a code page, or nothing when they are not valid in it.
-std::optional<std::wstring> decode(UINT code_page, std::string_view bytes) {
-    if (bytes.empty()) return std::wstring();
-    const int size = static_cast<int>(bytes.size());
-    const int length = MultiByteToWideChar(code_page, MB_ERR_INVALID_CHARS, bytes.data(), size, nullptr, 0);
-    if (length <= 0) return std::nullopt;
-    std::wstring text(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(code_page, MB_ERR_INVALID_CHARS, bytes.data(), size, text.data(), length);
-    return text;
-}
-
-// The pane for the bytes of its file. Bytes that are not UTF-8 are read as
-// GBK (what older editors wrote), or else with replacement characters; a NUL,
-// which an edit control cannot hold, shows as the NUL symbol. Either way the
-// user is told, and the file stays as it is until the pane changes.
-KeptPane shown_pane(std::string_view bytes) {
-    KeptPane pane{KeptPane::Found::whole, {}, {}};
-    std::wstring reason;
-    if (auto text = decode(CP_UTF8, bytes)) {
-        pane.text = std::move(*text);
-    } else if (auto gbk = decode(936, bytes)) {
-        pane.text = std::move(*gbk);
-        reason = L"保存的代码框文件不是UTF-8编码，已按GBK编码显示。";
-    } else {
-        pane.text = widen(bytes);
-        reason = L"保存的代码框文件不是UTF-8编码，无法识别的字节显示为\uFFFD。";
-    }
-    if (pane.text.find(L'\0') != std::wstring::npos) {
-        std::replace(pane.text.begin(), pane.text.end(), L'\0', L'\u2400');
-        reason += L"保存的代码框文件含有空字符（NUL），显示为\u2400。";
-    }
-    if (!reason.empty()) {
-        pane.found = KeptPane::Found::shown_as;
-        pane.notice = reason + pane_left_as_is;
-    }
-    return pane;
-}
 
 }  // namespace
 
@@ -167,20 +126,26 @@ KeptPane load_pane(const Storage& storage) {
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return {};
         return {KeptPane::Found::unreadable, {}, pane_unreadable};
     }
+    // How the bytes read as a pane is the core's; a file over the limit is
+    // read no further than one byte past it.
     std::string bytes;
     LARGE_INTEGER size{};
-    const bool fits = GetFileSizeEx(file, &size) && static_cast<std::uint64_t>(size.QuadPart) <= pane_limit_bytes;
-    bool whole = fits;
-    if (fits) {
-        bytes.resize(static_cast<std::size_t>(size.QuadPart));
+    bool whole = GetFileSizeEx(file, &size) != FALSE;
+    if (whole) {
+        bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(size.QuadPart, kept_pane_limit + 1)));
         DWORD read = 0;
         whole = bytes.empty() || (ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) &&
                                   read == bytes.size());
     }
     CloseHandle(file);
-    if (!fits) return {KeptPane::Found::unreadable, {}, pane_too_large};
     if (!whole) return {KeptPane::Found::unreadable, {}, pane_unreadable};
-    return shown_pane(bytes);
+    KeptPaneText pane = read_kept_pane(bytes);
+    switch (pane.read) {
+    case KeptPaneText::Read::whole: return {KeptPane::Found::whole, widen(pane.text), {}};
+    case KeptPaneText::Read::shown_as: return {KeptPane::Found::shown_as, widen(pane.text), widen(pane.notice)};
+    case KeptPaneText::Read::too_large: break;
+    }
+    return {KeptPane::Found::unreadable, {}, widen(pane.notice)};
 }
 
 bool save_pane(const Storage& storage, std::wstring_view text) {

@@ -27,7 +27,7 @@ Storage user_storage();
 
 // The largest pane kept, in UTF-8 bytes: one limit for saving and loading,
 // so that whatever the program saves it can load again.
-inline constexpr std::size_t pane_limit_bytes = std::size_t{64} << 20;
+inline constexpr std::size_t pane_limit_bytes = kept_pane_limit;
 
 // The kept pane as found at start.
 struct KeptPane {

@@ -3,6 +3,8 @@
 #include "app/cli/lsp/features.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 
 #include "app/cli/commands.h"
 #include "catalogue/device.h"

@@ -217,7 +217,7 @@ std::vector<Json> Server::handle(const Json& message) {
             (this->*notice->second)(params);
         } catch (const BadParams& bad) {
             log(method + ": " + bad.message, 1);
-        } catch (const Json::exception& e) {
+        } catch (const std::exception& e) {
             log(method + ": " + e.what(), 1);
         }
         return std::move(outgoing_);

@@ -3,10 +3,10 @@
 // (tree, search, panel, pane, settings, address, keys) to the one session.
 import { loadCore } from './core.js';
 import { $ } from './dom.js';
-import { loadKept } from './kept.js';
+import { keptEntry, loadKept } from './kept.js';
 import { initKeys } from './keys.js';
 import { copyAll, copyEntry, initPane } from './pane.js';
-import { setAboutLabel } from './panel.js';
+import { setAboutLabel, showAbout } from './panel.js';
 import { followHash, showAddress } from './routing.js';
 import { initSearch } from './search.js';
 import { renderSettings } from './settings.js';
@@ -42,7 +42,13 @@ async function start() {
   if (first) {
     fillTree(first.tree, treeKey({ edition: first.settings.edition.value, casts: false, device: first.settings.device.value }));
     setAboutLabel(first.tree.about.label);
-    performance.mark('tree-filled');  // the benchmark reads these two marks
+    performance.mark('tree-filled');  // the benchmark reads these marks
+    // The About panel needs no core either: it shows at once, unless the
+    // address or the kept state opens an entry.
+    if ((!location.hash || location.hash === '#about') && !keptEntry()) {
+      showAbout();
+      performance.mark('first-view');
+    }
   }
   const core = await loadCore();
   state.core = core;
@@ -67,6 +73,7 @@ async function start() {
   if (location.hash) followHash();
   else if (state.answer) showAddress(state.answer);
   if (kept.unkept) say(kept.unkept, true);
+  if (!performance.getEntriesByName('first-view').length) performance.mark('first-view');
   window.addEventListener('hashchange', () => { followHash(); setDrawer(false); });
   if (narrowScreen.matches) setDrawer(false);
   document.documentElement.dataset.ready = 'true';

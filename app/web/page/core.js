@@ -7,9 +7,9 @@
 /** @typedef {{title: string, about: {label: string}, modules: {module: string, label: string, entries: TreeEntry[]}[]}} Tree */
 /**
  * A hit; the runs cut its label and function name alternately into text not
- * matched and matched.
+ * matched and matched; "why" names the vocabulary words that carried it.
  * @typedef {{reference: string, module: string, position: number, label: string, function: string, label_runs: string[],
- *   function_runs: string[]}} Hit
+ *   function_runs: string[], why: string}} Hit
  */
 /** @typedef {{name: string, caption: string, family?: string}} SettingRow */
 /**
@@ -86,8 +86,8 @@ export async function loadCore() {
     /** @param {PageSettings} page @returns {Tree} */
     tree: (page) => JSON.parse(call('tavrelo_tree', pageLines(page))),
     /**
-     * The entries matching, best first, and what to say when none does.
-     * @param {string} query @param {PageSettings} page @returns {{hits: Hit[], none: string}}
+     * The entries matching, best first, what to say when none does, and that a long query was cut.
+     * @param {string} query @param {PageSettings} page @returns {{hits: Hit[], none: string, notice: string}}
      */
     search: (query, page) => JSON.parse(call('tavrelo_search', query, pageLines(page))),
     /** @param {string} action @param {string} [argument] @returns {Answer} */
@@ -96,6 +96,8 @@ export async function loadCore() {
     restore: (state, pane) => JSON.parse(call('tavrelo_restore', state, pane)),
     /** @returns {Kept} */
     kept: () => JSON.parse(call('tavrelo_kept')),
+    /** @returns {{title: string, text: string}} the help page */
+    help: () => JSON.parse(call('tavrelo_help')),
     /** @param {string} key @param {string} focus @returns {string} the action's name */
     key: (key, focus) => call('tavrelo_key', key, focus),
     pageLines,

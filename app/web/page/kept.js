@@ -100,6 +100,11 @@ function oldSettings() {
   return lines.join('\n');
 }
 
+/** @returns {boolean} whether the kept state opens an entry (not About) */
+export function keptEntry() {
+  return /^entry=./m.test(read(stateKey) ?? '');
+}
+
 /** @param {number} length @returns {string} a pane's size for people */
 const sizeOf = (length) => `${(length / 1048576).toFixed(1)} MB`;
 

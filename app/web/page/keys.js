@@ -5,7 +5,8 @@
 // then the drawer, and Return closes an open pick list with its picks; a link
 // is pressed by Return as a button is.
 import { $ } from './dom.js';
-import { copyAll, saveCode } from './pane.js';
+import { showHelp } from './help.js';
+import { copyAll, readCode, saveCode } from './pane.js';
 import { commitFocusedField } from './panel.js';
 import { clearSearch, focusSearch, intoHits, openHit, typeIntoSearch } from './search.js';
 import { act, core } from './state.js';
@@ -74,6 +75,19 @@ let setDrawerHook = () => {};
 /** @param {KeyboardEvent} event */
 function onKey(event) {
   if (event.defaultPrevented || event.isComposing) return;
+  // The help page is a dialog: its keys are its own (Escape closes it).
+  if (document.querySelector('dialog[open]')) return;
+  // Beside the key table: F1 shows the help page, Ctrl+Shift+V reads a call in.
+  if (event.key === 'F1' && !event.ctrlKey && !event.altKey && !event.shiftKey) {
+    event.preventDefault();
+    showHelp();
+    return;
+  }
+  if ((event.ctrlKey || event.metaKey) && event.shiftKey && !event.altKey && event.key.toLowerCase() === 'v') {
+    event.preventDefault();
+    readCode();
+    return;
+  }
   const key = keyName(event);
   if (key === 'other') return;
   const focus = document.activeElement;

@@ -73,6 +73,22 @@ export async function copyAll() {
   if (!took) say(state.answer?.notice ?? '', true);
 }
 
+// 读入代码 (Ctrl+Shift+V): the call selected in the pane, else the one on the
+// clipboard, opens its panel with its values; the status says what was read.
+export async function readCode() {
+  const pane = /** @type {HTMLTextAreaElement} */ ($('pane'));
+  let text = pane.value.slice(pane.selectionStart, pane.selectionEnd);
+  if (!text.trim()) {
+    try {
+      text = await navigator.clipboard.readText();
+    } catch (_) {
+      say('剪贴板无法读取：请把代码粘贴到查找框', true);
+      return;
+    }
+  }
+  if (act('read_in', text).ok) $('panel').focus();
+}
+
 // Ctrl+S: the pane as a file of C.
 export function saveCode() {
   reportTyping();
@@ -95,6 +111,7 @@ export function initPane() {
   $('undo').addEventListener('click', () => act('undo'));
   $('redo').addEventListener('click', () => act('redo'));
   $('clear').addEventListener('click', () => act('clear'));
+  $('read-in').addEventListener('click', readCode);
   $('panel').addEventListener('click', (/** @type {MouseEvent} */ event) => {
     if (event.target instanceof HTMLElement && event.target.id === 'copy') copyEntry();
   });

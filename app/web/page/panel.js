@@ -4,7 +4,7 @@
 // user changes becomes a session action; the page never reads the controls
 // back to learn the panel's state.
 import { $, element } from './dom.js';
-import { act, onAnswer, state } from './state.js';
+import { act, core, onAnswer, state } from './state.js';
 
 /** @typedef {import('./core.js').Panel} Panel */
 /** @typedef {import('./core.js').PanelControl} PanelControl */
@@ -23,32 +23,44 @@ export function setAboutLabel(label) { aboutLabel = label; }
 const controlOf = (id) => $('panel').querySelector(`[data-id="${id}"]`);
 
 // A text field or typed value is handed to the session after a pause in the
-// typing (so it is kept, as typed), when the user leaves it, and before any
-// other action. While the field has the focus it keeps what the user typed,
-// even where the session took it for an item; leaving it shows the session's.
+// typing (so it is kept, as typed), when the user ends it (Return, leaving
+// the field), and before any other action. After a pause the field keeps what
+// the user is typing, even where the session took it for an item (a value
+// that spells an item would otherwise select it, and empty the field, in the
+// middle of typing); ending it shows what the session holds.
 const fieldPause = 400;
 let fieldTimer = 0;
 
-/** @param {HTMLInputElement} field */
-function commit(field) {
+/** @param {HTMLInputElement} field @param {boolean} [typing] a pause, not the end of the typing */
+function commit(field, typing = false) {
   clearTimeout(fieldTimer);
-  if (field.dataset.committed === field.value) return;
+  if (typing) field.dataset.typing = 'true'; else delete field.dataset.typing;
+  if (field.dataset.committed === field.value) {
+    if (!typing) showSessionText(field);
+    return;
+  }
   field.dataset.committed = field.value;
-  if (field.dataset.typedFor) act('apply', `${field.dataset.typedFor}:=${field.value}`);
-  else act('apply', `${field.dataset.id}=${field.value}`);
+  if (field.dataset.typedFor) act('type', `${field.dataset.typedFor}=${field.value}`);
+  else act('set_text', `${field.dataset.id}=${field.value}`);
+}
+
+/** @param {HTMLInputElement} field */
+function showSessionText(field) {
+  const value = state.answer?.values.state[field.dataset.typedFor || field.dataset.id || ''];
+  const text = typeof value === 'string' ? value : value && typeof value === 'object' ? value.typed : undefined;
+  if (text !== undefined) showText(field, text);
 }
 
 /** @param {HTMLInputElement} field */
 function watchTyping(field) {
   field.addEventListener('input', () => {
     clearTimeout(fieldTimer);
-    fieldTimer = window.setTimeout(() => commit(field), fieldPause);
+    fieldTimer = window.setTimeout(() => commit(field, true), fieldPause);
   });
   field.addEventListener('change', () => commit(field));
   field.addEventListener('blur', () => {
-    const value = state.answer?.values.state[field.dataset.typedFor || field.dataset.id || ''];
-    const text = typeof value === 'string' ? value : value && typeof value === 'object' ? value.typed : undefined;
-    if (text !== undefined && field.value !== text) showText(field, text);
+    delete field.dataset.typing;
+    showSessionText(field);
   });
 }
 
@@ -198,7 +210,7 @@ function renderPanel(p, writtenFor) {
   view.replaceChildren(...parts);
 }
 
-function renderAbout() {
+export function showAbout() {
   const picture = element('img');
   picture.src = 'about.png';
   picture.alt = aboutLabel;
@@ -232,19 +244,35 @@ function showValues(values) {
 // A field shows the session's text, except the one being typed in.
 /** @param {HTMLInputElement} field @param {string} text */
 function showText(field, text) {
-  if (field === document.activeElement && field.dataset.committed === field.value) return;
+  if (field === document.activeElement && field.dataset.typing) return;
   field.dataset.committed = text;
+  if (field === document.activeElement && field.value.trim() === text.trim()) return;
   field.value = text;
 }
 
 onAnswer((answer) => {
   if (answer.panel !== undefined) {
     drawnPanel = answer.panel;
-    if (answer.panel) renderPanel(answer.panel, answer.written_for); else renderAbout();
+    if (answer.panel) renderPanel(answer.panel, answer.written_for); else showAbout();
   }
   if (drawnPanel) showValues(answer.values);
   $('panel').dataset.reference = answer.reference || 'about';
 });
+
+// The wheel, as the key table says: over the panel it scrolls the panel, and
+// it steps a box only when the box has the focus (an open list scrolls).
+/** @param {WheelEvent} event */
+function wheel(event) {
+  if (!event.deltaY || !(event.target instanceof Element)) return;
+  const box = /** @type {HTMLElement | null} */ (event.target.closest('select[data-id], details.picks'));
+  let where = 'elsewhere';
+  if (box && event.target.closest('.pick-list')) where = 'open_list';
+  else if (box) where = box.contains(document.activeElement) ? 'field' : 'unfocused_box';
+  if (core().key('wheel', where) !== 'step_box' || !box) return;
+  event.preventDefault();
+  act('step', `${box.dataset.id}=${event.deltaY > 0 ? 1 : -1}`);
+}
+$('panel').addEventListener('wheel', wheel, { passive: false });
 
 // For the tests: the panel as drawn.
 export const drawn = () => drawnPanel;

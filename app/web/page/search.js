@@ -2,7 +2,8 @@
 // The search: while the field holds text, the core's hits stand in the
 // tree's place, best first.
 import { $, element } from './dom.js';
-import { core, state } from './state.js';
+import { act, core, state } from './state.js';
+import { say } from './status.js';
 import { markInTree } from './tree.js';
 
 const narrow = matchMedia('(max-width: 43.75rem)');  // as style.css draws the tree as a drawer
@@ -27,11 +28,13 @@ export function showResults(query) {
     const name = element('span', 'function');
     name.append(...marked(hit.function_runs));
     link.append(name);
+    if (hit.why) link.append(element('span', 'why', hit.why));
     const item = element('li');
     item.append(link);
     return item;
   }));
   if (!found.hits.length) results.append(element('li', 'none', found.none));
+  if (found.notice) say(found.notice, true);
 }
 
 // Runs alternately not matched and matched: the matched ones marked.
@@ -94,4 +97,12 @@ export function initSearch(setDrawer) {
     if ($('search').value.trim() && narrow.matches) setDrawer(true);
   });
   $('results').addEventListener('keydown', resultKeys);
+  // A call pasted into the search opens its panel with its values; a paste
+  // that holds no call is a search as any other.
+  $('search').addEventListener('paste', (/** @type {ClipboardEvent} */ event) => {
+    const text = event.clipboardData?.getData('text/plain') ?? '';
+    if (!text.includes('(') || !act('read_in', text).ok) return;
+    event.preventDefault();
+    $('panel').focus();
+  });
 }

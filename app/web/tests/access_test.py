@@ -19,6 +19,7 @@ settings meet it, in headless Chromium:
 Prints "N passed, N failed".
 """
 import sys
+import time
 
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -229,6 +230,41 @@ try:
         with_room = ink("#panel .prototype")
         check(f"{reference}, {font}: the prototype box shows every stroke of its text", as_drawn == with_room,
               f"{as_drawn} dark pixels, {with_room} with room")
+
+    # ---- F1: the help page, from the core's text; Escape closes it, the focus back ----------------------
+    open_page("#GPIO:2")
+    js("document.querySelector('#panel select').focus()")
+    press(Keys.F1)
+    help_page = js("""const h = document.getElementById('help');
+                      return h ? [h.open, h.querySelector('h2').textContent, h.querySelectorAll('th').length,
+                                  h.textContent.includes('Ctrl+Shift+Z')] : null""")
+    check("F1 shows the help page: its title, a row a key line", help_page is not None and help_page[:2] == [True, "快捷键与用法"] and
+          help_page[2] >= 8 and help_page[3], str(help_page))
+    press(Keys.ESCAPE)
+    check("Escape closes the help page, the focus back where it was",
+          (js("return document.getElementById('help').open"), js("return document.activeElement.dataset.id")) == (False, "1004"))
+
+    # ---- the wheel scrolls the panel; it steps only a box with the focus ------------------------------
+    from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.actions.wheel_input import ScrollOrigin
+    driver.set_window_size(1280, 500)
+    for where in ("unfocused", "focused"):
+        open_page("#CAN:3")
+        box = driver.find_element(By.CSS_SELECTOR, "#panel select")
+        if where == "focused":
+            js("arguments[0].focus()", box)
+        else:
+            js("document.getElementById('search').focus()")
+        before = (js("return arguments[0].selectedIndex", box), js("return document.querySelector('.work').scrollTop"))
+        ActionChains(driver).scroll_from_origin(ScrollOrigin.from_element(box), 0, 120).perform()
+        time.sleep(0.3)
+        after = (js("return arguments[0].selectedIndex", box), js("return document.querySelector('.work').scrollTop"))
+        if where == "unfocused":
+            check("the wheel over a box without the focus scrolls the panel, the box unchanged",
+                  after[0] == before[0] and after[1] > before[1], f"{before} -> {after}")
+        else:
+            check("the wheel over the focused box steps it", after[0] == before[0] + 1, f"{before} -> {after}")
+    driver.set_window_size(1280, 800)
 
     # ---- Ctrl+F and F3 focus the search; again there, they are the browser's ------------------------
     open_page("#GPIO:2")

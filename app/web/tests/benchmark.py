@@ -6,9 +6,10 @@ same headless Chromium. A benchmark, not a test: it prints figures.
 
 - size: the .wasm plus every script the page loads (index.html, which holds
   them, counted whole), uncompressed;
-- load: from navigation to the filled tree, against a page that loads a
-  trivial WebAssembly module and fills a 530-item list (alternating runs,
-  cache and service worker bypassed, medians);
+- load: from navigation to the filled tree and the About panel shown,
+  against a page that loads a trivial WebAssembly module and fills a
+  530-item list (alternating runs, cache and service worker bypassed,
+  medians);
 - switch: showing each of the 505 entries in turn, up to the laid-out panel.
 """
 import os
@@ -87,11 +88,12 @@ try:
 
     # ---- load, alternating; first from the network, then from the browser's cache ----
     def load(label):
-        mark_time(base + "site/", "tree-filled")
+        mark_time(base + "site/", "first-view")
         mark_time(base + "trivial/", "list-filled")
-        page, trivial, parsed, ready, fetched = [], [], [], [], []
+        page, trivial, parsed, ready, fetched, tree = [], [], [], [], [], []
         for _ in range(runs):
-            page.append(mark_time(base + "site/", "tree-filled"))
+            page.append(mark_time(base + "site/", "first-view"))
+            tree.append(mark_time(None, "tree-filled"))
             parsed.append(driver.execute_script(
                 "return performance.getEntriesByType('navigation')[0].domContentLoadedEventStart"))
             fetched.append(driver.execute_script(
@@ -99,11 +101,11 @@ try:
             ready.append(mark_time(None, "core-ready"))  # after the tree when the tree needs no core
             trivial.append(mark_time(base + "trivial/", "list-filled"))
         p, t = statistics.median(page), statistics.median(trivial)
-        print(f"load to a filled tree, {label} (median of {runs}): page {p:.1f} ms, trivial page {t:.1f} ms,"
-              f" ratio {p / t:.2f} (limit 1.5)")
+        print(f"load to the tree and About shown, {label} (median of {runs}): page {p:.1f} ms, trivial page {t:.1f} ms,"
+              f" ratio {p / t:.2f} (goal 1.2)")
         print(f"  the page's steps (medians): .wasm fetched {statistics.median(fetched):.1f} ms,"
-              f" scripts run {statistics.median(parsed):.1f} ms,"
-              f" core compiled and started {statistics.median(ready):.1f} ms, tree filled {p:.1f} ms")
+              f" scripts run {statistics.median(parsed):.1f} ms, tree filled {statistics.median(tree):.1f} ms,"
+              f" tree and About shown {p:.1f} ms, core compiled and started {statistics.median(ready):.1f} ms")
 
     load("cache off")
     driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": False})

@@ -398,6 +398,33 @@ try:
         wait_shown(reference)
         check(f"search {query!r}: Return opens {reference}, marked {marks}", (shown(), marked) == (reference, marks),
               str((shown(), marked)))
+    # The task in the developer's words: Return opens the entry, the hit names the words that carried it.
+    tasks = [
+        # query, the entry Return opens, the vocabulary note of its hit
+        ("invert pin", "GPIO:6", "invert → Reverse，pin → GPIO"),
+        ("看门狗 刷新", "IWDG:4", "看门狗 → IWDG，刷新 → ReloadCounter"),
+    ]
+    for query, reference, why in tasks:
+        open_page("#CLK:1")
+        search = driver.find_element(By.ID, "search")
+        search.clear()
+        search.send_keys(query)
+        wait.until(lambda d: len(results()) > 0)
+        note = js("const w = document.querySelector('#results li:first-child .why'); return w ? w.textContent : null")
+        search.send_keys(Keys.ENTER)
+        wait_shown(reference)
+        check(f"search {query!r}: Return opens {reference}, the hit says why", (shown(), note) == (reference, why),
+              str((shown(), note)))
+    # A query of a megabyte (a page pasted) is cut, said so, and the page stays responsive.
+    open_page("#CLK:1")
+    spent = js("""const search = document.getElementById('search');
+                    search.value = 'timebase '.repeat(120000);
+                    const started = performance.now();
+                    search.dispatchEvent(new Event('input'));
+                    return performance.now() - started;""")
+    said = driver.find_element(By.ID, "status").text
+    check("a 1 MB query: answered at once and said to be cut", spent < 250 and said.startswith("搜索词过长"),
+          f"{spent:.0f} ms, {said!r}")
     open_page("#CLK:1")
     search = driver.find_element(By.ID, "search")
     search.clear()
@@ -407,6 +434,71 @@ try:
           "没有找到“没有这个函数”")
     search.clear()
     search.send_keys(Keys.ESCAPE)
+
+    # ---- a call read back: pasted into the search, Ctrl+Shift+V, 读入代码 ------------------------
+    def set_clipboard(text):
+        driver.execute_async_script(
+            "const done = arguments[arguments.length - 1]; navigator.clipboard.writeText(arguments[0]).then(done, done);",
+            text)
+
+    def paste_into_search():
+        search = driver.find_element(By.ID, "search")
+        search.click()
+        search.send_keys(Keys.CONTROL, "v")
+
+    def ctrl_shift_v():
+        js("document.activeElement.blur()")
+        driver.switch_to.active_element.send_keys(Keys.CONTROL, Keys.SHIFT, "v")
+
+    def read_in_selection():
+        js("""const pane = document.getElementById('pane'); const at = pane.value.indexOf('GPIO_');
+              pane.setSelectionRange(at, pane.value.indexOf(';', at) + 1);""")
+        press("read-in")
+
+    gpio_call = "  /* LED */ GPIO_Init(GPIOB,\n      GPIO_PIN_5 | GPIO_PIN_2, // two\n      GPIO_MODE_OUT_PP_LOW_FAST);"
+    reads = [
+        # how the code comes in, the code, the entry shown, the tool's settings for it, the status
+        ("pasted into the search", paste_into_search, gpio_call, "GPIO:2",
+         ["1004=GPIOB", "1005=GPIO_PIN_2|GPIO_PIN_5", "1006=GPIO_MODE_OUT_PP_LOW_FAST"], "已读入 GPIO_Init 的参数"),
+        ("two calls pasted", paste_into_search, "TIM4_TimeBaseInit(TIM4_PRESCALER_16, 0x7C);\nTIM4_Cmd(ENABLE);",
+         "TIM4:2", ["1004=TIM4_PRESCALER_16", "1005=0x7C"], "读入 2 个调用，已打开第一个：TIM4_TimeBaseInit"),
+        ("Ctrl+Shift+V", ctrl_shift_v, "CLK_PeripheralClockConfig(CLK_PERIPHERAL_TIMER4, ENABLE);", "CLK:9",
+         ["1004=CLK_PERIPHERAL_TIMER4"], None),
+        ("读入代码 on a call selected in the pane", read_in_selection, None, "GPIO:2",
+         ["1004=GPIOB", "1005=GPIO_PIN_2|GPIO_PIN_5", "1006=GPIO_MODE_OUT_PP_LOW_FAST"], None),
+    ]
+    for name, how, code, reference, settings, said in reads:
+        open_page("#CLK:1")
+        if code is None:
+            js("const pane = document.getElementById('pane'); pane.value = arguments[0];"
+               "pane.dispatchEvent(new InputEvent('input', { bubbles: true }));", "// 旧代码\n" + gpio_call + "\n")
+        else:
+            set_clipboard(code)
+        how()
+        wait.until(lambda d: shown() == reference)
+        status_now = driver.find_element(By.ID, "status").text
+        before = len(pane())
+        press("copy")
+        check(f"a call read in, {name}: its panel with its values", pane()[before:] == cli_snippet(reference, *settings),
+              repr(pane()[before:]))
+        if said is not None:
+            check(f"a call read in, {name}: the status says what was read", status_now == said, status_now)
+    # What cannot be read is said, and the rest is set; a paste without a call is a search.
+    open_page("#CLK:1")
+    set_clipboard("TIM4_TimeBaseInit(TIM4_PRESCALER_64, 300);")
+    paste_into_search()
+    wait.until(lambda d: shown() == "TIM4:2")
+    said = driver.find_element(By.ID, "status").text
+    check("a value the parameter does not take: said, the rest set", "300" in said and
+          control(1004).get_attribute("value") != "" and
+          js("return document.querySelector('#panel [data-id=\"1004\"]').selectedOptions[0].title") == "TIM4_PRESCALER_64",
+          said)
+    open_page("#CLK:1")
+    set_clipboard("timebase")
+    paste_into_search()
+    wait.until(lambda d: len(results()) > 0)
+    check("a paste without a call is a search", (shown(), driver.find_element(By.ID, "search").get_attribute("value")) ==
+          ("CLK:1", "timebase"))
 
     # ---- library edition --------------------------------------------------------------------
     open_page("#UART3:2")
@@ -443,6 +535,15 @@ try:
     check("device STM8S003: a smaller tree, a shorter list, its edition, and the status says why",
           narrowed[0] < whole[0] and narrowed[1] < whole[1] and narrowed[2] == "2.3" and
           narrowed[3].startswith("已改用 V2.3 写法"), f"{whole} -> {narrowed}")
+    search = driver.find_element(By.ID, "search")
+    search.clear()
+    search.send_keys("CAN_FilterInit")
+    wait.until(lambda d: js("return !!document.querySelector('#results .none')"))
+    check("device STM8S003: a search for what the chip lacks says so",
+          js("return document.querySelector('#results .none').textContent") == "STM8S003 没有 CAN",
+          js("return document.querySelector('#results .none').textContent"))
+    search.clear()
+    search.send_keys(Keys.ESCAPE)
     check("device STM8S003: the panel says under the description which chip it writes for, 全部 says none",
           whole[2] is None and narrowed[4] == "芯片：STM8S003", f"{whole[2]!r} -> {narrowed[4]!r}")
     driver.refresh()

@@ -10,6 +10,7 @@ import os
 import sys
 
 from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
 
 from page_server import chromium, serve
 
@@ -84,8 +85,41 @@ def search_shot(name, query):
     print(path)
 
 
+def save(name):
+    path = os.path.join(out, name)
+    with open(path, "wb") as f:
+        f.write(driver.get_screenshot_as_png())
+    print(path)
+
+
+def paste_shot(name, code):
+    """A call pasted into the search: its panel with the values read, the status saying so."""
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": 1280, "height": 800, "deviceScaleFactor": 1, "mobile": False})
+    fresh("#CLK:1")
+    driver.execute_async_script(
+        "const done = arguments[arguments.length - 1]; navigator.clipboard.writeText(arguments[0]).then(done, done);", code)
+    field = driver.find_element(By.ID, "search")
+    field.click()
+    field.send_keys(Keys.CONTROL, "v")
+    driver.execute_script("return new Promise((r) => setTimeout(r, 300))")
+    save(name)
+
+
+def help_shot(name):
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": 1280, "height": 800, "deviceScaleFactor": 1, "mobile": False})
+    fresh("#GPIO:2")
+    driver.switch_to.active_element.send_keys(Keys.F1)
+    driver.execute_script("return new Promise((r) => setTimeout(r, 300))")
+    save(name)
+
+
 try:
     search_shot("web-search.png", "timebase")
+    search_shot("web-search-task.png", "看门狗 刷新")
+    paste_shot("web-paste.png", "  /* LED */ GPIO_Init(GPIOB,\n      GPIO_PIN_5 | GPIO_PIN_2,\n      GPIO_MODE_OUT_PP_LOW_FAST);")
+    help_shot("web-help.png")
     picks_shot("web-gpio-picks.png")
     shot(1280, 800, "web-clk-switch.png", "#CLK:10")
     shot(1280, 800, "web-dark.png", "#CLK:10", dark=True)

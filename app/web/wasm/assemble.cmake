@@ -21,7 +21,7 @@ file(READ ${ANSWERS} answers)
 # modules it imports): their imports of each other and their "export"s go.
 # Their top-level names must differ; the browser refuses the page otherwise,
 # which the browser test sees at once.
-set(modules core dom state status kept tree search panel pane settings routing keys app)
+set(modules core dom state status help kept tree search panel pane settings routing keys app)
 set(app "")
 foreach(name ${modules})
   file(READ ${PAGE}/${name}.js text)

@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,10 @@
 #include "app/win/tests/fixture.h"
 #include "app/win/tests/harness.h"
 #include "app/win/text.h"
+#include "catalogue/device.h"
+#include "catalogue/help.h"
 #include "catalogue/panel_state.h"
+#include "catalogue/session.h"
 #include "catalogue/snippet.h"
 #include "resources/resource.h"
 
@@ -156,6 +160,66 @@ WINDOW_SUITE(frame) {
         CHECK_EQ(window_size(w.window()).cy, least.cy);
         const RECT results_least = rect_in(w.state.results, w.window());
         CHECK(EqualRect(&tree_least, &results_least));
+    });
+
+    runner.run("maximised and restored: the settings and Copy-all are drawn where they moved, unhovered", [](Case& c) {
+        MainWindow w;
+        // What the screen shows of a control: more than its background's one colour once drawn.
+        const auto drawn = [&](int id) {
+            const HWND control = GetDlgItem(w.window(), id);
+            RECT r{};
+            GetWindowRect(control, &r);
+            HDC screen = GetDC(nullptr);
+            std::set<COLORREF> seen;
+            for (int y = r.top + 2; y < r.bottom - 2; ++y)
+                for (int x = r.left + 2; x < r.right - 2; ++x) seen.insert(GetPixel(screen, x, y));
+            ReleaseDC(nullptr, screen);
+            return seen.size() > 1;
+        };
+        for (const int show : {SW_MAXIMIZE, SW_RESTORE}) {
+            ShowWindow(w.window(), show);
+            pump(w.window());
+            UpdateWindow(w.window());
+            CHECK(drawn(IDC_EDITION));
+            CHECK(drawn(IDC_CASTS));
+            CHECK(drawn(IDOK));
+        }
+    });
+
+    runner.run("the status bar's messages fit their part at the least size, the edition's words fit theirs",
+               [](Case& c) {
+        MainWindow w;
+        const HWND status = w.state.status;
+        const auto fits = [&](int part, const std::wstring& text) {
+            RECT r{};
+            SendMessageW(status, SB_GETRECT, part, reinterpret_cast<LPARAM>(&r));
+            HDC dc = GetDC(status);
+            const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(status, WM_GETFONT, 0, 0)));
+            SIZE size{};
+            GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+            SelectObject(dc, old);
+            ReleaseDC(status, dc);
+            return c.check(size.cx + 8 <= r.right - r.left, "fits", __FILE__, __LINE__,
+                           printable(text) + ": " + std::to_string(size.cx) + " px in " +
+                               std::to_string(r.right - r.left));
+        };
+        for (const std::string_view notice : {notices::pane_not_copied, notices::several_picks,
+                                               notices::pane_changed_meanwhile}) {
+            show_status(w.state, widen(notice));
+            fits(0, widen(notice));
+        }
+        for (const std::wstring text : {std::wstring(pane_not_saved), std::wstring(snippet_not_copied), std::wstring(tree_tip),
+                                        std::wstring(L"复制失败：剪贴板没有接受；TIM1_EncoderInterfaceConfig 已加入代码窗格"),
+                                        std::wstring(L"读入 3 个调用，已打开第一个：GPIO_Init；未能读入：GPIO_PIN_9 不是参数 GPIO_Pin 的取值")}) {
+            show_status(w.state, text);
+            fits(0, text);
+        }
+        Settings chosen = w.state.session.settings();
+        chosen.device = &devices()[0];  // the edition's part names the chip too
+        apply_settings(w.state, chosen);
+        wchar_t edition[128] = {};
+        SendMessageW(status, SB_GETTEXTW, 1, reinterpret_cast<LPARAM>(edition));
+        fits(1, edition);
     });
 
     runner.run("the split: the pane taller, the panel scrolls by wheel and to the focused Copy, which works",
@@ -326,7 +390,7 @@ WINDOW_SUITE(frame) {
         KillTimer(nullptr, timer);
         box_seen = nullptr;
         CHECK_EQ(seen.title, std::wstring(L"快捷键与用法"));
-        CHECK(seen.text.find(L"F6") != std::wstring::npos && seen.text.find(L"Ctrl+S") != std::wstring::npos);
+        CHECK_EQ(seen.text, widen(help::text()));  // the core's page, whole
 
         command(IDM_ABOUT);
         CHECK(w.panel() != nullptr && w.state.session.reference().empty());

@@ -5,9 +5,12 @@
 #include <shlobj.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "app/win/code_pane.h"
 #include "app/win/storage.h"
+#include "app/win/panel_area.h"
 #include "app/win/tests/fixture.h"
 #include "app/win/tests/harness.h"
 #include "app/win/text.h"
@@ -60,6 +63,45 @@ WINDOW_SUITE(keyboard) {
         CHECK(w.panel() != nullptr && IsWindowVisible(w.panel()));
         CHECK(GetDlgItem(w.panel(), IDOK) != nullptr);
         CHECK_EQ(first_control(w, entry_at("GPIO:10")) != nullptr, true);
+    });
+
+    runner.run("the wheel scrolls the panel past its boxes without changing them; it steps only the focused box",
+               [](Case& c) {
+        MainWindow w;
+        w.state.frame.pane_extra = 120;  // a shorter panel area: the panel scrolls
+        SendMessageW(w.window(), WM_SIZE, 0, 0);
+        w.open(entry_at("CAN:3"));
+        RECT area{};
+        GetWindowRect(w.state.panel_area, &area);
+        std::vector<HWND> boxes;  // the first two in view
+        for (HWND child = GetWindow(w.panel(), GW_CHILD); child != nullptr && boxes.size() < 2;
+             child = GetWindow(child, GW_HWNDNEXT)) {
+            RECT r{};
+            GetWindowRect(child, &r);
+            if (class_name(child) == L"ComboBox" && r.top + 4 < area.bottom) boxes.push_back(child);
+        }
+        CHECK(GetWindowLongW(w.state.panel_area, GWL_STYLE) & WS_VSCROLL);
+        if (!CHECK(boxes.size() >= 2)) return;
+        const auto wheel_on = [&](HWND target, int turn) {  // the pointer on `target`, the message to the focus
+            RECT r{};
+            GetWindowRect(target, &r);
+            PostMessageW(GetFocus(), WM_MOUSEWHEEL, MAKEWPARAM(0, turn), MAKELPARAM(r.left + 4, r.top + 4));
+            pump(w.window());
+        };
+        const std::wstring first = window_text(boxes[0]), second = window_text(boxes[1]);
+        SetFocus(w.state.tree);
+        wheel_on(boxes[0], -WHEEL_DELTA);
+        CHECK_EQ(window_text(boxes[0]), first);
+        CHECK(area_scroll(w.state.panel_area).y > 0);
+        CHECK_EQ(w.state.session.reference(), std::string("CAN:3"));  // nor did the tree move
+        SendMessageW(w.state.panel_area, WM_MOUSEWHEEL, MAKEWPARAM(0, 10 * WHEEL_DELTA), 0);
+        SetFocus(boxes[1]);
+        wheel_on(boxes[0], -WHEEL_DELTA);
+        CHECK_EQ(window_text(boxes[0]), first);
+        CHECK_EQ(window_text(boxes[1]), second);
+        SendMessageW(w.state.panel_area, WM_MOUSEWHEEL, MAKEWPARAM(0, 10 * WHEEL_DELTA), 0);
+        wheel_on(boxes[1], -WHEEL_DELTA);
+        CHECK(window_text(boxes[1]) != second);
     });
 
     runner.run("Tab walks tree, panel controls, panel Copy, code pane, main Copy, settings and round; Shift+Tab back",

@@ -7,9 +7,11 @@
 #include <set>
 
 #include "app/win/code_pane.h"
+#include "app/win/panel.h"
 #include "app/win/tests/fixture.h"
 #include "app/win/tests/harness.h"
 #include "app/win/text.h"
+#include "catalogue/device.h"
 #include "catalogue/edition.h"
 #include "catalogue/main_window.h"
 #include "catalogue/search_results.h"
@@ -286,6 +288,94 @@ WINDOW_SUITE(search) {
             }
         }
         CHECK(grey_entries > 0);
+    });
+
+    runner.run("a chosen hit stays readable once the results lose the focus: its name in the selection's own text colour",
+               [](Case& c) {
+        MainWindow w;
+        SetFocus(w.state.tree);
+        w.type(L"timebase");
+        w.press(VK_DOWN);  // into the hits: the first is chosen
+        const HTREEITEM hit = caret(w.state.results);
+        CHECK_EQ(GetFocus(), w.state.results);
+        const COLORREF on_selection = GetSysColor(COLOR_HIGHLIGHTTEXT), on_face = GetSysColor(COLOR_BTNTEXT);
+        CHECK(colours_in(w.state.results, hit).count(on_selection) == 1);
+        SetFocus(w.state.search);
+        pump(w.window());
+        const std::set<COLORREF> seen = colours_in(w.state.results, hit);
+        CHECK(seen.count(on_selection) == 0);  // near-white on the pale face colour
+        CHECK(seen.count(on_face) == 1);
+        CHECK(seen.count(RGB(255, 226, 120)) == 1);  // the matched characters marked again
+    });
+
+    runner.run("resting the mouse on an entry or a several-pick box says its tooltip's facts in the status bar",
+               [](Case& c) {
+        TemporaryStorage place;
+        {  // I2C_ITConfig left with two interrupts picked
+            HKEY key = nullptr;
+            RegCreateKeyExW(HKEY_CURRENT_USER, place.storage().registry_key.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr,
+                            &key, nullptr);
+            const std::wstring state = L"entry=I2C:11\nvalues.I2C:11=classic\t1004=I2C_IT_ERR|I2C_IT_BUF\n";
+            RegSetValueExW(key, L"State", 0, REG_SZ, reinterpret_cast<const BYTE*>(state.c_str()),
+                           static_cast<DWORD>((state.size() + 1) * sizeof(wchar_t)));
+            RegCloseKey(key);
+        }
+        MainWindow w(place.storage());
+        const auto rest_on = [&](HWND window, POINT at) {
+            PostMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+            pump(w.window());
+        };
+        const Entry entry = *catalogue().find("GPIO:2");
+        const HTREEITEM item = w.item_of(entry);
+        SendMessageW(w.state.tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item));
+        RECT r{};
+        *reinterpret_cast<HTREEITEM*>(&r) = item;
+        SendMessageW(w.state.tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&r));
+        rest_on(w.state.tree, {r.left + 3, (r.top + r.bottom) / 2});
+        CHECK_EQ(status_text(w.state), widen(function_tip(entry)));
+        CHECK(status_text(w.state).find(L"GPIO_Init") != std::wstring::npos);
+
+        const HWND box = GetDlgItem(w.panel(), 1004);
+        const std::wstring tokens = choice_tip(w.panel(), 1004);
+        CHECK_EQ(tokens, std::wstring(L"I2C_IT_ERR | I2C_IT_BUF"));
+        rest_on(GetWindow(box, GW_CHILD), {4, 4});  // on its edit field
+        CHECK_EQ(status_text(w.state), tokens);
+        show_status(w.state, L"别的消息");
+        rest_on(box, {2, 2});  // still on the box: said once
+        CHECK_EQ(status_text(w.state), std::wstring(L"别的消息"));
+        rest_on(w.state.tree, {r.left + 3, (r.top + r.bottom) / 2});
+        CHECK_EQ(status_text(w.state), widen(function_tip(entry)));
+    });
+
+    runner.run("the task in the user's words, English or Chinese: Return opens the function meant", [](Case& c) {
+        const struct { const wchar_t* typed; const char* function; } tasks[] = {
+            {L"invert pin", "GPIO_WriteReverse"},
+            {L"看门狗 刷新", "IWDG_ReloadCounter"},
+        };
+        for (const auto& task : tasks) {
+            MainWindow w;
+            SetFocus(w.state.tree);
+            w.type(task.typed);
+            const HTREEITEM first = next(w.state.results, TVGN_CHILD, next(w.state.results, TVGN_ROOT));
+            // The vocabulary word that carried the hit is shown beside it.
+            CHECK(item_text(w.state.results, first).find(L"→") != std::wstring::npos);
+            w.press(VK_RETURN);
+            CHECK(status_text(w.state).find(L"→") != std::wstring::npos);  // and in the status bar once chosen
+            CHECK(w.state.session.entry().has_value());
+            if (w.state.session.entry()) CHECK_EQ(std::string(w.state.session.entry()->function()), std::string(task.function));
+            CHECK(w.panel() != nullptr && IsChild(w.panel(), GetFocus()));
+        }
+    });
+
+    runner.run("with a chip chosen, a function only other chips have is said to be not on this chip", [](Case& c) {
+        MainWindow w;
+        Settings chosen = w.state.session.settings();
+        for (const Device& device : devices())
+            if (device.name == std::string_view("STM8S003")) chosen.device = &device;
+        apply_settings(w.state, chosen);
+        SetFocus(w.state.tree);
+        w.type(L"CAN_FilterInit");
+        CHECK_EQ(item_text(w.state.results, next(w.state.results, TVGN_ROOT)), std::wstring(L"STM8S003 没有 CAN"));
     });
 
     runner.run("entries the edition lacks are marked in their tooltip", [](Case& c) {

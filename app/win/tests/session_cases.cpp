@@ -231,7 +231,9 @@ WINDOW_SUITE(session_cases) {
         w.open(*entry_named(session_cases::gpio_init, Settings{}));
         const auto wheel = [&](int turn) {
             SetFocus(w.control(1005));
-            PostMessageW(GetFocus(), WM_MOUSEWHEEL, MAKEWPARAM(0, turn), 0);
+            RECT box{};
+            GetWindowRect(w.control(1005), &box);  // the pointer on the box
+            PostMessageW(GetFocus(), WM_MOUSEWHEEL, MAKEWPARAM(0, turn), MAKELPARAM(box.left + 4, box.top + 4));
             pump(w.window());
         };
         wheel(-WHEEL_DELTA);

@@ -439,7 +439,7 @@ WINDOW_SUITE(delivery) {
         const std::wstring filler(40000, L'x');
         w.set_pane(filler);
         w.press_copy();
-        CHECK_EQ(w.pane(), filler + default_snippet(clk(10)));
+        CHECK_EQ(w.pane(), filler + L"\r\n" + default_snippet(clk(10)));  // the call on a line of its own
     });
 }
 
