@@ -326,8 +326,9 @@ TEST(Cli, SettingsThatDoNotFitAreExplained) {
         {{"FLASH:5", "Address=1", "1005=2"}, "two settings for Address (text field 1005): 'Address=1' and '1005=2'"},
         // a token in two lists of one entry
         {{"TIM1_EncoderInterfaceConfig", "TIM1_ICPOLARITY_FALLING"},
-         "'TIM1_ICPOLARITY_FALLING' is in the lists of both choice box 1005 and choice box 1006; "
-         "write 1005=TIM1_ICPOLARITY_FALLING or 1006=TIM1_ICPOLARITY_FALLING"},
+         "'TIM1_ICPOLARITY_FALLING' is in the lists of both TIM1_IC1Polarity (choice box 1005) and "
+         "TIM1_IC2Polarity (choice box 1006); write TIM1_IC1Polarity=TIM1_ICPOLARITY_FALLING or "
+         "TIM1_IC2Polarity=TIM1_ICPOLARITY_FALLING"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args{"snippet"};
