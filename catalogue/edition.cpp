@@ -348,6 +348,44 @@ std::vector<Record> edition_records(Store& s, std::span<const Record> all, const
     return out;
 }
 
+// "void UART1_Init(...);": a table that gives no parameters.
+bool elided(std::string_view prototype) {
+    const auto open = prototype.find('('), close = prototype.rfind(')');
+    if (open == std::string_view::npos || close == std::string_view::npos || close <= open + 1) return false;
+    const std::string_view inside = prototype.substr(open + 1, close - open - 1);
+    return inside.find_first_not_of('.') == std::string_view::npos;
+}
+
+// An entry of the edition that derives from none, its elided prototype made
+// whole from what a derived edition declares of it, in this edition's type
+// names (uint32_t read back as u32).
+std::span<const Record> with_whole_prototype(Store& s, std::span<const Record> records, const Module& module,
+                                             const EditionRow& row) {
+    const auto prototype = std::find_if(records.begin(), records.end(),
+                                        [](const Record& r) { return r.kind == RecordKind::prototype; });
+    if (prototype == records.end() || !elided(prototype->text[0])) return records;
+    for (Edition edition : editions()) {
+        const EditionRow& derived = edition.row();
+        if (derived.base != &row) continue;
+        const Changes changes{derived.common, derived.changes ? derived.changes(module) : nullptr};
+        const EntryChange* change = entry_change(changes, records.front().text[1]);
+        if (change == nullptr || (change->prototype.empty() && change->base_prototype.empty())) continue;
+        std::string whole(change->base_prototype);
+        if (whole.empty())
+            whole = replace_words(change->prototype, [&](std::string_view word) -> std::string_view {
+                for (const EditionChanges* c : {changes.common, changes.module})
+                    if (c != nullptr)
+                        for (const TypeRename& r : c->types)
+                            if (r.v23 == word) return r.classic;
+                return {};
+            });
+        std::vector<Record> out(records.begin(), records.end());
+        out[static_cast<std::size_t>(prototype - records.begin())].text[0] = s.keep(std::move(whole));
+        return s.keep(std::move(out));
+    }
+    return records;
+}
+
 // A module's tree in an edition, made once: the module's own entries for the
 // edition that derives from none, else its base's tree changed.
 const Tree& edition_tree(const EditionRow& row, const Module& module) {
@@ -356,7 +394,7 @@ const Tree& edition_tree(const EditionRow& row, const Module& module) {
     if (const auto found = s.edition_trees.find(key); found != s.edition_trees.end()) return found->second;
     Tree tree;
     if (row.base == nullptr) {
-        for (Entry e : module) tree.entries.push_back(e.records());
+        for (Entry e : module) tree.entries.push_back(with_whole_prototype(s, e.records(), module, row));
     } else {
         const Tree& base = edition_tree(*row.base, module);
         const Changes changes{row.common, row.changes ? row.changes(module) : nullptr};
@@ -496,8 +534,9 @@ std::optional<Entry> in_edition(const Entry& entry, Edition edition) { return in
 
 Entry read_in(const Entry& entry, const Settings& settings) {
     const Edition edition = edition_of(settings);
-    const bool moves = entry.edition() == Edition::classic ? edition != Edition::classic
-                                                            : entry.edition() == edition && settings.device != nullptr;
+    // A classic entry moves even within its edition: the tree makes its
+    // elided prototype whole.
+    const bool moves = entry.edition() == Edition::classic || (entry.edition() == edition && settings.device != nullptr);
     if (!moves) return entry;
     return counterpart(entry, settings, true).value_or(entry);
 }

@@ -102,6 +102,11 @@ struct EntryChange {
     std::string_view parameter_names = {};
     std::span<const int> dropped = {};  // controls whose argument V2.3 no longer takes
     bool absent = false;              // V2.3 has no such function
+    // The base edition's whole prototype, where its table elides the
+    // parameters ("void UART3_Init(...);") and `prototype`, in the base
+    // edition's type names, would not be it (a parameter dropped). Without
+    // it an elided prototype is `prototype` in the base edition's names.
+    std::string_view base_prototype = {};
 };
 
 struct EditionChanges {

@@ -61,8 +61,9 @@ constexpr KeyRule place_rules[] = {
     {wheel, F::elsewhere, A::scroll_panel},
 };
 
-constexpr Key window_keys[] = {f3, ctrl_f, f6, ctrl_s};
-constexpr Action window_actions[] = {A::focus_search, A::focus_search, A::focus_tree, A::save_code};
+constexpr Key window_keys[] = {f3, ctrl_f, f6, ctrl_s, alt_left, alt_right};
+constexpr Action window_actions[] = {A::focus_search, A::focus_search, A::focus_tree,
+                                     A::save_code,    A::back,         A::forward};
 
 constexpr std::size_t rule_count = std::size(place_rules) + std::size(window_keys) * std::size(all_places);
 

@@ -10,7 +10,9 @@
 //   highlighted hit (the first when none is), Up on the first hit goes back
 //   to the field, Escape clears the search; a printable character typed in
 //   the tree goes on in the search field.
-//   F3 and Ctrl+F focus the search, F6 the tree, Ctrl+S saves the code.
+//   F3 and Ctrl+F focus the search, F6 the tree, Ctrl+S saves the code;
+//   Alt+Left and Alt+Right go back and forward through the entries opened
+//   (Session::back, forward), wherever the focus is.
 //   Ctrl+Z and Ctrl+Y (or Ctrl+Shift+Z) undo and redo the code pane's
 //   steps; in a field they are the field's own, except that right after
 //   Copy-all Ctrl+Z puts the pane back wherever the focus is.
@@ -39,6 +41,8 @@ enum class Key : std::uint8_t {
     ctrl_z,
     ctrl_y,        // and Ctrl+Shift+Z
     wheel,         // the mouse wheel turned, either way
+    alt_left,
+    alt_right,
     other,
 };
 
@@ -71,6 +75,8 @@ enum class Action : std::uint8_t {
     undo_copy_all,     // Session::undo when it would undo a Copy-all, else none
     save_code,
     step_box,          // the focused box to its next or previous item (Session::step)
+    back,              // Session::back
+    forward,           // Session::forward
     scroll_panel,      // the panel scrolls; the box under the pointer stays as it is
 };
 

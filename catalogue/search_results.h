@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "catalogue/device.h"
+#include "catalogue/reader.h"
 #include "catalogue/search.h"
 
 namespace tavrelo {
@@ -39,12 +40,13 @@ inline std::string no_hits_text(std::string_view query) {
     return "没有找到“" + std::string(trimmed_query(query)) + "”";
 }
 
-// The same with the settings searched in: with a chip chosen, a query whose
-// hits only other chips have says what the chip lacks, its modules, entries
-// or list items ("STM8S003 没有 CAN").
-inline std::string no_hits_text(const Catalogue& catalogue, std::string_view query, const Settings& settings) {
+// With a chip chosen, what it lacks of the best hits a query finds on every
+// chip: their modules, entries or list items, at most three ("CAN"); empty
+// without a chip, or when no other chip has them either.
+inline std::vector<std::string> lacking_on_device(const Catalogue& catalogue, std::string_view query,
+                                                  const Settings& settings) {
     const Device* device = settings.device;
-    if (device == nullptr) return no_hits_text(query);
+    if (device == nullptr) return {};
     Settings every_chip = settings;
     every_chip.device = nullptr;
     const std::vector<SearchHit> hits = search(catalogue, query, every_chip);
@@ -69,10 +71,24 @@ inline std::string no_hits_text(const Catalogue& catalogue, std::string_view que
         if (!what.empty() && std::find(lacking.begin(), lacking.end(), what) == lacking.end()) lacking.push_back(what);
         if (lacking.size() == 3) break;
     }
-    if (lacking.empty()) return no_hits_text(query);
-    std::string text = std::string(device->name) + " 没有 ";
-    for (std::size_t i = 0; i < lacking.size(); ++i) text.append(i > 0 ? "、" : "").append(lacking[i]);
+    return lacking;
+}
+
+// What the chip lacks, in the program's language: "STM8S003 没有 CAN、UART2"
+// in the windows, "STM8S003 has no CAN, UART2" on the command line.
+inline std::string lacking_text(const Device& device, const std::vector<std::string>& lacking, Language language) {
+    const bool chinese = language == Language::chinese;
+    std::string text = std::string(device.name) + (chinese ? " 没有 " : " has no ");
+    for (std::size_t i = 0; i < lacking.size(); ++i) text.append(i == 0 ? "" : chinese ? "、" : ", ").append(lacking[i]);
     return text;
+}
+
+// The same with the settings searched in: with a chip chosen, a query whose
+// hits only other chips have says what the chip lacks ("STM8S003 没有 CAN").
+inline std::string no_hits_text(const Catalogue& catalogue, std::string_view query, const Settings& settings) {
+    const std::vector<std::string> lacking = lacking_on_device(catalogue, query, settings);
+    if (lacking.empty()) return no_hits_text(query);
+    return lacking_text(*settings.device, lacking, Language::chinese);
 }
 
 }  // namespace tavrelo

@@ -15,6 +15,7 @@ constexpr std::string_view kept_version = "1";
 // pane of many megabytes would otherwise hold them all.
 constexpr std::size_t undo_depth = 200;
 constexpr std::size_t undo_bytes = 64u << 20;
+constexpr std::size_t history_depth = 100;  // Back steps kept
 
 bool same_ignoring_case(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -193,30 +194,58 @@ void Session::show(const Entry& entry, const Left* values) {
 }
 
 bool Session::open(std::string_view reference) {
-    if (reference.empty() || reference == about_reference) {
-        remember_open();
-        entry_.reset();
-        panel_.reset();
-        notice_.clear();
-        return true;
+    const bool about = reference.empty() || reference == about_reference;
+    const std::optional<Entry> entry = about ? std::nullopt : entry_named(reference, settings_, *catalogue_);
+    if (!about && !entry) return false;
+    // History, as a browser keeps it: a new page drops what lay ahead.
+    if (const std::string here = this->reference(); here != (entry ? reference_of(*entry) : std::string())) {
+        back_.push_back(here);
+        if (back_.size() > history_depth) back_.erase(back_.begin());
+        forward_.clear();
     }
-    const std::optional<Entry> entry = entry_named(reference, settings_, *catalogue_);
-    if (!entry) return false;
     remember_open();
     notice_.clear();
+    if (!entry) {
+        entry_.reset();
+        panel_.reset();
+        return true;
+    }
     show(*entry, nullptr);
     return true;
 }
 
-bool Session::resume(std::string_view reference) {
-    if (reference.empty() || reference == about_reference) return open(reference);
-    const std::optional<Entry> entry = entry_named(reference, settings_, *catalogue_);
-    if (!entry) return false;
+bool Session::resume(std::string_view reference) { return show_as_left(reference); }
+
+bool Session::show_as_left(std::string_view reference) {
+    const bool about = reference.empty() || reference == about_reference;
+    const std::optional<Entry> entry = about ? std::nullopt : entry_named(reference, settings_, *catalogue_);
+    if (!about && !entry) return false;
     remember_open();
     notice_.clear();
+    if (!entry) {
+        entry_.reset();
+        panel_.reset();
+        return true;
+    }
     const auto left = left_.find(reference_of(*entry));
     show(*entry, left == left_.end() ? nullptr : &left->second);
     return true;
+}
+
+bool Session::back() { return travel(back_, forward_, notices::nothing_back); }
+bool Session::forward() { return travel(forward_, back_, notices::nothing_forward); }
+
+bool Session::travel(std::vector<std::string>& from, std::vector<std::string>& to, std::string_view at_end) {
+    while (!from.empty()) {
+        const std::string target = std::move(from.back());
+        from.pop_back();
+        const std::string here = reference();
+        if (!show_as_left(target)) continue;  // no longer offered by the settings
+        to.push_back(here);
+        return true;
+    }
+    notice_ = at_end;
+    return false;
 }
 
 void Session::reset_panel() {

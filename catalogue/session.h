@@ -8,6 +8,11 @@
 //                           a function name, any case; "" or "about": About)
 //     resume("GPIO:1")      the panel as the user last left it (a restart, a
 //                           link back)
+//     back(), forward()     Alt+Left, Alt+Right: the entry opened before (or
+//                           after, once back) the open one, its panel as the
+//                           user left it; false, with a notice, at either end.
+//                           Only open() makes history; an entry the settings
+//                           no longer offer is passed over
 //     reset_panel()         恢复默认值: the open panel as it opens
 //     panel()               the open panel's values (null for About): what
 //                           each control shows, what it writes
@@ -104,6 +109,8 @@ inline constexpr std::string_view pane_not_copied = "复制失败：剪贴板没
 inline constexpr std::string_view panel_reset = "已恢复默认值";
 inline constexpr std::string_view several_picks = "已选多项：方向键不改变选择，请在列表中增减";
 inline constexpr std::string_view pane_changed_meanwhile = "已复制；复制时代码窗格有改动，保持不变";
+inline constexpr std::string_view nothing_back = "没有可后退的页面";
+inline constexpr std::string_view nothing_forward = "没有可前进的页面";
 }  // namespace notices
 
 class Session {
@@ -125,6 +132,10 @@ public:
     // False, and nothing changes, for a reference that names no entry.
     bool open(std::string_view reference);
     bool resume(std::string_view reference);
+    bool back();
+    bool forward();
+    bool can_back() const { return !back_.empty(); }
+    bool can_forward() const { return !forward_.empty(); }
     void reset_panel();
     const std::optional<Entry>& entry() const { return entry_; }  // none: About
     std::string reference() const;                                // "" for About
@@ -192,6 +203,8 @@ private:
     void change_settings(const Settings& settings, std::string said);
     void restore(const KeptPairs& pairs, std::vector<std::string> unreadable);
     void show(const Entry& entry, const Left* values);
+    bool show_as_left(std::string_view reference);
+    bool travel(std::vector<std::string>& from, std::vector<std::string>& to, std::string_view at_end);
     void remember_open();
     void remember_open(const Settings& open_in);
     void push(Step step);
@@ -204,6 +217,7 @@ private:
     std::optional<Entry> entry_;
     std::optional<PanelState> panel_;
     std::map<std::string, Left> left_;  // by reference, entries left changed
+    std::vector<std::string> back_, forward_;  // references opened, "" for About
 
     std::string pane_;
     std::vector<Step> undo_, redo_;

@@ -62,7 +62,10 @@ constexpr EntryChange v23_entries[] = {
                   "     UART3_WordLength_TypeDef WordLength,\n"
                   "     UART3_StopBits_TypeDef StopBits, UART3_Parity_TypeDef Parity,\n"
                   "     UART3_Mode_TypeDef Mode);",
-     .dropped = v23_sync_mode},
+     .dropped = v23_sync_mode,
+     .base_prototype = "void UART3_Init(u32 BaudRate, UART3_WordLength_TypeDef WordLength,\n"
+                       "     UART3_StopBits_TypeDef StopBits, UART3_Parity_TypeDef Parity,\n"
+                       "     UART3_SyncMode_TypeDef SyncMode, UART3_Mode_TypeDef Mode);"},
     {.function = "UART3_LINBreakDetectionConfig",
      .prototype = "void UART3_LINBreakDetectionConfig(\n"
                   "     UART3_LINBreakDetectionLength_TypeDef UART3_LINBreakDetectionLength);"},

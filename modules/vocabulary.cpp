@@ -14,7 +14,7 @@ constexpr Term terms[] = {
     // ---- what a call does ----------------------------------------------------
     {"init initialize initialise setup 初始化 初始", "Init 初始化"},
     {"configure config configuration setting settings 配置 设定", "Config Init 配置"},
-    {"enable disable activate deactivate turn 开启 打开 使能 启用 禁用 关掉 关闭", "Cmd FunctionalState 启用 使能"},
+    {"enable disable activate deactivate turn on off 开启 打开 使能 启用 禁用 关掉 关闭", "Cmd FunctionalState 启用 使能"},
     {"deinit default defaults restore 恢复 默认 默认值 缺省", "DeInit 默认值"},
     {"read get fetch query 读 读取 获取 获得 查询", "Get Read 获取 获得 读"},
     {"write put 写 写入", "Write 写"},
@@ -95,6 +95,7 @@ constexpr Term terms[] = {
     {"duty dutycycle 占空比", "Compare DutyCycle 占空比"},
     {"pwm 脉宽 脉宽调制", "PWM OC Compare"},
     {"oc output_compare 输出比较", "OC 输出比较"},
+    {"pwm_output pwm_输出 pwm输出", "OC1Init OC2Init OC3Init OC4Init 输出比较"},
     {"capture 捕获 捕捉 输入捕捉", "Capture IC 捕获 捕捉"},
     {"input_capture ic 输入捕获", "ICInit 输入捕获"},
     {"measure measurement 测量 测频 测脉宽", "Capture PWMI 捕获"},

@@ -326,8 +326,9 @@ TEST(Cli, SettingsThatDoNotFitAreExplained) {
         {{"FLASH:5", "Address=1", "1005=2"}, "two settings for Address (text field 1005): 'Address=1' and '1005=2'"},
         // a token in two lists of one entry
         {{"TIM1_EncoderInterfaceConfig", "TIM1_ICPOLARITY_FALLING"},
-         "'TIM1_ICPOLARITY_FALLING' is in the lists of both choice box 1005 and choice box 1006; "
-         "write 1005=TIM1_ICPOLARITY_FALLING or 1006=TIM1_ICPOLARITY_FALLING"},
+         "'TIM1_ICPOLARITY_FALLING' is in the lists of both TIM1_IC1Polarity (choice box 1005) and "
+         "TIM1_IC2Polarity (choice box 1006); write TIM1_IC1Polarity=TIM1_ICPOLARITY_FALLING or "
+         "TIM1_IC2Polarity=TIM1_ICPOLARITY_FALLING"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args{"snippet"};
@@ -782,6 +783,10 @@ TEST(Cli, DeviceOptionNamesAChip) {
         {{"--device=STM8S003", "show", "CAN:1"}, 2, "CAN:1 CAN_DeInit is not on device STM8S003"},
         {{"--device=STM8S208", "search", "can_deinit"}, 0, "CAN:1  "},
         {{"--device=STM8S003", "search", "can_deinit"}, 1, "no entry matches 'can_deinit'"},
+        // What the chip lacks that other chips have; nothing more for a text no chip has.
+        {{"--device=STM8S003", "search", "can_deinit"}, 1, "no entry matches 'can_deinit': STM8S003 has no CAN\n"},
+        {{"--device=STM8S003", "search", "uart2", "中断"}, 1, "no entry matches 'uart2 中断': STM8S003 has no UART2\n"},
+        {{"--device=STM8S003", "search", "xyzzy"}, 1, "no entry matches 'xyzzy'\n"},
         {{"--device=STM8S003", "--library=classic", "list"}, 2, "--device=STM8S003 writes for library 2.3, not classic"},
         {{"--device=STM8S003", "--library=2.3", "list"}, 0, "GPIO  "},
         {{"--device=STM8S00", "list"}, 2, "unknown device 'STM8S00'; did you mean"},

@@ -340,16 +340,66 @@ TEST(Edition, TheV23TreeCoversTheV23Api) {
     }
 }
 
+// The classic prototypes the tables elide ("void UART1_Init(...);") read
+// whole, in the classic type names, so their parameters can be named.
+TEST(Edition, ElidedClassicPrototypesReadWhole) {
+    struct Case {
+        std::string_view function;
+        std::string_view prototype;
+    };
+    const Case cases[] = {
+        {"UART1_Init", "void UART1_Init(u32 BaudRate,\n     UART1_WordLength_TypeDef WordLength,\n"
+                       "     UART1_StopBits_TypeDef StopBits, UART1_Parity_TypeDef Parity,\n"
+                       "     UART1_SyncMode_TypeDef SyncMode, UART1_Mode_TypeDef Mode);"},
+        // V2.3 dropped UART3's synchronous mode; the classic call still takes it.
+        {"UART3_Init", "void UART3_Init(u32 BaudRate, UART3_WordLength_TypeDef WordLength,\n"
+                       "     UART3_StopBits_TypeDef StopBits, UART3_Parity_TypeDef Parity,\n"
+                       "     UART3_SyncMode_TypeDef SyncMode, UART3_Mode_TypeDef Mode);"},
+        {"TIM1_BDTRConfig", "void TIM1_BDTRConfig(TIM1_OSSIState_TypeDef TIM1_OSSIState,\n"
+                            "     TIM1_LockLevel_TypeDef TIM1_LockLevel, u8 TIM1_DeadTime,\n"
+                            "     TIM1_BreakState_TypeDef TIM1_Break,\n"
+                            "     TIM1_BreakPolarity_TypeDef TIM1_BreakPolarity,\n"
+                            "     TIM1_AutomaticOutput_TypeDef TIM1_AutomaticOutput);"},
+    };
+    for (const Case& c : cases) {
+        const auto entry = find_entry(catalogue(), c.function, Edition::classic);
+        ASSERT_TRUE(entry) << c.function;
+        EXPECT_EQ(entry->prototype(), c.prototype);
+    }
+    // Every control of every classic panel fills a named parameter of a type
+    // the classic headers spell.
+    for (const Module* m : catalogue().modules)
+        for (const Entry& e : entries(*m, Edition::classic)) {
+            EXPECT_EQ(e.prototype().find("..."), std::string_view::npos) << e.function();
+            EXPECT_EQ(e.prototype().find("int8_t"), std::string_view::npos) << e.function();
+            EXPECT_EQ(e.prototype().find("int16_t"), std::string_view::npos) << e.function();
+            EXPECT_EQ(e.prototype().find("int32_t"), std::string_view::npos) << e.function();
+        }
+    // The command line can name them.
+    const Entry init = *find_entry(catalogue(), "UART1_Init", Edition::classic);
+    PanelState state(init);
+    EXPECT_EQ(state.apply("BaudRate=115200"), PanelState::Result::ok);
+    EXPECT_EQ(build_snippet(init, state).substr(0, 19), "UART1_Init(115200, ");
+}
+
 // MODULE:N names the same entry in both trees; the classic tree is the
-// module's own table, untouched.
+// module's own table, untouched but for the prototypes the table elides.
 TEST(Edition, BothTreesShareTheirPositions) {
+    int made_whole = 0;
     for (const Module* m : catalogue().modules) {
         const auto classic = entries(*m, Edition::classic);
         const auto v23_entries = entries(*m, Edition::v23);
         ASSERT_EQ(static_cast<int>(classic.size()), m->size());
         ASSERT_GE(v23_entries.size(), classic.size());
         for (std::size_t i = 0; i < classic.size(); ++i) {
-            EXPECT_EQ(classic[i].records().data(), m->entry(static_cast<int>(i) + 1)->records().data());
+            const Entry own = *m->entry(static_cast<int>(i) + 1);
+            if (own.prototype().find("...") == std::string_view::npos) {
+                EXPECT_EQ(classic[i].records().data(), own.records().data());
+            } else {
+                ++made_whole;
+                EXPECT_EQ(classic[i].records().size(), own.records().size());
+                EXPECT_EQ(read_in(own, Settings{}).prototype(), classic[i].prototype());
+            }
             EXPECT_EQ(classic[i].function(), v23_entries[i].function());
             EXPECT_EQ(v23_entries[i].position(), static_cast<int>(i) + 1);
             EXPECT_EQ(v23_entries[i].edition(), Edition::v23);
@@ -357,6 +407,7 @@ TEST(Edition, BothTreesShareTheirPositions) {
             EXPECT_EQ(as_edition(classic[i], Edition::v23).records().data(), v23_entries[i].records().data());
         }
     }
+    EXPECT_EQ(made_whole, 37);
     EXPECT_EQ(entry_count(catalogue(), Edition::classic), catalogue().entry_count());
     EXPECT_EQ(entry_count(catalogue(), Edition::v23), catalogue().entry_count() + 1);
 }

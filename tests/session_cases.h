@@ -164,7 +164,7 @@ inline const std::vector<Case>& cases() {
          {.snippet = tim4_set}},
         {"a value the other edition lacks falls back to the default, and says so",
          {{open, 0, 0, tim1_pwmi}, {select, 1004, 2}, {edition, 0, 0, "2.3"}},
-         {.notice = "V2.3 库中没有 1:通道 原来的值，已恢复默认值",
+         {.notice = "V2.3 库中没有 TIM1_Channel 原来的值，已恢复默认值",
           .snippet = "TIM1_PWMIConfig(TIM1_CHANNEL_1, TIM1_ICPOLARITY_RISING, TIM1_ICSELECTION_DIRECTTI, "
                      "TIM1_ICPSC_DIV1, 0x00);\r\n"}},
         {"a restart brings the panel back as the user left it",

@@ -148,6 +148,40 @@ TEST(Session, KeptValuesAreReadSettingBySettingAndALaterVersionsKeysAreCarriedOv
     EXPECT_EQ(next.kept(), kept);
 }
 
+// Back and Forward bring each panel back as it was left; the tree still
+// opens an entry fresh, and a new page drops what lay ahead.
+TEST(Session, BackAndForwardBringPanelsBackAsTheyWereLeft) {
+    Session session;
+    EXPECT_FALSE(session.back());
+    EXPECT_EQ(session.notice(), "没有可后退的页面");
+    session.open("TIM4:2");
+    session.select(1004, 7);
+    session.open("GPIO:2");
+    session.select(1006, 5);
+    session.open("about");
+    ASSERT_TRUE(session.back());
+    EXPECT_EQ(session.snippet(), "GPIO_Init(GPIOA, GPIO_PIN_0, GPIO_MODE_OUT_PP_LOW_FAST);\r\n");
+    ASSERT_TRUE(session.back());
+    EXPECT_EQ(session.snippet(), "TIM4_TimeBaseInit(TIM4_PRESCALER_128, 0x00);\r\n");
+    ASSERT_TRUE(session.back());
+    EXPECT_EQ(session.reference(), "");  // About, where the session began
+    EXPECT_FALSE(session.back());
+    ASSERT_TRUE(session.forward());
+    ASSERT_TRUE(session.forward());
+    EXPECT_EQ(session.reference(), "GPIO:2");
+    EXPECT_EQ(session.snippet(), "GPIO_Init(GPIOA, GPIO_PIN_0, GPIO_MODE_OUT_PP_LOW_FAST);\r\n");
+    session.open("TIM4:2");  // from the tree: fresh, and nothing lies ahead any more
+    EXPECT_EQ(session.snippet(), "TIM4_TimeBaseInit(TIM4_PRESCALER_1, 0x00);\r\n");
+    EXPECT_FALSE(session.forward());
+    EXPECT_EQ(session.notice(), "没有可前进的页面");
+    // An entry the chosen chip lacks is passed over.
+    session.open("CAN:2");
+    session.open("GPIO:2");
+    session.choose_device(*device_named("STM8S003"));
+    ASSERT_TRUE(session.back());
+    EXPECT_EQ(session.reference(), "TIM4:2");
+}
+
 TEST(Session, AStoredPaneThatFailedToLoadIsNotWrittenOverUntilTheUserChangesThePane) {
     // Not loaded, or never given: what the user does elsewhere, an empty
     // Copy-all and a refused panel copy leave it out; a change of the pane
@@ -436,6 +470,8 @@ TEST(Keys, TheRulesTheProgramsShare) {
         {Key::wheel, Focus::elsewhere, Action::scroll_panel},
         {Key::wheel, Focus::open_list, Action::none},
         {Key::wheel, Focus::code_pane, Action::none},
+        {Key::alt_left, Focus::field, Action::back},
+        {Key::alt_right, Focus::tree, Action::forward},
     };
     for (const Case& c : cases)
         EXPECT_EQ(action_for(c.key, c.focus), c.action)

@@ -13,6 +13,7 @@
 #include "catalogue/edition.h"
 #include "catalogue/gbk.h"
 #include "catalogue/search.h"
+#include "catalogue/search_results.h"
 #include "catalogue/snippet.h"
 
 #ifndef TAVRELO_VERSION
@@ -348,7 +349,12 @@ std::string search_output(std::span<const std::string_view> words, const Setting
         throw Failure{"search needs a text, not " + quoted(text) + try_help("search")};
     std::ostringstream out;
     const std::vector<SearchHit> hits = search(catalogue(), text, settings);
-    if (hits.empty()) throw NoMatch{"no entry matches " + quoted(text)};
+    if (hits.empty()) {
+        // With a chip chosen, say what it lacks that other chips have.
+        const std::vector<std::string> lacking = lacking_on_device(catalogue(), text, settings);
+        throw NoMatch{"no entry matches " + quoted(text) +
+                      (lacking.empty() ? "" : ": " + lacking_text(*settings.device, lacking, Language::english))};
+    }
     for (const SearchHit& hit : hits) {
         write_entry(out, hit.entry);
         if (why) out << "    " << why_text(hit) << '\n';

@@ -373,7 +373,7 @@ std::string key_action(std::string_view key_name, std::string_view focus_name) {
     static constexpr std::string_view actions[] = {
         "none", "press_button", "copy_all", "open_hit", "into_hits", "back_to_search", "clear_search",
         "focus_search", "type_into_search", "focus_tree", "undo", "redo", "undo_copy_all", "save_code",
-        "step_box", "scroll_panel"};
+        "step_box", "back", "forward", "scroll_panel"};
     static_assert(std::size(actions) == static_cast<std::size_t>(Action::scroll_panel) + 1);
     Key key = Key::other;
     Focus focus = Focus::elsewhere;

@@ -380,41 +380,29 @@ try:
     search.send_keys(Keys.ESCAPE)
     check("search: Escape gives the tree back", driver.find_element(By.ID, "tree-items").is_displayed() and
           search.get_attribute("value") == "")
-    # What developers type: the first hit, its marked letters, and Return opens it.
+    # What developers type, their own words for the task too: Return opens the
+    # first hit, whose function name has the letters marked, and which names
+    # the vocabulary words that carried it.
     typed = [
-        # query, the entry Return opens, the letters marked in its function name
-        ("tim4 timebase", "TIM4:2", ["TIM4", "TimeBase"]),
-        ("tim4tbi", "TIM4:2", ["TIM4", "T", "B", "I"]),
-        ("推挽", "GPIO:2", []),
+        # query, the entry Return opens, the letters marked in its function name, the hit's vocabulary note
+        ("tim4 timebase", "TIM4:2", ["TIM4", "TimeBase"], None),
+        ("tim4tbi", "TIM4:2", ["TIM4", "T", "B", "I"], None),
+        ("推挽", "GPIO:2", [], None),
+        ("invert pin", "GPIO:6", ["GPIO", "Reverse"], "invert → Reverse，pin → GPIO"),
+        ("看门狗 刷新", "IWDG:4", ["IWDG", "ReloadCounter"], "看门狗 → IWDG，刷新 → ReloadCounter"),
     ]
-    for query, reference, marks in typed:
+    for query, reference, marks, why in typed:
         open_page("#CLK:1")
         search = driver.find_element(By.ID, "search")
         search.clear()
         search.send_keys(query)
         wait.until(lambda d: len(results()) > 0)
         marked = js("return [...document.querySelectorAll('#results li:first-child .function mark')].map(m => m.textContent)")
-        search.send_keys(Keys.ENTER)
-        wait_shown(reference)
-        check(f"search {query!r}: Return opens {reference}, marked {marks}", (shown(), marked) == (reference, marks),
-              str((shown(), marked)))
-    # The task in the developer's words: Return opens the entry, the hit names the words that carried it.
-    tasks = [
-        # query, the entry Return opens, the vocabulary note of its hit
-        ("invert pin", "GPIO:6", "invert → Reverse，pin → GPIO"),
-        ("看门狗 刷新", "IWDG:4", "看门狗 → IWDG，刷新 → ReloadCounter"),
-    ]
-    for query, reference, why in tasks:
-        open_page("#CLK:1")
-        search = driver.find_element(By.ID, "search")
-        search.clear()
-        search.send_keys(query)
-        wait.until(lambda d: len(results()) > 0)
         note = js("const w = document.querySelector('#results li:first-child .why'); return w ? w.textContent : null")
         search.send_keys(Keys.ENTER)
         wait_shown(reference)
-        check(f"search {query!r}: Return opens {reference}, the hit says why", (shown(), note) == (reference, why),
-              str((shown(), note)))
+        check(f"search {query!r}: Return opens {reference}, marked {marks}, why {why}",
+              (shown(), marked, note) == (reference, marks, why), str((shown(), marked, note)))
     # A query of a megabyte (a page pasted) is cut, said so, and the page stays responsive.
     open_page("#CLK:1")
     spent = js("""const search = document.getElementById('search');

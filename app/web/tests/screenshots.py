@@ -36,9 +36,24 @@ def fresh(fragment, dark=False):
             break
 
 
-def shot(width, height, name, fragment, drawer=False, dark=False):
+def viewport(width=1280, height=800):
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                            {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": width < 700})
+
+
+def settle(ms):
+    driver.execute_script(f"return new Promise((r) => setTimeout(r, {ms}))")
+
+
+def save(name):
+    path = os.path.join(out, name)
+    with open(path, "wb") as f:
+        f.write(driver.get_screenshot_as_png())
+    print(path)
+
+
+def shot(width, height, name, fragment, drawer=False, dark=False):
+    viewport(width, height)
     fresh(fragment, dark)
     driver.find_element(By.CSS_SELECTOR, '#panel [data-id="1008"]').click()
     driver.find_element(By.ID, "copy").click()
@@ -49,69 +64,49 @@ def shot(width, height, name, fragment, drawer=False, dark=False):
     driver.execute_script("return 0")
     if drawer:
         driver.find_element(By.ID, "drawer-toggle").click()
-    driver.execute_script("return new Promise((r) => setTimeout(r, 400))")  # the status and the drawer settle
+    settle(400)  # the status and the drawer settle
     driver.execute_script("document.getElementById('status').textContent = ''")
-    path = os.path.join(out, name)
-    with open(path, "wb") as f:
-        f.write(driver.get_screenshot_as_png())
-    print(path)
+    save(name)
 
 
 def picks_shot(name):
-    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                           {"width": 1280, "height": 800, "deviceScaleFactor": 1, "mobile": False})
+    viewport()
     fresh("#GPIO:2?1005=4|5")
     driver.execute_script("window.tavrelo.copyEntry();"
                           "document.querySelector('#panel [data-id=\"1005\"]').open = true;")
-    driver.execute_script("return new Promise((r) => setTimeout(r, 400))")
+    settle(400)
     driver.execute_script("document.getElementById('status').textContent = ''")  # no user gesture, no clipboard
-    path = os.path.join(out, name)
-    with open(path, "wb") as f:
-        f.write(driver.get_screenshot_as_png())
-    print(path)
+    save(name)
 
 
 def search_shot(name, query):
-    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                           {"width": 1280, "height": 800, "deviceScaleFactor": 1, "mobile": False})
+    viewport()
     fresh("#TIM4:2")
     field = driver.find_element(By.ID, "search")
     field.send_keys(query)
     driver.execute_script("document.querySelector('#results a').focus()")
-    driver.execute_script("return new Promise((r) => setTimeout(r, 300))")
-    path = os.path.join(out, name)
-    with open(path, "wb") as f:
-        f.write(driver.get_screenshot_as_png())
-    print(path)
-
-
-def save(name):
-    path = os.path.join(out, name)
-    with open(path, "wb") as f:
-        f.write(driver.get_screenshot_as_png())
-    print(path)
+    settle(300)
+    save(name)
 
 
 def paste_shot(name, code):
     """A call pasted into the search: its panel with the values read, the status saying so."""
-    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                           {"width": 1280, "height": 800, "deviceScaleFactor": 1, "mobile": False})
+    viewport()
     fresh("#CLK:1")
     driver.execute_async_script(
         "const done = arguments[arguments.length - 1]; navigator.clipboard.writeText(arguments[0]).then(done, done);", code)
     field = driver.find_element(By.ID, "search")
     field.click()
     field.send_keys(Keys.CONTROL, "v")
-    driver.execute_script("return new Promise((r) => setTimeout(r, 300))")
+    settle(300)
     save(name)
 
 
 def help_shot(name):
-    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                           {"width": 1280, "height": 800, "deviceScaleFactor": 1, "mobile": False})
+    viewport()
     fresh("#GPIO:2")
     driver.switch_to.active_element.send_keys(Keys.F1)
-    driver.execute_script("return new Promise((r) => setTimeout(r, 300))")
+    settle(300)
     save(name)
 
 
