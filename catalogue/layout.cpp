@@ -112,17 +112,30 @@ constexpr Arrangement arrangements[] = {
 };
 constexpr int frame_limit = PanelLayout::height - margin;
 
+// Width a group box needs to show its whole caption.
+int caption_width(std::string_view caption) { return text_width(caption) + 8; }
+
 // Lays out a run of group pieces (`first` up to `end`) in columns, row by
-// row; returns the bottom.
-int place_groups(const PanelView& view, std::size_t first, std::size_t end, Arrangement arrangement, int top,
-                 std::vector<LayoutItem>& out) {
+// row; returns the bottom. With `spanning`, a group whose caption is wider
+// than one column takes as many columns as the caption needs.
+int place_groups(const PanelView& view, std::size_t first, std::size_t end, Arrangement arrangement, bool spanning,
+                 int top, std::vector<LayoutItem>& out) {
     const int columns = arrangement.columns;
     const Spacing& spacing = arrangement.spacing;
     const int width = (arrangement.width - (columns - 1) * spacing.group_gap) / columns;
+    const auto span_width = [&](int span) { return span * width + (span - 1) * spacing.group_gap; };
     int row_top = top, row_height = 0, column = 0;
     for (std::size_t i = first; i < end; ++i) {
         const PanelPiece& piece = view.pieces[i];
-        GroupBlock block = layout_group(view.groups[static_cast<std::size_t>(piece.group)], width, spacing);
+        const Group& group = view.groups[static_cast<std::size_t>(piece.group)];
+        int span = 1;
+        while (spanning && span < columns && span_width(span) < caption_width(group.caption)) ++span;
+        if (column + span > columns) {
+            column = 0;
+            row_top += row_height + spacing.group_gap;
+            row_height = 0;
+        }
+        GroupBlock block = layout_group(group, span_width(span), spacing);
         const int gx = margin + column * (width + spacing.group_gap);
         for (LayoutItem item : block.items) {
             item.group = piece.group;
@@ -134,7 +147,7 @@ int place_groups(const PanelView& view, std::size_t first, std::size_t end, Arra
             out.push_back(item);
         }
         row_height = std::max(row_height, block.height);
-        if (++column == columns) {
+        if ((column += span) == columns) {
             column = 0;
             row_top += row_height + spacing.group_gap;
             row_height = 0;
@@ -143,7 +156,7 @@ int place_groups(const PanelView& view, std::size_t first, std::size_t end, Arra
     return column == 0 ? row_top - spacing.group_gap : row_top + row_height;
 }
 
-std::vector<LayoutItem> arrange(const PanelView& view, Arrangement arrangement) {
+std::vector<LayoutItem> arrange(const PanelView& view, Arrangement arrangement, bool spanning) {
     std::vector<LayoutItem> items;
     int y = margin;
     const auto& pieces = view.pieces;
@@ -152,7 +165,7 @@ std::vector<LayoutItem> arrange(const PanelView& view, Arrangement arrangement) 
         if (piece.role == PanelPiece::Role::group) {
             std::size_t end = i;
             while (end < pieces.size() && pieces[end].role == PanelPiece::Role::group) ++end;
-            y = place_groups(view, i, end, arrangement, y, items) + arrangement.spacing.text_gap;
+            y = place_groups(view, i, end, arrangement, spanning, y, items) + arrangement.spacing.text_gap;
             i = end;
             continue;
         }
@@ -189,7 +202,7 @@ int faults(const std::vector<LayoutItem>& items) {
             count += 1000;
         // Soft faults weigh what they hide, in dialog units.
         int needed = 0;
-        if (item.kind == LayoutItem::Kind::group_box) needed = text_width(item.text) + 8;
+        if (item.kind == LayoutItem::Kind::group_box) needed = caption_width(item.text);
         if (item.kind == LayoutItem::Kind::radio) needed = text_width(item.text) + 12;
         if (item.kind == LayoutItem::Kind::choice) needed = widest_display(*item.list) + 12;
         if (item.kind == LayoutItem::Kind::text && item.group >= 0)  // a label inside its group
@@ -216,14 +229,19 @@ PanelLayout layout_panel(const Entry& entry) { return layout_panel(panel_view(en
 PanelLayout layout_panel(const PanelView& view) {
     PanelLayout layout;
     int fewest = -1;
-    for (const Arrangement& arrangement : arrangements) {
-        auto items = arrange(view, arrangement);
-        const int count = faults(items);
-        if (fewest < 0 || count < fewest) {
-            fewest = count;
-            layout.items = std::move(items);
+    // Groups span columns only where no arrangement shows every caption and
+    // box whole, so that every other panel keeps its place.
+    for (const bool spanning : {false, true}) {
+        for (const Arrangement& arrangement : arrangements) {
+            auto items = arrange(view, arrangement, spanning);
+            const int count = faults(items);
+            if (fewest < 0 || count < fewest) {
+                fewest = count;
+                layout.items = std::move(items);
+            }
+            if (count == 0) break;
         }
-        if (count == 0) break;
+        if (fewest == 0) break;
     }
     layout.items.push_back({LayoutItem::Kind::button, 1, "复制", copy_button_rect});
     return layout;

@@ -257,6 +257,32 @@ WINDOW_SUITE(frame) {
         CHECK_EQ(area_scroll(w.state.panel_area).y, 0);
     });
 
+    runner.run("dragged below its least, as an X window manager may: the panel scrolls, nothing else is cut off",
+               [](Case& c) {
+        MainWindow w;
+        w.open(*catalogue().find("GPIO:2"));
+        const SIZE least = window_size(w.window());
+        const std::pair<int, int> shortfalls[] = {{60, 0}, {0, 60}, {120, 120}, {300, 250}};  // in pixels
+        for (const auto& [narrower, shorter] : shortfalls) {
+            const std::string where = "least less " + std::to_string(narrower) + "x" + std::to_string(shorter);
+            // What a window manager does: no WM_WINDOWPOSCHANGING, so no minimum applies.
+            SetWindowPos(w.window(), nullptr, 0, 0, least.cx - narrower, least.cy - shorter,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSENDCHANGING);
+            pump(w.window());
+            if (!CHECK_EQ(window_size(w.window()).cy, least.cy - shorter)) return;
+            check_parts(c, w, where);
+            const LONG style = GetWindowLongW(w.state.panel_area, GWL_STYLE);
+            if (narrower > 0) c.check(style & WS_HSCROLL, "a horizontal bar", __FILE__, __LINE__, where);
+            if (shorter > 0) c.check(style & WS_VSCROLL, "a vertical bar", __FILE__, __LINE__, where);
+            RECT view{};
+            GetClientRect(w.state.panel_area, &view);
+            SetFocus(panel_copy(w));
+            w.press(VK_SHIFT);  // the focused Copy brought into view
+            c.check(inside(rect_in(panel_copy(w), w.state.panel_area), view), "panel Copy in view", __FILE__,
+                    __LINE__, where);
+        }
+    });
+
     runner.run("moved to a monitor of another DPI: the window takes the size offered, its parts and icons scale",
                [](Case& c) {
         MainWindow w;
