@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -60,13 +61,8 @@ BENCHMARK(BM_SnippetInGbk);
 // 1,000 searches as a user types them, one character at a time (a Chinese
 // character arrives whole from the input method), over the whole catalogue:
 // names, initials, two words, typos, Chinese, tokens of either edition.
-std::vector<std::string_view> typed_queries() {
-    const std::string_view typed[] = {
-        "gpio_init",     "tim4 timebase", "tim4tbi",        "gpiowl",
-        "uart1sd8",      "clkpcc",        "推挽",           "定时器4 时基",
-        "uart1 中断",    "TIM4_TimBaseInit", "prescalar",   "I2C_EVENT_MASTER_MODE_SELECT",
-        "adc1 conversion", "GPIO_MODE_OUT_PP_LOW_FAST", "exti sensitivity", "flash unlock",
-        "i2c_checkevent", "spi senddata", "看门狗",        "GPIO_WriteHihg"};
+// 1,000 prefixes of `typed`, in turn, as the keys arrive.
+std::vector<std::string_view> prefixes_as_typed(std::span<const std::string_view> typed) {
     std::vector<std::string_view> queries;
     while (queries.size() < 1000)
         for (std::string_view query : typed)
@@ -74,6 +70,28 @@ std::vector<std::string_view> typed_queries() {
                 if (n == query.size() || (static_cast<unsigned char>(query[n]) & 0xC0) != 0x80)
                     queries.push_back(query.substr(0, n));
     return queries;
+}
+
+// Searching each query into one vector kept between searches, as a search
+// field can.
+void search_each(benchmark::State& state, const std::vector<std::string_view>& queries) {
+    std::vector<SearchHit> hits;
+    search_into(catalogue(), "warm up", {}, hits);
+    for (auto _ : state)
+        for (std::string_view query : queries) {
+            search_into(catalogue(), query, {}, hits);
+            benchmark::DoNotOptimize(hits.data());
+        }
+}
+
+std::vector<std::string_view> typed_queries() {
+    static constexpr std::string_view typed[] = {
+        "gpio_init",     "tim4 timebase", "tim4tbi",        "gpiowl",
+        "uart1sd8",      "clkpcc",        "推挽",           "定时器4 时基",
+        "uart1 中断",    "TIM4_TimBaseInit", "prescalar",   "I2C_EVENT_MASTER_MODE_SELECT",
+        "adc1 conversion", "GPIO_MODE_OUT_PP_LOW_FAST", "exti sensitivity", "flash unlock",
+        "i2c_checkevent", "spi senddata", "看门狗",        "GPIO_WriteHihg"};
+    return prefixes_as_typed(typed);
 }
 
 void BM_ThousandSearches(benchmark::State& state) {
@@ -84,41 +102,20 @@ void BM_ThousandSearches(benchmark::State& state) {
 }
 BENCHMARK(BM_ThousandSearches)->Unit(benchmark::kMillisecond);
 
-// The same into one vector kept between searches, as a search field can.
-void BM_ThousandSearchesIntoOneVector(benchmark::State& state) {
-    const auto queries = typed_queries();
-    std::vector<SearchHit> hits;
-    search_into(catalogue(), "warm up", {}, hits);
-    for (auto _ : state)
-        for (std::string_view query : queries) {
-            search_into(catalogue(), query, {}, hits);
-            benchmark::DoNotOptimize(hits.data());
-        }
-}
+// The same into one vector kept between searches.
+void BM_ThousandSearchesIntoOneVector(benchmark::State& state) { search_each(state, typed_queries()); }
 BENCHMARK(BM_ThousandSearchesIntoOneVector)->Unit(benchmark::kMillisecond);
 
 // 1,000 searches as a user types a task in his own words, one character at a
 // time: the vocabulary's words, small words, several words of which not all
 // match, a Chinese run read as its words, a mistyped name.
 void BM_ThousandTaskSearches(benchmark::State& state) {
-    const std::string_view typed[] = {
+    static constexpr std::string_view typed[] = {
         "invert pin",        "看门狗 刷新",       "how do i blink a pin", "watchdog refresh",
         "pwm duty",          "串口发送一个字节",   "enable peripheral clock", "外部中断 下降沿",
         "i2c start condition", "adc 采样 初始化",  "定时中断",             "system clock divider",
         "GPIO_Intt",         "write eeprom byte", "baud rate",            "uart rx interrupt"};
-    std::vector<std::string_view> queries;
-    while (queries.size() < 1000)
-        for (std::string_view query : typed)
-            for (std::size_t n = 1; n <= query.size() && queries.size() < 1000; ++n)
-                if (n == query.size() || (static_cast<unsigned char>(query[n]) & 0xC0) != 0x80)
-                    queries.push_back(query.substr(0, n));
-    std::vector<SearchHit> hits;
-    search_into(catalogue(), "warm up", {}, hits);
-    for (auto _ : state)
-        for (std::string_view query : queries) {
-            search_into(catalogue(), query, {}, hits);
-            benchmark::DoNotOptimize(hits.data());
-        }
+    search_each(state, prefixes_as_typed(typed));
 }
 BENCHMARK(BM_ThousandTaskSearches)->Unit(benchmark::kMillisecond);
 
