@@ -34,6 +34,30 @@
 //     clear_pane(), edit_pane(text)   the user's own changes
 //     undo(), redo()        each of the above is one step
 //
+//   The tree, the search and the keys (rows in navigation.h)
+//     rows(), rows_version()   what the tree shows: the catalogue under the
+//                           settings, or the hits of the query under their
+//                           modules; the version moves whenever the rows are
+//                           made anew (a front end refills its tree then, and
+//                           otherwise only follows expanded() and selected)
+//     selected_row()        the tree's selected row: in the catalogue the
+//                           open entry's (About when none is open) unless the
+//                           user moved to a module; among the hits the
+//                           highlighted one, -1 while none is
+//     set_query(typed)      the search field's text as typed: a blank one
+//                           (blank_query) is no search and brings the tree
+//                           back; the hits start with none highlighted
+//     open_row(i)           the user selects row i (a click, the widget's own
+//                           Page Up/Down): an entry opens fresh, as open()
+//     expand_row(i, open)   a module expanded or collapsed; the catalogue
+//                           tree keeps its expanded modules through a search
+//                           and a change of settings
+//     press(key, focus)     a key (keys.h): every change of the model is made
+//                           here; what is left to the widget comes back
+//     After an edition or chip change the rows are made anew, the open entry
+//     selected again, a search under way run again with its highlight kept
+//     where the hit still is.
+//
 //   notice()                what the last action has to tell the user, or
 //                           empty; a front end shows it in its status line
 //
@@ -74,13 +98,16 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "catalogue/catalogue.h"
 #include "catalogue/device.h"
+#include "catalogue/keys.h"
 #include "catalogue/kept_state.h"
+#include "catalogue/navigation.h"
 #include "catalogue/panel_state.h"
 #include "catalogue/settings.h"
 
@@ -153,6 +180,21 @@ public:
     // The open panel's snippet (UTF-8, CR LF); empty for About and for an
     // entry the edition lacks.
     std::string snippet() const;
+    // Moves whenever the open panel is replaced (another entry, a fresh or
+    // reset one, one moved to other settings); not for the user's own
+    // changes of its values.
+    unsigned panel_version() const { return panel_version_; }
+
+    // ---- the tree and the search ---------------------------------------------
+    void set_query(std::string_view typed);
+    const std::string& query() const { return query_; }
+    bool searching() const { return searching_; }
+    const std::vector<TreeRow>& rows() const { return rows_; }
+    unsigned rows_version() const { return rows_version_; }
+    int selected_row() const { return selected_; }
+    bool open_row(int row);  // false for a row that opens nothing (the none line, out of range)
+    void expand_row(int row, bool open);
+    KeyOutcome press(Key key, Focus focus, const KeyDetail& detail = {});
 
     // ---- the code pane -------------------------------------------------------
     const std::string& pane() const { return pane_; }
@@ -210,6 +252,16 @@ private:
     void push(Step step);
     void replace_pane(std::string text, Step::Kind kind, std::string what);
     Result changed(Result result);
+    void open_entry(const std::optional<Entry>& entry);
+    void show_about();
+    void move_open_entry(const Settings& before_change);
+    void make_rows();
+    void follow_open_entry();
+    void clear_search();
+    int first_hit() const;
+    KeyOutcome open_hit();
+    KeyOutcome into_hits();
+    KeyOutcome move_in_rows(Key key);
 
     const Catalogue* catalogue_;
     std::span<const Device> devices_;
@@ -218,6 +270,14 @@ private:
     std::optional<PanelState> panel_;
     std::map<std::string, Left> left_;  // by reference, entries left changed
     std::vector<std::string> back_, forward_;  // references opened, "" for About
+    unsigned panel_version_ = 0;
+
+    std::string query_;
+    bool searching_ = false;
+    std::vector<TreeRow> rows_;
+    std::set<std::string, std::less<>> expanded_;  // modules expanded in the catalogue tree
+    int selected_ = 0;
+    unsigned rows_version_ = 0;
 
     std::string pane_;
     std::vector<Step> undo_, redo_;

@@ -29,6 +29,7 @@ std::string with_lf(std::string text) {
 struct Driver {
     Session session;
     std::string clipboard;
+    std::optional<KeyOutcome::Then> then;  // what the last key left to the widget
 
     void copy_all(bool takes) {
         if (auto text = session.begin_copy_all()) {
@@ -42,17 +43,21 @@ struct Driver {
             session.finish_copy_entry(takes);
         }
     }
-    void perform(Action action) {
-        switch (action) {
-        case Action::press_button: copy_entry(); break;  // the focused button is the panel's Copy
-        case Action::copy_all: copy_all(true); break;
-        case Action::undo: session.undo(); break;
-        case Action::redo: session.redo(); break;
-        case Action::undo_copy_all:
-            if (session.copy_all_undoable()) session.undo();
-            break;
+    void press(const session_cases::Step& step) {
+        const KeyOutcome outcome =
+            session.press(step.key, step.focus, {.box = step.id, .turn = step.index, .typed = step.text});
+        then = outcome.then;
+        switch (outcome.then) {
+        case KeyOutcome::Then::press_button: copy_entry(); break;  // the focused button is the panel's Copy
+        case KeyOutcome::Then::copy_all: copy_all(true); break;
         default: break;  // focus moves: nothing the session holds
         }
+    }
+    int row_of(std::string_view reference) const {
+        const auto& rows = session.rows();
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].reference == reference && rows[i].kind != TreeRow::Kind::nothing_found) return static_cast<int>(i);
+        return -1;
     }
     void run(const session_cases::Step& step) {
         using R = Session::Result;
@@ -73,8 +78,11 @@ struct Driver {
         case Do::edit_pane: session.edit_pane(step.text); break;
         case Do::undo: session.undo(); break;
         case Do::redo: session.redo(); break;
-        case Do::key: perform(action_for(step.key, step.focus)); break;
+        case Do::key: press(step); break;
+        case Do::query: session.set_query(step.text); break;
+        case Do::row: ASSERT_TRUE(session.open_row(row_of(step.text))); break;
         case Do::edition: session.choose_edition(*edition_named(step.text)); break;
+        case Do::chip: session.choose_device(*device_named(step.text)); break;
         case Do::casts: session.choose_casts(step.index != 0); break;
         case Do::restart: {
             const std::string kept = kept_text(session.kept());
@@ -114,6 +122,26 @@ TEST(Session, BehaviourCases) {
         }
         if (e.tip) {
             EXPECT_EQ(s.panel()->tokens_tip(e.box), *e.tip);
+        }
+        if (e.top_row) {
+            ASSERT_FALSE(s.rows().empty());
+            EXPECT_EQ(s.rows().front().text, *e.top_row);
+        }
+        if (e.first_hit) {
+            ASSERT_TRUE(s.searching());
+            const auto hit = std::find_if(s.rows().begin(), s.rows().end(),
+                                          [](const TreeRow& row) { return row.kind == TreeRow::Kind::entry; });
+            ASSERT_NE(hit, s.rows().end());
+            EXPECT_EQ(hit->reference, *e.first_hit);
+        }
+        if (e.selected) {
+            EXPECT_EQ(s.selected_row() < 0 ? session_cases::no_row : s.rows()[s.selected_row()].reference, *e.selected);
+        }
+        if (e.then) {
+            EXPECT_EQ(driver.then, e.then);
+        }
+        if (e.query) {
+            EXPECT_EQ(s.query(), *e.query);
         }
     }
 }
@@ -471,6 +499,16 @@ TEST(Keys, TheRulesTheProgramsShare) {
         {Key::wheel, Focus::open_list, Action::none},
         {Key::wheel, Focus::code_pane, Action::none},
         {Key::alt_left, Focus::field, Action::back},
+        // The rows' moves; Up and Down stay the widget's own for a front end asking here.
+        {Key::left, Focus::tree, Action::move_in_rows},
+        {Key::end, Focus::search_results, Action::move_in_rows},
+        {Key::down, Focus::tree, Action::none},
+        {Key::page_down, Focus::tree, Action::none},
+        // A choice box: the keys that would choose one item.
+        {Key::up, Focus::choice_box, Action::step_box},
+        {Key::page_up, Focus::choice_box, Action::jump_in_box},
+        {Key::wheel, Focus::choice_box, Action::step_box},
+        {Key::home, Focus::field, Action::none},
         {Key::alt_right, Focus::tree, Action::forward},
     };
     for (const Case& c : cases)
