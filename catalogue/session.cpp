@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 #include "catalogue/device.h"
 #include "catalogue/edition.h"
@@ -24,12 +25,34 @@ bool same_ignoring_case(std::string_view a, std::string_view b) {
            });
 }
 
+// Copied a run at a time: a pane of many megabytes comes through here at
+// every pause in the user's typing.
 std::string with_lf(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out += text[i];
-    return out;
+    for (std::size_t at = 0;;) {
+        const std::size_t cr = text.find("\r\n", at);
+        out.append(text.substr(at, cr == std::string_view::npos ? std::string_view::npos : cr - at));
+        if (cr == std::string_view::npos) return out;
+        at = cr + 1;  // the LF goes on with the next run
+    }
+}
+
+// How many bytes `a` and `b` share at their start, and then at their end
+// within what is left; compared a block at a time, as memcmp is quick.
+std::pair<std::size_t, std::size_t> common_ends(std::string_view a, std::string_view b) {
+    constexpr std::size_t block = 4096;
+    const std::size_t shorter = std::min(a.size(), b.size());
+    std::size_t prefix = 0;
+    while (prefix + block <= shorter && std::memcmp(a.data() + prefix, b.data() + prefix, block) == 0) prefix += block;
+    while (prefix < shorter && a[prefix] == b[prefix]) ++prefix;
+    const std::size_t left = shorter - prefix;
+    std::size_t suffix = 0;
+    while (suffix + block <= left &&
+           std::memcmp(a.data() + a.size() - suffix - block, b.data() + b.size() - suffix - block, block) == 0)
+        suffix += block;
+    while (suffix < left && a[a.size() - 1 - suffix] == b[b.size() - 1 - suffix]) ++suffix;
+    return {prefix, suffix};
 }
 
 std::size_t line_count(std::string_view text) {
@@ -593,27 +616,38 @@ void Session::clear_pane() {
     notice_ = "已清空代码窗格";
 }
 
+// Only the changed span is compared and kept: the pane is never copied
+// whole, however large.
 void Session::edit_pane(std::string_view given) {
-    std::string text = with_lf(given);
-    if (text == pane_) return;
+    std::string converted;
+    if (given.find('\r') != std::string_view::npos) given = converted = with_lf(given);
+    const auto [prefix, suffix] = common_ends(pane_, given);
+    if (prefix == pane_.size() && prefix == given.size()) return;
     notice_.clear();
-    // Typing is one step until another action comes between.
-    std::string before = pane_;
+    // The change, as pane_[at, end) becoming given[at, end + grown).
+    std::size_t at = prefix, end = pane_.size() - suffix;
+    const std::ptrdiff_t grown = static_cast<std::ptrdiff_t>(given.size()) - static_cast<std::ptrdiff_t>(pane_.size());
+    std::string removed;
+    // Typing is one step until another action comes between: the last
+    // typing's span and this one's become one, read off the text before both.
     if (!undo_.empty() && redo_.empty() && undo_.back().kind == Step::Kind::edit) {
-        const Step& last = undo_.back();
-        before.replace(last.at, last.inserted.size(), last.removed);
+        Step last = std::move(undo_.back());
         undo_.pop_back();
+        const std::size_t last_end = last.at + last.inserted.size();
+        at = std::min(at, last.at);
+        end = std::max(end, last_end);
+        removed = pane_.substr(at, last.at - at) + last.removed + pane_.substr(last_end, end - last_end);
+    } else {
+        removed = pane_.substr(at, end - at);
     }
-    std::size_t prefix = 0;
-    const std::size_t shorter = std::min(before.size(), text.size());
-    while (prefix < shorter && before[prefix] == text[prefix]) ++prefix;
-    std::size_t suffix = 0;
-    while (suffix < shorter - prefix && before[before.size() - 1 - suffix] == text[text.size() - 1 - suffix]) ++suffix;
-    Step step{Step::Kind::edit, prefix, before.substr(prefix, before.size() - prefix - suffix),
-              text.substr(prefix, text.size() - prefix - suffix), "编辑"};
-    pane_ = std::move(text);
-    if (step.removed.empty() && step.inserted.empty()) return;  // typed back to where it was
-    push(std::move(step));
+    std::string inserted(given.substr(at, static_cast<std::size_t>(static_cast<std::ptrdiff_t>(end) + grown) - at));
+    pane_.replace(at, end - at, inserted);
+    // Typed back to where it was, at either end of the span: not part of the change.
+    const auto [same_start, same_end] = common_ends(removed, inserted);
+    removed = removed.substr(same_start, removed.size() - same_start - same_end);
+    inserted = inserted.substr(same_start, inserted.size() - same_start - same_end);
+    if (removed.empty() && inserted.empty()) return;
+    push({Step::Kind::edit, at + same_start, std::move(removed), std::move(inserted), "编辑"});
 }
 
 bool Session::undo() {
@@ -659,6 +693,36 @@ std::optional<std::string> Session::window_value(std::string_view name) const {
 }
 
 void Session::pane_not_loaded() { pane_withheld_ = true; }
+
+void Session::load_pane(const PaneFile& file) {
+    auto tell_too = [&](const std::string& text) { notice_ += (notice_.empty() ? "" : "；") + text; };
+    if (file.found == PaneFile::Found::none) return;
+    if (file.found == PaneFile::Found::unreadable) {
+        pane_file_lost_ = true;
+        tell_too("无法读取上次的代码窗格文件（" + file.why + "）；为免覆盖它，本次运行不保存代码窗格");
+        return;
+    }
+    KeptPaneText read = read_kept_pane(file.bytes);
+    if (!read.notice.empty()) tell_too(read.notice);
+    if (read.read == KeptPaneText::Read::too_large) {
+        pane_file_lost_ = true;
+        return;
+    }
+    pane_ = with_lf(read.text);
+    undo_.clear();
+    redo_.clear();
+    pane_withheld_ = read.read != KeptPaneText::Read::whole;  // shown otherwise: kept until the user changes it
+}
+
+bool Session::pane_saved(bool saved, std::string_view why) {
+    if (saved || save_failure_told_) {
+        save_failure_told_ = !saved;
+        return false;
+    }
+    save_failure_told_ = true;
+    notice_ = "无法保存代码窗格（" + std::string(why) + "）：关闭程序前请另存代码";
+    return true;
+}
 
 KeptPairs Session::kept() const {
     KeptPairs pairs{{"version", std::string(kept_version)},

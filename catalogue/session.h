@@ -77,15 +77,21 @@
 //                           was not given at all (no "pane" pair, or one lost
 //                           to a damaged join): the session keeps only a pane
 //                           it was given or the user changed
-//     read_kept_pane(bytes) (kept_state.h)   the pane's file as the pane
-//                           shows it: UTF-8, else GBK, else U+FFFD for what
-//                           is neither; NUL shown as U+2400; over 64 MiB not
-//                           read. Its notice goes to the status line; unless
-//                           read whole, the file stays as it is until the
-//                           user changes the pane (pane_not_loaded()), or for
-//                           the whole run when too large. Every front end
-//                           reads the file through it and keeps no policy
-//                           of its own
+//     load_pane(file)       after restore(): the pane's file as the front end
+//                           found it (PaneFile: its bytes, or why it could not
+//                           be read). Shown as read_kept_pane (kept_state.h)
+//                           shows it: UTF-8, else GBK, else U+FFFD for what is
+//                           neither; NUL shown as U+2400; over 64 MiB not
+//                           read. Told once, in notice(); unless read whole,
+//                           the file stays as it is until the user changes
+//                           the pane, or for the whole run when it is too
+//                           large or could not be read
+//     pane_to_save()        whether the pane's file may be written now
+//     pane_saved(ok, why)   how writing it went: a failure is told once, and
+//                           again only after a later write succeeded
+//     The front end reports typing in the pane (edit_pane) once the user
+//     pauses for pane_typing_pause, and always before any other action
+//     (press(), a click, a copy, saving, closing)
 //   The keys: version, edition ("classic", "2.3"), device ("all",
 //   "STM8S003"), casts ("0", "1"), window.NAME, pane, entry ("GPIO:2", or
 //   "about"), and values.GPIO:2 for each entry left changed: the settings
@@ -126,6 +132,23 @@ std::optional<Entry> entry_named(std::string_view reference, const Settings& set
 // The same in every device's tree of `edition`.
 std::optional<Entry> entry_named(std::string_view reference, Edition edition,
                                  const Catalogue& from = catalogue());
+
+// The code pane's file as the front end found it at start: it only reads
+// and writes the bytes; the session decides what is shown, kept and told.
+struct PaneFile {
+    enum class Found : std::uint8_t {
+        none,        // no file yet: a first run
+        bytes,       // read, no more than kept_pane_limit + 1 bytes
+        unreadable,  // there, but could not be read
+    } found = Found::none;
+    std::string bytes;
+    std::string why;  // unreadable: the system's words
+};
+
+// Typing in the pane reaches the session after a pause this long, and
+// before any other action. edit_pane compares and keeps only the changed
+// span, so a report costs little however large the pane.
+inline constexpr int pane_typing_pause_ms = 300;
 
 // The texts the session says, defined once.
 namespace notices {
@@ -229,6 +252,10 @@ public:
     std::optional<std::string> window_value(std::string_view name) const;
     void pane_not_loaded();
     bool pane_withheld() const { return pane_withheld_; }
+    void load_pane(const PaneFile& file);
+    bool pane_to_save() const { return !pane_withheld_ && !pane_file_lost_; }
+    // True when the failure is to be told: notice() says it.
+    bool pane_saved(bool saved, std::string_view why = {});
 
 private:
     struct Step {
@@ -287,6 +314,8 @@ private:
     std::map<std::string, std::string, std::less<>> window_;
     std::map<std::string, std::string> carried_;  // keys this version does not know
     bool pane_withheld_ = true;  // until restore() gives a pane or the user changes it
+    bool pane_file_lost_ = false;  // its file could not be read: never written over in this run
+    bool save_failure_told_ = false;
     std::string notice_;
 };
 

@@ -411,4 +411,37 @@ inline const std::vector<DamagedCase>& damaged_cases() {
     return all;
 }
 
+// The pane's own file, read at start: the pane shows what it can, the
+// status line says how it differs, and a file not shown as it was saved is
+// not written over until the user changes the pane (one not read at all:
+// for the whole run). A front end writes `bytes` to its pane file (or a
+// file past the size limit, or one it cannot read) and starts.
+struct PaneFileCase {
+    std::string_view name;
+    std::string_view bytes;
+    enum class File { as_given, too_large, unreadable } file = File::as_given;
+    std::string_view pane;    // what the pane shows, "\n" line ends
+    std::string_view notice;  // the status line
+    bool saved = true;        // the file is written before the user changes the pane
+    bool saved_once_changed = true;
+};
+
+inline const std::vector<PaneFileCase>& pane_file_cases() {
+    using File = PaneFileCase::File;
+    static constexpr std::string_view left_as_is = "；在你修改代码窗格之前，这个文件保持原样";
+    static const std::string gbk = std::string("保存的代码窗格文件不是 UTF-8 编码，已按 GBK 编码显示").append(left_as_is);
+    static const std::string neither =
+        std::string("保存的代码窗格文件不是 UTF-8 编码，无法识别的字节显示为 \uFFFD").append(left_as_is);
+    static const std::string nul = std::string("保存的代码窗格文件含有空字符（NUL），显示为 \u2400").append(left_as_is);
+    static const std::vector<PaneFileCase> all = {
+        {"UTF-8, with Windows line ends", "// 点亮LED\r\nGPIO_Init();\r\n", File::as_given, "// 点亮LED\nGPIO_Init();\n", ""},
+        {"GBK, as Chinese Windows editors write it", "// \xB5\xE3\xC1\xC1LED\n", File::as_given, "// 点亮LED\n", gbk, false},
+        {"bytes that are neither", "ab\xFF\xFE" "c", File::as_given, "ab\uFFFD\uFFFD" "c", neither, false},
+        {"a NUL", std::string_view("a\0b", 3), File::as_given, "a\u2400b", nul, false},
+        {"too large", "", File::too_large, "",
+         "保存的代码窗格文件超过 64 MiB，无法读入；原文件保持不变，本次运行中代码窗格的内容不会保存", false, false},
+    };
+    return all;
+}
+
 }  // namespace tavrelo::session_cases

@@ -161,6 +161,42 @@ TEST(Session, DamagedKeptStatesAreReadFieldByField) {
     }
 }
 
+TEST(Session, APaneFileIsShownToldAndKeptOneWay) {
+    using File = session_cases::PaneFileCase::File;
+    for (const auto& c : session_cases::pane_file_cases()) {
+        SCOPED_TRACE(c.name);
+        Session session;
+        session.restore("entry=GPIO:2\n");
+        PaneFile file{.found = PaneFile::Found::bytes, .bytes = std::string(c.bytes)};
+        if (c.file == File::too_large) file.bytes.assign(kept_pane_limit + 1, 'a');
+        session.load_pane(file);
+        EXPECT_EQ(session.pane(), c.pane);
+        EXPECT_EQ(session.notice(), c.notice);
+        EXPECT_EQ(session.pane_to_save(), c.saved);
+        session.edit_pane(session.pane() + "// more\n");
+        EXPECT_EQ(session.pane_to_save(), c.saved_once_changed);
+    }
+    // One that cannot be read at all stays as it is for the whole run, and
+    // the notice joins the kept state's.
+    Session session;
+    session.restore("entry=GPIO:99\n");
+    session.load_pane({.found = PaneFile::Found::unreadable, .why = "权限不够"});
+    EXPECT_EQ(session.notice(), "保存的状态中有 1 项无法读取，已忽略：entry；"
+                                "无法读取上次的代码窗格文件（权限不够）；为免覆盖它，本次运行不保存代码窗格");
+    session.edit_pane("x");
+    EXPECT_FALSE(session.pane_to_save());
+}
+
+// A pane that cannot be written is told at the first failure, and again
+// only after a write succeeded in between.
+TEST(Session, AFailedPaneWriteIsToldOnceUntilAWriteSucceeds) {
+    Session session;
+    const bool told[] = {session.pane_saved(false, "磁盘已满"), session.pane_saved(false, "磁盘已满"),
+                         session.pane_saved(true), session.pane_saved(false, "磁盘已满")};
+    EXPECT_EQ(std::vector<bool>(std::begin(told), std::end(told)), (std::vector<bool>{true, false, false, true}));
+    EXPECT_EQ(session.notice(), "无法保存代码窗格（磁盘已满）：关闭程序前请另存代码");
+}
+
 TEST(Session, KeptValuesAreReadSettingBySettingAndALaterVersionsKeysAreCarriedOver) {
     Session session;
     session.restore("version=2\nlayout=dark\nwindow.main=1\nentry=TIM4:2\n"
@@ -258,6 +294,38 @@ TEST(Session, CopyAllKeepsASnippetAddedWhileTheClipboardWasBusy) {
     session.edit_pane("// mine\n" + session.pane());
     session.finish_copy_all(true);
     EXPECT_EQ(session.pane(), "// mine\n" + *again);
+}
+
+// Typing is kept as the span it changed, the spans of one stretch of typing
+// joined: undo brings back the pane exactly as it was before the typing,
+// wherever the user typed, and redo the text as typed.
+TEST(Session, TypingAnywhereIsOneStepThatUndoesExactly) {
+    const std::vector<std::vector<std::string_view>> typings = {
+        {"ab-X-cd\n", "ab-XY-cd\n"},                    // on, at the same place
+        {"ab-X-cd\n", "Zab-X-cd\n"},                    // then before it
+        {"ab-X-cd\n", "ab-X-cdW\n"},                    // then after it
+        {"a\n", "\n"},                                  // a deletion through the earlier typing
+        {"ab-Xcd\n", "ab-cd\n"},                        // typed back: no step left
+        {"ab\r\ncd\r\n", "ab\r\nc\r\nd\r\n"},         // as a Windows edit control gives it
+    };
+    for (const auto& typing : typings) {
+        SCOPED_TRACE(std::string(typing.back()));
+        Session session;
+        session.restore("pane=ab-cd\\n\n");
+        const std::string before = session.pane();
+        for (std::string_view text : typing) session.edit_pane(text);
+        const std::string after = session.pane();
+        EXPECT_EQ(after, with_lf(std::string(typing.back())));
+        if (after == before) {
+            EXPECT_FALSE(session.undo());
+            continue;
+        }
+        ASSERT_TRUE(session.undo());
+        EXPECT_EQ(session.pane(), before);
+        EXPECT_FALSE(session.undo());
+        ASSERT_TRUE(session.redo());
+        EXPECT_EQ(session.pane(), after);
+    }
 }
 
 // Undo keeps the recent steps, however large the pane: the newest is always
