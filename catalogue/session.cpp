@@ -6,6 +6,7 @@
 
 #include "catalogue/device.h"
 #include "catalogue/edition.h"
+#include "catalogue/reader.h"
 
 namespace tavrelo {
 namespace {
@@ -381,12 +382,22 @@ void Session::set_query(std::string_view typed) {
 }
 
 void Session::clear_search() {
-    notice_.clear();
     query_.clear();
     if (!searching_) return;
     searching_ = false;
     make_rows();
     follow_open_entry();
+}
+
+bool Session::read_code(std::string_view text) {
+    if (!read_in(*this, text, *catalogue_)) return false;
+    clear_search();
+    return true;
+}
+
+KeyOutcome Session::paste_into_search(std::string_view text) {
+    if (read_calls(*catalogue_, text, settings_).calls.empty()) return {};
+    return {read_code(text) ? KeyOutcome::Then::focus_panel : KeyOutcome::Then::nothing, selected_};
 }
 
 bool Session::open_row(int row) {

@@ -54,6 +54,16 @@
 //                           and a change of settings
 //     press(key, focus)     a key (keys.h): every change of the model is made
 //                           here; what is left to the widget comes back
+//     read_code(text)       code pasted or read in (编辑 ▸ 读入代码, Ctrl+Shift+V):
+//                           the first library call's panel opens with its
+//                           values (read_in, reader.h) and a search under way
+//                           gives way to the tree, the entry selected; false,
+//                           the notice saying why, when nothing opened
+//     paste_into_search(text)   text pasted into the search field: one that
+//                           holds a library call is read in as above, never
+//                           searched for (focus_panel, or nothing when its
+//                           entry could not open); any other is the field's
+//                           own paste
 //     After an edition or chip change the rows are made anew, the open entry
 //     selected again, a search under way run again with its highlight kept
 //     where the hit still is.
@@ -218,6 +228,8 @@ public:
     bool open_row(int row);  // false for a row that opens nothing (the none line, out of range)
     void expand_row(int row, bool open);
     KeyOutcome press(Key key, Focus focus, const KeyDetail& detail = {});
+    bool read_code(std::string_view text);
+    KeyOutcome paste_into_search(std::string_view text);
 
     // ---- the code pane -------------------------------------------------------
     const std::string& pane() const { return pane_; }

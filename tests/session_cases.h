@@ -25,6 +25,7 @@
 //                     `text`). The search_results focus is the hits with the
 //                     highlighted hit focused (none yet: the first)
 //   Do::query         the search field's text made `text`, as if typed
+//   Do::paste         `text` pasted into the (empty) search field
 //   Do::row           click the tree's row whose reference is `text` (an
 //                     entry "GPIO:2", a module "GPIO", About "")
 //   Do::edition       switch the library edition to `text` ("classic", "2.3")
@@ -48,7 +49,7 @@ namespace tavrelo::session_cases {
 enum class Do {
     open, select, toggle_pick, step, type, set_text, check, reset,
     copy_entry, copy_entry_refused, copy_all, copy_all_refused, clear, edit_pane, undo, redo,
-    key, query, row, edition, chip, casts, restart,
+    key, query, paste, row, edition, chip, casts, restart,
 };
 
 struct Step {
@@ -321,6 +322,18 @@ inline std::vector<Case> navigation_cases() {
         {"Escape in the hits too",
          {{query, 0, 0, "tim4 timebase"}, {key, 0, 0, {}, Key::down, search}, {key, 0, 0, {}, Key::escape, hits}},
          {.entry = tim4_time_base, .top_row = about_label, .selected = tim4_time_base, .then = Then::focus_rows}},
+
+        // ---- a call pasted into the search field ----------------------------
+        {"a call pasted into the search field opens its panel with its values, the tree back",
+         {{query, 0, 0, "gpio"}, {paste, 0, 0, "TIM4_TimeBaseInit(TIM4_PRESCALER_128, 124);"}},
+         {.notice = "已读入 TIM4_TimeBaseInit 的参数", .snippet = tim4_set, .entry = tim4_time_base,
+          .top_row = about_label, .selected = tim4_time_base, .then = Then::focus_panel, .query = ""}},
+        {"words pasted are searched for",
+         {{paste, 0, 0, "gpio init"}},
+         {.first_hit = gpio_init, .then = Then::widget, .query = "gpio init"}},
+        {"a call of a module the chip lacks is not searched for either: the notice says why",
+         {{chip, 0, 0, "STM8S003"}, {paste, 0, 0, "CAN_DeInit();"}},
+         {.notice = "STM8S003 没有 CAN_DeInit", .entry = "", .then = Then::nothing, .query = ""}},
 
         // ---- settings changed during a search ----------------------------------
         {"an edition switch during a search runs it again, the highlight kept",

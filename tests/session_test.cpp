@@ -80,6 +80,10 @@ struct Driver {
         case Do::redo: session.redo(); break;
         case Do::key: press(step); break;
         case Do::query: session.set_query(step.text); break;
+        case Do::paste:
+            then = session.paste_into_search(step.text).then;
+            if (then == KeyOutcome::Then::widget) session.set_query(session.query() + std::string(step.text));
+            break;
         case Do::row: ASSERT_TRUE(session.open_row(row_of(step.text))); break;
         case Do::edition: session.choose_edition(*edition_named(step.text)); break;
         case Do::chip: session.choose_device(*device_named(step.text)); break;
