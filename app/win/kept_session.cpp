@@ -6,6 +6,7 @@
 #include "app/win/code_pane.h"
 #include "app/win/main_window.h"
 #include "app/win/notice.h"
+#include "app/win/pane_actions.h"
 #include "app/win/storage.h"
 #include "app/win/text.h"
 #include "app/win/tree.h"
@@ -83,18 +84,8 @@ void restore_kept(AppState& state) {
     if (!state.pending_notice.empty()) PostMessageW(state.main, WM_APP_NOTICE, 0, 0);
 }
 
-// The open entry as the session brought it back: selected in the tree
-// without opening it afresh, its panel as the user left it.
-void show_open_entry(AppState& state) {
-    if (!state.session.entry()) return;  // nothing was open, or About: the tree's own start
-    {
-        const QuietTree quiet(state, state.tree);
-        select_entry(state, state.session.reference());
-    }
-    show_panel(state);
-}
-
 void keep_session(AppState& state) {
+    report_typing(state);
     save_pane_once_told(state);
     keep_geometry(state);
     save_kept(state.storage, state.session.kept());

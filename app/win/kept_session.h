@@ -16,9 +16,6 @@ inline constexpr wchar_t pane_not_saved[] = L"代码框的内容无法保存，�
 // once the window is up.
 void restore_kept(AppState& state);
 
-// The open entry as the session brought it back, selected in the tree and its panel shown.
-void show_open_entry(AppState& state);
-
 // Everything kept, saved now (the window closes, or the session ends).
 void keep_session(AppState& state);
 
