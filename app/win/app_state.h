@@ -67,12 +67,9 @@ struct AppState {
     unsigned panel_drawn = ~0u;  // the session's panel_version() the panel shows
     HWND tips = nullptr;         // the search field's tooltip
     Storage storage;             // where the pane and settings are kept; none by default
-    bool told_unsaved = false;   // the user already knows the pane cannot be saved
-    bool pane_unreadable = false;  // the kept pane could not be loaded: nothing is saved over it in this run
     bool drawing_pane = false;   // the program is writing the pane: its changes are not the user's
     std::string pane_drawn;      // the session's pane as the pane last showed it
     bool typing_unreported = false;  // the user typed in the pane since the session last heard
-    std::wstring pending_notice; // what start-up has to tell, once the window is up
     bool quiet_tree = false;     // a tree is being filled or set by the program: a selection opens nothing
     bool quiet_search = false;   // the program itself is emptying the search field
     std::wstring hover_facts;    // what the status bar was last given about the item or box under the mouse

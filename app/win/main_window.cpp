@@ -1,12 +1,9 @@
 #include "app/win/main_window.h"
 
-#include <utility>
-
 #include "app/win/accessible.h"
 #include "app/win/code_pane.h"
 #include "app/win/keyboard.h"
 #include "app/win/kept_session.h"
-#include "app/win/notice.h"
 #include "app/win/pane_actions.h"
 #include "app/win/panel.h"
 #include "app/win/panel_area.h"
@@ -334,10 +331,6 @@ INT_PTR CALLBACK MainDialogProc(HWND window, UINT message, WPARAM wparam, LPARAM
     case WM_TIMER:
         if (AppState* state = state_of(window); state != nullptr && wparam == pane_typing_timer) report_typing(*state);
         else if (state != nullptr) on_timer(*state, wparam);
-        return 0;
-    case WM_APP_NOTICE:
-        if (AppState* state = state_of(window); state != nullptr && !state->pending_notice.empty())
-            notify(window, std::exchange(state->pending_notice, {}));
         return 0;
     case WM_APP_SHOW_FOCUS:
         if (AppState* state = state_of(window)) bring_into_view(state->panel_area, GetFocus());

@@ -260,7 +260,7 @@ bool fill_module(AppState& state, HTREEITEM node) {
 
 void fill_all_modules(AppState& state) {
     const QuietTree quiet(state, state.tree);
-    for (const TreeBinding& binding : std::vector<TreeBinding>(state.bindings))
+    for (const TreeBinding& binding : state.bindings)
         if (binding.kind == TreeRow::Kind::module) fill_module(state, binding.item);
 }
 

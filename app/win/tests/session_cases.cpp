@@ -376,7 +376,7 @@ WINDOW_SUITE(session_cases) {
                 w.close();
             }
             // A pane that could not be read is never written over, not even with an empty one.
-            if (damaged.pane_withheld) CHECK(load_pane(place.storage()).found == KeptPane::Found::none);
+            if (damaged.pane_withheld) CHECK(read_pane_file(place.storage()).found == PaneFile::Found::none);
         });
     }
 }
