@@ -247,7 +247,7 @@ function keepPane(pane) {
     } catch (_) {
       write(unkeptKey, sizeOf(pane.length));
       // The session says it once, and again only after a later success.
-      const told = core().act('pane_saved', `代码区 ${sizeOf(pane.length)}，浏览器无法保存；请用 Ctrl+S 存为文件`);
+      const told = core().act('pane_saved', `代码区 ${sizeOf(pane.length)} 太大，浏览器无法保存`);
       if (told.notice) say(told.notice, true);
       return;
     }
