@@ -138,12 +138,18 @@ struct AboutEntry {
 };
 
 struct Vocabulary;
+namespace search_index {
+struct Prebuilt;
+}
 
 struct Catalogue {
     std::string_view title;
     AboutEntry about;
     std::span<const Module* const> modules;  // tree order
     const Vocabulary* vocabulary = nullptr;   // the words search knows (vocabulary.h); none: only the texts'
+    // Search's index of each edition, made at build time (search_index.h);
+    // none: search builds it at its first use.
+    const search_index::Prebuilt* search_index = nullptr;
 
     const Module* module(std::string_view name) const;
     // "CLK:10" or a library function name that occurs once.

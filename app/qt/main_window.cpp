@@ -106,7 +106,9 @@ QList<int> matched_runs(const SearchHit& hit) {
 // a tint of the selection's colour, so that the label keeps its width.
 class HitDelegate final : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit HitDelegate(QTreeWidget* tree) : QStyledItemDelegate(tree) {
+        connect(tree->model(), &QAbstractItemModel::modelReset, this, [this] { sizes_.clear(); });
+    }
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QList<int> runs = index.data(matched_runs_role).value<QList<int>>();
         const QString note = index.data(vocabulary_note_role).toString();
@@ -147,32 +149,42 @@ public:
         }
         painter->restore();
     }
+    // The tree asks a row's size at each pass over its column's width, and
+    // each answer lays the label out anew: the sizes are kept, per label,
+    // note and font, until the tree is refilled.
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
         const QString note = index.data(vocabulary_note_role).toString();
+        const QString key = index.data().toString() + u'\n' + note + u'\n' + option.font.key();
+        if (const auto kept = sizes_.constFind(key); kept != sizes_.cend()) return *kept;
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
         if (!note.isEmpty()) size.rwidth() += QFontMetrics(option.font).horizontalAdvance(note_gap + note);
+        sizes_.insert(key, size);
         return size;
     }
 
 private:
     static inline const QString note_gap = QStringLiteral("    ");
+    mutable QHash<QString, QSize> sizes_;
 };
 
 }  // namespace
 
 MainWindow::MainWindow(const StatePaths& paths, QWidget* parent) : QMainWindow(parent), paths_(paths) {
-    start_reading_about_picture();  // decoded meanwhile, for the About panel a first start shows
     setWindowTitle(qstring(catalogue().title));
-    setWindowIcon(QIcon(built_in_picture(QStringLiteral(":/tavrelo/tavrelo.png"))));
     setObjectName(QStringLiteral("tavrelo"));
 
     tree_ = new QTreeWidget;
     tree_->setHeaderHidden(true);
     tree_->setColumnCount(1);
+    // Hidden, the header needs no width of its own: measuring its label
+    // would load a bold font the window never shows.
+    tree_->headerItem()->setData(0, Qt::SizeHintRole, QSize(0, 0));
     // Long labels are shown whole, with a horizontal scroll bar, never cut short.
     tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tree_->header()->setStretchLastSection(false);
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // One line of text in one font each: the rows' height is measured once.
+    tree_->setUniformRowHeights(true);
     tree_->setAccessibleName(QStringLiteral("函数目录"));
     tree_->setItemDelegate(new HitDelegate(tree_));
     tree_->setAccessibleDescription(control_description(tree_id));
@@ -184,12 +196,6 @@ MainWindow::MainWindow(const StatePaths& paths, QWidget* parent) : QMainWindow(p
     search_field_->setPlaceholderText(qstring(main_window::search_cue));
     search_field_->setToolTip(qstring(main_window::search_tip));
     search_field_->setAccessibleName(QStringLiteral("搜索函数"));
-    search_field_->setClearButtonEnabled(true);
-    // Qt's clear button has no name of its own for screen readers.
-    if (auto* clear = search_field_->findChild<QToolButton*>()) {
-        clear->setAccessibleName(QStringLiteral("清除搜索"));
-        clear->setToolTip(QStringLiteral("清除搜索（Esc）"));
-    }
     search_field_->setFocusPolicy(Qt::ClickFocus);
     connect(search_field_, &QLineEdit::textChanged, this, &MainWindow::on_search_changed);
     auto* tree_side = new QWidget;
@@ -226,7 +232,6 @@ MainWindow::MainWindow(const StatePaths& paths, QWidget* parent) : QMainWindow(p
 
     code_pane_ = new QPlainTextEdit;
     code_pane_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    code_pane_->setFont(code_font());
     code_pane_->setTabChangesFocus(true);  // Tab walks on; the pane holds code, not tab characters
     code_pane_->setAccessibleName(QStringLiteral("代码窗格"));
     code_pane_->setAccessibleDescription(control_description(pane_id));
@@ -378,20 +383,22 @@ void MainWindow::build_menus() {
     };
     add_device(nullptr);  // 全部
     std::string_view family;
-    int widest_family = 0;
     for (const Device& device : devices()) {
-        if (device.family != family) {
-            const QString heading = qstring(family = device.family);
-            chips->addSection(heading);
-            widest_family = std::max(widest_family, chips->fontMetrics().horizontalAdvance(heading));
-        }
+        if (device.family != family) chips->addSection(qstring(family = device.family));
         add_device(&device);
     }
     // Styles size a menu by its items only and cut a longer section heading
     // short: room for the longest, with the margins and a stretch of its rule.
-    const int margins = 2 * (chips->style()->pixelMetric(QStyle::PM_MenuHMargin, nullptr, chips) +
-                             chips->style()->pixelMetric(QStyle::PM_MenuPanelWidth, nullptr, chips));
-    chips->setMinimumWidth(widest_family + margins + 4 * chips->fontMetrics().averageCharWidth());
+    // Measured when the menu first opens, not at start.
+    connect(chips, &QMenu::aboutToShow, this, [chips] {
+        int widest_family = 0;
+        for (const QAction* action : chips->actions())
+            if (action->isSeparator())
+                widest_family = std::max(widest_family, chips->fontMetrics().horizontalAdvance(action->text()));
+        const int margins = 2 * (chips->style()->pixelMetric(QStyle::PM_MenuHMargin, nullptr, chips) +
+                                 chips->style()->pixelMetric(QStyle::PM_MenuPanelWidth, nullptr, chips));
+        chips->setMinimumWidth(widest_family + margins + 4 * chips->fontMetrics().averageCharWidth());
+    });
     casts_action_ = settings_menu_->addAction(QStringLiteral("参数加类型转换(&C)"));
     casts_action_->setCheckable(true);
     casts_action_->setToolTip(QStringLiteral("枚举参数写成 (GPIO_Pin_TypeDef)GPIO_PIN_3 的形式"));
@@ -414,10 +421,13 @@ void MainWindow::fill_tree() {
     tree_->clear();
     bindings_.clear();
     const Catalogue& catalogue = tavrelo::catalogue();
-    auto* about = new QTreeWidgetItem(tree_, {qstring(catalogue.about.label)});
-    bindings_.emplace(about, std::nullopt);
+    // Built apart and handed to the tree at once: an item added to a tree
+    // one by one costs the tree's model an update each.
+    QList<QTreeWidgetItem*> nodes;
+    nodes << new QTreeWidgetItem({qstring(catalogue.about.label)});
+    bindings_.emplace(nodes.front(), std::nullopt);
     for (const Module* module : offered_modules(catalogue, settings())) {
-        auto* node = new QTreeWidgetItem(tree_, {qstring(module->label)});
+        auto* node = new QTreeWidgetItem({qstring(module->label)});
         node->setToolTip(0, qstring(module->name));
         for (const Entry& entry : entries(*module, settings())) {
             auto* item = new QTreeWidgetItem(node, {qstring(entry.label())});
@@ -427,7 +437,9 @@ void MainWindow::fill_tree() {
                 item->setForeground(0, tree_->palette().brush(QPalette::Disabled, QPalette::Text));
             bindings_.emplace(item, entry);
         }
+        nodes << node;
     }
+    tree_->addTopLevelItems(nodes);
 }
 
 QTreeWidgetItem* MainWindow::item_for(std::string_view reference) const {
@@ -550,6 +562,16 @@ void MainWindow::focus_search() {
 }
 
 void MainWindow::on_search_changed(const QString& text) {
+    // The clear button shows only on a field with text: it is made (its
+    // icon read) with the first text rather than at start.
+    if (!text.isEmpty() && !search_field_->isClearButtonEnabled()) {
+        search_field_->setClearButtonEnabled(true);
+        // Qt's clear button has no name of its own for screen readers.
+        if (auto* clear = search_field_->findChild<QToolButton*>()) {
+            clear->setAccessibleName(QStringLiteral("清除搜索"));
+            clear->setToolTip(QStringLiteral("清除搜索（Esc）"));
+        }
+    }
     // A whole call (pasted, as a rule) is read back rather than searched for.
     if (text.contains(u')') && !read_calls(catalogue(), utf8(text), settings()).calls.empty()) {
         if (read_code(text)) {
@@ -976,6 +998,7 @@ void MainWindow::restore_state() {
     fill_tree();
     select_open_entry();
     show_panel();
+    if (!session_.pane().empty()) code_pane_->setFont(code_font());  // else after the first frame
     draw_pane();
     pane_saver_->stop();  // just read: nothing to write back
     if (!notices.isEmpty()) statusBar()->showMessage(notices.join(QStringLiteral("  ")));
@@ -1016,6 +1039,18 @@ void MainWindow::save_state() {
     for (const auto& [key, value] : session_.kept())
         if (key != "pane") ini.setValue(qstring(key), qstring(value));  // the pane has its own file
     ini.endGroup();
+}
+
+// What the first frame does not show waits until it is painted, so that
+// the window appears sooner: the window's icon (its picture decoded), and the
+// fixed-width font of a code pane that starts empty.
+void MainWindow::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    if (std::exchange(first_frame_painted_, true)) return;
+    QTimer::singleShot(0, this, [this] {
+        setWindowIcon(QIcon(built_in_picture(QStringLiteral(":/tavrelo/tavrelo.png"))));
+        code_pane_->setFont(code_font());
+    });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -94,6 +94,7 @@ public:
     bool read_code(const QString& code);
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -146,6 +147,7 @@ private:
     QTimer* pane_saver_;
     QPointer<QWidget> panel_;
     QPointer<QWidget> help_page_;  // the help page while it is open
+    bool first_frame_painted_ = false;
     bool drawing_pane_ = false;  // the pane is being set from the session
     QTimer* pane_editor_;
     bool pane_edited_ = false;   // typed in, not yet handed to the session

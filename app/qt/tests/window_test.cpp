@@ -175,6 +175,9 @@ private slots:
         QVERIFY(w.panel() != nullptr && w.panel()->objectName() == QStringLiteral("about_panel"));
         QVERIFY(pane().toPlainText().isEmpty());
         QCOMPARE(w.focusWidget(), &tree);
+        // What the first frame does not show follows it at once.
+        QTRY_VERIFY(!w.windowIcon().isNull());
+        QTRY_COMPARE(pane().font(), code_font());
         // The 9th leaf under the clock node is the peripheral clock switch.
         QCOMPARE(tree.topLevelItem(1)->child(8)->text(0), QStringLiteral("启用或关闭指定的外设时钟"));
         QCOMPARE(open(*window_, *c.modules[0]->entry(9))->entry().function(), "CLK_PeripheralClockConfig");
@@ -228,6 +231,11 @@ private slots:
         const auto* picture = about->findChild<QLabel*>();
         QVERIFY(picture != nullptr);
         QCOMPARE(picture->pixmap().size(), QSize(434, 348));
+        // Its colours as drawn: the navy band, the teal rule, the paper below.
+        const QImage pixels = picture->pixmap().toImage();
+        QCOMPARE(pixels.pixelColor(200, 10), QColor(0x1d, 0x35, 0x57));
+        QCOMPARE(pixels.pixelColor(200, 133), QColor(0x2a, 0x9d, 0x8f));
+        QCOMPARE(pixels.pixelColor(420, 340), QColor(0xf7, 0xf9, 0xfc));
         QVERIFY(about->findChildren<QPushButton*>().isEmpty());  // no Copy, no snippet
     }
 
@@ -1625,9 +1633,11 @@ private slots:
         QCOMPARE(window_->copy_button()->accessibleName(), QStringLiteral("复制全部代码"));
         QCOMPARE(window_->tree()->accessibleName(), QStringLiteral("函数目录"));
         QCOMPARE(pane().accessibleName(), QStringLiteral("代码窗格"));
+        window_->search_field()->setText(QStringLiteral("gpio"));  // the clear button comes with text
         auto* clear = window_->search_field()->findChild<QToolButton*>();
         QVERIFY(clear != nullptr);
         QCOMPARE(QAccessible::queryAccessibleInterface(clear)->text(QAccessible::Name), QStringLiteral("清除搜索"));
+        window_->search_field()->clear();
         // Tree items are named by their labels.
         QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(window_->tree());
         QStringList names;
