@@ -1248,11 +1248,16 @@ void search_into(const Catalogue& catalogue, std::string_view query, const Setti
 
     const std::size_t explained = std::min(words.size(), SearchHit::explained_words);
     hits.reserve(candidates.size());
+    // Each hit starts as a copy of one blank: a search at every key press
+    // makes hundreds.
+    const SearchHit blank{index.entries.front(), Rank::exact_name};
     for (const Candidate& c : candidates) {
         const Tally& t = tally[c.entry];
-        // Braces, not emplace_back's parentheses: the web build's library
-        // cannot build an aggregate from parentheses.
-        SearchHit& hit = hits.emplace_back(SearchHit{index.entries[c.entry], t.rank, t.typo, t.score});
+        SearchHit& hit = hits.emplace_back(blank);
+        hit.entry = index.entries[c.entry];
+        hit.rank = t.rank;
+        hit.typo = t.typo;
+        hit.score = t.score;
         hit.nearest_name = t.nearest;
         hit.words_matched = t.words;
         hit.words_strewn = static_cast<std::uint8_t>(2 * t.words - t.halves);
