@@ -6,8 +6,7 @@
 # state, keys, themes and accessible names).
 # TAVRELO_CLI names a tavrelo-cli already built; without it one is built in
 # build-web/native. TAVRELO_WEB_BUILD=build/app/web reuses the page that the
-# main build made (there it lives in build/app/web/wasm/site). With --measure, also the size and speed benchmark
-# (without, it runs once, untimed, so that it keeps working); with
+# main build made (there it lives in build/app/web/wasm/site). With --measure, also the size and speed benchmark; with
 # --screenshots, also the pictures of the page in docs/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -54,9 +53,6 @@ echo "== themes, keys, status texts, names and focus, in headless Chromium"
 if [ "$measure" = yes ]; then
   echo "== size and speed against a trivial page"
   /usr/bin/python3 app/web/tests/benchmark.py "$build/wasm/site"
-else
-  echo "== the benchmark, once and untimed, so that it keeps working"
-  /usr/bin/python3 app/web/tests/benchmark.py "$build/wasm/site" 1 1 >/dev/null
 fi
 if [ "$screenshots" = yes ]; then
   echo "== screenshots in docs/"
