@@ -68,17 +68,6 @@ QLabel* wrapped_label(const QString& text, QWidget* parent) {
     return label;
 }
 
-// How many groups the core puts side by side on this panel.
-int group_columns(const PanelLayout& layout) {
-    int columns = 0, first_y = -1;
-    for (const LayoutItem& item : layout.items) {
-        if (item.kind != LayoutItem::Kind::group_box) continue;
-        if (first_y < 0) first_y = item.rect.y;
-        if (item.rect.y == first_y) ++columns;
-    }
-    return std::max(1, columns);
-}
-
 // The groups of one run, side by side in as many of the core's columns as
 // the panel's width holds, row by row in the core's order, each as high as
 // its contents at its column's width.
@@ -163,7 +152,7 @@ public:
     void build() {
         const Entry& entry = panel_.entry_;
         const PanelView view = panel_view(entry, panel_.session_.settings());
-        columns_ = group_columns(layout_panel(entry));
+        runs_ = column_runs(view);
         for (const PanelPiece& piece : view.pieces) {
             switch (piece.role) {
             case PanelPiece::Role::prototype: add_prototype(qstring(piece.text)); break;
@@ -226,7 +215,7 @@ private:
     void add_group_box(const QString& caption) {
         if (group_ != nullptr) flush_label();
         if (grid_ == nullptr) {
-            grid_ = new GroupGrid(columns_);
+            grid_ = new GroupGrid(run_ < runs_.size() ? runs_[run_++].columns : 1);
             layout_->addLayout(grid_);
         }
         group_ = new QGroupBox(caption, &panel_);
@@ -328,7 +317,7 @@ private:
         QObject::connect(box->lineEdit(), &QLineEdit::editingFinished, panel, [panel, id] { panel->draw_box(id); });
         // Show an item from its start, as a drop-down's edit field does.
         QObject::connect(box, &QComboBox::currentIndexChanged, box, [box] { box->lineEdit()->setCursorPosition(0); });
-        box->installEventFilter(panel);  // arrow keys and the wheel go to the session
+        box->installEventFilter(panel);  // the wheel goes to the session
         box->setFocusPolicy(Qt::StrongFocus);  // the wheel passing over it gives it no focus
         if (choice.combinable)
             box->setWhatsThis(QStringLiteral("可多选：在下拉列表中单击或按空格键勾选，回车关闭列表"));
@@ -383,7 +372,9 @@ private:
     QGroupBox* group_ = nullptr;         // the group being filled
     QGridLayout* group_rows_ = nullptr;  // its rows
     QLabel* pending_label_ = nullptr;    // a label waiting for the box it names
-    int columns_ = 1, row_ = 0;
+    std::vector<ColumnRun> runs_;        // the core's columns for each run of groups
+    std::size_t run_ = 0;                // the next run
+    int row_ = 0;
 };
 
 Panel::Panel(Session& session, QWidget* parent) : QWidget(parent), session_(session), entry_(*session.entry()) {
@@ -440,42 +431,25 @@ void Panel::after(int id, Session::Result) {
     emit changed();
 }
 
-// An arrow key or a wheel step on a closed choice box is the session's step:
-// ignored, with a notice, while several items are picked. What the wheel
-// does over a box is the key table's to say.
+// The wheel over a choice box: what it does is the session's to say (keys
+// reach the session through the main window).
 bool Panel::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QComboBox*>(watched);
-    if (box == nullptr) return QWidget::eventFilter(watched, event);
-    int delta = 0;
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->modifiers() & ~Qt::KeypadModifier) != 0) return false;
-        if (key->key() == Qt::Key_Down) delta = 1;
-        if (key->key() == Qt::Key_Up) delta = -1;
-        // The box's other moves would choose one item: refused while several are picked.
-        const bool jump = key->key() == Qt::Key_Home || key->key() == Qt::Key_End || key->key() == Qt::Key_PageUp ||
-                          key->key() == Qt::Key_PageDown;
-        const int id = box->property("controlId").toInt();
-        if (jump && session_.panel() != nullptr && session_.panel()->picks(id).size() > 1) delta = 1;
-    } else if (event->type() == QEvent::Wheel) {
-        const bool focused = box->hasFocus() || box->lineEdit()->hasFocus();
-        const Focus under = box->view()->isVisible() ? Focus::open_list : focused ? Focus::field : Focus::unfocused_box;
-        switch (action_for(Key::wheel, under)) {
-        case Action::step_box: break;
-        case Action::scroll_panel:
-            event->ignore();  // goes on to the scrolling parents
-            return true;
-        default: return false;
-        }
-        const int turn = static_cast<QWheelEvent*>(event)->angleDelta().y();
-        delta = turn < 0 ? 1 : turn > 0 ? -1 : 0;
-    }
-    if (delta == 0) return false;
+    if (box == nullptr || event->type() != QEvent::Wheel) return QWidget::eventFilter(watched, event);
+    const bool focused = box->hasFocus() || box->lineEdit()->hasFocus();
+    const Focus under = box->view()->isVisible() ? Focus::open_list : focused ? Focus::choice_box : Focus::unfocused_box;
     const int id = box->property("controlId").toInt();
-    session_.step(id, delta);
-    draw_box(id);
-    emit changed();
-    return true;
+    const int turn = static_cast<QWheelEvent*>(event)->angleDelta().y();
+    switch (session_.press(Key::wheel, under, {.box = id, .turn = turn < 0 ? 1 : turn > 0 ? -1 : 0}).then) {
+    case KeyOutcome::Then::scroll_panel:
+        event->ignore();  // goes on to the scrolling parents
+        return true;
+    case KeyOutcome::Then::nothing:
+        draw_box(id);
+        emit changed();
+        return true;
+    default: return false;
+    }
 }
 
 QWidget* Panel::take_copy_button() {

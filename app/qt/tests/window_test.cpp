@@ -30,6 +30,7 @@
 #include <QWheelEvent>
 #include <QtTest>
 #include <cstring>
+#include <map>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -766,7 +767,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
         QTest::keyClick(window_->tree(), Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!window_->isVisible());
-        QCOMPARE(load_pane(StatePaths::in(state_->path())).text, QStringLiteral("kept"));  // closing keeps the pane
+        QCOMPARE(read_pane_file(StatePaths::in(state_->path())).bytes, "kept");  // closing keeps the pane
     }
 
     void clear_empties_the_pane_and_can_be_undone() {
@@ -1484,16 +1485,50 @@ private slots:
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(row, 0)).center());
             if (list->isVisible()) QTest::keyClick(list, Qt::Key_Return);
         };
-        auto widget_at = [&](Focus focus) -> QWidget* {
-            switch (focus) {
+        auto widget_at = [&](const session_cases::Step& step) -> QWidget* {
+            switch (step.focus) {
             case Focus::push_button: return panel()->control(1);
             case Focus::field:
                 for (QWidget* control : panel()->focus_chain())
                     if (qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control)) return control;
                 return nullptr;
+            case Focus::choice_box: return box_of(step.id);
             case Focus::code_pane: return &pane();
             case Focus::search_field: return window_->search_field();
-            default: return window_->tree();
+            default: return window_->tree();  // the tree, or the hits with the highlighted one current
+            }
+        };
+        // The tree's item of a row named as the cases name rows: an entry
+        // "GPIO:2", a module "GPIO" (its tooltip), About "".
+        auto row_item = [&](std::string_view reference) -> QTreeWidgetItem* {
+            QTreeWidget& tree = *window_->tree();
+            if (reference.empty()) return tree.topLevelItem(0);
+            if (QTreeWidgetItem* entry = window_->item_for(reference); entry != nullptr && reference.find(':') != reference.npos)
+                return entry;
+            for (int i = 0; i < tree.topLevelItemCount(); ++i)
+                if (tree.topLevelItem(i)->toolTip(0) == QString::fromUtf8(reference.data(), static_cast<qsizetype>(reference.size())))
+                    return tree.topLevelItem(i);
+            return nullptr;
+        };
+        auto press = [&](QWidget* target, const session_cases::Step& step, const QString& text) {
+            static const std::map<Key, Qt::Key> plain = {
+                {Key::enter, Qt::Key_Return}, {Key::escape, Qt::Key_Escape}, {Key::up, Qt::Key_Up},
+                {Key::down, Qt::Key_Down},    {Key::home, Qt::Key_Home},     {Key::end, Qt::Key_End},
+                {Key::page_up, Qt::Key_PageUp}, {Key::page_down, Qt::Key_PageDown}, {Key::left, Qt::Key_Left},
+                {Key::right, Qt::Key_Right},  {Key::f3, Qt::Key_F3},         {Key::f6, Qt::Key_F6}};
+            if (const auto key = plain.find(step.key); key != plain.end()) return QTest::keyClick(target, key->second);
+            switch (step.key) {
+            case Key::ctrl_z: return QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+            case Key::ctrl_y: return QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            case Key::printable: return type_text(target, text);
+            case Key::wheel: {  // over the focused box, `index` steps towards the user
+                const QPoint at = target->rect().center();
+                QWheelEvent turn(at, target->mapToGlobal(at), {}, QPoint(0, -120 * step.index), Qt::NoButton, {},
+                                 Qt::NoScrollPhase, false);
+                QApplication::sendEvent(target, &turn);
+                return;
+            }
+            default: QFAIL("a key this test does not press");
             }
         };
         for (const session_cases::Step& step : c.steps) {
@@ -1554,15 +1589,31 @@ private slots:
                 QTest::keyClick(&pane(), step.what == Do::undo ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
                 break;
             case Do::key: {
-                QWidget* target = widget_at(step.focus);
+                QWidget* target = widget_at(step);
                 QVERIFY(target != nullptr);
                 target->setFocus();
-                if (step.key == Key::enter) QTest::keyClick(target, Qt::Key_Return);
-                else if (step.key == Key::ctrl_z) QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
-                else if (step.key == Key::ctrl_y) QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-                else QFAIL("a key this test does not press");
+                press(target, step, text);
                 break;
             }
+            case Do::query: window_->search_field()->setText(text); break;
+            case Do::paste: {
+                QGuiApplication::clipboard()->setText(text);
+                window_->focus_search();
+                QTest::keyClick(window_->search_field(), Qt::Key_V, Qt::ControlModifier);
+                break;
+            }
+            case Do::row: {
+                QTreeWidgetItem* item = row_item(step.text);
+                QVERIFY(item != nullptr);
+                window_->tree()->scrollToItem(item);
+                QTest::mouseClick(window_->tree()->viewport(), Qt::LeftButton, {},
+                                  window_->tree()->visualItemRect(item).center());
+                break;
+            }
+            case Do::chip:
+                for (QAction* action : action_named(window_->menuBar(), QStringLiteral("设置"), QStringLiteral("芯片"))->menu()->actions())
+                    if (action->data().toString() == text) action->trigger();
+                break;
             case Do::edition:
                 for (QAction* action : action_named(window_->menuBar(), QStringLiteral("设置"), QStringLiteral("库版本"))->menu()->actions())
                     if (action->data().toString() == text) action->trigger();
@@ -1586,6 +1637,20 @@ private slots:
         }
         if (e.shown) QCOMPARE(box_of(e.box)->currentText(), q(*e.shown));
         if (e.tip) QVERIFY2(box_of(e.box)->toolTip().contains(q(*e.tip)), qPrintable(box_of(e.box)->toolTip()));
+        const QTreeWidget& tree = *window_->tree();
+        if (e.top_row) QCOMPARE(tree.topLevelItem(0)->text(0), q(*e.top_row));
+        if (e.first_hit) QCOMPARE(tree.topLevelItem(0)->child(0), window_->item_for(*e.first_hit));
+        if (e.selected) QCOMPARE(tree.currentItem(), *e.selected == session_cases::no_row ? nullptr : row_item(*e.selected));
+        if (e.query) QCOMPARE(window_->search_field()->text(), q(*e.query));
+        using Then = KeyOutcome::Then;
+        QWidget* focus = QApplication::focusWidget();
+        if (e.then == Then::focus_search || e.then == Then::focus_search_end) QCOMPARE(focus, window_->search_field());
+        if (e.then == Then::focus_search_end) {
+            QVERIFY(!window_->search_field()->hasSelectedText());
+            QCOMPARE(window_->search_field()->cursorPosition(), window_->search_field()->text().size());
+        }
+        if (e.then == Then::focus_rows) QCOMPARE(focus, window_->tree());
+        if (e.then == Then::focus_panel) QVERIFY(focus != nullptr && panel() != nullptr && panel()->isAncestorOf(focus));
     }
 
     void controls_carry_their_names_and_ids_for_screen_readers() {
