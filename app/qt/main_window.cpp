@@ -104,11 +104,20 @@ QList<int> matched_runs(const TreeRow& row) {
     return runs;
 }
 
-// A tree item that knows the session's row it shows.
+// A tree item that knows the session's row it shows. An entry's tooltip
+// (its function) is made when asked for, not for every row at start.
 class RowItem final : public QTreeWidgetItem {
 public:
-    RowItem(int row, const QString& text) : QTreeWidgetItem(QStringList{text}, UserType), row(row) {}
+    RowItem(int row, const TreeRow& shown)
+        : QTreeWidgetItem(QStringList{qstring(shown.text)}, UserType), row(row), entry_(shown.entry) {}
+    QVariant data(int column, int role) const override {
+        if (role == Qt::ToolTipRole && entry_) return qstring(function_tip(*entry_));
+        return QTreeWidgetItem::data(column, role);
+    }
     const int row;
+
+private:
+    const std::optional<Entry> entry_;
 };
 
 int row_of(const QTreeWidgetItem* item) {
@@ -447,13 +456,12 @@ void MainWindow::fill_tree() {
     QList<QTreeWidgetItem*> top;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const TreeRow& row = rows[i];
-        auto* item = new RowItem(static_cast<int>(i), qstring(row.text));
+        auto* item = new RowItem(static_cast<int>(i), row);
         if (row.parent >= 0)
             row_items_[row.parent]->addChild(item);
         else
             top << item;
         row_items_ << item;
-        if (row.entry) item->setToolTip(0, qstring(function_tip(*row.entry)));
         if (row.kind == TreeRow::Kind::module) item->setToolTip(0, qstring(row.reference));
         if (row.kind == TreeRow::Kind::nothing_found) item->setFlags(Qt::NoItemFlags);
         // A function the edition lacks stays at its place, greyed; its panel says why.
