@@ -119,17 +119,22 @@ void BM_ThousandTaskSearches(benchmark::State& state) {
 }
 BENCHMARK(BM_ThousandTaskSearches)->Unit(benchmark::kMillisecond);
 
-// The first search of an edition builds its index: each iteration searches
-// a copy of the catalogue, which has an index of its own (kept, so few runs).
-void BM_FirstSearchBuildsTheIndex(benchmark::State& state) {
+// The first search of an edition: each iteration searches a copy of the
+// catalogue, which has an index of its own (kept, so few runs), read from the
+// tables compiled in, or with `build`, built as for a device's tree.
+void first_search(benchmark::State& state, bool build) {
     const Settings settings{.edition = editions()[static_cast<std::size_t>(state.range(0))]};
     benchmark::DoNotOptimize(search(catalogue(), "warm up", settings));  // the V2.3 tree is made once anyway
     static std::vector<std::unique_ptr<Catalogue>> copies;
     for (auto _ : state) {
         copies.push_back(std::make_unique<Catalogue>(catalogue()));
+        if (build) copies.back()->search_index = nullptr;
         benchmark::DoNotOptimize(search(*copies.back(), "t", settings));
     }
 }
+void BM_FirstSearchOfAnEdition(benchmark::State& state) { first_search(state, false); }
+BENCHMARK(BM_FirstSearchOfAnEdition)->DenseRange(0, static_cast<int>(editions().size()) - 1)->Iterations(5)->Unit(benchmark::kMillisecond);
+void BM_FirstSearchBuildsTheIndex(benchmark::State& state) { first_search(state, true); }
 BENCHMARK(BM_FirstSearchBuildsTheIndex)->DenseRange(0, static_cast<int>(editions().size()) - 1)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 #ifdef TAVRELO_HAVE_CLI

@@ -42,6 +42,16 @@ public:
     Entry(const Module& module, int position, std::span<const Record> records,
           Edition edition = Edition::classic)
         : module_(&module), position_(position), records_(records), edition_(edition) {}
+    // An entry of the tree of settings whose edition is `edition`
+    // (edition.cpp): read_in hands it on as it is for the same settings, so
+    // it is resolved once however many parts of a request read it.
+    Entry(const Module& module, int position, std::span<const Record> records, Edition edition,
+          const Device* device)
+        : module_(&module), position_(position), records_(records), edition_(edition), device_(device),
+          from_tree_(true) {}
+    bool read_from_tree(Edition edition, const Device* device) const {
+        return from_tree_ && edition_ == edition && device_ == device;
+    }
 
     const Module& module() const { return *module_; }
     int position() const { return position_; }  // 1-based, in tree order
@@ -85,6 +95,8 @@ private:
     int position_;
     std::span<const Record> records_;
     Edition edition_ = Edition::classic;
+    const Device* device_ = nullptr;
+    bool from_tree_ = false;
 };
 
 RadioPair radio_pair_of(const Record& radio);
@@ -138,12 +150,18 @@ struct AboutEntry {
 };
 
 struct Vocabulary;
+namespace search_index {
+struct Prebuilt;
+}
 
 struct Catalogue {
     std::string_view title;
     AboutEntry about;
     std::span<const Module* const> modules;  // tree order
     const Vocabulary* vocabulary = nullptr;   // the words search knows (vocabulary.h); none: only the texts'
+    // Search's index of each edition, made at build time (search_index.h);
+    // none: search builds it at its first use.
+    const search_index::Prebuilt* search_index = nullptr;
 
     const Module* module(std::string_view name) const;
     // "CLK:10" or a library function name that occurs once.

@@ -469,7 +469,7 @@ std::optional<Entry> at(const Module& module, int position, const Settings& sett
     if (position < 1 || position > static_cast<int>(tree.entries.size())) return std::nullopt;
     const auto i = static_cast<std::size_t>(position - 1);
     if (tree.hidden[i] && !hidden_too) return std::nullopt;
-    return Entry(module, position, tree.entries[i], edition_of(settings));
+    return Entry(module, position, tree.entries[i], edition_of(settings), settings.device);
 }
 
 // The entry of `settings` at the place of `entry`, where it is the same function.
@@ -514,7 +514,8 @@ std::vector<Entry> entries(const Module& module, const Settings& settings) {
     std::vector<Entry> out;
     const Tree& tree = tree_of(module, settings);
     for (std::size_t i = 0; i < tree.entries.size(); ++i)
-        if (!tree.hidden[i]) out.emplace_back(module, static_cast<int>(i) + 1, tree.entries[i], edition_of(settings));
+        if (!tree.hidden[i])
+            out.emplace_back(module, static_cast<int>(i) + 1, tree.entries[i], edition_of(settings), settings.device);
     return out;
 }
 
@@ -534,6 +535,7 @@ std::optional<Entry> in_edition(const Entry& entry, Edition edition) { return in
 
 Entry read_in(const Entry& entry, const Settings& settings) {
     const Edition edition = edition_of(settings);
+    if (entry.read_from_tree(edition, settings.device)) return entry;  // read already
     // A classic entry moves even within its edition: the tree makes its
     // elided prototype whole.
     const bool moves = entry.edition() == Edition::classic || (entry.edition() == edition && settings.device != nullptr);

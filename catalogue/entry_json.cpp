@@ -231,7 +231,7 @@ std::string catalogue_json(const Catalogue& catalogue, const Settings& settings)
             const Entry entry = read_in(given, settings);  // a device's lists
             const PanelView view = panel_view(entry, settings);
             json.begin_object();
-            write_fields(json, entry, view, build_snippet(entry, PanelState(entry, edition_of(settings)), settings),
+            write_fields(json, entry, view, build_snippet(entry, view, PanelState(entry, edition_of(settings)), settings),
                          Audience::export_file);
             json.end_object();
         }
@@ -242,10 +242,11 @@ std::string catalogue_json(const Catalogue& catalogue, const Settings& settings)
 }
 
 void write_panel(JsonWriter& json, const Entry& given, const ControlQueries& controls, const Settings& settings) {
-    const Entry entry = as_edition(given, settings.edition);
+    // Read in the settings once, its view made once, both handed on.
+    const Entry entry = read_in(given, settings);
     const PanelView view = panel_view(entry, settings);
     json.begin_object();
-    write_fields(json, entry, view, build_snippet(entry, controls, settings), Audience::page);
+    write_fields(json, entry, view, build_snippet(entry, view, controls, settings), Audience::page);
     json.key("writes_snippet").value(entry.writes_snippet());
     write_boxes(json, view);
     write_items(json, view);

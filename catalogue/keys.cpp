@@ -12,8 +12,9 @@ using A = Action;
 
 // Keys that mean the same wherever the focus is come once per place, so the
 // table reads as what each place does.
-constexpr F all_places[] = {F::search_field,   F::tree,  F::search_results, F::first_search_result,
-                            F::push_button,    F::field, F::code_pane,      F::elsewhere};
+constexpr F all_places[] = {F::search_field, F::tree,      F::search_results, F::first_search_result,
+                            F::push_button,  F::field,     F::code_pane,      F::elsewhere,
+                            F::choice_box};
 
 constexpr KeyRule place_rules[] = {
     {enter, F::search_field, A::open_hit},
@@ -46,6 +47,15 @@ constexpr KeyRule place_rules[] = {
     {enter, F::field, A::copy_all},
     {ctrl_z, F::field, A::undo_copy_all},
 
+    {enter, F::choice_box, A::copy_all},
+    {ctrl_z, F::choice_box, A::undo_copy_all},
+    {up, F::choice_box, A::step_box},
+    {down, F::choice_box, A::step_box},
+    {home, F::choice_box, A::jump_in_box},
+    {end, F::choice_box, A::jump_in_box},
+    {page_up, F::choice_box, A::jump_in_box},
+    {page_down, F::choice_box, A::jump_in_box},
+
     {enter, F::code_pane, A::copy_all},
     {ctrl_z, F::code_pane, A::undo},
     {ctrl_y, F::code_pane, A::redo},
@@ -56,6 +66,7 @@ constexpr KeyRule place_rules[] = {
 
     // The wheel changes a box only where the user has put the focus.
     {wheel, F::field, A::step_box},
+    {wheel, F::choice_box, A::step_box},
     {wheel, F::unfocused_box, A::scroll_panel},
     {wheel, F::open_list, A::none},
     {wheel, F::elsewhere, A::scroll_panel},
@@ -65,7 +76,12 @@ constexpr Key window_keys[] = {f3, ctrl_f, f6, ctrl_s, alt_left, alt_right};
 constexpr Action window_actions[] = {A::focus_search, A::focus_search, A::focus_tree,
                                      A::save_code,    A::back,         A::forward};
 
-constexpr std::size_t rule_count = std::size(place_rules) + std::size(window_keys) * std::size(all_places);
+// The tree and the hits move alike; Up on the first hit is the search's rule above.
+constexpr F row_places[] = {F::tree, F::search_results, F::first_search_result};
+constexpr Key row_keys[] = {up, down, home, end, left, right};
+
+constexpr std::size_t rule_count =
+    std::size(place_rules) + std::size(window_keys) * std::size(all_places) + std::size(row_places) * std::size(row_keys) - 1;
 
 constexpr auto make_rules() {
     std::array<KeyRule, rule_count> rules{};
@@ -73,6 +89,9 @@ constexpr auto make_rules() {
     for (const KeyRule& rule : place_rules) rules[n++] = rule;
     for (std::size_t k = 0; k < std::size(window_keys); ++k)
         for (F place : all_places) rules[n++] = {window_keys[k], place, window_actions[k]};
+    for (F place : row_places)
+        for (Key key : row_keys)
+            if (!(key == up && place == F::first_search_result)) rules[n++] = {key, place, A::move_in_rows};
     return rules;
 }
 
@@ -84,7 +103,12 @@ std::span<const KeyRule> key_rules() { return rules; }
 
 Action action_for(Key key, Focus focus) {
     for (const KeyRule& rule : rules)
-        if (rule.key == key && rule.focus == focus) return rule.action;
+        if (rule.key == key && rule.focus == focus) {
+            // Up and Down in the rows were the widgets' own before Session::press
+            // moved the selection: a front end still asking here keeps them.
+            if (rule.action == A::move_in_rows && (key == up || key == down)) return A::none;
+            return rule.action;
+        }
     return Action::none;
 }
 

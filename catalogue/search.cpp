@@ -6,12 +6,14 @@
 #include <climits>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 
 #include "catalogue/device.h"
 #include "catalogue/edition.h"
 #include "catalogue/panel_view.h"
+#include "catalogue/search_index.h"
 #include "catalogue/vocabulary.h"
 
 namespace tavrelo {
@@ -45,6 +47,16 @@ std::uint64_t mask_of(std::string_view text) {
     return mask;
 }
 
+using search_index::Piece;
+
+MatchPlace place_of(const Piece& piece) { return static_cast<MatchPlace>(piece.place); }
+
+// An edition by its place in editions(), as the tables number it.
+std::uint8_t edition_number(Edition edition) {
+    const auto all = editions();
+    return static_cast<std::uint8_t>(std::find(all.begin(), all.end(), edition) - all.begin());
+}
+
 // Texts laid end to end, lower-cased, each ending in '\n' (no searched text
 // holds one once line breaks are folded, and a query never does). Every
 // place a match can start is kept, sorted by the rest of its text from there:
@@ -53,89 +65,27 @@ std::uint64_t mask_of(std::string_view text) {
 // occurrences, not the length of the texts.
 class Haystack {
 public:
-    struct Piece {
-        std::uint32_t start, size;
-        int owner;  // an entry's number, or ~list for a list's texts
-        MatchPlace place;
-        Edition edition;
-        std::uint64_t mask;
-    };
-
-    void add(std::string_view text, int owner, MatchPlace place, Edition edition = {}) {
-        pieces_.push_back({static_cast<std::uint32_t>(text_.size()), static_cast<std::uint32_t>(text.size()), owner,
-                           place, edition, mask_of(text)});
-        for (char c : text) {
-            text_ += c == '\n' ? ' ' : lower(c);
-            shown_ += c == '\n' ? ' ' : c;
-        }
-        text_ += '\n';
-        shown_ += '\n';
-    }
-
-    // Sorts the places; called once every text is in (a few milliseconds
-    // for a whole edition, at its first search).
-    void finish() {
-        const std::string_view all = text_;
-        std::vector<std::uint32_t> end_at(all.size());  // the '\n' ending each byte's text
-        for (std::size_t at = all.size(); at-- > 0;)
-            end_at[at] = all[at] == '\n' ? static_cast<std::uint32_t>(at) : end_at[at + 1];
-        auto rest = [&](std::uint32_t at) { return all.substr(at, end_at[at] - at); };
-        // The first eight bytes, read as one number, order the places with
-        // a radix sort; the rest of the text then orders places whose first
-        // eight bytes are the same.
-        std::vector<std::pair<std::uint64_t, std::uint32_t>> keyed, spare;
-        for (std::uint32_t at = 0; at < all.size(); ++at) {
-            // A query starts at a character's first byte: a Chinese
-            // character's other two bytes need no place.
-            if (all[at] == '\n' || (static_cast<unsigned char>(all[at]) & 0xC0) == 0x80) continue;
-            std::uint64_t key = 0;
-            for (std::uint32_t i = 0; i < 8; ++i)
-                key = key << 8 | (at + i < end_at[at] ? static_cast<unsigned char>(all[at + i]) : 0u);
-            keyed.emplace_back(key, at);
-        }
-        spare.resize(keyed.size());
-        for (int shift = 0; shift < 64; shift += 8) {
-            std::array<std::size_t, 257> next{};
-            for (const auto& place : keyed) ++next[(place.first >> shift & 0xFF) + 1];
-            for (std::size_t b = 1; b < next.size(); ++b) next[b] += next[b - 1];
-            for (const auto& place : keyed) spare[next[place.first >> shift & 0xFF]++] = place;
-            keyed.swap(spare);
-        }
-        for (auto run = keyed.begin(); run != keyed.end();) {
-            const auto end =
-                std::find_if(run, keyed.end(), [&](const auto& place) { return place.first != run->first; });
-            std::sort(run, end, [&](const auto& a, const auto& b) { return rest(a.second) < rest(b.second); });
-            run = end;
-        }
-        std::vector<std::uint32_t> piece_at(all.size());
-        for (std::uint32_t p = 0; p < pieces_.size(); ++p)
-            std::fill_n(piece_at.begin() + pieces_[p].start, pieces_[p].size + 1, p);
-        places_.clear();
-        place_pieces_.clear();
-        for (const auto& [key, at] : keyed) {
-            places_.push_back(at);
-            place_pieces_.push_back(piece_at[at]);
-        }
-    }
+    Haystack() = default;
+    explicit Haystack(const search_index::Haystack& tables) : t_(tables) {}
 
     // Calls found(piece, offset in the piece) for every occurrence of the query.
     template <typename Found>
     void find(std::string_view query, Found found) const {
         if (!query.empty() && (static_cast<unsigned char>(query[0]) & 0xC0) == 0x80) {
             // Half a character, which no place starts: read the texts through.
-            for (std::size_t at = text_.find(query); at != std::string::npos; at = text_.find(query, at + 1)) {
-                const auto piece = std::partition_point(pieces_.begin(), pieces_.end(), [&](const Piece& p) {
+            for (std::size_t at = t_.text.find(query); at != std::string::npos; at = t_.text.find(query, at + 1)) {
+                const auto piece = std::partition_point(t_.pieces.begin(), t_.pieces.end(), [&](const Piece& p) {
                     return p.start + p.size < at;
                 });
                 if (at + query.size() <= piece->start + piece->size)
-                    found(static_cast<std::uint32_t>(piece - pieces_.begin()), static_cast<std::uint32_t>(at - piece->start));
+                    found(static_cast<std::uint32_t>(piece - t_.pieces.begin()), static_cast<std::uint32_t>(at - piece->start));
             }
             return;
         }
         const auto [first, last] = occurrences(query);
         for (std::size_t i = first; i < last; ++i) {
-            const std::uint32_t piece = place_pieces_[i];
-            found(piece, places_[i] - pieces_[piece].start);
+            const std::uint32_t piece = t_.place_pieces[i];
+            found(piece, t_.places[i] - t_.pieces[piece].start);
         }
     }
 
@@ -145,10 +95,10 @@ public:
         return any;
     }
 
-    std::size_t piece_count() const { return pieces_.size(); }
-    const Piece& piece(std::uint32_t p) const { return pieces_[p]; }
-    std::string_view folded(std::uint32_t p) const { return std::string_view(text_).substr(pieces_[p].start, pieces_[p].size); }
-    std::string_view shown(std::uint32_t p) const { return std::string_view(shown_).substr(pieces_[p].start, pieces_[p].size); }
+    std::size_t piece_count() const { return t_.pieces.size(); }
+    const Piece& piece(std::uint32_t p) const { return t_.pieces[p]; }
+    std::string_view folded(std::uint32_t p) const { return t_.text.substr(t_.pieces[p].start, t_.pieces[p].size); }
+    std::string_view shown(std::uint32_t p) const { return t_.shown.substr(t_.pieces[p].start, t_.pieces[p].size); }
 
 private:
     // The text from `at` to the end of its own text, compared with the
@@ -156,40 +106,97 @@ private:
     // the query, 0 when it starts with it, above 0 when it sorts after.
     int compare(std::uint32_t at, std::string_view query) const {
         for (const char q : query) {
-            const char c = text_[at++];
+            const char c = t_.text[at++];
             if (c == '\n') return -1;  // the text ends first
             if (c != q) return static_cast<unsigned char>(c) < static_cast<unsigned char>(q) ? -1 : 1;
         }
         return 0;
     }
-    // The range of places_ where the query occurs.
+    // The range of places where the query occurs.
     std::pair<std::size_t, std::size_t> occurrences(std::string_view query) const {
-        const auto first = std::partition_point(places_.begin(), places_.end(),
+        const auto first = std::partition_point(t_.places.begin(), t_.places.end(),
                                                 [&](std::uint32_t at) { return compare(at, query) < 0; });
         const auto last =
-            std::partition_point(first, places_.end(), [&](std::uint32_t at) { return compare(at, query) == 0; });
-        return {static_cast<std::size_t>(first - places_.begin()), static_cast<std::size_t>(last - places_.begin())};
+            std::partition_point(first, t_.places.end(), [&](std::uint32_t at) { return compare(at, query) == 0; });
+        return {static_cast<std::size_t>(first - t_.places.begin()), static_cast<std::size_t>(last - t_.places.begin())};
     }
 
-    std::string text_, shown_;  // folded to lower case, and as shown
-    std::vector<Piece> pieces_;
-    std::vector<std::uint32_t> places_;        // where a match can start, sorted by the text from there
-    std::vector<std::uint32_t> place_pieces_;  // the piece each place lies in
+    search_index::Haystack t_;
 };
+
+void add_text(search_index::BuiltHaystack& hay, std::string_view text, int owner, MatchPlace place, Edition edition = {}) {
+    hay.pieces.push_back({static_cast<std::uint32_t>(hay.text.size()), static_cast<std::uint32_t>(text.size()), owner,
+                          static_cast<std::uint8_t>(place), edition_number(edition), mask_of(text)});
+    for (char c : text) {
+        hay.text += c == '\n' ? ' ' : lower(c);
+        hay.shown += c == '\n' ? ' ' : c;
+    }
+    hay.text += '\n';
+    hay.shown += '\n';
+}
+
+// Sorts the places; called once every text is in (a few milliseconds for a
+// whole edition).
+void sort_places(search_index::BuiltHaystack& hay) {
+    const std::string_view all = hay.text;
+    std::vector<std::uint32_t> end_at(all.size());  // the '\n' ending each byte's text
+    for (std::size_t at = all.size(); at-- > 0;)
+        end_at[at] = all[at] == '\n' ? static_cast<std::uint32_t>(at) : end_at[at + 1];
+    auto rest = [&](std::uint32_t at) { return all.substr(at, end_at[at] - at); };
+    // The first eight bytes, read as one number, order the places with a
+    // radix sort; the rest of the text then orders places whose first eight
+    // bytes are the same.
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> keyed, spare;
+    for (std::uint32_t at = 0; at < all.size(); ++at) {
+        // A query starts at a character's first byte: a Chinese character's
+        // other two bytes need no place.
+        if (all[at] == '\n' || (static_cast<unsigned char>(all[at]) & 0xC0) == 0x80) continue;
+        std::uint64_t key = 0;
+        for (std::uint32_t i = 0; i < 8; ++i)
+            key = key << 8 | (at + i < end_at[at] ? static_cast<unsigned char>(all[at + i]) : 0u);
+        keyed.emplace_back(key, at);
+    }
+    spare.resize(keyed.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        std::array<std::size_t, 257> next{};
+        for (const auto& place : keyed) ++next[(place.first >> shift & 0xFF) + 1];
+        for (std::size_t b = 1; b < next.size(); ++b) next[b] += next[b - 1];
+        for (const auto& place : keyed) spare[next[place.first >> shift & 0xFF]++] = place;
+        keyed.swap(spare);
+    }
+    for (auto run = keyed.begin(); run != keyed.end();) {
+        const auto end = std::find_if(run, keyed.end(), [&](const auto& place) { return place.first != run->first; });
+        std::sort(run, end, [&](const auto& a, const auto& b) { return rest(a.second) < rest(b.second); });
+        run = end;
+    }
+    // The piece of each place, in 16 bits: an edition has a few thousand texts.
+    if (hay.pieces.size() > UINT16_MAX) throw std::length_error("search index: too many texts");
+    std::vector<std::uint16_t> piece_at(all.size());
+    for (std::size_t p = 0; p < hay.pieces.size(); ++p)
+        std::fill_n(piece_at.begin() + hay.pieces[p].start, hay.pieces[p].size + 1, static_cast<std::uint16_t>(p));
+    hay.places.clear();
+    hay.place_pieces.clear();
+    for (const auto& [key, at] : keyed) {
+        hay.places.push_back(at);
+        hay.place_pieces.push_back(piece_at[at]);
+    }
+}
 
 // A function name as the name matcher reads it.
 struct Name {
-    std::string folded;
+    std::string_view folded;
     std::uint64_t mask;
     std::uint64_t after_delimiter;  // positions starting the name or following '_'
     std::uint64_t hump;             // positions starting a CamelCase hump or a run of digits
     std::uint64_t starts;           // mask_of the characters at those positions
 };
 
-Name name_of(std::string_view name) {
-    Name n{std::string(name.size(), ' '), mask_of(name), 0, 0, 0};
+// A name's row of the tables, its folded spelling added to `blob`.
+search_index::Name name_row(std::string_view name, std::string& blob) {
+    search_index::Name n{{static_cast<std::uint32_t>(blob.size()), static_cast<std::uint32_t>(name.size())},
+                         mask_of(name), 0, 0, 0};
     for (std::size_t j = 0; j < name.size(); ++j) {
-        n.folded[j] = lower(name[j]);
+        blob += lower(name[j]);
         if (j >= 64) continue;
         const char c = name[j], before = j > 0 ? name[j - 1] : '_';
         const char after = j + 1 < name.size() ? name[j + 1] : '\0';
@@ -331,37 +338,57 @@ Near near_occurrence(std::string_view text, std::string_view word) {
     return near;
 }
 
+// The index of one edition and device: its tables, prebuilt or built here,
+// and what the catalogue's tree gives at no cost.
 struct Index {
-    std::vector<Entry> entries;  // tree order
-    std::vector<Name> names;
-    std::vector<std::string_view> functions;   // as written
-    std::vector<std::size_t> label_sizes;      // where the function starts in a hit's label, less two
-    // Labels, descriptions, module labels, captions (owned by entries) and
-    // list items' display texts (owned by lists).
-    Haystack texts;
-    // List tokens (owned by lists), radio words and other editions' tokens (by entries).
-    Haystack tokens;
-    std::vector<std::vector<int>> entries_of;  // per list number, the entries showing it, tree order
+    using Word = search_index::Word;
 
-    std::vector<std::string> elsewhere;  // with a device: every name of the edition, folded, sorted
+    std::vector<Entry> entries;          // tree order
     std::vector<const Module*> modules;  // offered, tree order
     std::vector<int> module_of;          // per entry, its module's number in `modules`
+    search_index::Tables tables;
+    Haystack texts, tokens;              // over tables.texts and tables.tokens
+    std::span<const std::string> elsewhere;  // with a device: every name of the edition, folded, sorted
+    std::unique_ptr<search_index::Built> built;  // what the tables point into, when built here
+
+    std::size_t size() const { return entries.size(); }
+    std::string_view text(search_index::Run run) const { return {tables.blob.data() + run.at, run.size}; }
+    Name name(std::size_t e) const {
+        const search_index::Name& n = tables.names[e];
+        return {text(n.folded), n.mask, n.after_delimiter, n.hump, n.starts};
+    }
+    std::size_t list_count() const { return tables.list_starts.empty() ? 0 : tables.list_starts.size() - 1; }
+    // The entries showing a list, tree order.
+    std::span<const std::uint16_t> entries_of(std::size_t list) const {
+        return tables.list_entries.subspan(tables.list_starts[list], tables.list_starts[list + 1] - tables.list_starts[list]);
+    }
     // The vocabulary, folded: per word, the pieces it stands for (as
     // written), the modules it names, whether it is a small word.
-    struct Word {
-        std::string folded;
-        std::string_view spelled;  // as the vocabulary writes it
-        std::vector<std::string_view> means;
-        std::vector<int> modules;
-        bool small = false;
-    };
-    std::vector<Word> words;  // sorted by `folded`
     const Word* word(std::string_view folded) const {
-        const auto at = std::lower_bound(words.begin(), words.end(), folded,
-                                         [](const Word& w, std::string_view f) { return w.folded < f; });
-        return at != words.end() && at->folded == folded ? &*at : nullptr;
+        const auto at = first_word(folded);
+        return at != tables.words.end() && text(at->folded) == folded ? &*at : nullptr;
+    }
+    std::span<const Word>::iterator first_word(std::string_view folded) const {
+        return std::lower_bound(tables.words.begin(), tables.words.end(), folded,
+                                [&](const Word& w, std::string_view f) { return text(w.folded) < f; });
+    }
+    std::span<const search_index::Run> means(const Word& w) const {
+        return tables.means.subspan(w.means_begin, w.means_end - w.means_begin);
+    }
+    std::span<const std::uint8_t> modules_of(const Word& w) const {
+        return tables.word_modules.subspan(w.modules_begin, w.modules_end - w.modules_begin);
     }
 };
+
+// The entries the settings offer, tree order, and their modules.
+void walk(const Catalogue& catalogue, const Settings& settings, Index& index) {
+    index.modules = offered_modules(catalogue, settings);
+    for (std::size_t m = 0; m < index.modules.size(); ++m)
+        for (const Entry& entry : entries(*index.modules[m], settings)) {
+            index.entries.push_back(entry);
+            index.module_of.push_back(static_cast<int>(m));
+        }
+}
 
 bool is_identifier(std::string_view token) {
     return !token.empty() && (is_lower(lower(token[0])) || token[0] == '_');
@@ -395,24 +422,38 @@ void for_each_word(std::string_view text, Each each) {
     }
 }
 
-void add_vocabulary(Index& index, const Catalogue& catalogue) {
-    std::unordered_map<std::string, std::size_t> at;  // where each folded word is in index.words
-    auto word = [&](std::string_view spelled) -> Index::Word& {
+search_index::Run add_to_blob(std::string& blob, std::string_view text) {
+    const search_index::Run run{static_cast<std::uint32_t>(blob.size()), static_cast<std::uint32_t>(text.size())};
+    blob += text;
+    return run;
+}
+
+void add_vocabulary(search_index::Built& built, const Catalogue& catalogue, std::span<const Module* const> offered) {
+    struct Word {
+        std::string folded;
+        std::string_view spelled;  // as the vocabulary writes it
+        std::vector<std::string_view> means;
+        std::vector<std::uint8_t> modules;
+        bool small = false;
+    };
+    std::vector<Word> words;
+    std::unordered_map<std::string, std::size_t> at;  // where each folded word is in words
+    auto word = [&](std::string_view spelled) -> Word& {
         std::string f = folded(spelled);
-        const auto [place, added] = at.try_emplace(f, index.words.size());
-        if (added) index.words.push_back(Index::Word{std::move(f), spelled, {}, {}, false});
-        return index.words[place->second];
+        const auto [place, added] = at.try_emplace(f, words.size());
+        if (added) words.push_back(Word{std::move(f), spelled, {}, {}, false});
+        return words[place->second];
     };
     // Every module's name is a word known, read with no typo: "uart2" on a
     // chip without UART2 is not UART1.
     for (const Module* module : catalogue.modules) word(module->name);
-    for (std::size_t m = 0; m < index.modules.size(); ++m) word(index.modules[m]->name).modules.push_back(static_cast<int>(m));
+    for (std::size_t m = 0; m < offered.size(); ++m) word(offered[m]->name).modules.push_back(static_cast<std::uint8_t>(m));
     if (const Vocabulary* vocabulary = catalogue.vocabulary) {
         for (const Term& term : vocabulary->terms) {
             // Only what a developer types stands for the library's words:
             // those are found as typed.
             auto stands = [&](std::string_view spelled) {
-                Index::Word& w = word(spelled);
+                Word& w = word(spelled);
                 for_each_word(term.means, [&](std::string_view piece) {
                     if (folded(piece) != w.folded) w.means.push_back(piece);
                 });
@@ -421,108 +462,151 @@ void add_vocabulary(Index& index, const Catalogue& catalogue) {
         }
         for (const ModuleNames& names : vocabulary->module_names)
             for_each_word(names.names, [&](std::string_view spelled) {
-                Index::Word& w = word(spelled);
+                Word& w = word(spelled);
                 for_each_word(names.modules, [&](std::string_view name) {
-                    for (std::size_t m = 0; m < index.modules.size(); ++m)
-                        if (index.modules[m]->name == name) w.modules.push_back(static_cast<int>(m));
+                    for (std::size_t m = 0; m < offered.size(); ++m)
+                        if (offered[m]->name == name) w.modules.push_back(static_cast<std::uint8_t>(m));
                 });
             });
         for_each_word(vocabulary->small_words, [&](std::string_view spelled) { word(spelled).small = true; });
     }
-    std::sort(index.words.begin(), index.words.end(),
-              [](const Index::Word& a, const Index::Word& b) { return a.folded < b.folded; });
+    std::sort(words.begin(), words.end(), [](const Word& a, const Word& b) { return a.folded < b.folded; });
+    for (const Word& w : words) {
+        search_index::Word& row = built.words.emplace_back();
+        row.folded = add_to_blob(built.blob, w.folded);
+        row.spelled = add_to_blob(built.blob, w.spelled);
+        row.means_begin = static_cast<std::uint32_t>(built.means.size());
+        for (std::string_view piece : w.means) built.means.push_back(add_to_blob(built.blob, piece));
+        row.means_end = static_cast<std::uint32_t>(built.means.size());
+        row.modules_begin = static_cast<std::uint32_t>(built.word_modules.size());
+        built.word_modules.insert(built.word_modules.end(), w.modules.begin(), w.modules.end());
+        row.modules_end = static_cast<std::uint32_t>(built.word_modules.size());
+        row.small = w.small;
+    }
 }
 
-Index build_index(const Catalogue& catalogue, const Settings& settings) {
+}  // namespace
+
+search_index::Built search_index::build(const Catalogue& catalogue, const Settings& settings) {
+    Built built;
     Index index;
+    walk(catalogue, settings, index);
+    built.entries = static_cast<std::uint32_t>(index.entries.size());
     std::vector<const ChoiceList*> lists;  // each list once, however many panels show it
-    index.modules = offered_modules(catalogue, settings);
-    for (const Module* module : index.modules)
-        for (const Entry& entry : entries(*module, settings)) {
-            const int n = static_cast<int>(index.entries.size());
-            index.module_of.push_back(
-                static_cast<int>(std::find(index.modules.begin(), index.modules.end(), module) - index.modules.begin()));
-            index.entries.push_back(entry);
-            index.names.push_back(name_of(entry.function()));
-            index.functions.push_back(entry.function());
-            index.label_sizes.push_back(entry.label().size());
-            index.texts.add(entry.label(), n, MatchPlace::label);
-            index.texts.add(entry.description(), n, MatchPlace::description);
-            index.texts.add(module->label, n, MatchPlace::module);
-            const PanelView view = panel_view(entry, settings);
-            for (const Group& group : view.groups) {
-                index.texts.add(group.caption, n, MatchPlace::caption);
-                for (const Control& control : group.controls) {
-                    if (const auto* box = std::get_if<ChoiceBox>(&control)) {
-                        auto at = std::find(lists.begin(), lists.end(), box->list);
-                        const auto list = static_cast<int>(at - lists.begin());
-                        if (at == lists.end()) {
-                            lists.push_back(box->list);
-                            index.entries_of.emplace_back();
-                            for (std::size_t i = 0; i < box->list->size(); ++i) {
-                                const std::string token = box->list->token(i), display = box->list->display(i);
-                                // Identifiers only: a number ("0x1F") is no way to find a function.
-                                if (is_identifier(token)) index.tokens.add(token, ~list, MatchPlace::token);
-                                if (display != token && mask_of(display) & mask_of('\x80'))
-                                    index.texts.add(display, ~list, MatchPlace::choice);
-                            }
+    std::vector<std::vector<std::uint16_t>> entries_of;  // per list number, the entries showing it, tree order
+    auto& texts = built.texts;
+    auto& tokens = built.tokens;
+    for (std::size_t e = 0; e < index.entries.size(); ++e) {
+        const Entry& entry = index.entries[e];
+        const Module* module = index.modules[static_cast<std::size_t>(index.module_of[e])];
+        const int n = static_cast<int>(e);
+        built.names.push_back(name_row(entry.function(), built.blob));
+        add_text(texts, entry.label(), n, MatchPlace::label);
+        add_text(texts, entry.description(), n, MatchPlace::description);
+        add_text(texts, module->label, n, MatchPlace::module);
+        const PanelView view = panel_view(entry, settings);
+        for (const Group& group : view.groups) {
+            add_text(texts, group.caption, n, MatchPlace::caption);
+            for (const Control& control : group.controls) {
+                if (const auto* box = std::get_if<ChoiceBox>(&control)) {
+                    auto at = std::find(lists.begin(), lists.end(), box->list);
+                    const auto list = static_cast<int>(at - lists.begin());
+                    if (at == lists.end()) {
+                        lists.push_back(box->list);
+                        entries_of.emplace_back();
+                        for (std::size_t i = 0; i < box->list->size(); ++i) {
+                            const std::string token = box->list->token(i), display = box->list->display(i);
+                            // Identifiers only: a number ("0x1F") is no way to find a function.
+                            if (is_identifier(token)) add_text(tokens, token, ~list, MatchPlace::token);
+                            if (display != token && mask_of(display) & mask_of('\x80'))
+                                add_text(texts, display, ~list, MatchPlace::choice);
                         }
-                        auto& showing = index.entries_of[static_cast<std::size_t>(list)];
-                        if (showing.empty() || showing.back() != n) showing.push_back(n);
-                    } else if (const auto* pair = std::get_if<RadioPair>(&control)) {
-                        if (pair->on_word != "ENABLE") index.tokens.add(pair->on_word, n, MatchPlace::token);
-                        if (pair->off_word != "DISABLE") index.tokens.add(pair->off_word, n, MatchPlace::token);
-                    } else if (const auto* label = std::get_if<Label>(&control)) {
-                        index.texts.add(label->text, n, MatchPlace::caption);
                     }
+                    auto& showing = entries_of[static_cast<std::size_t>(list)];
+                    if (showing.empty() || showing.back() != n) showing.push_back(static_cast<std::uint16_t>(n));
+                } else if (const auto* pair = std::get_if<RadioPair>(&control)) {
+                    if (pair->on_word != "ENABLE") add_text(tokens, pair->on_word, n, MatchPlace::token);
+                    if (pair->off_word != "DISABLE") add_text(tokens, pair->off_word, n, MatchPlace::token);
+                } else if (const auto* label = std::get_if<Label>(&control)) {
+                    add_text(texts, label->text, n, MatchPlace::caption);
                 }
             }
-            index.texts.add(view.returns, n, MatchPlace::returns);
-            // The prototype's parameters, as every edition names and types them.
-            std::vector<std::string> parameters;
-            for (Edition edition : editions()) {
-                const Settings edition_settings{.edition = edition};
-                const std::optional<Entry> there =
-                    edition == edition_of(settings) ? entry : in_settings(entry, edition_settings);
-                if (!there) continue;
-                const std::string_view prototype =
-                    edition == edition_of(settings) ? view.prototype : panel_view(*there, edition_settings).prototype;
-                for (const Parameter& parameter : prototype_parameters(prototype))
-                    for (std::string_view text : {parameter.type, parameter.name})
-                        if (is_identifier(text) && std::find(parameters.begin(), parameters.end(), text) == parameters.end())
-                            parameters.emplace_back(text);
-            }
-            for (const std::string& parameter : parameters) index.tokens.add(parameter, n, MatchPlace::parameter);
-            // The tokens another edition writes where this one writes others
-            // (whatever the device: a token is found, not offered).
-            const auto here = tokens_of(entry, settings);
-            for (Edition other : editions()) {
-                if (other == edition_of(settings)) continue;
-                const Settings other_settings{.edition = other};
-                const std::optional<Entry> there = in_settings(entry, other_settings);
-                if (!there) continue;
-                for (const auto& box : tokens_of(*there, other_settings))
-                    for (const std::string& token : box) {
-                        const bool ours = std::any_of(here.begin(), here.end(), [&](const auto& tokens) {
-                            return std::find(tokens.begin(), tokens.end(), token) != tokens.end();
-                        });
-                        // A token the device lacks is not on it, in any spelling.
-                        const bool on_device = settings.device == nullptr || settings.device->has_token(token);
-                        if (!ours && on_device && is_identifier(token))
-                            index.tokens.add(token, n, MatchPlace::other_token, other);
-                    }
-            }
         }
-    index.texts.finish();
-    index.tokens.finish();
-    add_vocabulary(index, catalogue);
+        add_text(texts, view.returns, n, MatchPlace::returns);
+        // The prototype's parameters, as every edition names and types them.
+        std::vector<std::string> parameters;
+        for (Edition edition : editions()) {
+            const Settings edition_settings{.edition = edition};
+            const std::optional<Entry> there =
+                edition == edition_of(settings) ? entry : in_settings(entry, edition_settings);
+            if (!there) continue;
+            const std::string_view prototype =
+                edition == edition_of(settings) ? view.prototype : panel_view(*there, edition_settings).prototype;
+            for (const Parameter& parameter : prototype_parameters(prototype))
+                for (std::string_view text : {parameter.type, parameter.name})
+                    if (is_identifier(text) && std::find(parameters.begin(), parameters.end(), text) == parameters.end())
+                        parameters.emplace_back(text);
+        }
+        for (const std::string& parameter : parameters) add_text(tokens, parameter, n, MatchPlace::parameter);
+        // The tokens another edition writes where this one writes others
+        // (whatever the device: a token is found, not offered).
+        const auto here = tokens_of(entry, settings);
+        for (Edition other : editions()) {
+            if (other == edition_of(settings)) continue;
+            const Settings other_settings{.edition = other};
+            const std::optional<Entry> there = in_settings(entry, other_settings);
+            if (!there) continue;
+            for (const auto& box : tokens_of(*there, other_settings))
+                for (const std::string& token : box) {
+                    const bool ours = std::any_of(here.begin(), here.end(), [&](const auto& tokens) {
+                        return std::find(tokens.begin(), tokens.end(), token) != tokens.end();
+                    });
+                    // A token the device lacks is not on it, in any spelling.
+                    const bool on_device = settings.device == nullptr || settings.device->has_token(token);
+                    if (!ours && on_device && is_identifier(token))
+                        add_text(tokens, token, n, MatchPlace::other_token, other);
+                }
+        }
+    }
+    sort_places(texts);
+    sort_places(tokens);
+    if (index.entries.size() > UINT16_MAX) throw std::length_error("search index: too many entries");
+    for (const auto& showing : entries_of) {
+        built.list_starts.push_back(static_cast<std::uint32_t>(built.list_entries.size()));
+        built.list_entries.insert(built.list_entries.end(), showing.begin(), showing.end());
+    }
+    built.list_starts.push_back(static_cast<std::uint32_t>(built.list_entries.size()));
+    add_vocabulary(built, catalogue, index.modules);
     // The edition's names on every device: one the device lacks is named
     // so, not mistaken for a typo of a name it has.
     if (settings.device != nullptr) {
         for (const Module* module : offered_modules(catalogue, {.edition = edition_of(settings)}))
-            for (const Entry& entry : entries(*module, edition_of(settings))) index.elsewhere.push_back(folded(entry.function()));
-        std::sort(index.elsewhere.begin(), index.elsewhere.end());
+            for (const Entry& entry : entries(*module, edition_of(settings))) built.elsewhere.push_back(folded(entry.function()));
+        std::sort(built.elsewhere.begin(), built.elsewhere.end());
     }
+    return built;
+}
+
+namespace {
+
+// The index of the settings: the catalogue's prebuilt tables of the edition
+// where it has them for the tree searched (no device chosen, every entry),
+// otherwise built.
+std::unique_ptr<Index> make_index(const Catalogue& catalogue, const Settings& settings) {
+    auto index = std::make_unique<Index>();
+    walk(catalogue, settings, *index);
+    const std::size_t edition = edition_number(edition_of(settings));
+    const search_index::Prebuilt* prebuilt = catalogue.search_index;
+    if (settings.device == nullptr && prebuilt != nullptr && edition < prebuilt->editions.size() &&
+        prebuilt->editions[edition].entries == index->entries.size()) {
+        index->tables = prebuilt->editions[edition];
+    } else {
+        index->built = std::make_unique<search_index::Built>(search_index::build(catalogue, settings));
+        index->tables = index->built->view();
+        index->elsewhere = index->built->elsewhere;
+    }
+    index->texts = Haystack(index->tables.texts);
+    index->tokens = Haystack(index->tables.tokens);
     return index;
 }
 
@@ -541,7 +625,7 @@ const Index& index_for(const Catalogue& catalogue, const Settings& settings) {
     if (last != nullptr && last->catalogue == &catalogue && last->settings == key) return *last->index;
     for (const Built& b : built)
         if (b.catalogue == &catalogue && b.settings == key) return *(last = &b)->index;
-    built.push_back(Built{&catalogue, key, std::make_unique<Index>(build_index(catalogue, key))});
+    built.push_back(Built{&catalogue, key, make_index(catalogue, key)});
     last = nullptr;  // the vector may have moved
     return *built.back().index;
 }
@@ -629,9 +713,9 @@ public:
     // nowhere as typed, if `typos`.
     void find(std::string_view word, bool typos) {
         const std::uint64_t mask = mask_of(word), first = mask_of(word[0]);
-        for (std::size_t e = 0; e < index_.names.size(); ++e) {
-            const Name& name = index_.names[e];
-            if ((mask & ~name.mask) != 0) continue;
+        for (std::size_t e = 0; e < index_.size(); ++e) {
+            if ((mask & ~index_.tables.names[e].mask) != 0) continue;
+            const Name name = index_.name(e);
             // The word starts a word of the name, or stands in it as typed.
             if ((name.starts & first) == 0 && name.folded.find(word) == std::string::npos) continue;
             std::uint64_t bits = 0;
@@ -640,7 +724,7 @@ public:
             const Rank rank = name.folded == word              ? Rank::exact_name
                               : name.folded.starts_with(word) ? Rank::name_prefix
                                                                : Rank::name;
-            offer(static_cast<int>(e), rank, false, score, {MatchPlace::name, false, {}, index_.functions[e]}, bits,
+            offer(static_cast<int>(e), rank, false, score, {MatchPlace::name, false, {}, index_.entries[e].function()}, bits,
                   strewn(name, bits));
         }
         find_in_texts(word, false);
@@ -656,12 +740,12 @@ public:
         const std::string folded_piece = folded(piece);
         const bool latin = is_ascii(piece);
         const std::uint64_t mask = mask_of(folded_piece);
-        for (std::size_t e = 0; latin && e < index_.names.size(); ++e) {
-            if ((mask & ~index_.names[e].mask) != 0) continue;  // a letter the name lacks
-            if (const std::uint64_t bits = whole_piece_bits(index_.names[e], folded_piece))
+        for (std::size_t e = 0; latin && e < index_.size(); ++e) {
+            if ((mask & ~index_.tables.names[e].mask) != 0) continue;  // a letter the name lacks
+            if (const std::uint64_t bits = whole_piece_bits(index_.name(e), folded_piece))
                 offer(static_cast<int>(e), Rank::name, false,
                       static_cast<int>(folded_piece.size()) * (letter_score + whole_word_bonus),
-                      {MatchPlace::name, false, {}, index_.functions[e]}, bits);
+                      {MatchPlace::name, false, {}, index_.entries[e].function()}, bits);
         }
         find_in_texts(folded_piece, latin);
         typed_ = means_ = {};
@@ -678,7 +762,7 @@ public:
                 Found& best = (*found_)[e];
                 const Found candidate{stamp_, Rank::name_prefix, false,
                                       static_cast<int>(size) * (letter_score + whole_word_bonus) + module_bonus,
-                                      {MatchPlace::name, false, {}, index_.functions[e], 0, 0, typed, m.name},
+                                      {MatchPlace::name, false, {}, index_.entries[e].function(), 0, 0, typed, m.name},
                                       (std::uint64_t{1} << size) - 1, false};
                 if (best.stamp != stamp_) best = candidate, touch(e);
                 else if (candidate.better_than(best)) best = {candidate.stamp, candidate.rank, false, candidate.score,
@@ -697,7 +781,7 @@ private:
     // The word in the texts, and in the tokens when it is long enough; a
     // Latin vocabulary piece only where it stands between word boundaries.
     void find_in_texts(std::string_view word, bool whole) {
-        list_seen_.assign(index_.entries_of.size(), 0);
+        list_seen_.assign(index_.list_count(), 0);
         // Per text, the round (this word, or this piece of its meaning)
         // that last offered it; kept between searches, as search's scratch is.
         static std::vector<std::uint32_t> texts_offered, tokens_offered;
@@ -711,7 +795,7 @@ private:
         // A list's texts are offered to its entries once: the first of them will do.
         auto in = [&](const Haystack& hay) {
             return [&](std::uint32_t p, std::uint32_t at) {
-                const Haystack::Piece& piece = hay.piece(p);
+                const Piece& piece = hay.piece(p);
                 if (whole) {
                     const std::string_view text = hay.folded(p);
                     const std::size_t end = at + word.size();
@@ -723,7 +807,7 @@ private:
                 if (offered == round && at != 0) return;
                 offered = round;
                 if (piece.owner < 0) {
-                    const int place = piece.place == MatchPlace::token ? 1 : 2;
+                    const int place = place_of(piece) == MatchPlace::token ? 1 : 2;
                     char& seen = list_seen_[static_cast<std::size_t>(~piece.owner)];
                     if (seen & place) return;
                     seen = static_cast<char>(seen | place);
@@ -775,18 +859,18 @@ private:
     }
 
     void offer_piece(const Haystack& hay, std::uint32_t p, std::size_t at, std::size_t size, bool typo) {
-        const Haystack::Piece& piece = hay.piece(p);
-        const WordMatch match{piece.place, typo, piece.edition, hay.shown(p), static_cast<std::uint16_t>(at),
+        const Piece& piece = hay.piece(p);
+        const WordMatch match{place_of(piece), typo, editions()[piece.edition], hay.shown(p), static_cast<std::uint16_t>(at),
                               static_cast<std::uint16_t>(size)};
         // A text that is the word itself, or starts with it, says most; a
         // shorter text says more than a longer one.
-        const int score = place_score(piece.place) + (size == piece.size ? 4 : at == 0 ? 2 : 0) +
+        const int score = place_score(place_of(piece)) + (size == piece.size ? 4 : at == 0 ? 2 : 0) +
                           static_cast<int>(size * 4 / std::max<std::size_t>(piece.size, 1));
         if (piece.owner >= 0) {
-            offer(piece.owner, place_rank(piece.place), typo, score, match, 0);
+            offer(piece.owner, place_rank(place_of(piece)), typo, score, match, 0);
         } else {
-            for (int entry : index_.entries_of[static_cast<std::size_t>(~piece.owner)])
-                offer(entry, place_rank(piece.place), typo, score, match, 0);
+            for (int entry : index_.entries_of(static_cast<std::size_t>(~piece.owner)))
+                offer(entry, place_rank(place_of(piece)), typo, score, match, 0);
         }
     }
 
@@ -799,15 +883,15 @@ private:
             return std::popcount(mask & ~text_mask) <= 1 &&
                    (text.find(head) != std::string_view::npos || text.find(tail) != std::string_view::npos);
         };
-        for (std::size_t e = 0; e < index_.names.size(); ++e) {
-            const Name& name = index_.names[e];
+        for (std::size_t e = 0; e < index_.size(); ++e) {
+            const Name name = index_.name(e);
             if (!may_hold(name.mask, name.folded)) continue;
             const Near near = near_occurrence(name.folded, word);
             if (!near.found) continue;
             std::uint64_t bits = 0;
             for (std::size_t j = near.begin; j < near.end && j < 64; ++j) bits |= std::uint64_t{1} << j;
             offer(static_cast<int>(e), Rank::name, true, letter_score * static_cast<int>(word.size() - 1),
-                  {MatchPlace::name, true, {}, index_.functions[e]}, bits);
+                  {MatchPlace::name, true, {}, index_.entries[e].function()}, bits);
         }
         // The texts holding the head or the tail, found through the index,
         // read in their order.
@@ -904,7 +988,7 @@ const Index::Word* function_module(const Index& index, std::string_view word) {
     if (bar == std::string_view::npos || bar == 0 || bar + 1 == word.size() || word.size() > max_fuzzy) return nullptr;
     if (!std::all_of(word.begin(), word.end(), [](char c) { return is_alnum(c) || c == '_'; })) return nullptr;
     const Index::Word* module = index.word(word.substr(0, bar));
-    return module != nullptr && !module->modules.empty() ? module : nullptr;
+    return module != nullptr && !index.modules_of(*module).empty() ? module : nullptr;
 }
 
 // Letters added, missing, changed, or two neighbours swapped, to turn a into
@@ -954,7 +1038,7 @@ void search_into(const Catalogue& catalogue, std::string_view query, const Setti
             const bool known = std::all_of(parts.begin(), parts.end(), [&](const std::string& p) { return index.word(p); });
             bool in_label = false;
             index.texts.find(word, [&](std::uint32_t p, std::uint32_t) {
-                in_label = in_label || index.texts.piece(p).place == MatchPlace::label;
+                in_label = in_label || place_of(index.texts.piece(p)) == MatchPlace::label;
             });
             if (parts.size() > 1 && ((known && !in_label) || !index.texts.contains(word))) {
                 for (std::string& part : parts) words.push_back(std::move(part));
@@ -1019,56 +1103,55 @@ void search_into(const Catalogue& catalogue, std::string_view query, const Setti
         // than with a typo.
         const Index::Word* completed = nullptr;
         if (vocabulary == nullptr && word.size() >= 4) {
-            const auto at = std::lower_bound(index.words.begin(), index.words.end(), word,
-                                             [](const Index::Word& w, const std::string& f) { return w.folded < f; });
-            if (at != index.words.end() && at->folded.starts_with(word)) completed = &*at;
+            const auto at = index.first_word(word);
+            if (at != index.tables.words.end() && index.text(at->folded).starts_with(word)) completed = &*at;
         }
         finder.find(word, vocabulary == nullptr && completed == nullptr);
         if (vocabulary == nullptr && !finder.any()) vocabulary = completed;
         if (vocabulary != nullptr) {
-            for (std::string_view piece : vocabulary->means) finder.find_meaning(vocabulary->spelled, piece);
-            for (int module : vocabulary->modules)
+            const std::string_view spelled = index.text(vocabulary->spelled);
+            for (search_index::Run piece : index.means(*vocabulary)) finder.find_meaning(spelled, index.text(piece));
+            for (int module : index.modules_of(*vocabulary))
                 if (folded(index.modules[static_cast<std::size_t>(module)]->name) != word)
-                    finder.find_module(vocabulary->spelled, module);
+                    finder.find_module(spelled, module);
         }
         // A name mistyped: the names of its module nearest to it, whatever
         // its length.
         static std::vector<std::size_t> distance;
         std::size_t nearest = SIZE_MAX;  // the distance of the nearest names
         const Index::Word* module_word = function_module(index, word);
-        if (module_word != nullptr) distance.assign(index.names.size(), SIZE_MAX);
+        if (module_word != nullptr) distance.assign(index.size(), SIZE_MAX);
         auto of_module = [&](std::size_t e) {
-            return std::find(module_word->modules.begin(), module_word->modules.end(), index.module_of[e]) !=
-                   module_word->modules.end();
+            const auto named = index.modules_of(*module_word);
+            return std::find(named.begin(), named.end(), index.module_of[e]) != named.end();
         };
         auto starts_a_name = [&] {
-            for (std::size_t e = 0; e < index.names.size(); ++e)
-                if (of_module(e) && index.names[e].folded.starts_with(word)) return true;
+            for (std::size_t e = 0; e < index.size(); ++e)
+                if (of_module(e) && index.name(e).folded.starts_with(word)) return true;
             return false;
         };
         if (module_word != nullptr && !std::binary_search(index.elsewhere.begin(), index.elsewhere.end(), word) &&
             !starts_a_name()) {
             std::size_t best = std::max<std::size_t>(1, word.size() / 4);
             const std::uint64_t mask = mask_of(word);
-            for (std::size_t e = 0; e < index.names.size(); ++e)
+            for (std::size_t e = 0; e < index.size(); ++e)
                 // Each character the name lacks takes an edit at least.
-                if (of_module(e) && static_cast<std::size_t>(std::popcount(mask & ~index.names[e].mask)) <= best)
-                    best = std::min(best, distance[e] = edit_distance(word, index.names[e].folded, best));
-            for (std::size_t e = 0; e < index.names.size(); ++e) {
+                if (of_module(e) && static_cast<std::size_t>(std::popcount(mask & ~index.tables.names[e].mask)) <= best)
+                    best = std::min(best, distance[e] = edit_distance(word, index.name(e).folded, best));
+            for (std::size_t e = 0; e < index.size(); ++e) {
                 if (distance[e] > best) continue;
                 nearest = best;
                     Found& f = slot[e];
-                const std::uint64_t all = index.names[e].folded.size() >= 64
-                                              ? ~std::uint64_t{0}
-                                              : (std::uint64_t{1} << index.names[e].folded.size()) - 1;
+                const std::size_t size = index.tables.names[e].folded.size;
+                const std::uint64_t all = size >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << size) - 1;
                 if (f.stamp != stamp) {
                     f = {stamp, Rank::name, true, letter_score * static_cast<int>(word.size()),
-                         {MatchPlace::name, true, {}, index.functions[e]}, all, false};
+                         {MatchPlace::name, true, {}, index.entries[e].function()}, all, false};
                     finder.touch(e);
                 }
             }
         }
-        const bool names_module = vocabulary != nullptr && !vocabulary->modules.empty();
+        const bool names_module = vocabulary != nullptr && !index.modules_of(*vocabulary).empty();
         module_words += names_module;
         const bool any = !finder.touched().empty();
         for (const std::uint32_t e : finder.touched()) {
@@ -1124,7 +1207,7 @@ void search_into(const Catalogue& catalogue, std::string_view query, const Setti
         hit.words_matched = t.words;
         hit.words_strewn = static_cast<std::uint8_t>(2 * t.words - t.halves);
         hit.as_typed = t.as_typed && !small_left_out && !reread && t.words == words.size();
-        const std::size_t function_at = index.label_sizes[c.entry] + 2;
+        const std::size_t function_at = index.entries[c.entry].label().size() + 2;
         for (std::size_t w = 0; w < explained; ++w) {
             const Found& f = found[w][c.entry];
             if (f.stamp != stamps[w]) continue;

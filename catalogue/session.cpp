@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 #include "catalogue/device.h"
 #include "catalogue/edition.h"
+#include "catalogue/reader.h"
 
 namespace tavrelo {
 namespace {
@@ -24,12 +26,34 @@ bool same_ignoring_case(std::string_view a, std::string_view b) {
            });
 }
 
+// Copied a run at a time: a pane of many megabytes comes through here at
+// every pause in the user's typing.
 std::string with_lf(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out += text[i];
-    return out;
+    for (std::size_t at = 0;;) {
+        const std::size_t cr = text.find("\r\n", at);
+        out.append(text.substr(at, cr == std::string_view::npos ? std::string_view::npos : cr - at));
+        if (cr == std::string_view::npos) return out;
+        at = cr + 1;  // the LF goes on with the next run
+    }
+}
+
+// How many bytes `a` and `b` share at their start, and then at their end
+// within what is left; compared a block at a time, as memcmp is quick.
+std::pair<std::size_t, std::size_t> common_ends(std::string_view a, std::string_view b) {
+    constexpr std::size_t block = 4096;
+    const std::size_t shorter = std::min(a.size(), b.size());
+    std::size_t prefix = 0;
+    while (prefix + block <= shorter && std::memcmp(a.data() + prefix, b.data() + prefix, block) == 0) prefix += block;
+    while (prefix < shorter && a[prefix] == b[prefix]) ++prefix;
+    const std::size_t left = shorter - prefix;
+    std::size_t suffix = 0;
+    while (suffix + block <= left &&
+           std::memcmp(a.data() + a.size() - suffix - block, b.data() + b.size() - suffix - block, block) == 0)
+        suffix += block;
+    while (suffix < left && a[a.size() - 1 - suffix] == b[b.size() - 1 - suffix]) ++suffix;
+    return {prefix, suffix};
 }
 
 std::size_t line_count(std::string_view text) {
@@ -119,7 +143,9 @@ std::optional<Entry> entry_named(std::string_view reference, Edition edition, co
 }
 
 Session::Session(Settings settings, const Catalogue& from, std::span<const Device> among)
-    : catalogue_(&from), devices_(among), settings_(settled(settings)) {}
+    : catalogue_(&from), devices_(among), settings_(settled(settings)) {
+    make_rows();
+}
 
 // ---- settings and the open entry ---------------------------------------------
 
@@ -147,8 +173,24 @@ void Session::change_settings(const Settings& settings, std::string said) {
     const bool new_tree = settings.edition != settings_.edition || settings.device != settings_.device;
     const Settings before_change = settings_;
     settings_ = settings;
-    if (!new_tree || !entry_) return;
+    if (!new_tree) return;
+    move_open_entry(before_change);
+    // The tree of the new settings, the open entry selected again; a search
+    // under way runs again, its highlight kept where the hit still is.
+    std::optional<TreeRow> highlighted;
+    if (searching_ && selected_ >= 0) highlighted = rows_[static_cast<std::size_t>(selected_)];
+    make_rows();
+    follow_open_entry();
+    if (highlighted)
+        for (std::size_t i = 0; i < rows_.size(); ++i)
+            if (rows_[i].kind == highlighted->kind && rows_[i].reference == highlighted->reference)
+                selected_ = static_cast<int>(i);
+}
+
+void Session::move_open_entry(const Settings& before_change) {
+    if (!entry_) return;
     auto add = [&](const std::string& text) { notice_ += (notice_.empty() ? "" : "；") + text; };
+    ++panel_version_;
     const std::optional<Entry> moved = in_settings(*entry_, settings_);
     if (!moved) {
         add(where(settings_) + "没有 " + std::string(entry_->function()) + "，已打开关于页面");
@@ -178,6 +220,7 @@ void Session::remember_open(const Settings& open_in) {
 }
 
 void Session::show(const Entry& entry, const Left* values) {
+    ++panel_version_;
     entry_ = entry;
     panel_.emplace(entry, edition_of(settings_));
     if (values == nullptr) return;
@@ -197,6 +240,11 @@ bool Session::open(std::string_view reference) {
     const bool about = reference.empty() || reference == about_reference;
     const std::optional<Entry> entry = about ? std::nullopt : entry_named(reference, settings_, *catalogue_);
     if (!about && !entry) return false;
+    open_entry(entry);
+    return true;
+}
+
+void Session::open_entry(const std::optional<Entry>& entry) {
     // History, as a browser keeps it: a new page drops what lay ahead.
     if (const std::string here = this->reference(); here != (entry ? reference_of(*entry) : std::string())) {
         back_.push_back(here);
@@ -205,13 +253,17 @@ bool Session::open(std::string_view reference) {
     }
     remember_open();
     notice_.clear();
-    if (!entry) {
-        entry_.reset();
-        panel_.reset();
-        return true;
-    }
-    show(*entry, nullptr);
-    return true;
+    if (entry)
+        show(*entry, nullptr);
+    else
+        show_about();
+    follow_open_entry();
+}
+
+void Session::show_about() {
+    ++panel_version_;
+    entry_.reset();
+    panel_.reset();
 }
 
 bool Session::resume(std::string_view reference) { return show_as_left(reference); }
@@ -222,13 +274,13 @@ bool Session::show_as_left(std::string_view reference) {
     if (!about && !entry) return false;
     remember_open();
     notice_.clear();
-    if (!entry) {
-        entry_.reset();
-        panel_.reset();
-        return true;
+    if (entry) {
+        const auto left = left_.find(reference_of(*entry));
+        show(*entry, left == left_.end() ? nullptr : &left->second);
+    } else {
+        show_about();
     }
-    const auto left = left_.find(reference_of(*entry));
-    show(*entry, left == left_.end() ? nullptr : &left->second);
+    follow_open_entry();
     return true;
 }
 
@@ -250,6 +302,7 @@ bool Session::travel(std::vector<std::string>& from, std::vector<std::string>& t
 
 void Session::reset_panel() {
     if (!entry_) return;
+    ++panel_version_;
     panel_.emplace(*entry_, edition_of(settings_));
     notice_ = notices::panel_reset;
 }
@@ -294,6 +347,207 @@ bool Session::step(int id, int delta) {
 std::string Session::snippet() const {
     if (!entry_ || !panel_ || !entry_->writes_snippet()) return {};
     return build_snippet(*entry_, *panel_, settings_);
+}
+
+// ---- the tree, the search and the keys -------------------------------------------
+
+void Session::make_rows() {
+    rows_ = searching_ ? hit_rows(*catalogue_, query_, settings_) : catalogue_rows(*catalogue_, settings_, expanded_);
+    ++rows_version_;
+    selected_ = -1;
+}
+
+// The open entry's row selected, its module expanded; among the hits, the
+// open entry's hit if there is one.
+void Session::follow_open_entry() {
+    const std::string open = reference();
+    const TreeRow::Kind kind = entry_ ? TreeRow::Kind::entry : TreeRow::Kind::about;
+    int found = -1;
+    for (std::size_t i = 0; i < rows_.size() && found < 0; ++i)
+        if (rows_[i].kind == kind && rows_[i].reference == open) found = static_cast<int>(i);
+    selected_ = found;
+    if (searching_ || found < 0) return;
+    if (const int parent = rows_[static_cast<std::size_t>(found)].parent; parent >= 0) expand_row(parent, true);
+}
+
+void Session::set_query(std::string_view typed) {
+    if (typed == query_) return;
+    notice_ = query_notice(typed);  // a query cut short says so
+    const bool was_searching = searching_;
+    query_ = typed;
+    searching_ = !blank_query(typed);
+    if (!searching_ && !was_searching) return;
+    make_rows();
+    if (!searching_) follow_open_entry();
+}
+
+void Session::clear_search() {
+    query_.clear();
+    if (!searching_) return;
+    searching_ = false;
+    make_rows();
+    follow_open_entry();
+}
+
+bool Session::read_code(std::string_view text) {
+    if (!read_in(*this, text, *catalogue_)) return false;
+    clear_search();
+    return true;
+}
+
+KeyOutcome Session::paste_into_search(std::string_view text) {
+    if (read_calls(*catalogue_, text, settings_).calls.empty()) return {};
+    return {read_code(text) ? KeyOutcome::Then::focus_panel : KeyOutcome::Then::nothing, selected_};
+}
+
+bool Session::open_row(int row) {
+    if (row < 0 || row >= static_cast<int>(rows_.size())) return false;
+    const TreeRow& chosen = rows_[static_cast<std::size_t>(row)];
+    switch (chosen.kind) {
+    case TreeRow::Kind::nothing_found: return false;
+    case TreeRow::Kind::module: break;
+    case TreeRow::Kind::about:
+    case TreeRow::Kind::entry:
+        // Selecting the row already selected and open keeps its panel as it is.
+        if (row != selected_ || reference() != chosen.reference) open_entry(chosen.entry);
+        break;
+    }
+    selected_ = row;
+    return true;
+}
+
+void Session::expand_row(int row, bool open) {
+    if (row < 0 || row >= static_cast<int>(rows_.size())) return;
+    TreeRow& module = rows_[static_cast<std::size_t>(row)];
+    if (module.kind != TreeRow::Kind::module) return;
+    module.expanded = open;
+    if (!searching_) {
+        if (open)
+            expanded_.insert(module.reference);
+        else
+            expanded_.erase(module.reference);
+    }
+    // A collapsed module takes the selection of the entry it hides.
+    if (!open && selected_ >= 0 && rows_[static_cast<std::size_t>(selected_)].parent == row) selected_ = row;
+}
+
+int Session::first_hit() const {
+    if (!searching_) return -1;
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i].kind == TreeRow::Kind::entry) return static_cast<int>(i);
+    return -1;
+}
+
+KeyOutcome Session::open_hit() {
+    if (!searching_) return {KeyOutcome::Then::nothing};
+    const bool highlighted = selected_ >= 0 && rows_[static_cast<std::size_t>(selected_)].kind == TreeRow::Kind::entry;
+    const int row = highlighted ? selected_ : first_hit();
+    if (row < 0) return {KeyOutcome::Then::nothing};
+    open_row(row);
+    return {KeyOutcome::Then::focus_panel, row};
+}
+
+KeyOutcome Session::into_hits() {
+    if (!searching_) return {KeyOutcome::Then::focus_rows, selected_};
+    const int row = selected_ >= 0 ? selected_ : first_hit();
+    if (row < 0) return {KeyOutcome::Then::nothing};
+    open_row(row);
+    return {KeyOutcome::Then::focus_rows, row};
+}
+
+KeyOutcome Session::move_in_rows(Key key) {
+    using Then = KeyOutcome::Then;
+    const int count = static_cast<int>(rows_.size());
+    auto visible_from = [&](int from, int step) {
+        for (int i = from; i >= 0 && i < count; i += step)
+            if (row_visible(rows_, i)) return i;
+        return -1;
+    };
+    const TreeRow* at = selected_ >= 0 ? &rows_[static_cast<std::size_t>(selected_)] : nullptr;
+    int target = -1;
+    switch (key) {
+    case Key::down: target = visible_from(selected_ + 1, 1); break;
+    case Key::up:
+        target = selected_ > 0 ? visible_from(selected_ - 1, -1) : -1;
+        if (target < 0 && searching_) return {Then::focus_search};  // above the hits: the field
+        break;
+    case Key::home: target = visible_from(0, 1); break;
+    case Key::end: target = visible_from(count - 1, -1); break;
+    case Key::right:
+        if (at == nullptr || at->kind != TreeRow::Kind::module) break;
+        if (!at->expanded) {
+            expand_row(selected_, true);
+            return {Then::show_row, selected_};
+        }
+        target = visible_from(selected_ + 1, 1);
+        if (target >= 0 && rows_[static_cast<std::size_t>(target)].parent != selected_) target = -1;
+        break;
+    case Key::left:
+        if (at == nullptr) break;
+        if (at->parent >= 0) {
+            target = at->parent;
+        } else if (at->kind == TreeRow::Kind::module && at->expanded) {
+            expand_row(selected_, false);
+            return {Then::show_row, selected_};
+        }
+        break;
+    default: break;
+    }
+    if (target < 0) return {Then::nothing};
+    open_row(target);
+    return {Then::show_row, target};
+}
+
+KeyOutcome Session::press(Key key, Focus focus, const KeyDetail& detail) {
+    using Then = KeyOutcome::Then;
+    // Up on the first hit goes back to the field: the session knows which hit is highlighted.
+    if (focus == Focus::search_results && selected_ >= 0 && selected_ == first_hit()) focus = Focus::first_search_result;
+    Action action = Action::none;
+    for (const KeyRule& rule : key_rules())
+        if (rule.key == key && rule.focus == focus) {
+            action = rule.action;
+            break;
+        }
+    switch (action) {
+    case Action::none: return {};
+    case Action::press_button: return {Then::press_button};
+    case Action::copy_all: return {Then::copy_all};
+    case Action::save_code: return {Then::save_code};
+    case Action::scroll_panel: return {Then::scroll_panel};
+    case Action::open_hit: return open_hit();
+    case Action::into_hits: return into_hits();
+    case Action::back_to_search:
+    case Action::focus_search: return {Then::focus_search};
+    case Action::clear_search: clear_search(); return {Then::focus_rows, selected_};
+    case Action::type_into_search:
+        set_query(query_ + std::string(detail.typed));
+        return {Then::focus_search_end};
+    case Action::focus_tree: return {Then::focus_rows, selected_};
+    case Action::undo: undo(); return {Then::nothing};
+    case Action::redo: redo(); return {Then::nothing};
+    case Action::undo_copy_all:
+        if (!copy_all_undoable()) return {};  // the field's own undo
+        undo();
+        return {Then::nothing};
+    case Action::back: back(); return {Then::nothing};
+    case Action::forward: forward(); return {Then::nothing};
+    case Action::step_box: {
+        const int delta = key == Key::wheel ? detail.turn : key == Key::down ? 1 : -1;
+        if (detail.box == 0) return {};
+        if (delta == 0) return {Then::nothing};
+        step(detail.box, delta);
+        return {Then::nothing};
+    }
+    case Action::jump_in_box:
+        // Any of these would choose one item and drop the other picks.
+        if (panel_ && panel_->picks(detail.box).size() > 1) {
+            notice_ = notices::several_picks;
+            return {Then::nothing};
+        }
+        return {};
+    case Action::move_in_rows: return move_in_rows(key);
+    }
+    return {};
 }
 
 // ---- the code pane -------------------------------------------------------------
@@ -373,27 +627,38 @@ void Session::clear_pane() {
     notice_ = "已清空代码窗格";
 }
 
+// Only the changed span is compared and kept: the pane is never copied
+// whole, however large.
 void Session::edit_pane(std::string_view given) {
-    std::string text = with_lf(given);
-    if (text == pane_) return;
+    std::string converted;
+    if (given.find('\r') != std::string_view::npos) given = converted = with_lf(given);
+    const auto [prefix, suffix] = common_ends(pane_, given);
+    if (prefix == pane_.size() && prefix == given.size()) return;
     notice_.clear();
-    // Typing is one step until another action comes between.
-    std::string before = pane_;
+    // The change, as pane_[at, end) becoming given[at, end + grown).
+    std::size_t at = prefix, end = pane_.size() - suffix;
+    const std::ptrdiff_t grown = static_cast<std::ptrdiff_t>(given.size()) - static_cast<std::ptrdiff_t>(pane_.size());
+    std::string removed;
+    // Typing is one step until another action comes between: the last
+    // typing's span and this one's become one, read off the text before both.
     if (!undo_.empty() && redo_.empty() && undo_.back().kind == Step::Kind::edit) {
-        const Step& last = undo_.back();
-        before.replace(last.at, last.inserted.size(), last.removed);
+        Step last = std::move(undo_.back());
         undo_.pop_back();
+        const std::size_t last_end = last.at + last.inserted.size();
+        at = std::min(at, last.at);
+        end = std::max(end, last_end);
+        removed = pane_.substr(at, last.at - at) + last.removed + pane_.substr(last_end, end - last_end);
+    } else {
+        removed = pane_.substr(at, end - at);
     }
-    std::size_t prefix = 0;
-    const std::size_t shorter = std::min(before.size(), text.size());
-    while (prefix < shorter && before[prefix] == text[prefix]) ++prefix;
-    std::size_t suffix = 0;
-    while (suffix < shorter - prefix && before[before.size() - 1 - suffix] == text[text.size() - 1 - suffix]) ++suffix;
-    Step step{Step::Kind::edit, prefix, before.substr(prefix, before.size() - prefix - suffix),
-              text.substr(prefix, text.size() - prefix - suffix), "编辑"};
-    pane_ = std::move(text);
-    if (step.removed.empty() && step.inserted.empty()) return;  // typed back to where it was
-    push(std::move(step));
+    std::string inserted(given.substr(at, static_cast<std::size_t>(static_cast<std::ptrdiff_t>(end) + grown) - at));
+    pane_.replace(at, end - at, inserted);
+    // Typed back to where it was, at either end of the span: not part of the change.
+    const auto [same_start, same_end] = common_ends(removed, inserted);
+    removed = removed.substr(same_start, removed.size() - same_start - same_end);
+    inserted = inserted.substr(same_start, inserted.size() - same_start - same_end);
+    if (removed.empty() && inserted.empty()) return;
+    push({Step::Kind::edit, at + same_start, std::move(removed), std::move(inserted), "编辑"});
 }
 
 bool Session::undo() {
@@ -439,6 +704,36 @@ std::optional<std::string> Session::window_value(std::string_view name) const {
 }
 
 void Session::pane_not_loaded() { pane_withheld_ = true; }
+
+void Session::load_pane(const PaneFile& file) {
+    auto tell_too = [&](const std::string& text) { notice_ += (notice_.empty() ? "" : "；") + text; };
+    if (file.found == PaneFile::Found::none) return;
+    if (file.found == PaneFile::Found::unreadable) {
+        pane_file_lost_ = true;
+        tell_too("无法读取上次的代码窗格文件（" + file.why + "）；为免覆盖它，本次运行不保存代码窗格");
+        return;
+    }
+    KeptPaneText read = read_kept_pane(file.bytes);
+    if (!read.notice.empty()) tell_too(read.notice);
+    if (read.read == KeptPaneText::Read::too_large) {
+        pane_file_lost_ = true;
+        return;
+    }
+    pane_ = with_lf(read.text);
+    undo_.clear();
+    redo_.clear();
+    pane_withheld_ = read.read != KeptPaneText::Read::whole;  // shown otherwise: kept until the user changes it
+}
+
+bool Session::pane_saved(bool saved, std::string_view why) {
+    if (saved || save_failure_told_) {
+        save_failure_told_ = !saved;
+        return false;
+    }
+    save_failure_told_ = true;
+    notice_ = "无法保存代码窗格（" + std::string(why) + "）：关闭程序前请另存代码";
+    return true;
+}
 
 KeptPairs Session::kept() const {
     KeptPairs pairs{{"version", std::string(kept_version)},

@@ -34,6 +34,40 @@
 //     clear_pane(), edit_pane(text)   the user's own changes
 //     undo(), redo()        each of the above is one step
 //
+//   The tree, the search and the keys (rows in navigation.h)
+//     rows(), rows_version()   what the tree shows: the catalogue under the
+//                           settings, or the hits of the query under their
+//                           modules; the version moves whenever the rows are
+//                           made anew (a front end refills its tree then, and
+//                           otherwise only follows expanded() and selected)
+//     selected_row()        the tree's selected row: in the catalogue the
+//                           open entry's (About when none is open) unless the
+//                           user moved to a module; among the hits the
+//                           highlighted one, -1 while none is
+//     set_query(typed)      the search field's text as typed: a blank one
+//                           (blank_query) is no search and brings the tree
+//                           back; the hits start with none highlighted
+//     open_row(i)           the user selects row i (a click, the widget's own
+//                           Page Up/Down): an entry opens fresh, as open()
+//     expand_row(i, open)   a module expanded or collapsed; the catalogue
+//                           tree keeps its expanded modules through a search
+//                           and a change of settings
+//     press(key, focus)     a key (keys.h): every change of the model is made
+//                           here; what is left to the widget comes back
+//     read_code(text)       code pasted or read in (编辑 ▸ 读入代码, Ctrl+Shift+V):
+//                           the first library call's panel opens with its
+//                           values (read_in, reader.h) and a search under way
+//                           gives way to the tree, the entry selected; false,
+//                           the notice saying why, when nothing opened
+//     paste_into_search(text)   text pasted into the search field: one that
+//                           holds a library call is read in as above, never
+//                           searched for (focus_panel, or nothing when its
+//                           entry could not open); any other is the field's
+//                           own paste
+//     After an edition or chip change the rows are made anew, the open entry
+//     selected again, a search under way run again with its highlight kept
+//     where the hit still is.
+//
 //   notice()                what the last action has to tell the user, or
 //                           empty; a front end shows it in its status line
 //
@@ -53,15 +87,21 @@
 //                           was not given at all (no "pane" pair, or one lost
 //                           to a damaged join): the session keeps only a pane
 //                           it was given or the user changed
-//     read_kept_pane(bytes) (kept_state.h)   the pane's file as the pane
-//                           shows it: UTF-8, else GBK, else U+FFFD for what
-//                           is neither; NUL shown as U+2400; over 64 MiB not
-//                           read. Its notice goes to the status line; unless
-//                           read whole, the file stays as it is until the
-//                           user changes the pane (pane_not_loaded()), or for
-//                           the whole run when too large. Every front end
-//                           reads the file through it and keeps no policy
-//                           of its own
+//     load_pane(file)       after restore(): the pane's file as the front end
+//                           found it (PaneFile: its bytes, or why it could not
+//                           be read). Shown as read_kept_pane (kept_state.h)
+//                           shows it: UTF-8, else GBK, else U+FFFD for what is
+//                           neither; NUL shown as U+2400; over 64 MiB not
+//                           read. Told once, in notice(); unless read whole,
+//                           the file stays as it is until the user changes
+//                           the pane, or for the whole run when it is too
+//                           large or could not be read
+//     pane_to_save()        whether the pane's file may be written now
+//     pane_saved(ok, why)   how writing it went: a failure is told once, and
+//                           again only after a later write succeeded
+//     The front end reports typing in the pane (edit_pane) once the user
+//     pauses for pane_typing_pause, and always before any other action
+//     (press(), a click, a copy, saving, closing)
 //   The keys: version, edition ("classic", "2.3"), device ("all",
 //   "STM8S003"), casts ("0", "1"), window.NAME, pane, entry ("GPIO:2", or
 //   "about"), and values.GPIO:2 for each entry left changed: the settings
@@ -74,13 +114,16 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "catalogue/catalogue.h"
 #include "catalogue/device.h"
+#include "catalogue/keys.h"
 #include "catalogue/kept_state.h"
+#include "catalogue/navigation.h"
 #include "catalogue/panel_state.h"
 #include "catalogue/settings.h"
 
@@ -99,6 +142,23 @@ std::optional<Entry> entry_named(std::string_view reference, const Settings& set
 // The same in every device's tree of `edition`.
 std::optional<Entry> entry_named(std::string_view reference, Edition edition,
                                  const Catalogue& from = catalogue());
+
+// The code pane's file as the front end found it at start: it only reads
+// and writes the bytes; the session decides what is shown, kept and told.
+struct PaneFile {
+    enum class Found : std::uint8_t {
+        none,        // no file yet: a first run
+        bytes,       // read, no more than kept_pane_limit + 1 bytes
+        unreadable,  // there, but could not be read
+    } found = Found::none;
+    std::string bytes;
+    std::string why;  // unreadable: the system's words
+};
+
+// Typing in the pane reaches the session after a pause this long, and
+// before any other action. edit_pane compares and keeps only the changed
+// span, so a report costs little however large the pane.
+inline constexpr int pane_typing_pause_ms = 300;
 
 // The texts the session says, defined once.
 namespace notices {
@@ -153,6 +213,23 @@ public:
     // The open panel's snippet (UTF-8, CR LF); empty for About and for an
     // entry the edition lacks.
     std::string snippet() const;
+    // Moves whenever the open panel is replaced (another entry, a fresh or
+    // reset one, one moved to other settings); not for the user's own
+    // changes of its values.
+    unsigned panel_version() const { return panel_version_; }
+
+    // ---- the tree and the search ---------------------------------------------
+    void set_query(std::string_view typed);
+    const std::string& query() const { return query_; }
+    bool searching() const { return searching_; }
+    const std::vector<TreeRow>& rows() const { return rows_; }
+    unsigned rows_version() const { return rows_version_; }
+    int selected_row() const { return selected_; }
+    bool open_row(int row);  // false for a row that opens nothing (the none line, out of range)
+    void expand_row(int row, bool open);
+    KeyOutcome press(Key key, Focus focus, const KeyDetail& detail = {});
+    bool read_code(std::string_view text);
+    KeyOutcome paste_into_search(std::string_view text);
 
     // ---- the code pane -------------------------------------------------------
     const std::string& pane() const { return pane_; }
@@ -187,6 +264,10 @@ public:
     std::optional<std::string> window_value(std::string_view name) const;
     void pane_not_loaded();
     bool pane_withheld() const { return pane_withheld_; }
+    void load_pane(const PaneFile& file);
+    bool pane_to_save() const { return !pane_withheld_ && !pane_file_lost_; }
+    // True when the failure is to be told: notice() says it.
+    bool pane_saved(bool saved, std::string_view why = {});
 
 private:
     struct Step {
@@ -210,6 +291,16 @@ private:
     void push(Step step);
     void replace_pane(std::string text, Step::Kind kind, std::string what);
     Result changed(Result result);
+    void open_entry(const std::optional<Entry>& entry);
+    void show_about();
+    void move_open_entry(const Settings& before_change);
+    void make_rows();
+    void follow_open_entry();
+    void clear_search();
+    int first_hit() const;
+    KeyOutcome open_hit();
+    KeyOutcome into_hits();
+    KeyOutcome move_in_rows(Key key);
 
     const Catalogue* catalogue_;
     std::span<const Device> devices_;
@@ -218,6 +309,14 @@ private:
     std::optional<PanelState> panel_;
     std::map<std::string, Left> left_;  // by reference, entries left changed
     std::vector<std::string> back_, forward_;  // references opened, "" for About
+    unsigned panel_version_ = 0;
+
+    std::string query_;
+    bool searching_ = false;
+    std::vector<TreeRow> rows_;
+    std::set<std::string, std::less<>> expanded_;  // modules expanded in the catalogue tree
+    int selected_ = 0;
+    unsigned rows_version_ = 0;
 
     std::string pane_;
     std::vector<Step> undo_, redo_;
@@ -227,6 +326,8 @@ private:
     std::map<std::string, std::string, std::less<>> window_;
     std::map<std::string, std::string> carried_;  // keys this version does not know
     bool pane_withheld_ = true;  // until restore() gives a pane or the user changes it
+    bool pane_file_lost_ = false;  // its file could not be read: never written over in this run
+    bool save_failure_told_ = false;
     std::string notice_;
 };
 

@@ -207,8 +207,12 @@ void append_choice(std::string& out, const ChoiceBox& box, const ControlQueries&
 
 std::string build_snippet(const Entry& given, const ControlQueries& controls, const Settings& settings) {
     const Entry entry = read_in(given, settings);
+    return build_snippet(entry, panel_view(entry, settings), controls, settings);
+}
+
+std::string build_snippet(const Entry& entry, const PanelView& view, const ControlQueries& controls,
+                          const Settings& settings) {
     const std::string text = snippet_template(entry);
-    const PanelView view = panel_view(entry, settings);
     std::string out;
     out.reserve(text.size() + 64);
     for_each_piece(text, [&](const Piece& piece) {

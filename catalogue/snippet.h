@@ -60,6 +60,10 @@ std::string snippet_template(const Entry& entry);
 // (a combinable box, or an item that is an OR itself) is written (Type)TOKEN
 // or (Type)(A | B).
 std::string build_snippet(const Entry& entry, const ControlQueries& controls, const Settings& settings = {});
+// The same for an entry read in the settings (read_in, edition.h) and its
+// view, as a caller that holds both hands them on.
+std::string build_snippet(const Entry& entry, const PanelView& view, const ControlQueries& controls,
+                          const Settings& settings);
 
 // The item whose display text or token is `text`, or -1.
 int find_item(const ChoiceList& list, std::string_view text);

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Draws the About picture and the program icon with ImageMagick, for both
 # programs: about.bmp (434 x 348, 256 colours) and tavrelo.ico (eight sizes)
-# for Windows; linux/about.png and linux/tavrelo.png, linux/tavrelo-48.png for
-# Linux. The files are committed; run this only to change them. Needs the
-# DejaVu and WenQuanYi Micro Hei fonts (fonts-dejavu-core, fonts-wqy-microhei).
+# for Windows; linux/about.png (and the same as plain pixels, linux/about.ppm),
+# linux/tavrelo.png, linux/tavrelo-48.png for Linux. The files are committed;
+# run this only to change them. Needs the DejaVu and WenQuanYi Micro Hei fonts
+# (fonts-dejavu-core, fonts-wqy-microhei).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -59,6 +60,8 @@ convert -size 434x348 "xc:$paper" \
   "$work/about.png"
 convert "$work/about.png" -dither None -colors 256 -type Palette -depth 8 -compress None BMP3:about.bmp
 convert "$work/about.png" -alpha off "${png_out[@]}" linux/about.png
+# The Linux program's copy as plain pixels (binary PPM): shown with no decoding.
+convert linux/about.png -depth 8 ppm:linux/about.ppm
 
 # ---- icon: eight sizes in one group ---------------------------------------------
 sizes=(16 20 24 32 40 48 64 256)

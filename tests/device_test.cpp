@@ -16,6 +16,7 @@
 #include "catalogue/edition.h"
 #include "catalogue/panel_state.h"
 #include "catalogue/search.h"
+#include "catalogue/session.h"
 #include "catalogue/snippet.h"
 
 namespace tavrelo {
@@ -244,6 +245,25 @@ TEST(Device, ChoosingADeviceBringsItsEdition) {
     EXPECT_EQ(settled(mixed), (Settings{.edition = Edition::v23, .device = s003}));
     EXPECT_EQ(edition_of(mixed), Edition::v23);
     EXPECT_EQ(find_entry(catalogue(), "I2C_ReceiveData", mixed)->prototype(), "uint8_t I2C_ReceiveData(void);");
+}
+
+// An entry read from the tree of some settings is handed on as it is for
+// those settings and read anew for others of its edition: either way the
+// records are those the module's own entry is read to in the settings asked
+// (a device's entry keeps the device's lists in settings without one).
+TEST(Device, AnEntryReadInItsSettingsIsReadOnce) {
+    const Device* s003 = *device_named("STM8S003");
+    const Settings all[] = {{}, {.edition = Edition::v23}, {.edition = Edition::v23, .device = s003}};
+    for (const Module* module : catalogue().modules)
+        for (const Entry& own : *module)
+            for (const Settings& from : all)
+                for (const Settings& to : all) {
+                    const std::optional<Entry> read = find_entry(catalogue(), reference_of(own), from);
+                    if (!read || edition_of(from) != edition_of(to) || (from.device && !to.device)) continue;
+                    ASSERT_EQ(read_in(*read, to).records().data(), read_in(own, to).records().data())
+                        << reference_of(own) << " read in " << device_name(to.device) << " from "
+                        << device_name(from.device);
+                }
 }
 
 // Search finds what the tree offers: no entry the device lacks.

@@ -27,6 +27,12 @@ std::string_view key_name(Key key) {
     case Key::wheel: return "滚轮";
     case Key::alt_left: return "Alt+←";
     case Key::alt_right: return "Alt+→";
+    case Key::home: return "Home";
+    case Key::end: return "End";
+    case Key::page_up: return "PgUp";
+    case Key::page_down: return "PgDn";
+    case Key::left: return "←";
+    case Key::right: return "→";
     default: return {};  // typing, and keys the table leaves to the widgets
     }
 }

@@ -403,6 +403,34 @@ Hits plain_search(const std::vector<PlainEntry>& all, std::string_view query) {
     return out;
 }
 
+// The index compiled into the program (written at build time) is the one
+// search builds at its first use for a catalogue without it: the same hits,
+// in the same order, for the same reasons.
+TEST(Search, TheIndexCompiledInFindsWhatOneBuiltAtFirstUseFinds) {
+    ASSERT_NE(catalogue().search_index, nullptr);
+    Catalogue without = catalogue();
+    without.search_index = nullptr;
+    std::vector<std::string> queries = {"invert pin", "看门狗 刷新", "定时器4 时基", "uart1 中断", "GPIO_Intt",
+                                        "I2C_EVENT_MASTER_MODE_SELECT", "推挽", "prescalar", "\xe4\xb8", "t"};
+    for (const Module* module : catalogue().modules)
+        for (Entry entry : *module) {
+            queries.emplace_back(entry.function());
+            queries.push_back(folded(entry.function().substr(0, 6)));
+            queries.emplace_back(entry.label().substr(0, 6));
+        }
+    auto seen = [](const std::vector<SearchHit>& hits) {
+        std::vector<std::string> lines;
+        for (const SearchHit& hit : hits)
+            lines.push_back(std::string(hit.entry.function()) + " " + std::to_string(int(hit.rank)) + " " +
+                            std::to_string(hit.score) + " " + why_text(hit) + " " + vocabulary_note(hit));
+        return lines;
+    };
+    for (Edition edition : editions())
+        for (const std::string& query : queries)
+            ASSERT_EQ(seen(search(catalogue(), query, {.edition = edition})), seen(search(without, query, {.edition = edition})))
+                << query << " in " << edition.caption();
+}
+
 TEST(Search, GivesWhatThePlainRulesGiveForEveryTypedPrefix) {
     // Bytes that start or continue a Chinese character, a tab inside, names
     // and tokens with one character too many, typos, words in any order.

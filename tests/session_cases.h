@@ -19,8 +19,17 @@
 //   Do::edit_pane     the user makes the pane read `text`
 //   Do::undo, redo    Ctrl+Z and Ctrl+Y with the focus in the code pane
 //   Do::key           `key` pressed with the focus at `focus` (the panel's
-//                     Copy is the push button, a text field the field)
+//                     Copy is the push button, a text field the field, a
+//                     closed choice box `id` the choice_box; the wheel turned
+//                     `index` steps, +1 towards the user; Key::printable types
+//                     `text`). The search_results focus is the hits with the
+//                     highlighted hit focused (none yet: the first)
+//   Do::query         the search field's text made `text`, as if typed
+//   Do::paste         `text` pasted into the (empty) search field
+//   Do::row           click the tree's row whose reference is `text` (an
+//                     entry "GPIO:2", a module "GPIO", About "")
 //   Do::edition       switch the library edition to `text` ("classic", "2.3")
+//   Do::chip          choose the chip `text` ("STM8S003", "all")
 //   Do::casts         casts on (`index` 1) or off
 //   Do::restart       close the program and start it again on the same
 //                     kept state
@@ -40,7 +49,7 @@ namespace tavrelo::session_cases {
 enum class Do {
     open, select, toggle_pick, step, type, set_text, check, reset,
     copy_entry, copy_entry_refused, copy_all, copy_all_refused, clear, edit_pane, undo, redo,
-    key, edition, casts, restart,
+    key, query, paste, row, edition, chip, casts, restart,
 };
 
 struct Step {
@@ -62,7 +71,20 @@ struct Expect {
     int box = 0;                                // with `shown`: what the box shows closed
     std::optional<std::string_view> shown;
     std::optional<std::string_view> tip;        // the box's tokens tooltip
+    // The tree (or the hits in its place): its first row's text ("关于Tavrelo"
+    // for the catalogue, a module's label above the hits, the 没有找到 line);
+    // the first hit's reference; the selected row's reference ("" About, a
+    // module's name), `no_row` when none is; where the last key left the
+    // focus, as Session::press said (focus_search: the search field; focus_rows:
+    // the tree or hits; focus_panel: the open panel; show_row: where it was).
+    std::optional<std::string_view> top_row;
+    std::optional<std::string_view> first_hit;
+    std::optional<std::string_view> selected;
+    std::optional<KeyOutcome::Then> then;
+    std::optional<std::string_view> query;      // the search field's text
 };
+
+inline constexpr std::string_view no_row = "(none)";
 
 struct Case {
     std::string_view name;
@@ -78,9 +100,18 @@ inline constexpr std::string_view gpio_default = "GPIO_Init(GPIOA, GPIO_PIN_0, G
 inline constexpr std::string_view tim4_default = "TIM4_TimeBaseInit(TIM4_PRESCALER_1, 0x00);\r\n";
 inline constexpr std::string_view tim4_set = "TIM4_TimeBaseInit(TIM4_PRESCALER_128, 124);\r\n";
 
+inline constexpr std::string_view about_label = "关于Tavrelo";
+
+// A box with several picks: GPIO_Init's pins 4 and 5.
+inline const std::vector<Step> several_pins = {
+    {Do::open, 0, 0, gpio_init}, {Do::toggle_pick, 1005, 4}, {Do::toggle_pick, 1005, 5}, {Do::toggle_pick, 1005, 0}};
+
+inline std::vector<Case> navigation_cases();
+
 inline const std::vector<Case>& cases() {
     using enum Do;
-    static const std::vector<Case> all = {
+    static const std::vector<Case> all = [] {
+    std::vector<Case> all = {
         // ---- Copy-all ------------------------------------------------------
         {"copy-all takes the pane to the clipboard and empties it",
          {{open, 0, 0, gpio_init}, {copy_entry}, {copy_entry}, {copy_all}},
@@ -229,6 +260,130 @@ inline const std::vector<Case>& cases() {
           {type, 1004, 0, "\u202AP\u202B\u202C\u202D\u2067S\u2068C"}},
          {.snippet = "TIM4_TimeBaseInit(PSC, 12);\r\n"}},
     };
+    for (Case& c : navigation_cases()) all.push_back(std::move(c));
+    return all;
+    }();
+    return all;
+}
+
+// Finding and moving: the search field, the tree and the hits, the keys on them.
+inline std::vector<Case> navigation_cases() {
+    using enum Do;
+    using Then = KeyOutcome::Then;
+    constexpr Focus search = Focus::search_field, hits = Focus::search_results, tree = Focus::tree;
+    std::vector<Case> all = {
+        // ---- the query -----------------------------------------------------
+        {"a blank query is no search: the tree stays",
+         {{open, 0, 0, gpio_init}, {query, 0, 0, " \t "}},
+         {.notice = "", .top_row = about_label, .selected = gpio_init}},
+        {"nor is one ideographic space, one key away with a Chinese input method",
+         {{open, 0, 0, gpio_init}, {query, 0, 0, "\u3000"}},
+         {.top_row = about_label, .selected = gpio_init}},
+        {"emptying the query brings the tree back, the open entry selected",
+         {{open, 0, 0, gpio_init}, {query, 0, 0, "tim4"}, {query, 0, 0, "\u3000 "}},
+         {.top_row = about_label, .selected = gpio_init}},
+        {"a query shows the hits under their modules, none highlighted, the panel as it was",
+         {{open, 0, 0, gpio_init}, {query, 0, 0, "tim4 timebase"}},
+         {.entry = gpio_init, .top_row = "定时器4(TIM4)", .first_hit = tim4_time_base, .selected = no_row}},
+        {"a Chinese query",
+         {{query, 0, 0, "推挽"}},
+         {.first_hit = gpio_init}},
+        {"a name with a typo finds the nearest name first",
+         {{query, 0, 0, "GPIO_Intt"}},
+         {.first_hit = gpio_init}},
+        {"a query that finds nothing says so in the tree",
+         {{query, 0, 0, "zzqqxx"}},
+         {.top_row = "没有找到“zzqqxx”"}},
+        {"typing in the tree goes on in the search field",
+         {{key, 0, 0, "t", Key::printable, tree}, {key, 0, 0, "i", Key::printable, tree}},
+         {.then = Then::focus_search_end, .query = "ti"}},
+
+        // ---- into the hits and back --------------------------------------------
+        {"Down in the field goes into the hits and opens the first",
+         {{query, 0, 0, "tim4 timebase"}, {key, 0, 0, {}, Key::down, search}},
+         {.entry = tim4_time_base, .selected = tim4_time_base, .then = Then::focus_rows}},
+        {"Return in the field opens the first hit and goes to its panel",
+         {{open, 0, 0, gpio_init}, {query, 0, 0, "tim4 timebase"}, {key, 0, 0, {}, Key::enter, search}},
+         {.snippet = tim4_default, .entry = tim4_time_base, .then = Then::focus_panel}},
+        {"Return in the field with nothing found opens nothing",
+         {{open, 0, 0, gpio_init}, {query, 0, 0, "zzqqxx"}, {key, 0, 0, {}, Key::enter, search}},
+         {.entry = gpio_init, .then = Then::nothing}},
+        {"Up on the first hit goes back to the field",
+         {{query, 0, 0, "tim4 timebase"}, {key, 0, 0, {}, Key::down, search}, {key, 0, 0, {}, Key::up, hits}},
+         {.entry = tim4_time_base, .then = Then::focus_search}},
+        {"Down in the hits opens the next hit",
+         {{query, 0, 0, "gpio"}, {key, 0, 0, {}, Key::down, search}, {key, 0, 0, {}, Key::down, hits}},
+         {.entry = "GPIO:2", .selected = "GPIO:2", .then = Then::show_row}},
+        {"Escape brings the tree back with the open entry selected and focused",
+         {{open, 0, 0, gpio_init}, {query, 0, 0, "tim4 timebase"}, {key, 0, 0, {}, Key::enter, search},
+          {key, 0, 0, {}, Key::f3, Focus::field}, {key, 0, 0, {}, Key::escape, search}},
+         {.entry = tim4_time_base, .top_row = about_label, .selected = tim4_time_base, .then = Then::focus_rows,
+          .query = ""}},
+        {"Escape in the hits too",
+         {{query, 0, 0, "tim4 timebase"}, {key, 0, 0, {}, Key::down, search}, {key, 0, 0, {}, Key::escape, hits}},
+         {.entry = tim4_time_base, .top_row = about_label, .selected = tim4_time_base, .then = Then::focus_rows}},
+
+        // ---- a call pasted into the search field ----------------------------
+        {"a call pasted into the search field opens its panel with its values, the tree back",
+         {{query, 0, 0, "gpio"}, {paste, 0, 0, "TIM4_TimeBaseInit(TIM4_PRESCALER_128, 124);"}},
+         {.notice = "已读入 TIM4_TimeBaseInit 的参数", .snippet = tim4_set, .entry = tim4_time_base,
+          .top_row = about_label, .selected = tim4_time_base, .then = Then::focus_panel, .query = ""}},
+        {"words pasted are searched for",
+         {{paste, 0, 0, "gpio init"}},
+         {.first_hit = gpio_init, .then = Then::widget, .query = "gpio init"}},
+        {"a call of a module the chip lacks is not searched for either: the notice says why",
+         {{chip, 0, 0, "STM8S003"}, {paste, 0, 0, "CAN_DeInit();"}},
+         {.notice = "STM8S003 没有 CAN_DeInit", .entry = "", .then = Then::nothing, .query = ""}},
+
+        // ---- settings changed during a search ----------------------------------
+        {"an edition switch during a search runs it again, the highlight kept",
+         {{query, 0, 0, "tim4 timebase"}, {key, 0, 0, {}, Key::down, search}, {edition, 0, 0, "2.3"}},
+         {.entry = tim4_time_base, .first_hit = tim4_time_base, .selected = tim4_time_base}},
+        {"and Escape afterwards selects the open entry in the new tree",
+         {{query, 0, 0, "tim4 timebase"}, {key, 0, 0, {}, Key::down, search}, {edition, 0, 0, "2.3"},
+          {key, 0, 0, {}, Key::escape, hits}},
+         {.entry = tim4_time_base, .top_row = about_label, .selected = tim4_time_base}},
+        {"an edition switch without a search selects the open entry again",
+         {{open, 0, 0, gpio_init}, {edition, 0, 0, "2.3"}},
+         {.top_row = about_label, .selected = gpio_init}},
+        {"a chip switch during a search: what the chip lacks is said in the tree",
+         {{query, 0, 0, "can_deinit"}, {chip, 0, 0, "STM8S003"}},
+         {.top_row = "STM8S003 没有 CAN"}},
+
+        // ---- the tree's keys -------------------------------------------------------
+        {"Down in the tree opens the next entry",
+         {{open, 0, 0, gpio_init}, {key, 0, 0, {}, Key::down, tree}},
+         {.entry = "GPIO:3", .selected = "GPIO:3", .then = Then::show_row}},
+        {"Left goes from an entry to its module, the panel kept; Left again collapses it",
+         {{open, 0, 0, gpio_init}, {key, 0, 0, {}, Key::left, tree}, {key, 0, 0, {}, Key::left, tree},
+          {key, 0, 0, {}, Key::down, tree}},
+         {.entry = gpio_init, .selected = "ADC1"}},
+        {"Right expands a module, and steps into it once expanded",
+         {{row, 0, 0, "GPIO"}, {key, 0, 0, {}, Key::right, tree}, {key, 0, 0, {}, Key::right, tree}},
+         {.entry = "GPIO:1", .selected = "GPIO:1"}},
+        {"Home goes to About",
+         {{open, 0, 0, gpio_init}, {key, 0, 0, {}, Key::home, tree}},
+         {.entry = "", .selected = ""}},
+        {"F6 goes to the tree",
+         {{open, 0, 0, gpio_init}, {key, 0, 0, {}, Key::f6, Focus::field}},
+         {.selected = gpio_init, .then = Then::focus_rows}},
+    };
+    // Every key that would choose one item is refused alike on a box with
+    // several picks, the picks kept.
+    for (const Key refused : {Key::up, Key::down, Key::home, Key::end, Key::page_up, Key::page_down, Key::wheel}) {
+        std::vector<Step> steps = several_pins;
+        steps.push_back({key, 1005, 1, {}, refused, Focus::choice_box});
+        all.push_back({"a key on a box with several picks changes nothing", std::move(steps),
+                       {.notice = "已选多项：方向键不改变选择，请在列表中增减",
+                        .snippet = "GPIO_Init(GPIOA, GPIO_PIN_4 | GPIO_PIN_5, GPIO_MODE_IN_FL_NO_IT);\r\n",
+                        .then = Then::nothing}});
+    }
+    all.push_back({"Home on a box with one pick is the box's own",
+                   {{open, 0, 0, gpio_init}, {key, 1005, 0, {}, Key::home, Focus::choice_box}},
+                   {.notice = "", .then = Then::widget}});
+    all.push_back({"Down on a box with one pick steps it",
+                   {{open, 0, 0, gpio_init}, {key, 1005, 0, {}, Key::down, Focus::choice_box}},
+                   {.snippet = "GPIO_Init(GPIOA, GPIO_PIN_1, GPIO_MODE_IN_FL_NO_IT);\r\n", .then = Then::nothing}});
     return all;
 }
 
@@ -265,6 +420,39 @@ inline const std::vector<DamagedCase>& damaged_cases() {
         {"a pane glued onto the line before is no pane: the stored one stays", "entry=TIM4:2\ncasts=1pane=kept\n",
          "", "TIM4:2", "保存的状态中有 1 项无法读取，已忽略：casts", true},
         {"no pane given at all: the stored one stays", "edition=2.3\n", "", "", "", true},
+    };
+    return all;
+}
+
+// The pane's own file, read at start: the pane shows what it can, the
+// status line says how it differs, and a file not shown as it was saved is
+// not written over until the user changes the pane (one not read at all:
+// for the whole run). A front end writes `bytes` to its pane file (or a
+// file past the size limit, or one it cannot read) and starts.
+struct PaneFileCase {
+    std::string_view name;
+    std::string_view bytes;
+    enum class File { as_given, too_large, unreadable } file = File::as_given;
+    std::string_view pane;    // what the pane shows, "\n" line ends
+    std::string_view notice;  // the status line
+    bool saved = true;        // the file is written before the user changes the pane
+    bool saved_once_changed = true;
+};
+
+inline const std::vector<PaneFileCase>& pane_file_cases() {
+    using File = PaneFileCase::File;
+    static constexpr std::string_view left_as_is = "；在你修改代码窗格之前，这个文件保持原样";
+    static const std::string gbk = std::string("保存的代码窗格文件不是 UTF-8 编码，已按 GBK 编码显示").append(left_as_is);
+    static const std::string neither =
+        std::string("保存的代码窗格文件不是 UTF-8 编码，无法识别的字节显示为 \uFFFD").append(left_as_is);
+    static const std::string nul = std::string("保存的代码窗格文件含有空字符（NUL），显示为 \u2400").append(left_as_is);
+    static const std::vector<PaneFileCase> all = {
+        {"UTF-8, with Windows line ends", "// 点亮LED\r\nGPIO_Init();\r\n", File::as_given, "// 点亮LED\nGPIO_Init();\n", ""},
+        {"GBK, as Chinese Windows editors write it", "// \xB5\xE3\xC1\xC1LED\n", File::as_given, "// 点亮LED\n", gbk, false},
+        {"bytes that are neither", "ab\xFF\xFE" "c", File::as_given, "ab\uFFFD\uFFFD" "c", neither, false},
+        {"a NUL", std::string_view("a\0b", 3), File::as_given, "a\u2400b", nul, false},
+        {"too large", "", File::too_large, "",
+         "保存的代码窗格文件超过 64 MiB，无法读入；原文件保持不变，本次运行中代码窗格的内容不会保存", false, false},
     };
     return all;
 }

@@ -29,6 +29,7 @@ std::string with_lf(std::string text) {
 struct Driver {
     Session session;
     std::string clipboard;
+    std::optional<KeyOutcome::Then> then;  // what the last key left to the widget
 
     void copy_all(bool takes) {
         if (auto text = session.begin_copy_all()) {
@@ -42,17 +43,21 @@ struct Driver {
             session.finish_copy_entry(takes);
         }
     }
-    void perform(Action action) {
-        switch (action) {
-        case Action::press_button: copy_entry(); break;  // the focused button is the panel's Copy
-        case Action::copy_all: copy_all(true); break;
-        case Action::undo: session.undo(); break;
-        case Action::redo: session.redo(); break;
-        case Action::undo_copy_all:
-            if (session.copy_all_undoable()) session.undo();
-            break;
+    void press(const session_cases::Step& step) {
+        const KeyOutcome outcome =
+            session.press(step.key, step.focus, {.box = step.id, .turn = step.index, .typed = step.text});
+        then = outcome.then;
+        switch (outcome.then) {
+        case KeyOutcome::Then::press_button: copy_entry(); break;  // the focused button is the panel's Copy
+        case KeyOutcome::Then::copy_all: copy_all(true); break;
         default: break;  // focus moves: nothing the session holds
         }
+    }
+    int row_of(std::string_view reference) const {
+        const auto& rows = session.rows();
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].reference == reference && rows[i].kind != TreeRow::Kind::nothing_found) return static_cast<int>(i);
+        return -1;
     }
     void run(const session_cases::Step& step) {
         using R = Session::Result;
@@ -73,8 +78,15 @@ struct Driver {
         case Do::edit_pane: session.edit_pane(step.text); break;
         case Do::undo: session.undo(); break;
         case Do::redo: session.redo(); break;
-        case Do::key: perform(action_for(step.key, step.focus)); break;
+        case Do::key: press(step); break;
+        case Do::query: session.set_query(step.text); break;
+        case Do::paste:
+            then = session.paste_into_search(step.text).then;
+            if (then == KeyOutcome::Then::widget) session.set_query(session.query() + std::string(step.text));
+            break;
+        case Do::row: ASSERT_TRUE(session.open_row(row_of(step.text))); break;
         case Do::edition: session.choose_edition(*edition_named(step.text)); break;
+        case Do::chip: session.choose_device(*device_named(step.text)); break;
         case Do::casts: session.choose_casts(step.index != 0); break;
         case Do::restart: {
             const std::string kept = kept_text(session.kept());
@@ -115,6 +127,26 @@ TEST(Session, BehaviourCases) {
         if (e.tip) {
             EXPECT_EQ(s.panel()->tokens_tip(e.box), *e.tip);
         }
+        if (e.top_row) {
+            ASSERT_FALSE(s.rows().empty());
+            EXPECT_EQ(s.rows().front().text, *e.top_row);
+        }
+        if (e.first_hit) {
+            ASSERT_TRUE(s.searching());
+            const auto hit = std::find_if(s.rows().begin(), s.rows().end(),
+                                          [](const TreeRow& row) { return row.kind == TreeRow::Kind::entry; });
+            ASSERT_NE(hit, s.rows().end());
+            EXPECT_EQ(hit->reference, *e.first_hit);
+        }
+        if (e.selected) {
+            EXPECT_EQ(s.selected_row() < 0 ? session_cases::no_row : s.rows()[s.selected_row()].reference, *e.selected);
+        }
+        if (e.then) {
+            EXPECT_EQ(driver.then, e.then);
+        }
+        if (e.query) {
+            EXPECT_EQ(s.query(), *e.query);
+        }
     }
 }
 
@@ -131,6 +163,42 @@ TEST(Session, DamagedKeptStatesAreReadFieldByField) {
         for (const auto& [key, value] : session.kept()) pane_kept = pane_kept || key == "pane";
         EXPECT_EQ(pane_kept, !c.pane_withheld);
     }
+}
+
+TEST(Session, APaneFileIsShownToldAndKeptOneWay) {
+    using File = session_cases::PaneFileCase::File;
+    for (const auto& c : session_cases::pane_file_cases()) {
+        SCOPED_TRACE(c.name);
+        Session session;
+        session.restore("entry=GPIO:2\n");
+        PaneFile file{.found = PaneFile::Found::bytes, .bytes = std::string(c.bytes)};
+        if (c.file == File::too_large) file.bytes.assign(kept_pane_limit + 1, 'a');
+        session.load_pane(file);
+        EXPECT_EQ(session.pane(), c.pane);
+        EXPECT_EQ(session.notice(), c.notice);
+        EXPECT_EQ(session.pane_to_save(), c.saved);
+        session.edit_pane(session.pane() + "// more\n");
+        EXPECT_EQ(session.pane_to_save(), c.saved_once_changed);
+    }
+    // One that cannot be read at all stays as it is for the whole run, and
+    // the notice joins the kept state's.
+    Session session;
+    session.restore("entry=GPIO:99\n");
+    session.load_pane({.found = PaneFile::Found::unreadable, .why = "权限不够"});
+    EXPECT_EQ(session.notice(), "保存的状态中有 1 项无法读取，已忽略：entry；"
+                                "无法读取上次的代码窗格文件（权限不够）；为免覆盖它，本次运行不保存代码窗格");
+    session.edit_pane("x");
+    EXPECT_FALSE(session.pane_to_save());
+}
+
+// A pane that cannot be written is told at the first failure, and again
+// only after a write succeeded in between.
+TEST(Session, AFailedPaneWriteIsToldOnceUntilAWriteSucceeds) {
+    Session session;
+    const bool told[] = {session.pane_saved(false, "磁盘已满"), session.pane_saved(false, "磁盘已满"),
+                         session.pane_saved(true), session.pane_saved(false, "磁盘已满")};
+    EXPECT_EQ(std::vector<bool>(std::begin(told), std::end(told)), (std::vector<bool>{true, false, false, true}));
+    EXPECT_EQ(session.notice(), "无法保存代码窗格（磁盘已满）：关闭程序前请另存代码");
 }
 
 TEST(Session, KeptValuesAreReadSettingBySettingAndALaterVersionsKeysAreCarriedOver) {
@@ -230,6 +298,38 @@ TEST(Session, CopyAllKeepsASnippetAddedWhileTheClipboardWasBusy) {
     session.edit_pane("// mine\n" + session.pane());
     session.finish_copy_all(true);
     EXPECT_EQ(session.pane(), "// mine\n" + *again);
+}
+
+// Typing is kept as the span it changed, the spans of one stretch of typing
+// joined: undo brings back the pane exactly as it was before the typing,
+// wherever the user typed, and redo the text as typed.
+TEST(Session, TypingAnywhereIsOneStepThatUndoesExactly) {
+    const std::vector<std::vector<std::string_view>> typings = {
+        {"ab-X-cd\n", "ab-XY-cd\n"},                    // on, at the same place
+        {"ab-X-cd\n", "Zab-X-cd\n"},                    // then before it
+        {"ab-X-cd\n", "ab-X-cdW\n"},                    // then after it
+        {"a\n", "\n"},                                  // a deletion through the earlier typing
+        {"ab-Xcd\n", "ab-cd\n"},                        // typed back: no step left
+        {"ab\r\ncd\r\n", "ab\r\nc\r\nd\r\n"},         // as a Windows edit control gives it
+    };
+    for (const auto& typing : typings) {
+        SCOPED_TRACE(std::string(typing.back()));
+        Session session;
+        session.restore("pane=ab-cd\\n\n");
+        const std::string before = session.pane();
+        for (std::string_view text : typing) session.edit_pane(text);
+        const std::string after = session.pane();
+        EXPECT_EQ(after, with_lf(std::string(typing.back())));
+        if (after == before) {
+            EXPECT_FALSE(session.undo());
+            continue;
+        }
+        ASSERT_TRUE(session.undo());
+        EXPECT_EQ(session.pane(), before);
+        EXPECT_FALSE(session.undo());
+        ASSERT_TRUE(session.redo());
+        EXPECT_EQ(session.pane(), after);
+    }
 }
 
 // Undo keeps the recent steps, however large the pane: the newest is always
@@ -471,6 +571,16 @@ TEST(Keys, TheRulesTheProgramsShare) {
         {Key::wheel, Focus::open_list, Action::none},
         {Key::wheel, Focus::code_pane, Action::none},
         {Key::alt_left, Focus::field, Action::back},
+        // The rows' moves; Up and Down stay the widget's own for a front end asking here.
+        {Key::left, Focus::tree, Action::move_in_rows},
+        {Key::end, Focus::search_results, Action::move_in_rows},
+        {Key::down, Focus::tree, Action::none},
+        {Key::page_down, Focus::tree, Action::none},
+        // A choice box: the keys that would choose one item.
+        {Key::up, Focus::choice_box, Action::step_box},
+        {Key::page_up, Focus::choice_box, Action::jump_in_box},
+        {Key::wheel, Focus::choice_box, Action::step_box},
+        {Key::home, Focus::field, Action::none},
         {Key::alt_right, Focus::tree, Action::forward},
     };
     for (const Case& c : cases)

@@ -4,8 +4,8 @@
 #include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QResource>
 #include <QTranslator>
-#include <future>
 
 #include "app/qt/main_window.h"
 
@@ -28,27 +28,34 @@ bool prepare_application(QCoreApplication& app) {
 
 namespace tavrelo::qt {
 
-namespace {
-
-QImage read_png(const QString& path) {
+QPixmap built_in_picture(const QString& path) {
     QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);
-    return reader.read();
+    return QPixmap::fromImage(reader.read());
 }
 
-const std::shared_future<QImage>& about_image() {
-    static const std::shared_future<QImage> image =
-        std::async(std::launch::async, [] { return read_png(QStringLiteral(":/tavrelo/about.png")); }).share();
-    return image;
+// The About picture is kept as plain pixels, a binary PPM ("P6", width,
+// height, 255, then RGB bytes) stored uncompressed in the program: it is
+// drawn from the program's own memory with no decoding and no image reader,
+// where reading the same picture as PNG took a tenth of the start.
+QPixmap about_picture() {
+    const QByteArray file = QResource(QStringLiteral(":/tavrelo/about.ppm")).uncompressedData();
+    QList<QByteArray> header;  // the four fields, each followed by one blank
+    qsizetype at = 0;
+    while (header.size() < 4 && at < file.size()) {
+        qsizetype end = at;
+        while (end < file.size() && !QChar::isSpace(static_cast<uchar>(file[end]))) ++end;
+        if (end > at) header << file.mid(at, end - at);
+        at = end + 1;
+    }
+    const int width = header.value(1).toInt(), height = header.value(2).toInt();
+    if (header.value(0) != "P6" || header.value(3) != "255" || width <= 0 || height <= 0 ||
+        file.size() - at < qsizetype{3} * width * height)
+        return {};
+    const QImage pixels(reinterpret_cast<const uchar*>(file.constData() + at), width, height, 3 * width,
+                        QImage::Format_RGB888);
+    return QPixmap::fromImage(pixels);
 }
-
-}  // namespace
-
-QPixmap built_in_picture(const QString& path) { return QPixmap::fromImage(read_png(path)); }
-
-void start_reading_about_picture() { about_image(); }
-
-QPixmap about_picture() { return QPixmap::fromImage(about_image().get()); }
 
 QPalette dark_palette() {
     QPalette p;

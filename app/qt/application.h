@@ -23,10 +23,7 @@ namespace tavrelo::qt {
 // them all, which costs the start-up more than the picture itself.
 QPixmap built_in_picture(const QString& path);
 
-// The About picture. Its reading starts on a thread of its own at the first
-// call of either function, so that a start can decode it while the window
-// is being built; it is read once a run.
-void start_reading_about_picture();
+// The About picture.
 QPixmap about_picture();
 
 // A dark palette of the kind dark desktop themes hand to Qt programs; the

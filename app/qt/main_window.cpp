@@ -40,8 +40,7 @@
 #include "catalogue/device.h"
 #include "catalogue/help.h"
 #include "catalogue/main_window.h"
-#include "catalogue/reader.h"
-#include "catalogue/search_results.h"
+#include "catalogue/search.h"
 
 #ifndef TAVRELO_VERSION
 #define TAVRELO_VERSION "1.0"
@@ -74,8 +73,12 @@ Key key_of(const QKeyEvent* key) {
     case Qt::Key_Down: return mods == 0 ? Key::down : Key::other;
     case Qt::Key_F3: return mods == 0 ? Key::f3 : Key::other;
     case Qt::Key_F6: return mods == 0 ? Key::f6 : Key::other;
-    case Qt::Key_Left: return mods == Qt::AltModifier ? Key::alt_left : Key::other;
-    case Qt::Key_Right: return mods == Qt::AltModifier ? Key::alt_right : Key::other;
+    case Qt::Key_Left: return mods == Qt::AltModifier ? Key::alt_left : mods == 0 ? Key::left : Key::other;
+    case Qt::Key_Right: return mods == Qt::AltModifier ? Key::alt_right : mods == 0 ? Key::right : Key::other;
+    case Qt::Key_Home: return mods == 0 ? Key::home : Key::other;
+    case Qt::Key_End: return mods == 0 ? Key::end : Key::other;
+    case Qt::Key_PageUp: return mods == 0 ? Key::page_up : Key::other;
+    case Qt::Key_PageDown: return mods == 0 ? Key::page_down : Key::other;
     default: break;
     }
     if (ctrl && !alt) {
@@ -93,20 +96,32 @@ Key key_of(const QKeyEvent* key) {
 
 std::string utf8(const QString& text) { return text.toStdString(); }
 
-// A hit's label as runs that alternate between not matched and matched, in
-// the label's characters, as the core marks them.
-QList<int> matched_runs(const SearchHit& hit) {
-    const std::string label = hit_label(hit.entry);
+// A hit's text as runs that alternate between not matched and matched, in
+// the text's characters, as the core marks them.
+QList<int> matched_runs(const TreeRow& row) {
     QList<int> runs;
-    for (const std::string_view run : split_at_ranges(label, label_ranges(hit))) runs << static_cast<int>(qstring(run).size());
+    for (const std::string_view run : split_at_ranges(row.text, row.ranges)) runs << static_cast<int>(qstring(run).size());
     return runs;
+}
+
+// A tree item that knows the session's row it shows.
+class RowItem final : public QTreeWidgetItem {
+public:
+    RowItem(int row, const QString& text) : QTreeWidgetItem(QStringList{text}, UserType), row(row) {}
+    const int row;
+};
+
+int row_of(const QTreeWidgetItem* item) {
+    return item != nullptr && item->type() == QTreeWidgetItem::UserType ? static_cast<const RowItem*>(item)->row : -1;
 }
 
 // Draws a search hit with its matched characters marked, behind the text in
 // a tint of the selection's colour, so that the label keeps its width.
 class HitDelegate final : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit HitDelegate(QTreeWidget* tree) : QStyledItemDelegate(tree) {
+        connect(tree->model(), &QAbstractItemModel::modelReset, this, [this] { sizes_.clear(); });
+    }
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QList<int> runs = index.data(matched_runs_role).value<QList<int>>();
         const QString note = index.data(vocabulary_note_role).toString();
@@ -147,32 +162,42 @@ public:
         }
         painter->restore();
     }
+    // The tree asks a row's size at each pass over its column's width, and
+    // each answer lays the label out anew: the sizes are kept, per label,
+    // note and font, until the tree is refilled.
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
         const QString note = index.data(vocabulary_note_role).toString();
+        const QString key = index.data().toString() + u'\n' + note + u'\n' + option.font.key();
+        if (const auto kept = sizes_.constFind(key); kept != sizes_.cend()) return *kept;
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
         if (!note.isEmpty()) size.rwidth() += QFontMetrics(option.font).horizontalAdvance(note_gap + note);
+        sizes_.insert(key, size);
         return size;
     }
 
 private:
     static inline const QString note_gap = QStringLiteral("    ");
+    mutable QHash<QString, QSize> sizes_;
 };
 
 }  // namespace
 
 MainWindow::MainWindow(const StatePaths& paths, QWidget* parent) : QMainWindow(parent), paths_(paths) {
-    start_reading_about_picture();  // decoded meanwhile, for the About panel a first start shows
     setWindowTitle(qstring(catalogue().title));
-    setWindowIcon(QIcon(built_in_picture(QStringLiteral(":/tavrelo/tavrelo.png"))));
     setObjectName(QStringLiteral("tavrelo"));
 
     tree_ = new QTreeWidget;
     tree_->setHeaderHidden(true);
     tree_->setColumnCount(1);
+    // Hidden, the header needs no width of its own: measuring its label
+    // would load a bold font the window never shows.
+    tree_->headerItem()->setData(0, Qt::SizeHintRole, QSize(0, 0));
     // Long labels are shown whole, with a horizontal scroll bar, never cut short.
     tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tree_->header()->setStretchLastSection(false);
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // One line of text in one font each: the rows' height is measured once.
+    tree_->setUniformRowHeights(true);
     tree_->setAccessibleName(QStringLiteral("函数目录"));
     tree_->setItemDelegate(new HitDelegate(tree_));
     tree_->setAccessibleDescription(control_description(tree_id));
@@ -184,13 +209,9 @@ MainWindow::MainWindow(const StatePaths& paths, QWidget* parent) : QMainWindow(p
     search_field_->setPlaceholderText(qstring(main_window::search_cue));
     search_field_->setToolTip(qstring(main_window::search_tip));
     search_field_->setAccessibleName(QStringLiteral("搜索函数"));
-    search_field_->setClearButtonEnabled(true);
-    // Qt's clear button has no name of its own for screen readers.
-    if (auto* clear = search_field_->findChild<QToolButton*>()) {
-        clear->setAccessibleName(QStringLiteral("清除搜索"));
-        clear->setToolTip(QStringLiteral("清除搜索（Esc）"));
-    }
     search_field_->setFocusPolicy(Qt::ClickFocus);
+    search_field_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(search_field_, &QWidget::customContextMenuRequested, this, &MainWindow::show_search_menu);
     connect(search_field_, &QLineEdit::textChanged, this, &MainWindow::on_search_changed);
     auto* tree_side = new QWidget;
     auto* tree_layout = new QVBoxLayout(tree_side);
@@ -226,7 +247,6 @@ MainWindow::MainWindow(const StatePaths& paths, QWidget* parent) : QMainWindow(p
 
     code_pane_ = new QPlainTextEdit;
     code_pane_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    code_pane_->setFont(code_font());
     code_pane_->setTabChangesFocus(true);  // Tab walks on; the pane holds code, not tab characters
     code_pane_->setAccessibleName(QStringLiteral("代码窗格"));
     code_pane_->setAccessibleDescription(control_description(pane_id));
@@ -265,6 +285,13 @@ MainWindow::MainWindow(const StatePaths& paths, QWidget* parent) : QMainWindow(p
 
     build_menus();  // the tree is filled once the kept settings are known (restore_state)
     connect(tree_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { on_current_changed(item); });
+    // A module opened or closed with the mouse.
+    const auto expand = [this](QTreeWidgetItem* item, bool open) {
+        session_.expand_row(row_of(item), open);
+        follow_rows();
+    };
+    connect(tree_, &QTreeWidget::itemExpanded, this, [expand](QTreeWidgetItem* item) { expand(item, true); });
+    connect(tree_, &QTreeWidget::itemCollapsed, this, [expand](QTreeWidgetItem* item) { expand(item, false); });
 
     pane_saver_ = new QTimer(this);
     pane_saver_->setSingleShot(true);
@@ -275,7 +302,7 @@ MainWindow::MainWindow(const StatePaths& paths, QWidget* parent) : QMainWindow(p
     // over at every key costs 36 ms a key on a pane of 4 Mi characters).
     pane_editor_ = new QTimer(this);
     pane_editor_->setSingleShot(true);
-    pane_editor_->setInterval(300);
+    pane_editor_->setInterval(pane_typing_pause_ms);
     connect(pane_editor_, &QTimer::timeout, this, &MainWindow::hand_over_pane);
     connect(code_pane_->document(), &QTextDocument::contentsChanged, this, [this] {
         if (drawing_pane_) return;
@@ -356,9 +383,8 @@ void MainWindow::build_menus() {
         edition_group->addAction(action);
         edition_actions_ << action;
         connect(action, &QAction::triggered, this, [this, edition] {
-            const Settings before = settings();
             session_.choose_edition(edition);
-            settings_changed(before);
+            settings_chosen();
         });
     }
     QMenu* chips = settings_menu_->addMenu(QStringLiteral("芯片(&D)"));
@@ -371,34 +397,34 @@ void MainWindow::build_menus() {
         device_group->addAction(action);
         device_actions_ << action;
         connect(action, &QAction::triggered, this, [this, device] {
-            const Settings before = settings();
             session_.choose_device(device);
-            settings_changed(before);
+            settings_chosen();
         });
     };
     add_device(nullptr);  // 全部
     std::string_view family;
-    int widest_family = 0;
     for (const Device& device : devices()) {
-        if (device.family != family) {
-            const QString heading = qstring(family = device.family);
-            chips->addSection(heading);
-            widest_family = std::max(widest_family, chips->fontMetrics().horizontalAdvance(heading));
-        }
+        if (device.family != family) chips->addSection(qstring(family = device.family));
         add_device(&device);
     }
     // Styles size a menu by its items only and cut a longer section heading
     // short: room for the longest, with the margins and a stretch of its rule.
-    const int margins = 2 * (chips->style()->pixelMetric(QStyle::PM_MenuHMargin, nullptr, chips) +
-                             chips->style()->pixelMetric(QStyle::PM_MenuPanelWidth, nullptr, chips));
-    chips->setMinimumWidth(widest_family + margins + 4 * chips->fontMetrics().averageCharWidth());
+    // Measured when the menu first opens, not at start.
+    connect(chips, &QMenu::aboutToShow, this, [chips] {
+        int widest_family = 0;
+        for (const QAction* action : chips->actions())
+            if (action->isSeparator())
+                widest_family = std::max(widest_family, chips->fontMetrics().horizontalAdvance(action->text()));
+        const int margins = 2 * (chips->style()->pixelMetric(QStyle::PM_MenuHMargin, nullptr, chips) +
+                                 chips->style()->pixelMetric(QStyle::PM_MenuPanelWidth, nullptr, chips));
+        chips->setMinimumWidth(widest_family + margins + 4 * chips->fontMetrics().averageCharWidth());
+    });
     casts_action_ = settings_menu_->addAction(QStringLiteral("参数加类型转换(&C)"));
     casts_action_->setCheckable(true);
     casts_action_->setToolTip(QStringLiteral("枚举参数写成 (GPIO_Pin_TypeDef)GPIO_PIN_3 的形式"));
     connect(casts_action_, &QAction::toggled, this, [this](bool on) {
-        const Settings before = settings();
         session_.choose_casts(on);
-        settings_changed(before);
+        settings_chosen();
     });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
@@ -411,61 +437,120 @@ void MainWindow::build_menus() {
 
 void MainWindow::fill_tree() {
     const QSignalBlocker quiet(tree_);
+    tree_->setUpdatesEnabled(false);
     tree_->clear();
-    bindings_.clear();
-    const Catalogue& catalogue = tavrelo::catalogue();
-    auto* about = new QTreeWidgetItem(tree_, {qstring(catalogue.about.label)});
-    bindings_.emplace(about, std::nullopt);
-    for (const Module* module : offered_modules(catalogue, settings())) {
-        auto* node = new QTreeWidgetItem(tree_, {qstring(module->label)});
-        node->setToolTip(0, qstring(module->name));
-        for (const Entry& entry : entries(*module, settings())) {
-            auto* item = new QTreeWidgetItem(node, {qstring(entry.label())});
-            item->setToolTip(0, qstring(function_tip(entry)));
-            // A function the edition lacks stays at its place, greyed; its panel says why.
-            if (!entry.writes_snippet())
-                item->setForeground(0, tree_->palette().brush(QPalette::Disabled, QPalette::Text));
-            bindings_.emplace(item, entry);
+    row_items_.clear();
+    const std::vector<TreeRow>& rows = session_.rows();
+    row_items_.reserve(static_cast<qsizetype>(rows.size()));
+    // Built apart and handed to the tree at once: an item added to a tree
+    // one by one costs the tree's model an update each.
+    QList<QTreeWidgetItem*> top;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const TreeRow& row = rows[i];
+        auto* item = new RowItem(static_cast<int>(i), qstring(row.text));
+        if (row.parent >= 0)
+            row_items_[row.parent]->addChild(item);
+        else
+            top << item;
+        row_items_ << item;
+        if (row.entry) item->setToolTip(0, qstring(function_tip(*row.entry)));
+        if (row.kind == TreeRow::Kind::module) item->setToolTip(0, qstring(row.reference));
+        if (row.kind == TreeRow::Kind::nothing_found) item->setFlags(Qt::NoItemFlags);
+        // A function the edition lacks stays at its place, greyed; its panel says why.
+        if (row.greyed) item->setForeground(0, tree_->palette().brush(QPalette::Disabled, QPalette::Text));
+        if (session_.searching() && row.kind == TreeRow::Kind::entry)
+            item->setData(0, matched_runs_role, QVariant::fromValue(matched_runs(row)));
+        // Why a hit whose words are not its own came up: the word typed and what it stands for.
+        if (!row.note.empty()) {
+            item->setData(0, vocabulary_note_role, qstring(row.note));
+            item->setData(0, Qt::AccessibleTextRole, QStringLiteral("%1（%2）").arg(item->text(0), qstring(row.note)));
         }
     }
+    tree_->addTopLevelItems(top);
+    rows_drawn_ = session_.rows_version();
+    follow_rows();
+    tree_->setUpdatesEnabled(true);
 }
 
 QTreeWidgetItem* MainWindow::item_for(std::string_view reference) const {
-    if (reference.empty()) return tree_->topLevelItem(0);
-    const auto entry = entry_named(reference, settings());
-    if (!entry) return nullptr;
-    const std::string wanted = reference_of(*entry);
-    for (const auto& [item, bound] : bindings_)
-        if (bound && reference_of(*bound) == wanted) return const_cast<QTreeWidgetItem*>(item);
+    const auto entry = reference.empty() ? std::nullopt : entry_named(reference, settings());
+    if (!reference.empty() && !entry) return nullptr;
+    const std::string wanted = entry ? reference_of(*entry) : std::string();
+    const std::vector<TreeRow>& rows = session_.rows();
+    for (std::size_t i = 0; i < rows.size() && i < static_cast<std::size_t>(row_items_.size()); ++i)
+        if ((rows[i].kind == TreeRow::Kind::entry || rows[i].kind == TreeRow::Kind::about) && rows[i].reference == wanted)
+            return row_items_[static_cast<qsizetype>(i)];
     return nullptr;
 }
 
-void MainWindow::on_current_changed(QTreeWidgetItem* item) { switch_panel(item); }
+// The user picked an item (a click, or the tree's own Page Up and Page Down).
+void MainWindow::on_current_changed(QTreeWidgetItem* item) {
+    hand_over_pane();
+    if (item != nullptr) session_.open_row(row_of(item));
+    follow_session();
+}
 
-void MainWindow::switch_panel(const QTreeWidgetItem* item) {
-    const auto binding = bindings_.find(item);
-    if (binding == bindings_.end()) return;
-    session_.open(binding->second ? reference_of(*binding->second) : std::string());
-    show_panel();
+// Redraws what the session holds and the window does not show yet: the
+// tree's rows, the search field's text, the panel, the pane, the notice.
+void MainWindow::follow_session(int notice_ms) {
+    if (session_.rows_version() != rows_drawn_)
+        fill_tree();
+    else
+        follow_rows();
+    if (const QString query = qstring(session_.query()); search_field_->text() != query) {
+        const QSignalBlocker quiet(search_field_);
+        search_field_->setText(query);
+    }
+    if (session_.panel_version() != panel_drawn_) show_panel();
+    draw_pane();
+    back_action_->setEnabled(session_.can_back());
+    forward_action_->setEnabled(session_.can_forward());
+    tell(session_.notice(), notice_ms);
+}
+
+// Each module expanded or not, and the selected row current, as the session says.
+void MainWindow::follow_rows() {
+    const QSignalBlocker quiet(tree_);
+    const std::vector<TreeRow>& rows = session_.rows();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].kind == TreeRow::Kind::module) row_items_[static_cast<qsizetype>(i)]->setExpanded(rows[i].expanded);
+    const int selected = session_.selected_row();
+    QTreeWidgetItem* item = selected >= 0 ? row_items_.value(selected) : nullptr;
+    if (tree_->currentItem() != item) {
+        tree_->setCurrentItem(item);
+        if (item != nullptr) show_row(selected);
+    }
+}
+
+void MainWindow::show_row(int row) {
+    if (QTreeWidgetItem* item = row_items_.value(row)) {
+        tree_->scrollToItem(item);
+        tree_->horizontalScrollBar()->setValue(0);  // labels read from their start
+    }
 }
 
 // Back or forward to an entry opened before, its panel as the user left it;
 // the tree selects it as an open does.
 void MainWindow::travel(bool forward) {
-    if (forward ? session_.forward() : session_.back()) {
-        select_open_entry();
-        show_panel();
-    }
-    tell(session_.notice(), message_ms);
+    hand_over_pane();
+    if (forward)
+        session_.forward();
+    else
+        session_.back();
+    follow_session();
 }
 
 void MainWindow::reset_panel() {
     session_.reset_panel();
-    if (auto* panel = qobject_cast<Panel*>(panel_.data())) panel->draw();
+    if (auto* panel = qobject_cast<Panel*>(panel_.data())) {
+        panel->draw();  // the same entry: its controls stay, showing the defaults
+        panel_drawn_ = session_.panel_version();
+    }
     tell(session_.notice(), message_ms);
 }
 
 void MainWindow::show_panel() {
+    panel_drawn_ = session_.panel_version();
     // The old panel goes at once, so that nothing of it lives on.
     delete panel_area_->takeWidget();
     delete panel_copy_;
@@ -489,19 +574,6 @@ void MainWindow::show_panel() {
     panel_area_->setWidget(panel_);
     panel_area_->ensureVisible(0, 0);
     chain_focus();
-    back_action_->setEnabled(session_.can_back());
-    forward_action_->setEnabled(session_.can_forward());
-}
-
-// The open entry's item current in the tree, without opening it afresh.
-void MainWindow::select_open_entry() {
-    QTreeWidgetItem* item = item_for(session_.reference());
-    if (item == nullptr) item = tree_->topLevelItem(0);
-    if (item->parent() != nullptr) item->parent()->setExpanded(true);
-    const QSignalBlocker quiet(tree_);
-    tree_->setCurrentItem(item);
-    tree_->scrollToItem(item);
-    tree_->horizontalScrollBar()->setValue(0);  // labels read from their start
 }
 
 // Tab walks tree, the panel's controls, its Copy, the code pane, the main Copy.
@@ -513,26 +585,19 @@ void MainWindow::chain_focus() {
     for (qsizetype i = 0; i + 1 < chain.size(); ++i) setTabOrder(chain[i], chain[i + 1]);
 }
 
-// The open panel keeps its values; the session says when one falls back.
+// The open panel keeps its values; the session says when one falls back,
+// and rebuilds the tree for another edition or chip.
 void MainWindow::set_settings(const Settings& settings) {
-    const Settings before = session_.settings();
     session_.set_settings(settings);
-    settings_changed(before);
+    settings_chosen();
 }
 
-// The tree follows the edition and the device; the open panel keeps its
-// values (the session says when one falls back).
-void MainWindow::settings_changed(const Settings& before) {
-    if (settings() == before) return;
+// The menu's ticks, the panel drawn anew in the new settings (what its
+// controls offer and write may have changed), and what the session redid.
+void MainWindow::settings_chosen() {
     show_settings();
-    if (settings().edition != before.edition || settings().device != before.device) {
-        fill_tree();
-        select_open_entry();
-        // A search under way goes on in the new tree.
-        if (searching_) fill_results(search_field_->text());
-    }
     show_panel();
-    tell(session_.notice(), warning_ms);
+    follow_session(warning_ms);
 }
 
 void MainWindow::show_settings() {
@@ -550,167 +615,123 @@ void MainWindow::focus_search() {
 }
 
 void MainWindow::on_search_changed(const QString& text) {
-    // A whole call (pasted, as a rule) is read back rather than searched for.
-    if (text.contains(u')') && !read_calls(catalogue(), utf8(text), settings()).calls.empty()) {
-        if (read_code(text)) {
-            const QSignalBlocker quiet(search_field_);
-            search_field_->clear();
-        }
-        return;
-    }
-    if (text.trimmed().isEmpty()) {
-        if (searching_) clear_search(false);  // emptied by hand: typing goes on in the field
-        return;
-    }
-    if (!searching_) {
-        expanded_before_search_.clear();
-        for (int i = 1; i < tree_->topLevelItemCount(); ++i)
-            if (tree_->topLevelItem(i)->isExpanded()) expanded_before_search_ << tree_->topLevelItem(i)->text(0);
-    }
-    searching_ = true;
-    fill_results(text);
-}
-
-// The hits grouped under their modules, as the core groups and names them.
-// Nothing is current, so typing opens nothing; the open panel stays until a
-// hit is opened.
-void MainWindow::fill_results(const QString& query) {
-    const QSignalBlocker quiet(tree_);
-    tree_->setUpdatesEnabled(false);
-    tree_->clear();
-    bindings_.clear();
-    // Built apart from the tree and handed over at once: far quicker than
-    // adding hundreds of items one by one to a shown tree.
-    QList<QTreeWidgetItem*> shown;
-    const std::vector<SearchHit> hits = search(catalogue(), query.toStdString(), settings());
-    std::unordered_map<std::string, const SearchHit*> hit_of;
-    for (const SearchHit& hit : hits) hit_of.emplace(reference_of(hit.entry), &hit);
-    for (const ModuleHits& group : hits_by_module(hits)) {
-        auto* node = new QTreeWidgetItem(QStringList{qstring(group.module->label)});
-        node->setToolTip(0, qstring(group.module->name));
-        shown << node;
-        for (const Entry& entry : group.entries) {
-            const SearchHit& hit = *hit_of.at(reference_of(entry));
-            auto* item = new QTreeWidgetItem(node, {qstring(hit_label(entry))});
-            item->setData(0, matched_runs_role, QVariant::fromValue(matched_runs(hit)));
-            // Why a hit whose words are not its own came up: the word typed and what it stands for.
-            if (const QString note = qstring(vocabulary_note(hit)); !note.isEmpty()) {
-                item->setData(0, vocabulary_note_role, note);
-                item->setData(0, Qt::AccessibleTextRole, QStringLiteral("%1（%2）").arg(item->text(0), note));
-            }
-            item->setToolTip(0, qstring(function_tip(entry)));
-            if (!entry.writes_snippet())
-                item->setForeground(0, tree_->palette().brush(QPalette::Disabled, QPalette::Text));
-            bindings_.emplace(item, entry);
+    // The clear button shows only on a field with text: it is made (its
+    // icon read) with the first text rather than at start.
+    if (!text.isEmpty() && !search_field_->isClearButtonEnabled()) {
+        search_field_->setClearButtonEnabled(true);
+        // Qt's clear button has no name of its own for screen readers.
+        if (auto* clear = search_field_->findChild<QToolButton*>()) {
+            clear->setAccessibleName(QStringLiteral("清除搜索"));
+            clear->setToolTip(QStringLiteral("清除搜索（Esc）"));
         }
     }
-    if (shown.isEmpty()) {
-        // With a chip chosen, what only other chips have is named as the chip's lack.
-        auto* none = new QTreeWidgetItem(QStringList{qstring(no_hits_text(catalogue(), query.toStdString(), settings()))});
-        none->setFlags(Qt::NoItemFlags);
-        shown << none;
+    hand_over_pane();
+    session_.set_query(utf8(text));
+    follow_session(warning_ms);  // a query cut short says so
+}
+
+// Text pasted into the search field: a library call in it opens its panel
+// with its values; any other text is the field's own paste.
+bool MainWindow::paste_into_search() {
+    hand_over_pane();
+    const KeyOutcome outcome = session_.paste_into_search(utf8(QGuiApplication::clipboard()->text()));
+    if (outcome.then == KeyOutcome::Then::widget) return false;
+    follow_session(warning_ms);
+    return then(outcome, search_field_);
+}
+
+// The field's context menu, its 粘贴 the paste above.
+void MainWindow::show_search_menu(const QPoint& at) {
+    QMenu* menu = search_field_->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+        disconnect(paste, &QAction::triggered, nullptr, nullptr);
+        connect(paste, &QAction::triggered, this, [this] {
+            if (!paste_into_search()) search_field_->paste();
+        });
     }
-    tree_->addTopLevelItems(shown);
-    tree_->expandAll();
-    tree_->setCurrentItem(nullptr);
-    tree_->scrollToTop();
-    tree_->setUpdatesEnabled(true);
-    tell(query_notice(query.toStdString()), warning_ms);  // a query cut short says so
+    menu->popup(search_field_->mapToGlobal(at));
 }
 
-QTreeWidgetItem* MainWindow::first_result() const {
-    const QTreeWidgetItem* node = tree_->topLevelItem(0);
-    return node != nullptr ? node->child(0) : nullptr;
+void MainWindow::clear_search() {
+    hand_over_pane();
+    const KeyOutcome outcome = session_.press(Key::escape, Focus::search_field);
+    follow_session();
+    then(outcome, search_field_);
 }
 
-// Opens a hit and hands the focus to its panel, to be filled in; the hits
-// stay for another try (F3), Escape brings the whole tree back.
-void MainWindow::open_result(QTreeWidgetItem* item) {
-    if (item == nullptr || bindings_.find(item) == bindings_.end()) return;
-    if (tree_->currentItem() != item)
-        tree_->setCurrentItem(item);  // opens the panel
-    else if (bindings_.at(item) && session_.reference() != reference_of(*bindings_.at(item)))
-        switch_panel(item);
-    if (auto* panel = qobject_cast<Panel*>(panel_.data()); panel != nullptr && !panel->focus_chain().isEmpty())
-        panel->focus_chain().first()->setFocus(Qt::OtherFocusReason);
-}
-
-void MainWindow::clear_search(bool to_tree) {
-    const bool had_focus = to_tree && (search_field_->hasFocus() || tree_->hasFocus());
-    searching_ = false;
-    {
-        const QSignalBlocker quiet_field(search_field_);
-        search_field_->clear();
-    }
-    {
-        const QSignalBlocker quiet(tree_);  // the open panel stays as the user left it
-        fill_tree();
-    }
-    for (int i = 1; i < tree_->topLevelItemCount(); ++i)
-        if (expanded_before_search_.contains(tree_->topLevelItem(i)->text(0))) tree_->topLevelItem(i)->setExpanded(true);
-    select_open_entry();
-    if (had_focus) tree_->setFocus(Qt::OtherFocusReason);
-}
-
-// Where the focus is, in the core's words.
-Focus MainWindow::focus_kind(QWidget* focus) const {
+// Where the focus is, in the core's words; a choice box's id in `box`.
+Focus MainWindow::focus_kind(QWidget* focus, int* box) const {
     if (focus == search_field_) return Focus::search_field;
-    if (focus == tree_) {
-        if (!searching_) return Focus::tree;
-        return tree_->currentItem() != nullptr && tree_->currentItem() == first_result() ? Focus::first_search_result
-                                                                                       : Focus::search_results;
-    }
+    if (focus == tree_) return session_.searching() ? Focus::search_results : Focus::tree;
     if (focus == code_pane_) return Focus::code_pane;
     if (qobject_cast<QPushButton*>(focus) != nullptr) return Focus::push_button;
-    if (qobject_cast<QLineEdit*>(focus) != nullptr || qobject_cast<QComboBox*>(focus) != nullptr) return Focus::field;
+    // A box's edit field stands for its box.
+    auto* choice = qobject_cast<QComboBox*>(focus);
+    if (choice == nullptr && focus != nullptr) choice = qobject_cast<QComboBox*>(focus->parentWidget());
+    if (choice != nullptr) {
+        *box = choice->property("controlId").toInt();
+        return Focus::choice_box;
+    }
+    if (qobject_cast<QLineEdit*>(focus) != nullptr) return Focus::field;
     return Focus::elsewhere;
 }
 
-// A key the core's table gives an action is done here (when `perform`) and
-// kept from the widget; any other key is the widget's own.
+// Every key goes to the session first (when `perform`); what it leaves to
+// the widget reaches the widget. A shortcut check only asks whether the key
+// is the window's, so that a menu's shortcut does not take it first.
 bool MainWindow::on_key(QWidget* focus, QKeyEvent* key, bool perform) {
-    const Action action = action_for(key_of(key), focus_kind(focus));
-    if (action == Action::none) return false;
+    if (perform && focus == search_field_ && key->matches(QKeySequence::Paste)) return paste_into_search();
+    const Key pressed = key_of(key);
+    if (pressed == Key::other) return false;
+    KeyDetail detail;
+    const Focus where = focus_kind(focus, &detail.box);
+    if (!perform) {
+        const Action action = action_for(pressed, where);
+        return action != Action::none && !(action == Action::undo_copy_all && !session_.copy_all_undoable());
+    }
     hand_over_pane();
-    if (action == Action::undo_copy_all && !session_.copy_all_undoable()) return false;  // the field's own undo
-    if (!perform) return true;
-    switch (action) {
-    case Action::none: break;
-    case Action::press_button: qobject_cast<QPushButton*>(focus)->click(); break;
-    case Action::copy_all: copy_all(); break;
-    case Action::open_hit: {
-        QTreeWidgetItem* current = tree_->currentItem();
-        open_result(bindings_.count(current) != 0 ? current : first_result());
-        break;
-    }
-    case Action::into_hits: {
-        QTreeWidgetItem* current = tree_->currentItem();
-        QTreeWidgetItem* target = bindings_.count(current) != 0 ? current : first_result();
-        if (target == nullptr) break;
-        tree_->setCurrentItem(target);  // arrows in the hits open panels, as in the tree
-        tree_->setFocus(Qt::OtherFocusReason);
-        break;
-    }
-    case Action::back_to_search:
-    case Action::focus_search: focus_search(); break;
-    case Action::clear_search: clear_search(); break;
-    case Action::type_into_search:
+    const QByteArray typed = key->text().toUtf8();
+    detail.typed = std::string_view(typed.constData(), static_cast<std::size_t>(typed.size()));
+    const KeyOutcome outcome = session_.press(pressed, where, detail);
+    if (where == Focus::choice_box && outcome.then == KeyOutcome::Then::nothing)
+        if (auto* panel = qobject_cast<Panel*>(panel_.data())) panel->draw();  // a step, or a refusal
+    follow_session(warning_ms);
+    return then(outcome, focus);
+}
+
+// What the widget does once the session has acted on a key.
+bool MainWindow::then(const KeyOutcome& outcome, QWidget* focus) {
+    using Then = KeyOutcome::Then;
+    switch (outcome.then) {
+    case Then::widget:
+    case Then::scroll_panel: return false;
+    case Then::nothing: break;
+    case Then::focus_search: focus_search(); break;
+    case Then::focus_search_end:
         search_field_->setFocus(Qt::OtherFocusReason);
         search_field_->deselect();
         search_field_->end(false);
-        search_field_->insert(key->text());
         break;
-    case Action::focus_tree: tree_->setFocus(Qt::ShortcutFocusReason); break;
-    case Action::undo:
-    case Action::undo_copy_all: undo(); break;
-    case Action::redo: redo(); break;
-    case Action::save_code: ask_save_code(); break;
-    case Action::back: travel(false); break;
-    case Action::forward: travel(true); break;
-    case Action::step_box:      // the wheel's, answered by the panel
-    case Action::scroll_panel: return false;
+    case Then::focus_rows:
+        tree_->setFocus(Qt::OtherFocusReason);
+        show_row(outcome.row);
+        break;
+    case Then::show_row: show_row(outcome.row); break;
+    case Then::focus_panel: focus_panel(); break;
+    case Then::press_button:
+        if (auto* button = qobject_cast<QPushButton*>(focus)) button->click();
+        break;
+    case Then::copy_all: copy_all(); break;
+    case Then::save_code: ask_save_code(); break;
     }
     return true;
+}
+
+// The open panel's first control, to be filled in.
+void MainWindow::focus_panel() {
+    if (auto* panel = qobject_cast<Panel*>(panel_.data()); panel != nullptr && !panel->focus_chain().isEmpty())
+        panel->focus_chain().first()->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::hand_over_pane() {
@@ -784,15 +805,9 @@ void MainWindow::redo() {
 // and what could not be. Text without a call changes nothing but the status.
 bool MainWindow::read_code(const QString& text) {
     hand_over_pane();
-    const bool opened = read_in(session_, utf8(text));
-    if (opened) {
-        if (searching_) clear_search(false);
-        select_open_entry();
-        show_panel();
-        if (auto* panel = qobject_cast<Panel*>(panel_.data()); panel != nullptr && !panel->focus_chain().isEmpty())
-            panel->focus_chain().first()->setFocus(Qt::OtherFocusReason);
-    }
-    tell(session_.notice(), warning_ms);
+    const bool opened = session_.read_code(utf8(text));
+    follow_session(warning_ms);
+    if (opened) focus_panel();
     return opened;
 }
 
@@ -934,22 +949,10 @@ void MainWindow::restore_state() {
         old("window/side_splitter", "window.side_splitter", true);
         old("window/main_splitter", "window.main_splitter", true);
     }
-    const KeptPane pane = load_pane(paths_);
-    if (pane.found == KeptPane::Found::text || pane.found == KeptPane::Found::shown_as)
-        pairs.emplace_back("pane", utf8(pane.text));
     session_.restore(pairs);
+    session_.load_pane(read_pane_file(paths_));  // the session decides what it shows and tells
     QStringList notices;
     if (!session_.notice().empty()) notices << qstring(session_.notice());
-    if (pane.found == KeptPane::Found::shown_as || pane.found == KeptPane::Found::too_large) {
-        session_.pane_not_loaded();  // kept as it is until the user changes the pane
-        pane_unreadable_ = pane.found == KeptPane::Found::too_large;  // never, for one not read
-        notices << QStringLiteral("%1（%2）").arg(pane.reason, paths_.pane_file);
-    } else if (pane.found == KeptPane::Found::unreadable) {
-        session_.pane_not_loaded();
-        pane_unreadable_ = true;
-        notices << QStringLiteral("无法读取上次的代码窗格文件 %1（%2）；为免覆盖它，本次运行不保存代码窗格")
-                       .arg(paths_.pane_file, pane.reason);
-    }
 
     const auto window_value = [this](const char* name) {
         const std::optional<std::string> value = session_.window_value(name);
@@ -974,8 +977,8 @@ void MainWindow::restore_state() {
 
     show_settings();
     fill_tree();
-    select_open_entry();
     show_panel();
+    if (!session_.pane().empty()) code_pane_->setFont(code_font());  // else after the first frame
     draw_pane();
     pane_saver_->stop();  // just read: nothing to write back
     if (!notices.isEmpty()) statusBar()->showMessage(notices.join(QStringLiteral("  ")));
@@ -993,15 +996,10 @@ QSize MainWindow::first_run_size() const {
 void MainWindow::save_pane_now() {
     hand_over_pane();
     pane_saver_->stop();
-    if (pane_unreadable_ || session_.pane_withheld()) return;  // the file on disk stays as it was found
+    if (!session_.pane_to_save()) return;  // the file on disk stays as it was found
     QString error;
-    if (save_pane(paths_, qstring(session_.pane()), &error)) {
-        save_failure_told_ = false;
-        return;
-    }
-    if (save_failure_told_) return;  // said once; the program carries on
-    save_failure_told_ = true;
-    statusBar()->showMessage(QStringLiteral("无法保存代码窗格（%1）：关闭程序前请另存代码").arg(error), warning_ms);
+    const bool saved = save_pane(paths_, qstring(session_.pane()), &error);
+    if (session_.pane_saved(saved, utf8(error))) tell(session_.notice(), warning_ms);
 }
 
 void MainWindow::save_state() {
@@ -1016,6 +1014,18 @@ void MainWindow::save_state() {
     for (const auto& [key, value] : session_.kept())
         if (key != "pane") ini.setValue(qstring(key), qstring(value));  // the pane has its own file
     ini.endGroup();
+}
+
+// What the first frame does not show waits until it is painted, so that
+// the window appears sooner: the window's icon (its picture decoded), and the
+// fixed-width font of a code pane that starts empty.
+void MainWindow::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    if (std::exchange(first_frame_painted_, true)) return;
+    QTimer::singleShot(0, this, [this] {
+        setWindowIcon(QIcon(built_in_picture(QStringLiteral(":/tavrelo/tavrelo.png"))));
+        code_pane_->setFont(code_font());
+    });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -6,8 +6,6 @@
 
 #include <QMainWindow>
 #include <QPointer>
-#include <optional>
-#include <unordered_map>
 
 #include "app/qt/saved_state.h"
 #include "catalogue/catalogue.h"
@@ -39,7 +37,7 @@ public:
     QTreeWidget* tree() const { return tree_; }
     // Above the tree: what is typed filters the tree to the core's search hits.
     QLineEdit* search_field() const { return search_field_; }
-    bool searching() const { return searching_; }
+    bool searching() const { return session_.searching(); }
     QPlainTextEdit* code_pane() const { return code_pane_; }
     QPushButton* copy_button() const { return copy_button_; }
     QScrollArea* panel_area() const { return panel_area_; }
@@ -58,17 +56,14 @@ public:
     // Everything the user does, held by the core; the window draws it.
     const Session& session() const { return session_; }
 
-    // Empties the tree and fills it from the catalogue in the settings'
-    // library edition: the About item, then each module node with its
-    // entries; all collapsed, nothing selected.
+    // Empties the tree and fills it with the session's rows: the catalogue
+    // under the settings (About, then each module with its entries), or the
+    // hits of a search under their modules. Each item knows its row.
     void fill_tree();
 
     // The tree item of an entry ("CLK:10", a function name), the About item
     // for "", or null where the tree lacks it.
     QTreeWidgetItem* item_for(std::string_view reference) const;
-    // Opens the entry bound to `item` afresh; module nodes (bound to
-    // nothing) change nothing.
-    void switch_panel(const QTreeWidgetItem* item);
     // 恢复默认值: the open panel as it opens.
     void reset_panel();
     // Back (or forward) through the entries opened, each panel as it was left.
@@ -76,9 +71,9 @@ public:
 
     // Focuses the search field with its text selected (Ctrl+F, F3).
     void focus_search();
-    // Empties the search field: the whole tree again, the open entry selected,
-    // and the focus in the tree when it was in the field or the tree.
-    void clear_search(bool to_tree = true);
+    // Empties the search field: the whole tree again, the open entry selected
+    // and focused (Escape).
+    void clear_search();
 
     // Copy-all: the pane to the clipboard, then emptied (undoable); a pane
     // that could not reach the clipboard stays as it is.
@@ -94,22 +89,26 @@ public:
     bool read_code(const QString& code);
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build_menus();
-    void on_current_changed(QTreeWidgetItem* item);
+    void follow_session(int notice_ms = 5000);  // redraws what the session changed
+    void follow_rows();        // the tree's expansion and selected row as the session's
+    void show_row(int row);    // scrolled into view, read from its start
     void show_panel();  // the session's open entry, or the About panel
-    void select_open_entry();  // its tree item current, without opening it again
     void show_settings();      // the settings menu's ticks
-    void settings_changed(const Settings& before);
+    void settings_chosen();
+    void on_current_changed(QTreeWidgetItem* item);
     void on_search_changed(const QString& text);
-    void fill_results(const QString& query);
-    void open_result(QTreeWidgetItem* item);
-    QTreeWidgetItem* first_result() const;
+    bool paste_into_search();
     bool on_key(QWidget* focus, QKeyEvent* key, bool perform);
-    Focus focus_kind(QWidget* focus) const;
+    bool then(const KeyOutcome& outcome, QWidget* focus);
+    Focus focus_kind(QWidget* focus, int* box) const;
+    void focus_panel();
+    void show_search_menu(const QPoint& at);
     void copy_entry();
     void draw_pane();
     void hand_over_pane();  // the user's typing in the pane, to the session
@@ -146,17 +145,15 @@ private:
     QTimer* pane_saver_;
     QPointer<QWidget> panel_;
     QPointer<QWidget> help_page_;  // the help page while it is open
+    bool first_frame_painted_ = false;
     bool drawing_pane_ = false;  // the pane is being set from the session
     QTimer* pane_editor_;
     bool pane_edited_ = false;   // typed in, not yet handed to the session
-    bool save_failure_told_ = false;
-    // A kept pane that could not be read at all is never written over this run.
-    bool pane_unreadable_ = false;
     bool settings_kept_ = true;  // false: the settings folder takes no files (said at start)
-    bool searching_ = false;           // the tree shows search hits, not the catalogue
-    QStringList expanded_before_search_;  // module nodes open when the search began
-    // What each tree item opens: an entry, or the About panel (no entry).
-    std::unordered_map<const QTreeWidgetItem*, std::optional<Entry>> bindings_;
+    // The session's rows and panel as last drawn.
+    unsigned rows_drawn_ = 0;
+    unsigned panel_drawn_ = 0;
+    QList<QTreeWidgetItem*> row_items_;  // by row index
 };
 
 // "1.0": the program's version, as the build gives it.

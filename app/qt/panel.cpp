@@ -328,7 +328,7 @@ private:
         QObject::connect(box->lineEdit(), &QLineEdit::editingFinished, panel, [panel, id] { panel->draw_box(id); });
         // Show an item from its start, as a drop-down's edit field does.
         QObject::connect(box, &QComboBox::currentIndexChanged, box, [box] { box->lineEdit()->setCursorPosition(0); });
-        box->installEventFilter(panel);  // arrow keys and the wheel go to the session
+        box->installEventFilter(panel);  // the wheel goes to the session
         box->setFocusPolicy(Qt::StrongFocus);  // the wheel passing over it gives it no focus
         if (choice.combinable)
             box->setWhatsThis(QStringLiteral("可多选：在下拉列表中单击或按空格键勾选，回车关闭列表"));
@@ -440,42 +440,25 @@ void Panel::after(int id, Session::Result) {
     emit changed();
 }
 
-// An arrow key or a wheel step on a closed choice box is the session's step:
-// ignored, with a notice, while several items are picked. What the wheel
-// does over a box is the key table's to say.
+// The wheel over a choice box: what it does is the session's to say (keys
+// reach the session through the main window).
 bool Panel::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QComboBox*>(watched);
-    if (box == nullptr) return QWidget::eventFilter(watched, event);
-    int delta = 0;
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->modifiers() & ~Qt::KeypadModifier) != 0) return false;
-        if (key->key() == Qt::Key_Down) delta = 1;
-        if (key->key() == Qt::Key_Up) delta = -1;
-        // The box's other moves would choose one item: refused while several are picked.
-        const bool jump = key->key() == Qt::Key_Home || key->key() == Qt::Key_End || key->key() == Qt::Key_PageUp ||
-                          key->key() == Qt::Key_PageDown;
-        const int id = box->property("controlId").toInt();
-        if (jump && session_.panel() != nullptr && session_.panel()->picks(id).size() > 1) delta = 1;
-    } else if (event->type() == QEvent::Wheel) {
-        const bool focused = box->hasFocus() || box->lineEdit()->hasFocus();
-        const Focus under = box->view()->isVisible() ? Focus::open_list : focused ? Focus::field : Focus::unfocused_box;
-        switch (action_for(Key::wheel, under)) {
-        case Action::step_box: break;
-        case Action::scroll_panel:
-            event->ignore();  // goes on to the scrolling parents
-            return true;
-        default: return false;
-        }
-        const int turn = static_cast<QWheelEvent*>(event)->angleDelta().y();
-        delta = turn < 0 ? 1 : turn > 0 ? -1 : 0;
-    }
-    if (delta == 0) return false;
+    if (box == nullptr || event->type() != QEvent::Wheel) return QWidget::eventFilter(watched, event);
+    const bool focused = box->hasFocus() || box->lineEdit()->hasFocus();
+    const Focus under = box->view()->isVisible() ? Focus::open_list : focused ? Focus::choice_box : Focus::unfocused_box;
     const int id = box->property("controlId").toInt();
-    session_.step(id, delta);
-    draw_box(id);
-    emit changed();
-    return true;
+    const int turn = static_cast<QWheelEvent*>(event)->angleDelta().y();
+    switch (session_.press(Key::wheel, under, {.box = id, .turn = turn < 0 ? 1 : turn > 0 ? -1 : 0}).then) {
+    case KeyOutcome::Then::scroll_panel:
+        event->ignore();  // goes on to the scrolling parents
+        return true;
+    case KeyOutcome::Then::nothing:
+        draw_box(id);
+        emit changed();
+        return true;
+    default: return false;
+    }
 }
 
 QWidget* Panel::take_copy_button() {

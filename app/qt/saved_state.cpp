@@ -34,47 +34,30 @@ QString system_error(int error) { return QString::fromLocal8Bit(std::strerror(er
 
 }  // namespace
 
-KeptPane load_pane(const StatePaths& paths) {
-    KeptPane kept;
+PaneFile read_pane_file(const StatePaths& paths) {
+    const auto unreadable = [](const QString& why) {
+        return PaneFile{.found = PaneFile::Found::unreadable, .why = why.toStdString()};
+    };
     const QByteArray name = QFile::encodeName(paths.pane_file);
     // Non-blocking: opening a FIFO for reading would otherwise wait for a writer.
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return kept;  // nothing kept there yet
-        kept.found = KeptPane::Found::unreadable;
-        kept.reason = system_error(errno);
-        return kept;
+        if (errno == ENOENT || errno == ENOTDIR) return {};  // nothing kept there yet
+        return unreadable(system_error(errno));
     }
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
-        kept.found = KeptPane::Found::unreadable;
-        kept.reason = S_ISDIR(status.st_mode) ? QStringLiteral("这是一个文件夹") : QStringLiteral("这不是普通文件");
-        return kept;
+        return unreadable(S_ISDIR(status.st_mode) ? QStringLiteral("这是一个文件夹") : QStringLiteral("这不是普通文件"));
     }
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        kept.found = KeptPane::Found::unreadable;
-        kept.reason = file.errorString();
-        return kept;
+        return unreadable(file.errorString());
     }
-    // One byte past the core's limit tells it the file is larger.
     const QByteArray bytes = file.read(static_cast<qint64>(kept_pane_limit) + 1);
-    if (file.error() != QFileDevice::NoError) {
-        kept.found = KeptPane::Found::unreadable;
-        kept.reason = file.errorString();
-        return kept;
-    }
-    const KeptPaneText read = read_kept_pane(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    kept.text = QString::fromStdString(read.text);
-    kept.reason = QString::fromStdString(read.notice);
-    switch (read.read) {
-    case KeptPaneText::Read::whole: kept.found = KeptPane::Found::text; break;
-    case KeptPaneText::Read::shown_as: kept.found = KeptPane::Found::shown_as; break;
-    case KeptPaneText::Read::too_large: kept.found = KeptPane::Found::too_large; break;
-    }
-    return kept;
+    if (file.error() != QFileDevice::NoError) return unreadable(file.errorString());
+    return {.found = PaneFile::Found::bytes, .bytes = bytes.toStdString()};
 }
 
 bool save_pane(const StatePaths& paths, const QString& text, QString* error) {

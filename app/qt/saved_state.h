@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "catalogue/session.h"
+
 namespace tavrelo::qt {
 
 struct StatePaths {
@@ -18,24 +20,12 @@ struct StatePaths {
     static StatePaths in(const QString& folder);
 };
 
-// The kept pane as it was found at start: its bytes read here, made text
-// by the core's one rule for every front end (read_kept_pane).
-struct KeptPane {
-    enum class Found {
-        nothing,     // no file yet: a first run
-        text,        // read whole, the text as saved
-        shown_as,    // read, shown otherwise than saved (GBK, U+FFFD, NUL): `reason` says how
-        too_large,   // not read: larger than the core reads
-        unreadable,  // there, but not a readable regular file (or the read failed)
-    };
-    Found found = Found::nothing;
-    QString text;    // what the pane starts with
-    QString reason;  // why it is not the file as saved, for the user
-};
-
-// Reads the kept pane. Only a regular file is read, and its opening never
-// waits (a FIFO in its place would hold the start for good).
-KeptPane load_pane(const StatePaths& paths);
+// The kept pane's file as found at start: its bytes (no more than the core
+// reads, and one more to tell it the file is larger), or why it could not be
+// read. What is shown, kept and told is the session's (Session::load_pane).
+// Only a regular file is read, and its opening never waits (a FIFO in its
+// place would hold the start for good).
+PaneFile read_pane_file(const StatePaths& paths);
 
 // Writes the pane text whole (or leaves the old file); on failure returns
 // false and says why in `error`.

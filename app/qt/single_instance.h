@@ -15,7 +15,10 @@ namespace tavrelo::qt {
 QString instance_name();
 
 // True when a running program listening on `name` took the start over (the
-// caller then ends); false when none answers.
+// caller then ends); false when none answers. A start that returns false
+// holds a lock, beside `name`, until answer_later_starts listens: a second
+// start at the same instant waits for it (at most a few seconds) and then
+// hands over.
 bool hand_over_to_running(const QString& name = instance_name());
 
 // Listens on `name` (taking it over from a program that ended without

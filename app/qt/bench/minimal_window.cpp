@@ -1,10 +1,12 @@
 // The yardstick for tavrelo's start-up: a Qt main window of the same size with
-// a tree of 530 items and a text edit, shown and painted, then the program ends.
+// a tree of 530 items and a text edit, shown and painted, then the program
+// ends at once, as tavrelo-qt-startup does.
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QWindow>
+#include <cstdlib>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -20,5 +22,5 @@ int main(int argc, char** argv) {
     window.show();
     while (window.windowHandle() == nullptr || !window.windowHandle()->isExposed()) QApplication::processEvents();
     window.repaint();
-    return 0;
+    std::_Exit(0);
 }

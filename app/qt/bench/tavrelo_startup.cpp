@@ -1,8 +1,12 @@
 // tavrelo's start-up, measured: the real main window (with no kept state),
-// its tree filled and the About panel shown and painted, then the program ends.
+// its tree filled and the About panel shown and painted, then the program
+// ends at once: taking the window down is no part of the start.
+//
+//     tavrelo-qt-startup [STATE_FOLDER]    (an empty folder; else a temporary one)
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QWindow>
+#include <cstdlib>
 
 #include "app/qt/application.h"
 #include "app/qt/main_window.h"
@@ -11,14 +15,16 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     tavrelo::qt::prepare_application(app);
-    QTemporaryDir state;
+    QTemporaryDir temporary;
+    const QString state = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
     // As the program starts: first asks for a running one, then listens.
-    const QString instance = state.filePath(QStringLiteral("instance"));
+    const QString instance = state + QStringLiteral("/instance");
     if (tavrelo::qt::hand_over_to_running(instance)) return 1;
-    tavrelo::qt::MainWindow window(tavrelo::qt::StatePaths::in(state.path()));
+    tavrelo::qt::MainWindow window(tavrelo::qt::StatePaths::in(state));
     tavrelo::qt::answer_later_starts(&window, instance);
     window.show();
     while (window.windowHandle() == nullptr || !window.windowHandle()->isExposed()) QApplication::processEvents();
     window.repaint();
-    return 0;
+    if (argc == 1) temporary.remove();
+    std::_Exit(0);
 }

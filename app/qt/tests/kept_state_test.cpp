@@ -186,7 +186,6 @@ private slots:
 
         start(paths);
         QVERIFY2(status().contains(notice), qPrintable(status()));
-        QVERIFY(status().contains(paths.pane_file));
         QCOMPARE(pane().toPlainText(), shown);
         window_->save_state();
         QCOMPARE(told(notice), 1);

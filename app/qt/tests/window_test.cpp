@@ -30,6 +30,7 @@
 #include <QWheelEvent>
 #include <QtTest>
 #include <cstring>
+#include <map>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -175,6 +176,9 @@ private slots:
         QVERIFY(w.panel() != nullptr && w.panel()->objectName() == QStringLiteral("about_panel"));
         QVERIFY(pane().toPlainText().isEmpty());
         QCOMPARE(w.focusWidget(), &tree);
+        // What the first frame does not show follows it at once.
+        QTRY_VERIFY(!w.windowIcon().isNull());
+        QTRY_COMPARE(pane().font(), code_font());
         // The 9th leaf under the clock node is the peripheral clock switch.
         QCOMPARE(tree.topLevelItem(1)->child(8)->text(0), QStringLiteral("启用或关闭指定的外设时钟"));
         QCOMPARE(open(*window_, *c.modules[0]->entry(9))->entry().function(), "CLK_PeripheralClockConfig");
@@ -228,6 +232,11 @@ private slots:
         const auto* picture = about->findChild<QLabel*>();
         QVERIFY(picture != nullptr);
         QCOMPARE(picture->pixmap().size(), QSize(434, 348));
+        // Its colours as drawn: the navy band, the teal rule, the paper below.
+        const QImage pixels = picture->pixmap().toImage();
+        QCOMPARE(pixels.pixelColor(200, 10), QColor(0x1d, 0x35, 0x57));
+        QCOMPARE(pixels.pixelColor(200, 133), QColor(0x2a, 0x9d, 0x8f));
+        QCOMPARE(pixels.pixelColor(420, 340), QColor(0xf7, 0xf9, 0xfc));
         QVERIFY(about->findChildren<QPushButton*>().isEmpty());  // no Copy, no snippet
     }
 
@@ -758,7 +767,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
         QTest::keyClick(window_->tree(), Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!window_->isVisible());
-        QCOMPARE(load_pane(StatePaths::in(state_->path())).text, QStringLiteral("kept"));  // closing keeps the pane
+        QCOMPARE(read_pane_file(StatePaths::in(state_->path())).bytes, "kept");  // closing keeps the pane
     }
 
     void clear_empties_the_pane_and_can_be_undone() {
@@ -1476,16 +1485,50 @@ private slots:
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(row, 0)).center());
             if (list->isVisible()) QTest::keyClick(list, Qt::Key_Return);
         };
-        auto widget_at = [&](Focus focus) -> QWidget* {
-            switch (focus) {
+        auto widget_at = [&](const session_cases::Step& step) -> QWidget* {
+            switch (step.focus) {
             case Focus::push_button: return panel()->control(1);
             case Focus::field:
                 for (QWidget* control : panel()->focus_chain())
                     if (qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control)) return control;
                 return nullptr;
+            case Focus::choice_box: return box_of(step.id);
             case Focus::code_pane: return &pane();
             case Focus::search_field: return window_->search_field();
-            default: return window_->tree();
+            default: return window_->tree();  // the tree, or the hits with the highlighted one current
+            }
+        };
+        // The tree's item of a row named as the cases name rows: an entry
+        // "GPIO:2", a module "GPIO" (its tooltip), About "".
+        auto row_item = [&](std::string_view reference) -> QTreeWidgetItem* {
+            QTreeWidget& tree = *window_->tree();
+            if (reference.empty()) return tree.topLevelItem(0);
+            if (QTreeWidgetItem* entry = window_->item_for(reference); entry != nullptr && reference.find(':') != reference.npos)
+                return entry;
+            for (int i = 0; i < tree.topLevelItemCount(); ++i)
+                if (tree.topLevelItem(i)->toolTip(0) == QString::fromUtf8(reference.data(), static_cast<qsizetype>(reference.size())))
+                    return tree.topLevelItem(i);
+            return nullptr;
+        };
+        auto press = [&](QWidget* target, const session_cases::Step& step, const QString& text) {
+            static const std::map<Key, Qt::Key> plain = {
+                {Key::enter, Qt::Key_Return}, {Key::escape, Qt::Key_Escape}, {Key::up, Qt::Key_Up},
+                {Key::down, Qt::Key_Down},    {Key::home, Qt::Key_Home},     {Key::end, Qt::Key_End},
+                {Key::page_up, Qt::Key_PageUp}, {Key::page_down, Qt::Key_PageDown}, {Key::left, Qt::Key_Left},
+                {Key::right, Qt::Key_Right},  {Key::f3, Qt::Key_F3},         {Key::f6, Qt::Key_F6}};
+            if (const auto key = plain.find(step.key); key != plain.end()) return QTest::keyClick(target, key->second);
+            switch (step.key) {
+            case Key::ctrl_z: return QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+            case Key::ctrl_y: return QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            case Key::printable: return type_text(target, text);
+            case Key::wheel: {  // over the focused box, `index` steps towards the user
+                const QPoint at = target->rect().center();
+                QWheelEvent turn(at, target->mapToGlobal(at), {}, QPoint(0, -120 * step.index), Qt::NoButton, {},
+                                 Qt::NoScrollPhase, false);
+                QApplication::sendEvent(target, &turn);
+                return;
+            }
+            default: QFAIL("a key this test does not press");
             }
         };
         for (const session_cases::Step& step : c.steps) {
@@ -1546,15 +1589,31 @@ private slots:
                 QTest::keyClick(&pane(), step.what == Do::undo ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
                 break;
             case Do::key: {
-                QWidget* target = widget_at(step.focus);
+                QWidget* target = widget_at(step);
                 QVERIFY(target != nullptr);
                 target->setFocus();
-                if (step.key == Key::enter) QTest::keyClick(target, Qt::Key_Return);
-                else if (step.key == Key::ctrl_z) QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
-                else if (step.key == Key::ctrl_y) QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-                else QFAIL("a key this test does not press");
+                press(target, step, text);
                 break;
             }
+            case Do::query: window_->search_field()->setText(text); break;
+            case Do::paste: {
+                QGuiApplication::clipboard()->setText(text);
+                window_->focus_search();
+                QTest::keyClick(window_->search_field(), Qt::Key_V, Qt::ControlModifier);
+                break;
+            }
+            case Do::row: {
+                QTreeWidgetItem* item = row_item(step.text);
+                QVERIFY(item != nullptr);
+                window_->tree()->scrollToItem(item);
+                QTest::mouseClick(window_->tree()->viewport(), Qt::LeftButton, {},
+                                  window_->tree()->visualItemRect(item).center());
+                break;
+            }
+            case Do::chip:
+                for (QAction* action : action_named(window_->menuBar(), QStringLiteral("设置"), QStringLiteral("芯片"))->menu()->actions())
+                    if (action->data().toString() == text) action->trigger();
+                break;
             case Do::edition:
                 for (QAction* action : action_named(window_->menuBar(), QStringLiteral("设置"), QStringLiteral("库版本"))->menu()->actions())
                     if (action->data().toString() == text) action->trigger();
@@ -1578,6 +1637,20 @@ private slots:
         }
         if (e.shown) QCOMPARE(box_of(e.box)->currentText(), q(*e.shown));
         if (e.tip) QVERIFY2(box_of(e.box)->toolTip().contains(q(*e.tip)), qPrintable(box_of(e.box)->toolTip()));
+        const QTreeWidget& tree = *window_->tree();
+        if (e.top_row) QCOMPARE(tree.topLevelItem(0)->text(0), q(*e.top_row));
+        if (e.first_hit) QCOMPARE(tree.topLevelItem(0)->child(0), window_->item_for(*e.first_hit));
+        if (e.selected) QCOMPARE(tree.currentItem(), *e.selected == session_cases::no_row ? nullptr : row_item(*e.selected));
+        if (e.query) QCOMPARE(window_->search_field()->text(), q(*e.query));
+        using Then = KeyOutcome::Then;
+        QWidget* focus = QApplication::focusWidget();
+        if (e.then == Then::focus_search || e.then == Then::focus_search_end) QCOMPARE(focus, window_->search_field());
+        if (e.then == Then::focus_search_end) {
+            QVERIFY(!window_->search_field()->hasSelectedText());
+            QCOMPARE(window_->search_field()->cursorPosition(), window_->search_field()->text().size());
+        }
+        if (e.then == Then::focus_rows) QCOMPARE(focus, window_->tree());
+        if (e.then == Then::focus_panel) QVERIFY(focus != nullptr && panel() != nullptr && panel()->isAncestorOf(focus));
     }
 
     void controls_carry_their_names_and_ids_for_screen_readers() {
@@ -1625,9 +1698,11 @@ private slots:
         QCOMPARE(window_->copy_button()->accessibleName(), QStringLiteral("复制全部代码"));
         QCOMPARE(window_->tree()->accessibleName(), QStringLiteral("函数目录"));
         QCOMPARE(pane().accessibleName(), QStringLiteral("代码窗格"));
+        window_->search_field()->setText(QStringLiteral("gpio"));  // the clear button comes with text
         auto* clear = window_->search_field()->findChild<QToolButton*>();
         QVERIFY(clear != nullptr);
         QCOMPARE(QAccessible::queryAccessibleInterface(clear)->text(QAccessible::Name), QStringLiteral("清除搜索"));
+        window_->search_field()->clear();
         // Tree items are named by their labels.
         QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(window_->tree());
         QStringList names;

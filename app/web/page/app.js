@@ -3,19 +3,18 @@
 // (tree, search, panel, pane, settings, address, keys) to the one session.
 import { loadCore } from './core.js';
 import { $ } from './dom.js';
-import { keptEntry, loadKept } from './kept.js';
+import { loadKept } from './kept.js';
 import { initKeys } from './keys.js';
 import { copyAll, copyEntry, initPane } from './pane.js';
-import { setAboutLabel, showAbout } from './panel.js';
+import { setAboutLabel } from './panel.js';
 import { followHash, showAddress } from './routing.js';
 import { initSearch } from './search.js';
 import { renderSettings } from './settings.js';
 import { act, state, take } from './state.js';
 import { say } from './status.js';
-import { fillTree, initTree, treeKey } from './tree.js';
+import { adoptTree, fillTree, initTree, treeKey } from './tree.js';
 
 /** @typedef {import('./core.js').SettingsInfo} SettingsInfo */
-/** @typedef {import('./core.js').Tree} Tree */
 
 const narrowScreen = matchMedia('(max-width: 43.75rem)');  // as style.css draws the tree as a drawer
 
@@ -29,37 +28,30 @@ function setDrawer(open) {
 }
 
 // What the core answered at build time for the default settings (index.html
-// carries it): {settings, tree}, or null.
-/** @returns {{settings: SettingsInfo, tree: Tree} | null} */
+// carries it, and the tree and About they show): {settings, about}, or null.
+/** @returns {{settings: SettingsInfo, about: string} | null} */
 function firstAnswers() {
   try { return JSON.parse($('first-answers').textContent); } catch (_) { return null; }
 }
 
 async function start() {
   initTree();
-  // The tree fills at once from the first answers; the core compiles meanwhile.
+  // The tree and About are in the page; the core compiles meanwhile.
   const first = firstAnswers();
-  if (first) {
-    fillTree(first.tree, treeKey({ edition: first.settings.edition.value, casts: false, device: first.settings.device.value }));
-    setAboutLabel(first.tree.about.label);
-    performance.mark('tree-filled');  // the benchmark reads these marks
-    // The About panel needs no core either: it shows at once, unless the
-    // address or the kept state opens an entry.
-    if ((!location.hash || location.hash === '#about') && !keptEntry()) {
-      showAbout();
-      performance.mark('first-view');
-    }
+  const prebuilt = first !== null && $('tree-items').firstElementChild !== null;
+  if (first && prebuilt) {
+    adoptTree(treeKey({ edition: first.settings.edition.value, casts: false, device: first.settings.device.value }));
+    setAboutLabel(first.about);
   }
   const core = await loadCore();
   state.core = core;
-  performance.mark('core-ready');
+  performance.mark('core-ready');  // the benchmark reads these marks
   const info = core.settings();
-  if (!first) {
+  if (!prebuilt) {
     const defaults = { edition: info.edition.value, casts: info.casts.value, device: info.device.value };
     const tree = core.tree(defaults);
     fillTree(tree, treeKey(defaults));
     setAboutLabel(tree.about.label);
-    performance.mark('tree-filled');
   }
   renderSettings(info);
   initPane();
@@ -73,6 +65,7 @@ async function start() {
   if (location.hash) followHash();
   else if (state.answer) showAddress(state.answer);
   if (kept.unkept) say(kept.unkept, true);
+  delete document.documentElement.dataset.opening;
   if (!performance.getEntriesByName('first-view').length) performance.mark('first-view');
   window.addEventListener('hashchange', () => { followHash(); setDrawer(false); });
   if (narrowScreen.matches) setDrawer(false);

@@ -14,7 +14,7 @@
 import { act, core, state } from './state.js';
 import { say } from './status.js';
 
-const stateKey = 'tavrelo.state';
+const stateKey = 'tavrelo.state';  // index.html reads it too: whether an entry opens
 const paneKey = 'tavrelo.pane';
 const paneStoredKey = 'tavrelo.pane-in-database';  // present: the pane is in IndexedDB, not under paneKey
 const stampKey = 'tavrelo.pane-stamp';  // "WRITE BASE": a new WRITE with every write of the pane, by any tab
@@ -98,11 +98,6 @@ function oldSettings() {
   if (typeof saved.edition === 'string') lines.push(`edition=${saved.edition.replace(/[\r\n\\]/g, '')}`);
   if (typeof saved.casts === 'boolean') lines.push(`casts=${saved.casts ? 1 : 0}`);
   return lines.join('\n');
-}
-
-/** @returns {boolean} whether the kept state opens an entry (not About) */
-export function keptEntry() {
-  return /^entry=./m.test(read(stateKey) ?? '');
 }
 
 /** @param {number} length @returns {string} a pane's size for people */

@@ -4,6 +4,7 @@
 // user changes becomes a session action; the page never reads the controls
 // back to learn the panel's state.
 import { $, element } from './dom.js';
+import { aboutHtml } from './markup.js';
 import { act, core, onAnswer, state } from './state.js';
 
 /** @typedef {import('./core.js').Panel} Panel */
@@ -211,12 +212,9 @@ function renderPanel(p, writtenFor) {
 }
 
 export function showAbout() {
-  const picture = element('img');
-  picture.src = 'about.png';
-  picture.alt = aboutLabel;
   const view = $('panel');
   view.className = 'panel about';
-  view.replaceChildren(element('h2', '', aboutLabel), picture);
+  view.innerHTML = aboutHtml(aboutLabel);
 }
 
 // The controls show what the session holds.

@@ -97,6 +97,8 @@ export function initSearch(setDrawer) {
     if ($('search').value.trim() && narrow.matches) setDrawer(true);
   });
   $('results').addEventListener('keydown', resultKeys);
+  // What was typed before the core was ready is searched now.
+  if ($('search').value) refreshResults();
   // A call pasted into the search opens its panel with its values; a paste
   // that holds no call is a search as any other.
   $('search').addEventListener('paste', (/** @type {ClipboardEvent} */ event) => {

@@ -3,8 +3,9 @@
 // entries' addresses. It follows the session's open entry. To the keyboard it
 // is one Tab stop with the arrow keys inside (a tree widget with a roving
 // tabindex): the arrows open entries as they pass, as on the desktop.
-import { $, element } from './dom.js';
+import { $ } from './dom.js';
 import { act, onAnswer, state } from './state.js';
+import { treeHtml } from './markup.js';
 
 /** @typedef {import('./core.js').Tree} Tree */
 
@@ -18,45 +19,20 @@ export const treeKey = (settings) => `${settings.edition} ${settings.device}`;
 
 /** @param {Tree} tree @param {string} key the settings' treeKey */
 export function fillTree(tree, key) {
-  treeSettings = key;
   $('title').textContent = tree.title;
   document.title = tree.title;
-  links.clear();
-  const root = document.createDocumentFragment();
-  const aboutLink = treeItem(element('a', '', tree.about.label), 1);
-  aboutLink.href = '#about';
-  links.set('about', aboutLink);
-  root.append(aboutLink);
-  for (const module of tree.modules) {
-    const node = element('details');
-    node.dataset.module = module.module;
-    node.setAttribute('role', 'none');
-    const name = treeItem(element('summary', '', module.label), 1);
-    name.setAttribute('aria-expanded', 'false');
-    node.addEventListener('toggle', () => name.setAttribute('aria-expanded', String(node.open)));
-    node.append(name);
-    for (const entry of module.entries) {
-      const reference = entry.reference;
-      const link = treeItem(element('a', '', entry.label), 2);
-      link.href = '#' + reference;
-      link.title = entry.tip;
-      if (entry.absent) link.classList.add('absent');
-      links.set(reference, link);
-      node.append(link);
-    }
-    root.append(node);
-  }
-  $('tree-items').replaceChildren(root);
-  markInTree(state.reference || 'about');
-  if (!$('tree-items').querySelector('[tabindex="0"]')) rove(aboutLink);
+  $('tree-items').innerHTML = treeHtml(tree);
+  adoptTree(key);
 }
 
-/** @param {HTMLElement} item @param {number} level @returns {any} */
-function treeItem(item, level) {
-  item.setAttribute('role', 'treeitem');
-  item.setAttribute('aria-level', String(level));
-  item.tabIndex = -1;
-  return item;
+// The tree in the page (the build wrote the default one in), made the page's.
+/** @param {string} key the settings' treeKey */
+export function adoptTree(key) {
+  treeSettings = key;
+  links.clear();
+  for (const link of $('tree-items').querySelectorAll('a')) links.set(link.hash.slice(1), link);
+  markInTree(state.reference || 'about');
+  if (!$('tree-items').querySelector('[tabindex="0"]')) rove(links.get('about') ?? $('tree-items').firstElementChild);
 }
 
 // The one item of the tree that Tab reaches.
@@ -138,6 +114,11 @@ function treeKeys(event) {
 
 export function initTree() {
   $('tree-items').addEventListener('keydown', treeKeys);
+  // A module's name says whether it is open (toggle does not bubble: caught on the way down).
+  $('tree-items').addEventListener('toggle', (/** @type {Event} */ event) => {
+    const node = event.target;
+    if (node instanceof HTMLDetailsElement) node.querySelector('summary')?.setAttribute('aria-expanded', String(node.open));
+  }, true);
   $('tree-items').addEventListener('focusin', (/** @type {FocusEvent} */ event) => {
     if (event.target instanceof Element && event.target.getAttribute('role') === 'treeitem') rove(event.target);
   });

@@ -2,14 +2,16 @@
 """Size and speed of the web page, side by side with a trivial page in the
 same headless Chromium. A benchmark, not a test: it prints figures.
 
-    /usr/bin/python3 benchmark.py SITE_DIR [RUNS]      (default 15 runs)
+    /usr/bin/python3 benchmark.py SITE_DIR [RUNS]      (default 9 runs a round)
 
 - size: the .wasm plus every script the page loads (index.html, which holds
   them, counted whole), uncompressed;
-- load: from navigation to the filled tree and the About panel shown,
-  against a page that loads a trivial WebAssembly module and fills a
-  530-item list (alternating runs, cache and service worker bypassed,
-  medians);
+- load, three rounds: from navigation to the tree and the About panel in
+  the document (the page carries both; its mark follows them), against a page
+  that loads a trivial WebAssembly module and fills a 530-item list;
+  alternating runs, medians, with the cache and service worker bypassed and
+  then from the browser's cache; besides, when the core is ready (the page
+  interactive);
 - switch: showing each of the 505 entries in turn, up to the laid-out panel.
 """
 import os
@@ -21,7 +23,8 @@ from page_server import chromium, serve
 
 
 site = os.path.abspath(sys.argv[1])
-runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+runs = int(sys.argv[2]) if len(sys.argv) > 2 else 9
+rounds = 3
 
 # A module exporting answer() -> 42, the smallest that does something.
 trivial_wasm = bytes.fromhex(
@@ -90,26 +93,30 @@ try:
     def load(label):
         mark_time(base + "site/", "first-view")
         mark_time(base + "trivial/", "list-filled")
-        page, trivial, parsed, ready, fetched, tree = [], [], [], [], [], []
+        page, trivial, parsed, ready, fetched = [], [], [], [], []
         for _ in range(runs):
             page.append(mark_time(base + "site/", "first-view"))
-            tree.append(mark_time(None, "tree-filled"))
             parsed.append(driver.execute_script(
                 "return performance.getEntriesByType('navigation')[0].domContentLoadedEventStart"))
             fetched.append(driver.execute_script(
                 "return performance.getEntriesByType('resource').find(r => r.name.endsWith('.wasm')).responseEnd"))
-            ready.append(mark_time(None, "core-ready"))  # after the tree when the tree needs no core
+            ready.append(mark_time(None, "core-ready"))
             trivial.append(mark_time(base + "trivial/", "list-filled"))
         p, t = statistics.median(page), statistics.median(trivial)
-        print(f"load to the tree and About shown, {label} (median of {runs}): page {p:.1f} ms, trivial page {t:.1f} ms,"
-              f" ratio {p / t:.2f} (goal 1.2)")
-        print(f"  the page's steps (medians): .wasm fetched {statistics.median(fetched):.1f} ms,"
-              f" scripts run {statistics.median(parsed):.1f} ms, tree filled {statistics.median(tree):.1f} ms,"
-              f" tree and About shown {p:.1f} ms, core compiled and started {statistics.median(ready):.1f} ms")
+        print(f"  {label} (median of {runs}): page {p:.1f} ms, trivial page {t:.1f} ms, ratio {p / t:.2f} (goal 1.2);"
+              f" steps: .wasm fetched {statistics.median(fetched):.1f},"
+              f" scripts run {statistics.median(parsed):.1f}, core compiled and started {statistics.median(ready):.1f} ms")
+        return p / t
 
-    load("cache off")
-    driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": False})
-    load("from the cache")
+    ratios = {"cache off": [], "from the cache": []}
+    for round in range(1, rounds + 1):
+        print(f"load to the tree and About shown, round {round} of {rounds}:")
+        for label, cached in (("cache off", False), ("from the cache", True)):
+            driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": not cached})
+            ratios[label].append(load(label))
+    for label, values in ratios.items():
+        print(f"load ratio {label} over {rounds} rounds: {', '.join(f'{r:.2f}' for r in values)}"
+              f" (worst {max(values):.2f}, goal 1.2)")
 
     # ---- entry switch ----
     driver.get(base + "site/")

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "app/win/main_window.h"
+#include "app/win/tree.h"
 #include "app/win/measure/measure_common.h"
 #include "app/win/storage.h"
 #include "resources/resource.h"

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/win/main_window.h"
+#include "app/win/tree.h"
 #include "app/win/measure/measure_common.h"
 #include "app/win/notice.h"
 #include "app/win/panel.h"

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/win/main_window.h"
+#include "app/win/tree.h"
 #include "app/win/notice.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/layout.h"

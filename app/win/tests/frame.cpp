@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/win/code_pane.h"
+#include "app/win/kept_session.h"
 #include "app/win/panel_area.h"
 #include "app/win/storage.h"
 #include "app/win/tests/fixture.h"
