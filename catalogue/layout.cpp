@@ -46,17 +46,44 @@ int widest_display(const ChoiceList& list) {
     return widest;
 }
 
-// One group box and its controls, laid out at (0, 0) and moved into place.
+// Width a group box needs to show `caption` on one line.
+int caption_width(std::string_view caption) { return text_width(caption) + 8; }
+
+bool starts_character(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+
+// Where a caption too wide for a box `width` units wide goes on to a second
+// line: after its colon or a space where both lines then fit ("参数1：" over
+// the parameter's name), else after the last character that fits; 0 where it
+// fits on one line.
+std::size_t caption_break(std::string_view caption, int width) {
+    if (caption_width(caption) <= width) return 0;
+    std::size_t at_word = 0, at_character = 0;
+    for (std::size_t i = 1; i < caption.size(); ++i) {
+        if (!starts_character(caption[i])) continue;
+        const std::string_view first = caption.substr(0, i);
+        if (caption_width(first) > width) break;
+        at_character = i;
+        if ((first.ends_with(":") || first.ends_with("：") || first.ends_with(" ")) &&
+            caption_width(caption.substr(i)) <= width)
+            at_word = i;
+    }
+    return at_word != 0 ? at_word : at_character;
+}
+
+// One group box and its controls, laid out at (0, 0) and moved into place;
+// with `wrapping`, a caption too wide for the box takes two lines.
 struct GroupBlock {
     std::vector<LayoutItem> items;  // group box first
     int height = 0;
 };
 
-GroupBlock layout_group(const Group& group, int width, const Spacing& spacing) {
+GroupBlock layout_group(const Group& group, int width, const Spacing& spacing, bool wrapping) {
     GroupBlock block;
-    block.items.push_back({LayoutItem::Kind::group_box, 0, group.caption, {0, 0, width, 0}});
+    LayoutItem box{LayoutItem::Kind::group_box, 0, group.caption, {0, 0, width, 0}};
+    if (wrapping) box.line_break = caption_break(group.caption, width);
+    block.items.push_back(box);
     const int left = group_inset, right = width - group_inset;
-    int x = left, row_top = spacing.group_top, row_height = 0;
+    int x = left, row_top = spacing.group_top + (box.line_break != 0 ? line_height : 0), row_height = 0;
     // Controls flow left to right and wrap; a box narrows to share a row
     // with its label when at least `min_w` is left.
     auto place = [&](LayoutItem item, int lead, int w, int h, int row_h, int min_w = 1 << 20) {
@@ -112,30 +139,38 @@ constexpr Arrangement arrangements[] = {
 };
 constexpr int frame_limit = PanelLayout::height - margin;
 
-// Width a group box needs to show its whole caption.
-int caption_width(std::string_view caption) { return text_width(caption) + 8; }
+// How far the layout goes to show every caption whole. Each step is taken
+// only where the one before leaves a caption or box clipped, so that every
+// other panel keeps its place: a group whose caption is wider than one
+// column spans the columns it needs; then a caption wider than its group
+// wraps onto a second line.
+enum class Reach { columns, spanning, wrapping };
+
+struct Arranged {
+    std::vector<LayoutItem> items;
+    std::vector<ColumnRun> runs;
+};
 
 // Lays out a run of group pieces (`first` up to `end`) in columns, row by
-// row; returns the bottom. With `spanning`, a group whose caption is wider
-// than one column takes as many columns as the caption needs.
-int place_groups(const PanelView& view, std::size_t first, std::size_t end, Arrangement arrangement, bool spanning,
-                 int top, std::vector<LayoutItem>& out) {
+// row, and notes the columns it takes; returns the bottom.
+int place_groups(const PanelView& view, std::size_t first, std::size_t end, Arrangement arrangement, Reach reach,
+                 int top, Arranged& out) {
     const int columns = arrangement.columns;
     const Spacing& spacing = arrangement.spacing;
     const int width = (arrangement.width - (columns - 1) * spacing.group_gap) / columns;
     const auto span_width = [&](int span) { return span * width + (span - 1) * spacing.group_gap; };
-    int row_top = top, row_height = 0, column = 0;
+    int row_top = top, row_height = 0, column = 0, taken = 0;
     for (std::size_t i = first; i < end; ++i) {
         const PanelPiece& piece = view.pieces[i];
         const Group& group = view.groups[static_cast<std::size_t>(piece.group)];
         int span = 1;
-        while (spanning && span < columns && span_width(span) < caption_width(group.caption)) ++span;
+        while (reach == Reach::spanning && span < columns && span_width(span) < caption_width(group.caption)) ++span;
         if (column + span > columns) {
             column = 0;
             row_top += row_height + spacing.group_gap;
             row_height = 0;
         }
-        GroupBlock block = layout_group(group, span_width(span), spacing);
+        GroupBlock block = layout_group(group, span_width(span), spacing, reach == Reach::wrapping);
         const int gx = margin + column * (width + spacing.group_gap);
         for (LayoutItem item : block.items) {
             item.group = piece.group;
@@ -144,20 +179,22 @@ int place_groups(const PanelView& view, std::size_t first, std::size_t end, Arra
             item.role = PanelPiece::Role::group;
             item.rect.x += gx;
             item.rect.y += row_top;
-            out.push_back(item);
+            out.items.push_back(item);
         }
         row_height = std::max(row_height, block.height);
+        taken = std::max(taken, column + span);
         if ((column += span) == columns) {
             column = 0;
             row_top += row_height + spacing.group_gap;
             row_height = 0;
         }
     }
+    out.runs.push_back({first, end, taken});
     return column == 0 ? row_top - spacing.group_gap : row_top + row_height;
 }
 
-std::vector<LayoutItem> arrange(const PanelView& view, Arrangement arrangement, bool spanning) {
-    std::vector<LayoutItem> items;
+Arranged arrange(const PanelView& view, Arrangement arrangement, Reach reach) {
+    Arranged arranged;
     int y = margin;
     const auto& pieces = view.pieces;
     for (std::size_t i = 0; i < pieces.size();) {
@@ -165,7 +202,7 @@ std::vector<LayoutItem> arrange(const PanelView& view, Arrangement arrangement, 
         if (piece.role == PanelPiece::Role::group) {
             std::size_t end = i;
             while (end < pieces.size() && pieces[end].role == PanelPiece::Role::group) ++end;
-            y = place_groups(view, i, end, arrangement, spanning, y, items) + arrangement.spacing.text_gap;
+            y = place_groups(view, i, end, arrangement, reach, y, arranged) + arrangement.spacing.text_gap;
             i = end;
             continue;
         }
@@ -179,12 +216,12 @@ std::vector<LayoutItem> arrange(const PanelView& view, Arrangement arrangement, 
         LayoutItem item{LayoutItem::Kind::text, 0, piece.text, {margin, y, width, height}};
         item.piece = static_cast<int>(i);
         item.role = piece.role;
-        items.push_back(item);
+        arranged.items.push_back(item);
         const bool tight = piece.role == PanelPiece::Role::returns || piece.role == PanelPiece::Role::note;
         y += height + (tight ? 2 : arrangement.spacing.text_gap);
         ++i;
     }
-    return items;
+    return arranged;
 }
 
 bool overlaps(const Rect& a, const Rect& b) {
@@ -202,7 +239,8 @@ int faults(const std::vector<LayoutItem>& items) {
             count += 1000;
         // Soft faults weigh what they hide, in dialog units.
         int needed = 0;
-        if (item.kind == LayoutItem::Kind::group_box) needed = caption_width(item.text);
+        if (item.kind == LayoutItem::Kind::group_box)
+            for (std::string_view line : caption_lines(item)) needed = std::max(needed, caption_width(line));
         if (item.kind == LayoutItem::Kind::radio) needed = text_width(item.text) + 12;
         if (item.kind == LayoutItem::Kind::choice) needed = widest_display(*item.list) + 12;
         if (item.kind == LayoutItem::Kind::text && item.group >= 0)  // a label inside its group
@@ -229,15 +267,14 @@ PanelLayout layout_panel(const Entry& entry) { return layout_panel(panel_view(en
 PanelLayout layout_panel(const PanelView& view) {
     PanelLayout layout;
     int fewest = -1;
-    // Groups span columns only where no arrangement shows every caption and
-    // box whole, so that every other panel keeps its place.
-    for (const bool spanning : {false, true}) {
+    for (const Reach reach : {Reach::columns, Reach::spanning, Reach::wrapping}) {
         for (const Arrangement& arrangement : arrangements) {
-            auto items = arrange(view, arrangement, spanning);
-            const int count = faults(items);
+            Arranged arranged = arrange(view, arrangement, reach);
+            const int count = faults(arranged.items);
             if (fewest < 0 || count < fewest) {
                 fewest = count;
-                layout.items = std::move(items);
+                layout.items = std::move(arranged.items);
+                layout.runs = std::move(arranged.runs);
             }
             if (count == 0) break;
         }
@@ -245,6 +282,13 @@ PanelLayout layout_panel(const PanelView& view) {
     }
     layout.items.push_back({LayoutItem::Kind::button, 1, "复制", copy_button_rect});
     return layout;
+}
+
+std::vector<ColumnRun> column_runs(const PanelView& view) { return layout_panel(view).runs; }
+
+std::vector<std::string_view> caption_lines(const LayoutItem& item) {
+    if (item.line_break == 0) return {item.text};
+    return {item.text.substr(0, item.line_break), item.text.substr(item.line_break)};
 }
 
 }  // namespace tavrelo

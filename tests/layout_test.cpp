@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "catalogue/edition.h"
 #include "catalogue/layout.h"
 
@@ -66,18 +69,135 @@ TEST(Layout, EveryPanelFitsItsFrame) {
 }
 
 // Every group's caption shows whole in its box, the dense panels included
-// (a group then takes more than one column), measured in the panel font's
-// dialog units with the box's frame beside the caption. CAN_FilterInit's
-// twelve groups below its long prototype have no room for that yet.
+// (a group then takes more than one column, or its caption two lines),
+// measured in the panel font's dialog units with the box's frame beside the
+// caption; the controls start below the caption's last line.
 TEST(Layout, EveryGroupCaptionFits) {
     for (const Module* module : catalogue().modules)
         for (Entry entry : *module) {
-            const std::string name = std::string(module->name) + ":" + std::to_string(entry.position());
-            SCOPED_TRACE(name);
-            if (name == "CAN:3") continue;
-            for (const LayoutItem& item : layout_panel(entry).items)
-                if (item.kind == LayoutItem::Kind::group_box)
-                    EXPECT_LE(text_width(item.text) + 8, item.rect.width) << item.text;
+            SCOPED_TRACE(std::string(module->name) + ":" + std::to_string(entry.position()));
+            const PanelLayout layout = layout_panel(entry);
+            for (const LayoutItem& box : layout.items) {
+                if (box.kind != LayoutItem::Kind::group_box) continue;
+                const auto lines = caption_lines(box);
+                std::string joined;
+                for (std::string_view line : lines) {
+                    EXPECT_LE(text_width(line) + 8, box.rect.width) << line;
+                    joined += line;
+                }
+                EXPECT_EQ(joined, box.text);
+                for (const LayoutItem& control : layout.items) {
+                    if (control.kind != LayoutItem::Kind::group_box && control.group == box.group) {
+                        EXPECT_GE(control.rect.y, box.rect.y + 8 * static_cast<int>(lines.size()) + 1) << box.text;
+                    }
+                }
+            }
+        }
+}
+
+// A caption too long for its group goes on a second line: after its colon
+// where both lines then fit, else after the last character that fits; the
+// group grows by a line. CAN_FilterInit's twelve groups under its long
+// prototype are the catalogue's case.
+TEST(Layout, LongCaptionWrapsOntoASecondLine) {
+    const auto lines_of = [](const PanelLayout& layout) {
+        std::vector<std::vector<std::string_view>> lines;
+        for (const LayoutItem& item : layout.items)
+            if (item.kind == LayoutItem::Kind::group_box) lines.push_back(caption_lines(item));
+        return lines;
+    };
+    const auto can = layout_panel(*catalogue().find("CAN:3"));
+    const auto lines = lines_of(can);
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(lines[0], (std::vector<std::string_view>{"参数1：", "过滤器编号"}));
+    EXPECT_EQ(lines[1], (std::vector<std::string_view>{"参数2：状态"}));
+    EXPECT_EQ(lines[2], (std::vector<std::string_view>{"参数3：", "过滤模式"}));
+    EXPECT_EQ(lines[3], (std::vector<std::string_view>{"参数4：过滤", "器位宽设置"}));
+    EXPECT_EQ(lines[4], (std::vector<std::string_view>{"5:ID1"}));
+    const auto box = [&](int group) {
+        return *std::find_if(can.items.begin(), can.items.end(), [&](const LayoutItem& item) {
+            return item.kind == LayoutItem::Kind::group_box && item.group == group;
+        });
+    };
+    EXPECT_EQ(box(0).rect.height, box(4).rect.height + 8) << "a wrapped caption's group is a line taller";
+
+    // One group under a caption wider than the whole panel.
+    const std::string exes(55, 'x'), thirty_ideographs = [] {
+        std::string s;
+        for (int i = 0; i < 30; ++i) s += "过";
+        return s;
+    }();
+    const struct {
+        std::string caption;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"参数1：" + thirty_ideographs, {"参数1：", thirty_ideographs}},
+        {thirty_ideographs + "过滤器模式", {thirty_ideographs + "过滤器", "模式"}},
+        {"Parameter 1: " + exes + " tail", {"Parameter 1: ", exes + " tail"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        PanelView view;
+        view.groups.push_back({c.caption, {Label{"x"}}});
+        view.pieces.push_back({PanelPiece::Role::group, c.caption, 0});
+        const auto got = lines_of(layout_panel(view));
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(std::vector<std::string>(got[0].begin(), got[0].end()), c.lines);
+    }
+}
+
+// The panel states how many columns each run of its groups takes, for a
+// front end that arranges the groups itself: a run is every group between
+// two texts, and takes the columns its groups fill, spanned ones included.
+TEST(Layout, ColumnRunsAsLaidOut) {
+    const struct {
+        const char* entry;
+        std::vector<ColumnRun> runs;
+    } cases[] = {
+        {"CLK:1", {}},                // 参数：无
+        {"CLK:2", {{2, 3, 1}}},       // one switch
+        {"GPIO:2", {{2, 5, 1}}},      // three groups one under another
+        {"TIM1:3", {{2, 10, 2}}},
+        {"CAN:3", {{2, 14, 5}}},      // twelve groups, three captions on two lines
+        {"UART1:2", {{2, 8, 3}}},     // groups spanning two of three columns, the last row side by side
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        EXPECT_EQ(column_runs(panel_view(*catalogue().find(c.entry))), c.runs);
+    }
+
+    // Groups, a note, a group: two runs.
+    PanelView view;
+    for (const char* caption : {"a", "b"}) {
+        view.pieces.push_back({PanelPiece::Role::group, caption, static_cast<int>(view.groups.size())});
+        view.groups.push_back({caption, {Label{"x"}}});
+    }
+    view.pieces.push_back({PanelPiece::Role::note, "note"});
+    view.pieces.push_back({PanelPiece::Role::group, "c", 2});
+    view.groups.push_back({"c", {Label{"x"}}});
+    EXPECT_EQ(column_runs(view), (std::vector<ColumnRun>{{0, 2, 1}, {3, 4, 1}}));
+
+    // Every panel: the runs are its runs of groups, and each takes at least
+    // as many columns as it has groups side by side.
+    for (const Module* module : catalogue().modules)
+        for (Entry entry : *module) {
+            SCOPED_TRACE(std::string(module->name) + ":" + std::to_string(entry.position()));
+            const PanelView view = panel_view(entry);
+            const PanelLayout layout = layout_panel(view);
+            std::size_t next = 0;
+            for (const ColumnRun& run : layout.runs) {
+                while (next < run.first) EXPECT_NE(view.pieces[next++].role, PanelPiece::Role::group);
+                for (; next < run.end; ++next) EXPECT_EQ(view.pieces[next].role, PanelPiece::Role::group);
+                EXPECT_TRUE(next == view.pieces.size() || view.pieces[next].role != PanelPiece::Role::group);
+                std::multiset<int> rows;
+                for (const LayoutItem& item : layout.items)
+                    if (item.kind == LayoutItem::Kind::group_box && item.piece >= static_cast<int>(run.first) &&
+                        item.piece < static_cast<int>(run.end))
+                        rows.insert(item.rect.y);
+                for (int y : rows) EXPECT_LE(static_cast<int>(rows.count(y)), run.columns);
+            }
+            while (next < view.pieces.size()) EXPECT_NE(view.pieces[next++].role, PanelPiece::Role::group);
+            EXPECT_EQ(column_runs(view), layout.runs);
         }
 }
 

@@ -44,7 +44,8 @@ ControlStyle control_style(const LayoutItem& item) {
     case Kind::text:
         return {static_class, child | SS_LEFT | SS_NOPREFIX};
     case Kind::group_box:
-        return {button_class, child | WS_GROUP | BS_GROUPBOX};
+        // A caption too long for its box keeps the two lines the layout gives it.
+        return {button_class, child | WS_GROUP | BS_GROUPBOX | (item.line_break != 0 ? BS_MULTILINE : 0)};
     case Kind::radio:
         // The first button of a pair starts its group, so each pair checks on its own.
         return {button_class, child | WS_TABSTOP | BS_AUTORADIOBUTTON | (item.starts_group ? WS_GROUP : 0)};
@@ -58,6 +59,13 @@ ControlStyle control_style(const LayoutItem& item) {
         return {button_class, child | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON};
     }
     return {static_class, child};
+}
+
+// A control's text; a group box's caption line by line.
+std::wstring shown_text(const LayoutItem& item) {
+    std::wstring text;
+    for (std::string_view line : caption_lines(item)) text += (text.empty() ? L"" : L"\r\n") + widen(line);
+    return text;
 }
 
 }  // namespace
@@ -89,7 +97,7 @@ std::vector<WORD> panel_template(const PanelLayout& layout) {
         t.word(item.id != 0 ? static_cast<WORD>(item.id) : no_id);
         t.word(0xFFFF);
         t.word(style.class_atom);
-        t.text(captioned ? widen(item.text) : std::wstring());
+        t.text(captioned ? shown_text(item) : std::wstring());
         t.word(0);  // no creation data
         if (!item.combinable) continue;
         // The "…" button fills the rest of the box's rectangle, one line high.

@@ -12,6 +12,9 @@
 #   app/win/screenshot.sh frame-100-small, frame-100-max, frame-150-small,
 #   frame-150-max                      GPIO_Init open, at 96 or 144 DPI, at
 #                                      the smallest size or maximised
+#   app/win/screenshot.sh can-filter, can-filter-150   CAN_FilterInit
+#                                      open at 96 or 144 DPI: its long group
+#                                      captions on two lines
 #   app/win/screenshot.sh device-stm8s003   the tree as the 芯片 setting
 #                                      STM8S003 offers it
 #   app/win/screenshot.sh pick-several I2C_ITConfig as left with two
@@ -41,14 +44,16 @@ desktop=1024x768
 crop=(-crop 789x687+117+50 +repage)
 dpi_keys=('HKCU\Control Panel\Desktop' 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts')
 case "$scene" in
-  frame-*)
+  frame-* | can-filter*)
     desktop=1920x1080
     crop=(-trim +repage)
     dpi=96
-    case "$scene" in frame-150-*) dpi=144 ;; esac
+    case "$scene" in frame-150-* | can-filter-150) dpi=144 ;; esac
     for key in "${dpi_keys[@]}"; do wine reg add "$key" /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1; done
     trap 'for key in "${dpi_keys[@]}"; do wine reg delete "$key" /v LogPixels /f >/dev/null 2>&1; done; wine_session_stop' EXIT
-    wine reg add 'HKCU\Software\Tavrelo' /v LastEntry /d GPIO:2 /f >/dev/null 2>&1
+    entry=GPIO:2
+    case "$scene" in can-filter*) entry=CAN:3 ;; esac
+    wine reg add 'HKCU\Software\Tavrelo' /v LastEntry /d "$entry" /f >/dev/null 2>&1
     case "$scene" in
       *-max) wine reg add 'HKCU\Software\Tavrelo' /v WindowMaximized /t REG_DWORD /d 1 /f >/dev/null 2>&1 ;;
     esac
@@ -80,7 +85,7 @@ esac
 wine explorer /desktop=shot,$desktop "${TAVRELO_WIN_BUILD:-build-win}"/app/win/tavrelo.exe &
 sleep 5
 case "$scene" in
-  frame-* | device-*) ;;
+  frame-* | device-* | can-filter*) ;;
   pick-several)
     xdotool mousemove 480 216 sleep 1 mousemove 482 217   # rest on the box: its tooltip
     ;;

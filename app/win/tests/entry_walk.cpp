@@ -128,6 +128,16 @@ void check_control(Case& c, HWND panel, HWND control, const LayoutItem& item) {
         CHECK_EQ(window_text(control), widen(item.text));
         CHECK_EQ(SendMessageW(control, BM_GETCHECK, 0, 0), item.checked ? BST_CHECKED : BST_UNCHECKED);
         break;
+    case LayoutItem::Kind::group_box: {
+        // A caption the layout wraps is drawn on its two lines, and reads as the caption.
+        std::wstring caption = window_text(control);
+        const auto line_break = caption.find(L"\r\n");
+        CHECK_EQ(line_break != std::wstring::npos, item.line_break != 0);
+        CHECK_EQ((style & BS_MULTILINE) != 0, item.line_break != 0);
+        if (line_break != std::wstring::npos) caption.erase(line_break, 2);
+        CHECK_EQ(caption, widen(item.text));
+        break;
+    }
     default:
         CHECK_EQ(window_text(control), widen(item.text));
         break;

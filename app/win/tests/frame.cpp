@@ -48,6 +48,26 @@ SIZE window_size(HWND window) {
     return {r.right - r.left, r.bottom - r.top};
 }
 
+constexpr LONG caption_inset = 7;  // pixels from a group box's side to its caption
+
+// How wide a group box's caption is drawn in its font, its widest line, in pixels.
+LONG caption_extent(HWND box) {
+    const std::wstring text = window_text(box);
+    HDC dc = GetDC(box);
+    HGDIOBJ old_font = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0)));
+    LONG widest = 0;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find(L"\r\n", start), text.size());
+        SIZE size{};
+        GetTextExtentPoint32W(dc, text.c_str() + start, static_cast<int>(end - start), &size);
+        widest = std::max(widest, size.cx);
+        start = end + 2;
+    }
+    SelectObject(dc, old_font);
+    ReleaseDC(box, dc);
+    return widest;
+}
+
 void size_window(const MainWindow& w, int width, int height) {
     SetWindowPos(w.window(), nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
     pump(w.window());
@@ -476,6 +496,11 @@ WINDOW_SUITE(smallest_walk) {
                     names.push_back(narrow(class_name(child)) + " " + narrow(window_text(child)) + " (" +
                                     std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" +
                                     std::to_string(r.right) + "," + std::to_string(r.bottom) + ")");
+                    // Every line of a caption shows whole, with the frame's inset on both sides.
+                    if (group)
+                        c.check(caption_extent(child) + 2 * caption_inset <= r.right - r.left, "caption fits its box",
+                                __FILE__, __LINE__, name + ": " + names.back() + " caption " +
+                                std::to_string(caption_extent(child)) + " px");
                 }
                 for (std::size_t i = 0; i < controls.size(); ++i) {
                     c.check(inside(controls[i].first, frame), "control inside its panel", __FILE__, __LINE__, name);
