@@ -32,10 +32,10 @@ using Shape = std::vector<int>;
 
 Shape shape_of(const PanelLayout& layout) {
     Shape shape;
-    shape.reserve(layout.items.size() * 8);
+    shape.reserve(layout.items.size() * 9);
     for (const LayoutItem& item : layout.items)
         shape.insert(shape.end(), {static_cast<int>(item.kind), item.id, item.rect.x, item.rect.y, item.rect.width,
-                                   item.rect.height, item.starts_group, item.combinable});
+                                   item.rect.height, item.starts_group, item.combinable, item.line_break != 0});
     return shape;
 }
 
@@ -249,7 +249,7 @@ void bind(HWND panel, Bound& bound, Session& session, const PanelLayout& layout)
             break;
         }
         // Fixed texts, group captions, radio captions, the Copy button.
-        if (const std::wstring text = widen(item.text); window_text(control) != text) SetWindowTextW(control, text.c_str());
+        if (const std::wstring text = control_text(item); window_text(control) != text) SetWindowTextW(control, text.c_str());
     }
     bound.writing = false;
     draw_all(panel, bound);

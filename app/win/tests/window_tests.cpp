@@ -11,6 +11,7 @@
 
 #include "app/win/code_pane.h"
 #include "app/win/panel.h"
+#include "app/win/panel_template.h"
 #include "app/win/storage.h"
 #include "app/win/tests/fixture.h"
 #include "app/win/tests/harness.h"
@@ -361,7 +362,7 @@ WINDOW_SUITE(panel_switch) {
                                   return x.kind == y.kind && x.id == y.id && x.rect.x == y.rect.x &&
                                          x.rect.y == y.rect.y && x.rect.width == y.rect.width &&
                                          x.rect.height == y.rect.height && x.combinable == y.combinable &&
-                                         x.starts_group == y.starts_group;
+                                         x.starts_group == y.starts_group && !x.line_break == !y.line_break;
                               });
         };
         auto first_combinable = [](const PanelLayout& layout) -> const LayoutItem* {
@@ -403,7 +404,7 @@ WINDOW_SUITE(panel_switch) {
         CHECK_EQ(window_text(w.control(box.id)), widen(box.list->display(box.default_index)));
         for (HWND control = GetWindow(kept, GW_CHILD); const LayoutItem& item : second.items) {
             if (item.kind != LayoutItem::Kind::choice && item.kind != LayoutItem::Kind::text_field)
-                CHECK_EQ(window_text(control), widen(item.text));
+                CHECK_EQ(window_text(control), control_text(item));
             control = GetWindow(control, GW_HWNDNEXT);
             if (item.combinable) control = GetWindow(control, GW_HWNDNEXT);
         }
