@@ -308,32 +308,36 @@ struct Near {
 Near near_occurrence(std::string_view text, std::string_view word) {
     const std::size_t m = word.size();
     if (m == 0 || m > max_fuzzy) return {};
-    // cost[i], from[i]: the fewest edits turning word[0, i) into a run of
+    // cost, from at [i]: the fewest edits turning word[0, i) into a run of
     // text ending here, and where that run starts; for this column, the one
-    // before and the one before that (for swapped neighbours).
-    std::array<std::uint8_t, max_fuzzy + 1> cost2{}, cost1{}, cost{};
-    std::array<std::uint32_t, max_fuzzy + 1> from2{}, from1{}, from{};
+    // before and the one before that (for swapped neighbours), in three
+    // columns taking turns.
+    struct Cell {
+        std::uint8_t cost;
+        std::uint32_t from;
+    };
+    std::array<std::array<Cell, max_fuzzy + 1>, 3> columns;
+    Cell* before2 = columns[0].data();
+    Cell* before = columns[1].data();
+    Cell* now = columns[2].data();
     Near near;
-    for (std::size_t i = 0; i <= m; ++i) cost1[i] = cost2[i] = static_cast<std::uint8_t>(std::min<std::size_t>(i, 2));
+    for (std::size_t i = 0; i <= m; ++i) before[i] = before2[i] = {static_cast<std::uint8_t>(std::min<std::size_t>(i, 2)), 0};
     for (std::size_t j = 1; j <= text.size(); ++j) {
-        cost[0] = 0;
-        from[0] = static_cast<std::uint32_t>(j);
+        now[0] = {0, static_cast<std::uint32_t>(j)};
+        const char t = text[j - 1];
         for (std::size_t i = 1; i <= m; ++i) {
-            const bool same = word[i - 1] == text[j - 1];
-            std::uint8_t c = static_cast<std::uint8_t>(cost1[i - 1] + (same ? 0 : 1));
-            std::uint32_t f = from1[i - 1];
-            if (cost[i - 1] + 1 < c) c = static_cast<std::uint8_t>(cost[i - 1] + 1), f = from[i - 1];  // a letter added
-            if (cost1[i] + 1 < c) c = static_cast<std::uint8_t>(cost1[i] + 1), f = from1[i];  // a letter missing
-            if (i >= 2 && j >= 2 && word[i - 1] == text[j - 2] && word[i - 2] == text[j - 1] && cost2[i - 2] + 1 < c)
-                c = static_cast<std::uint8_t>(cost2[i - 2] + 1), f = from2[i - 2];
-            cost[i] = std::min<std::uint8_t>(c, 2);
-            from[i] = f;
+            Cell c{static_cast<std::uint8_t>(before[i - 1].cost + (word[i - 1] == t ? 0 : 1)), before[i - 1].from};
+            if (now[i - 1].cost + 1 < c.cost) c = {static_cast<std::uint8_t>(now[i - 1].cost + 1), now[i - 1].from};  // a letter added
+            if (before[i].cost + 1 < c.cost) c = {static_cast<std::uint8_t>(before[i].cost + 1), before[i].from};  // a letter missing
+            if (i >= 2 && j >= 2 && word[i - 1] == text[j - 2] && word[i - 2] == t && before2[i - 2].cost + 1 < c.cost)
+                c = {static_cast<std::uint8_t>(before2[i - 2].cost + 1), before2[i - 2].from};
+            now[i] = {std::min<std::uint8_t>(c.cost, 2), c.from};
         }
         // The longest run from the first that fits: "writebyet" is "WriteByte", not "WriteByt".
-        if (near.found && cost[m] > 1) return near;
-        if (cost[m] <= 1) near = {true, from[m], j};
-        cost2 = cost1, from2 = from1;
-        cost1 = cost, from1 = from;
+        if (near.found && now[m].cost > 1) return near;
+        if (now[m].cost <= 1) near = {true, now[m].from, j};
+        Cell* const oldest = before2;
+        before2 = before, before = now, now = oldest;
     }
     return near;
 }
@@ -894,18 +898,25 @@ private:
                   {MatchPlace::name, true, {}, index_.entries[e].function()}, bits);
         }
         // The texts holding the head or the tail, found through the index,
-        // read in their order.
+        // read in their order, each only around where they hold it: a run
+        // with one edit is at most one longer than the word, and starts
+        // where its head stands or ends where its tail does.
         for (const Haystack* hay : {&index_.texts, &index_.tokens}) {
             pieces_.clear();
-            auto holding = [&](std::uint32_t p, std::uint32_t) { pieces_.push_back(p); };
-            hay->find(head, holding);
-            hay->find(tail, holding);
-            std::sort(pieces_.begin(), pieces_.end());
-            pieces_.erase(std::unique(pieces_.begin(), pieces_.end()), pieces_.end());
-            for (const std::uint32_t p : pieces_) {
+            const std::size_t m = word.size(), before_tail = m - tail.size();
+            hay->find(head, [&](std::uint32_t p, std::uint32_t at) { pieces_.push_back({p, at, at + m}); });
+            hay->find(tail, [&](std::uint32_t p, std::uint32_t at) {
+                pieces_.push_back({p, at > before_tail ? at - before_tail : std::size_t{0}, at + tail.size()});
+            });
+            std::sort(pieces_.begin(), pieces_.end(), [](const Held& a, const Held& b) { return a.piece < b.piece; });
+            for (auto run = pieces_.begin(); run != pieces_.end();) {
+                const std::uint32_t p = run->piece;
+                std::size_t from = run->begin, to = run->end;
+                for (; run != pieces_.end() && run->piece == p; ++run) from = std::min(from, run->begin), to = std::max(to, run->end);
                 if (std::popcount(mask & ~hay->piece(p).mask) > 1) continue;
-                const Near near = near_occurrence(hay->folded(p), word);
-                if (near.found) offer_piece(*hay, p, near.begin, near.end - near.begin, true);
+                from = from > 2 ? from - 2 : 0;
+                const Near near = near_occurrence(hay->folded(p).substr(from, to + 2 - from), word);
+                if (near.found) offer_piece(*hay, p, from + near.begin, near.end - near.begin, true);
             }
         }
     }
@@ -917,7 +928,12 @@ private:
     bool any_ = false;
     std::string_view typed_, means_;  // the vocabulary word being read, and the piece it stands for
     std::vector<std::uint32_t> touched_;
-    std::vector<std::uint32_t> pieces_;  // scratch of find_near
+    // Scratch of find_near: a text and where in it a run may stand.
+    struct Held {
+        std::uint32_t piece;
+        std::size_t begin, end;
+    };
+    std::vector<Held> pieces_;
 };
 
 // The words of a query: split at spaces, tabs and ideographic spaces, folded
@@ -1017,6 +1033,88 @@ void set_bits(SearchHit& hit, std::size_t at, std::size_t size) {
     for (std::size_t i = at; i < at + size && i < SearchHit::label_bits_size; ++i) hit.label_bits.set(i);
 }
 
+// What a word found: the entries (its findings in each, in the slot it was
+// found into, carry its stamp) and what the ranking asks of it.
+struct Findings {
+    const void* index = nullptr;  // the index it was found in
+    std::string word;
+    std::uint32_t stamp = 0;
+    std::vector<std::uint32_t> touched;  // the entries it was found in, each once
+    std::vector<char> nearest;           // per touched entry: its name is one nearest to the word
+    bool names_module = false;           // the word names modules
+};
+
+// Finds a word of the query everywhere, into `slot`.
+void find_word(const Index& index, const std::string& word, std::uint32_t stamp, std::vector<Found>& slot,
+               Findings& findings) {
+    WordFinder finder(index);
+    finder.start(stamp, slot);
+    // A word the vocabulary knows, or its plural.
+    const Index::Word* vocabulary = index.word(word);
+    if (vocabulary == nullptr && word.size() > 3 && word.ends_with('s'))
+        vocabulary = index.word(std::string_view(word).substr(0, word.size() - 1));
+    // A word being typed that starts one the vocabulary knows
+    // ("watchd"), found nowhere as typed, is read as that word rather
+    // than with a typo.
+    const Index::Word* completed = nullptr;
+    if (vocabulary == nullptr && word.size() >= 4) {
+        const auto at = index.first_word(word);
+        if (at != index.tables.words.end() && index.text(at->folded).starts_with(word)) completed = &*at;
+    }
+    finder.find(word, vocabulary == nullptr && completed == nullptr);
+    if (vocabulary == nullptr && !finder.any()) vocabulary = completed;
+    if (vocabulary != nullptr) {
+        const std::string_view spelled = index.text(vocabulary->spelled);
+        for (search_index::Run piece : index.means(*vocabulary)) finder.find_meaning(spelled, index.text(piece));
+        for (int module : index.modules_of(*vocabulary))
+            if (folded(index.modules[static_cast<std::size_t>(module)]->name) != word)
+                finder.find_module(spelled, module);
+    }
+    // A name mistyped: the names of its module nearest to it, whatever
+    // its length.
+    static std::vector<std::size_t> distance;
+    std::size_t nearest = SIZE_MAX;  // the distance of the nearest names
+    const Index::Word* module_word = function_module(index, word);
+    if (module_word != nullptr) distance.assign(index.size(), SIZE_MAX);
+    auto of_module = [&](std::size_t e) {
+        const auto named = index.modules_of(*module_word);
+        return std::find(named.begin(), named.end(), index.module_of[e]) != named.end();
+    };
+    auto starts_a_name = [&] {
+        for (std::size_t e = 0; e < index.size(); ++e)
+            if (of_module(e) && index.name(e).folded.starts_with(word)) return true;
+        return false;
+    };
+    if (module_word != nullptr && !std::binary_search(index.elsewhere.begin(), index.elsewhere.end(), word) &&
+        !starts_a_name()) {
+        std::size_t best = std::max<std::size_t>(1, word.size() / 4);
+        const std::uint64_t mask = mask_of(word);
+        for (std::size_t e = 0; e < index.size(); ++e)
+            // Each character the name lacks takes an edit at least.
+            if (of_module(e) && static_cast<std::size_t>(std::popcount(mask & ~index.tables.names[e].mask)) <= best)
+                best = std::min(best, distance[e] = edit_distance(word, index.name(e).folded, best));
+        for (std::size_t e = 0; e < index.size(); ++e) {
+            if (distance[e] > best) continue;
+            nearest = best;
+            Found& f = slot[e];
+            const std::size_t size = index.tables.names[e].folded.size;
+            const std::uint64_t all = size >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << size) - 1;
+            if (f.stamp != stamp) {
+                f = {stamp, Rank::name, true, letter_score * static_cast<int>(word.size()),
+                     {MatchPlace::name, true, {}, index.entries[e].function()}, all, false};
+                finder.touch(e);
+            }
+        }
+    }
+    findings.index = &index;
+    findings.word = word;
+    findings.stamp = stamp;
+    findings.touched = finder.touched();
+    findings.nearest.clear();
+    for (const std::uint32_t e : findings.touched) findings.nearest.push_back(nearest != SIZE_MAX && distance[e] == nearest);
+    findings.names_module = vocabulary != nullptr && !index.modules_of(*vocabulary).empty();
+}
+
 }  // namespace
 
 void search_into(const Catalogue& catalogue, std::string_view query, const Settings& settings,
@@ -1082,91 +1180,43 @@ void search_into(const Catalogue& catalogue, std::string_view query, const Setti
     static std::vector<Tally> tally;
     tally.assign(index.entries.size(), Tally{});
     std::array<std::uint32_t, SearchHit::explained_words> stamps{};
-    WordFinder finder(index);
     std::size_t known = 0, module_words = 0;
 
+    // What the first words found, kept with their slots: a word typed again
+    // (the first of "tim4 timebase" at each key of the second) is not
+    // searched again.
+    static std::array<Findings, SearchHit::explained_words + 1> findings;
     for (std::size_t w = 0; w < words.size(); ++w) {
         const std::string& word = words[w];
-        std::vector<Found>& slot = found[std::min(w, SearchHit::explained_words)];
-        if (++stamp == 0) {  // after four billion words: no stale mark may pass for new
-            for (auto& old : found) old.assign(old.size(), Found{});
-            stamp = 1;
-        }
-        if (w < stamps.size()) stamps[w] = stamp;
-        finder.start(stamp, slot);
-        // A word the vocabulary knows, or its plural.
-        const Index::Word* vocabulary = index.word(word);
-        if (vocabulary == nullptr && word.size() > 3 && word.ends_with('s'))
-            vocabulary = index.word(std::string_view(word).substr(0, word.size() - 1));
-        // A word being typed that starts one the vocabulary knows
-        // ("watchd"), found nowhere as typed, is read as that word rather
-        // than with a typo.
-        const Index::Word* completed = nullptr;
-        if (vocabulary == nullptr && word.size() >= 4) {
-            const auto at = index.first_word(word);
-            if (at != index.tables.words.end() && index.text(at->folded).starts_with(word)) completed = &*at;
-        }
-        finder.find(word, vocabulary == nullptr && completed == nullptr);
-        if (vocabulary == nullptr && !finder.any()) vocabulary = completed;
-        if (vocabulary != nullptr) {
-            const std::string_view spelled = index.text(vocabulary->spelled);
-            for (search_index::Run piece : index.means(*vocabulary)) finder.find_meaning(spelled, index.text(piece));
-            for (int module : index.modules_of(*vocabulary))
-                if (folded(index.modules[static_cast<std::size_t>(module)]->name) != word)
-                    finder.find_module(spelled, module);
-        }
-        // A name mistyped: the names of its module nearest to it, whatever
-        // its length.
-        static std::vector<std::size_t> distance;
-        std::size_t nearest = SIZE_MAX;  // the distance of the nearest names
-        const Index::Word* module_word = function_module(index, word);
-        if (module_word != nullptr) distance.assign(index.size(), SIZE_MAX);
-        auto of_module = [&](std::size_t e) {
-            const auto named = index.modules_of(*module_word);
-            return std::find(named.begin(), named.end(), index.module_of[e]) != named.end();
-        };
-        auto starts_a_name = [&] {
-            for (std::size_t e = 0; e < index.size(); ++e)
-                if (of_module(e) && index.name(e).folded.starts_with(word)) return true;
-            return false;
-        };
-        if (module_word != nullptr && !std::binary_search(index.elsewhere.begin(), index.elsewhere.end(), word) &&
-            !starts_a_name()) {
-            std::size_t best = std::max<std::size_t>(1, word.size() / 4);
-            const std::uint64_t mask = mask_of(word);
-            for (std::size_t e = 0; e < index.size(); ++e)
-                // Each character the name lacks takes an edit at least.
-                if (of_module(e) && static_cast<std::size_t>(std::popcount(mask & ~index.tables.names[e].mask)) <= best)
-                    best = std::min(best, distance[e] = edit_distance(word, index.name(e).folded, best));
-            for (std::size_t e = 0; e < index.size(); ++e) {
-                if (distance[e] > best) continue;
-                nearest = best;
-                    Found& f = slot[e];
-                const std::size_t size = index.tables.names[e].folded.size;
-                const std::uint64_t all = size >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << size) - 1;
-                if (f.stamp != stamp) {
-                    f = {stamp, Rank::name, true, letter_score * static_cast<int>(word.size()),
-                         {MatchPlace::name, true, {}, index.entries[e].function()}, all, false};
-                    finder.touch(e);
-                }
+        const std::size_t s = std::min(w, SearchHit::explained_words);
+        std::vector<Found>& slot = found[s];
+        Findings& these = findings[s];
+        if (s == w && these.index == &index && these.word == word) {
+            stamps[w] = these.stamp;
+        } else {
+            if (++stamp == 0) {  // after four billion words: no stale mark may pass for new
+                for (auto& old : found) old.assign(old.size(), Found{});
+                for (Findings& old : findings) old.index = nullptr;
+                stamp = 1;
             }
+            if (w < stamps.size()) stamps[w] = stamp;
+            find_word(index, word, stamp, slot, these);
         }
-        const bool names_module = vocabulary != nullptr && !index.modules_of(*vocabulary).empty();
-        module_words += names_module;
-        const bool any = !finder.touched().empty();
-        for (const std::uint32_t e : finder.touched()) {
+        module_words += these.names_module;
+        for (std::size_t i = 0; i < these.touched.size(); ++i) {
+            const std::uint32_t e = these.touched[i];
             const Found& f = slot[e];
             Tally& t = tally[e];
             ++t.words;
             t.halves += f.strewn && words.size() > 1 ? 1 : 2;
-            t.modules += names_module;
-            t.nearest = t.nearest || (nearest != SIZE_MAX && distance[e] == nearest);
+            t.modules += these.names_module;
+            t.nearest = t.nearest || these.nearest[i];
             t.typo = t.typo || f.typo;
             t.as_typed = t.as_typed && f.as_typed;
             t.rank = std::max(t.rank, f.rank);
             t.score += f.score;
         }
-        known += any;
+        known += !these.touched.empty();
     }
     // A word found nowhere: the query means something the catalogue lacks,
     // unless it is one of few beside words found.
@@ -1198,11 +1248,16 @@ void search_into(const Catalogue& catalogue, std::string_view query, const Setti
 
     const std::size_t explained = std::min(words.size(), SearchHit::explained_words);
     hits.reserve(candidates.size());
+    // Each hit starts as a copy of one blank: a search at every key press
+    // makes hundreds.
+    const SearchHit blank{index.entries.front(), Rank::exact_name};
     for (const Candidate& c : candidates) {
         const Tally& t = tally[c.entry];
-        // Braces, not emplace_back's parentheses: the web build's library
-        // cannot build an aggregate from parentheses.
-        SearchHit& hit = hits.emplace_back(SearchHit{index.entries[c.entry], t.rank, t.typo, t.score});
+        SearchHit& hit = hits.emplace_back(blank);
+        hit.entry = index.entries[c.entry];
+        hit.rank = t.rank;
+        hit.typo = t.typo;
+        hit.score = t.score;
         hit.nearest_name = t.nearest;
         hit.words_matched = t.words;
         hit.words_strewn = static_cast<std::uint8_t>(2 * t.words - t.halves);
@@ -1213,8 +1268,7 @@ void search_into(const Catalogue& catalogue, std::string_view query, const Setti
             if (f.stamp != stamps[w]) continue;
             hit.matches[hit.match_count++] = f.match;
             if (f.match.place == MatchPlace::name) {
-                for (std::uint64_t bits = f.name_bits; bits != 0; bits &= bits - 1)
-                    set_bits(hit, function_at + static_cast<std::size_t>(std::countr_zero(bits)), 1);
+                hit.label_bits |= std::bitset<SearchHit::label_bits_size>(f.name_bits) << function_at;
             } else if (f.match.place == MatchPlace::label) {
                 set_bits(hit, f.match.at, f.match.size);
             }

@@ -145,6 +145,7 @@ std::optional<Entry> entry_named(std::string_view reference, Edition edition, co
 Session::Session(Settings settings, const Catalogue& from, std::span<const Device> among)
     : catalogue_(&from), devices_(among), settings_(settled(settings)) {
     make_rows();
+    follow_open_entry();  // About, open at the start
 }
 
 // ---- settings and the open entry ---------------------------------------------

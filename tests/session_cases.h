@@ -361,6 +361,7 @@ inline std::vector<Case> navigation_cases() {
         {"Right expands a module, and steps into it once expanded",
          {{row, 0, 0, "GPIO"}, {key, 0, 0, {}, Key::right, tree}, {key, 0, 0, {}, Key::right, tree}},
          {.entry = "GPIO:1", .selected = "GPIO:1"}},
+        {"at the start About is open and selected", {}, {.entry = "", .selected = ""}},
         {"Home goes to About",
          {{open, 0, 0, gpio_init}, {key, 0, 0, {}, Key::home, tree}},
          {.entry = "", .selected = ""}},

@@ -68,17 +68,6 @@ QLabel* wrapped_label(const QString& text, QWidget* parent) {
     return label;
 }
 
-// How many groups the core puts side by side on this panel.
-int group_columns(const PanelLayout& layout) {
-    int columns = 0, first_y = -1;
-    for (const LayoutItem& item : layout.items) {
-        if (item.kind != LayoutItem::Kind::group_box) continue;
-        if (first_y < 0) first_y = item.rect.y;
-        if (item.rect.y == first_y) ++columns;
-    }
-    return std::max(1, columns);
-}
-
 // The groups of one run, side by side in as many of the core's columns as
 // the panel's width holds, row by row in the core's order, each as high as
 // its contents at its column's width.
@@ -163,7 +152,7 @@ public:
     void build() {
         const Entry& entry = panel_.entry_;
         const PanelView view = panel_view(entry, panel_.session_.settings());
-        columns_ = group_columns(layout_panel(entry));
+        runs_ = column_runs(view);
         for (const PanelPiece& piece : view.pieces) {
             switch (piece.role) {
             case PanelPiece::Role::prototype: add_prototype(qstring(piece.text)); break;
@@ -226,7 +215,7 @@ private:
     void add_group_box(const QString& caption) {
         if (group_ != nullptr) flush_label();
         if (grid_ == nullptr) {
-            grid_ = new GroupGrid(columns_);
+            grid_ = new GroupGrid(run_ < runs_.size() ? runs_[run_++].columns : 1);
             layout_->addLayout(grid_);
         }
         group_ = new QGroupBox(caption, &panel_);
@@ -383,7 +372,9 @@ private:
     QGroupBox* group_ = nullptr;         // the group being filled
     QGridLayout* group_rows_ = nullptr;  // its rows
     QLabel* pending_label_ = nullptr;    // a label waiting for the box it names
-    int columns_ = 1, row_ = 0;
+    std::vector<ColumnRun> runs_;        // the core's columns for each run of groups
+    std::size_t run_ = 0;                // the next run
+    int row_ = 0;
 };
 
 Panel::Panel(Session& session, QWidget* parent) : QWidget(parent), session_(session), entry_(*session.entry()) {

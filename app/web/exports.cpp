@@ -34,21 +34,17 @@ EMSCRIPTEN_KEEPALIVE const char* tavrelo_panel(const char* reference, const char
     return keep(answer, tavrelo::web::panel_json(reference, settings, page_settings));
 }
 
-EMSCRIPTEN_KEEPALIVE const char* tavrelo_search(const char* query, const char* page_settings) {
-    static std::string answer;
-    return keep(answer, tavrelo::web::search_json(query, page_settings));
-}
-
 EMSCRIPTEN_KEEPALIVE const char* tavrelo_act(const char* action, const char* argument) {
     static std::string answer;
     return keep(answer, tavrelo::web::session_act(action, argument));
 }
 
-// `pane` null: no pane was kept.
-EMSCRIPTEN_KEEPALIVE const char* tavrelo_restore(const char* state, const char* pane) {
+// `pane` null: no pane was kept; `unreadable`: why the kept pane could not be read, or "".
+EMSCRIPTEN_KEEPALIVE const char* tavrelo_restore(const char* state, const char* pane, const char* unreadable) {
     static std::string answer;
     return keep(answer, tavrelo::web::session_restore(
-                            state, pane != nullptr ? std::optional<std::string_view>(pane) : std::nullopt));
+                            state, pane != nullptr ? std::optional<std::string_view>(pane) : std::nullopt,
+                            unreadable));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tavrelo_kept() {
@@ -59,11 +55,6 @@ EMSCRIPTEN_KEEPALIVE const char* tavrelo_kept() {
 EMSCRIPTEN_KEEPALIVE const char* tavrelo_help() {
     static std::string answer;
     return keep(answer, tavrelo::web::help_json());
-}
-
-EMSCRIPTEN_KEEPALIVE const char* tavrelo_key(const char* key, const char* focus) {
-    static std::string answer;
-    return keep(answer, tavrelo::web::key_action(key, focus));
 }
 
 }

@@ -1,5 +1,7 @@
 #include "app/web/interface.h"
 
+#include "app/web/key_names.h"
+
 #include <algorithm>
 #include <iterator>
 #include <optional>
@@ -12,12 +14,11 @@
 #include "catalogue/entry_json.h"
 #include "catalogue/help.h"
 #include "catalogue/keys.h"
+#include "catalogue/navigation.h"
 #include "catalogue/kept_state.h"
 #include "catalogue/panel_state.h"
 #include "catalogue/panel_view.h"
-#include "catalogue/reader.h"
 #include "catalogue/search.h"
-#include "catalogue/search_results.h"
 #include "catalogue/session.h"
 #include "catalogue/settings.h"
 
@@ -118,6 +119,90 @@ void write_values(JsonWriter& json, const Session& session) {
     json.end_object();
 }
 
+// A text cut into runs, alternately not matched and matched, as the page marks them.
+void write_runs(JsonWriter& json, std::string_view text, const std::vector<TextRange>& ranges) {
+    json.begin_array();
+    for (std::string_view run : split_at_ranges(text, ranges)) json.value(run);
+    json.end_array();
+}
+
+// The tree's state: which rows are selected and expanded, and the query.
+void write_tree(JsonWriter& json, const Session& session) {
+    json.key("tree").begin_object()
+        .key("version").value(static_cast<int>(session.rows_version()))
+        .key("selected").value(session.selected_row())
+        .key("searching").value(session.searching())
+        .key("query").value(session.query());
+    json.key("expanded").begin_array();
+    const std::vector<TreeRow>& rows = session.rows();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].kind == TreeRow::Kind::module && rows[i].expanded) json.value(static_cast<int>(i));
+    json.end_array().end_object();
+}
+
+// The rows themselves; a hit's label and function name come cut into runs
+// to mark, with the words that carried it.
+void write_rows(JsonWriter& json, const Session& session) {
+    static constexpr std::string_view kinds[] = {"about", "module", "entry", "none"};
+    json.key("rows").begin_array();
+    for (const TreeRow& row : session.rows()) {
+        json.begin_object()
+            .key("kind").value(kinds[static_cast<int>(row.kind)])
+            .key("parent").value(row.parent)
+            .key("reference").value(row.reference);
+        if (row.kind != TreeRow::Kind::entry || !row.entry) {
+            json.key("label").value(row.text).end_object();
+            continue;
+        }
+        const Entry& e = *row.entry;
+        json.key("label").value(e.label()).key("function").value(e.function()).key("tip").value(function_tip(e));
+        if (row.greyed) json.key("greyed").value(true);
+        if (session.searching()) {
+            // The matched runs of "label  function", split into the label's and the function's.
+            const std::size_t label_size = e.label().size(), function_at = label_size + 2;
+            std::vector<TextRange> in_label, in_function;
+            for (const TextRange& range : row.ranges) {
+                if (range.begin < label_size) in_label.push_back({range.begin, std::min(range.end, label_size)});
+                if (range.end > function_at)
+                    in_function.push_back({std::max(range.begin, function_at) - function_at, range.end - function_at});
+            }
+            json.key("label_runs");
+            write_runs(json, e.label(), in_label);
+            json.key("function_runs");
+            write_runs(json, e.function(), in_function);
+            json.key("why").value(row.note);
+        }
+        json.end_object();
+    }
+    json.end_array();
+}
+
+template <typename T, std::size_t N>
+T named(const std::string_view (&names)[N], std::string_view name, T otherwise) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (names[i] == name) return static_cast<T>(i);
+    return otherwise;
+}
+
+// "key=NAME", "focus=NAME", and as the key needs "box=ID", "turn=1",
+// "typed=TEXT", one a line: Session::press, its outcome in the answer.
+KeyOutcome press(Session& session, std::string_view argument) {
+    Key key = Key::other;
+    Focus focus = Focus::elsewhere;
+    KeyDetail detail;
+    for (std::string_view line : lines_of(argument)) {
+        const auto equals = line.find('=');
+        if (equals == std::string_view::npos) continue;
+        const std::string_view name = line.substr(0, equals), value = line.substr(equals + 1);
+        int number = 0, unused = 0;
+        if (name == "key") key = named(key_names, value, Key::other);
+        else if (name == "focus") focus = named(focus_names, value, Focus::elsewhere);
+        else if (name == "typed") detail.typed = value;
+        else if (id_and_number(std::string(value) + "=0", number, unused)) (name == "box" ? detail.box : detail.turn) = number;
+    }
+    return session.press(key, focus, detail);
+}
+
 Session& page_session() {
     static Session session;
     return session;
@@ -143,6 +228,7 @@ std::string settings_json() {
             .key("family").value(device.family)
             .end_object();
     json.end_array().end_object();
+    json.key("pane_typing_pause_ms").value(pane_typing_pause_ms);
     json.end_object();
     return json.str();
 }
@@ -173,43 +259,6 @@ std::string tree_json(std::string_view page_settings) {
     return json.str();
 }
 
-// A text cut into runs, alternately not matched and matched, as the page marks them.
-void write_runs(JsonWriter& json, std::string_view text, const std::vector<TextRange>& ranges) {
-    json.begin_array();
-    for (std::string_view run : split_at_ranges(text, ranges)) json.value(run);
-    json.end_array();
-}
-
-std::string search_json(std::string_view query, std::string_view page_settings) {
-    const Settings settings = page_settings_of(page_settings);
-    JsonWriter json;
-    json.begin_object().key("hits").begin_array();
-    for (const SearchHit& hit : search(catalogue(), query, settings)) {
-        // The matched runs of "label  function", split into the label's and the function's.
-        const std::size_t label_size = hit.entry.label().size(), function_at = label_size + 2;
-        std::vector<TextRange> in_label, in_function;
-        for (const TextRange& range : label_ranges(hit)) {
-            if (range.begin < label_size) in_label.push_back({range.begin, std::min(range.end, label_size)});
-            if (range.end > function_at)
-                in_function.push_back({std::max(range.begin, function_at) - function_at, range.end - function_at});
-        }
-        json.begin_object()
-            .key("reference").value(reference_of(hit.entry))
-            .key("module").value(hit.entry.module().name)
-            .key("position").value(hit.entry.position())
-            .key("label").value(hit.entry.label())
-            .key("function").value(hit.entry.function());
-        json.key("label_runs");
-        write_runs(json, hit.entry.label(), in_label);
-        json.key("function_runs");
-        write_runs(json, hit.entry.function(), in_function);
-        json.key("why").value(vocabulary_note(hit));
-        json.end_object();
-    }
-    json.end_array();
-    json.key("none").value(no_hits_text(catalogue(), query, settings)).key("notice").value(query_notice(query)).end_object();
-    return json.str();
-}
 
 std::string panel_json(std::string_view reference, std::string_view control_settings, std::string_view page_settings) {
     const Settings settings = page_settings_of(page_settings);
@@ -224,7 +273,8 @@ std::string panel_json(std::string_view reference, std::string_view control_sett
 
 namespace {
 
-std::string act(std::string_view action, std::string_view argument, std::optional<std::string_view> pane) {
+std::string act(std::string_view action, std::string_view argument, std::optional<std::string_view> pane,
+                std::string_view unreadable = {}) {
     Session& session = page_session();
     const std::string pane_before = session.pane();
     const std::string reference_before = session.reference();
@@ -233,6 +283,7 @@ std::string act(std::string_view action, std::string_view argument, std::optiona
     bool new_panel = false;
     std::optional<std::string> clipboard;
     std::vector<std::string> refused;  // an address's settings that do not fit
+    std::optional<KeyOutcome> outcome;  // a key's: what is left to the widget
     using R = PanelState::Result;
 
     if (action == "restore") {
@@ -240,6 +291,7 @@ std::string act(std::string_view action, std::string_view argument, std::optiona
         if (pane) text += "\n" + kept_text({{"pane", std::string(*pane)}});
         else session.pane_not_loaded();
         session.restore(text);
+        if (!unreadable.empty()) session.load_pane({PaneFile::Found::unreadable, {}, std::string(unreadable)});
         new_panel = true;
     } else if (action == "open") {
         // REFERENCE, then the settings to apply, one a line (an address):
@@ -293,8 +345,22 @@ std::string act(std::string_view action, std::string_view argument, std::optiona
     } else if (action == "edit_pane" || action == "take_pane") {
         session.edit_pane(argument);
     } else if (action == "read_in") {
-        ok = read_in(session, argument);
+        ok = session.read_code(argument);
         new_panel = ok;
+    } else if (action == "paste") {
+        outcome = session.paste_into_search(argument);
+    } else if (action == "query") {
+        session.set_query(argument);
+    } else if (action == "row" || action == "expand") {
+        int row = 0, open = 0;
+        ok = id_and_number(action == "row" ? std::string(argument) + "=0" : std::string(argument), row, open);
+        if (ok && action == "row") ok = session.open_row(row);
+        if (ok && action == "expand") session.expand_row(row, open != 0);
+    } else if (action == "press") {
+        outcome = press(session, argument);
+    } else if (action == "pane_saved") {
+        // "1", or why the pane could not be kept: the notice says it, once.
+        session.pane_saved(argument == "1", argument);
     } else if (action == "undo") {
         ok = session.undo();
     } else if (action == "redo") {
@@ -311,6 +377,14 @@ std::string act(std::string_view action, std::string_view argument, std::optiona
     json.key("can_undo").value(session.can_undo()).key("can_redo").value(session.can_redo());
     json.key("snippet").value(session.snippet());
     write_values(json, session);
+    write_tree(json, session);
+    // The rows when they were made anew (every answer of a new start has them).
+    static unsigned rows_sent = 0;
+    if (action == "restore" || session.rows_version() != rows_sent) {
+        write_rows(json, session);
+        rows_sent = session.rows_version();
+    }
+    if (outcome) json.key("then").value(then_names[static_cast<int>(outcome->then)]).key("then_row").value(outcome->row);
     if (clipboard) json.key("clipboard").value(*clipboard);
     if (!refused.empty()) {
         json.key("refused").begin_array();
@@ -341,8 +415,9 @@ std::string session_act(std::string_view action, std::string_view argument) {
     return act(action, argument, std::nullopt);
 }
 
-std::string session_restore(std::string_view state, std::optional<std::string_view> pane) {
-    return act("restore", state, pane);
+std::string session_restore(std::string_view state, std::optional<std::string_view> pane,
+                            std::string_view unreadable) {
+    return act("restore", state, pane, unreadable);
 }
 
 std::string session_kept() {
@@ -353,37 +428,12 @@ std::string session_kept() {
         pane = std::move(pair.second);
         return true;
     });
+    if (!page_session().pane_to_save()) pane.reset();
     JsonWriter json;
     json.begin_object().key("state").value(kept_text(pairs)).key("pane");
     if (pane) json.value(*pane); else json.null();
     json.end_object();
     return json.str();
-}
-
-std::string key_action(std::string_view key_name, std::string_view focus_name) {
-    static constexpr std::pair<std::string_view, Key> keys[] = {
-        {"enter", Key::enter}, {"escape", Key::escape}, {"up", Key::up}, {"down", Key::down},
-        {"f3", Key::f3}, {"f6", Key::f6}, {"printable", Key::printable}, {"ctrl_f", Key::ctrl_f},
-        {"ctrl_s", Key::ctrl_s}, {"ctrl_z", Key::ctrl_z}, {"ctrl_y", Key::ctrl_y}, {"wheel", Key::wheel}};
-    static constexpr std::pair<std::string_view, Focus> places[] = {
-        {"search_field", Focus::search_field}, {"tree", Focus::tree}, {"search_results", Focus::search_results},
-        {"first_search_result", Focus::first_search_result}, {"push_button", Focus::push_button},
-        {"field", Focus::field}, {"code_pane", Focus::code_pane}, {"elsewhere", Focus::elsewhere},
-        {"unfocused_box", Focus::unfocused_box}, {"open_list", Focus::open_list}};
-    static constexpr std::string_view actions[] = {
-        "none", "press_button", "copy_all", "open_hit", "into_hits", "back_to_search", "clear_search",
-        "focus_search", "type_into_search", "focus_tree", "undo", "redo", "undo_copy_all", "save_code",
-        "step_box", "back", "forward", "scroll_panel"};
-    static_assert(std::size(actions) == static_cast<std::size_t>(Action::scroll_panel) + 1);
-    Key key = Key::other;
-    Focus focus = Focus::elsewhere;
-    for (const auto& [name, value] : keys)
-        if (name == key_name) key = value;
-    for (const auto& [name, value] : places)
-        if (name == focus_name) focus = value;
-    Action action = action_for(key, focus);
-    if (action == Action::undo_copy_all) action = page_session().copy_all_undoable() ? Action::undo : Action::none;
-    return std::string(actions[static_cast<int>(action)]);
 }
 
 std::string help_json() {

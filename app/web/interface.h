@@ -1,8 +1,9 @@
 // What the web page asks of the core, as JSON texts. The page holds one
 // session (catalogue/session.h) in the core: every click and key becomes one
-// of its actions, and the page draws what the answer says. Besides, the
-// settings that exist, the tree and the search, which need no session. The
-// functions build natively too.
+// of its actions, and the page draws what the answer says, the tree's rows
+// and the search's hits included. Besides, the settings that exist and the
+// tree for given settings (for the build and the export check), which need
+// no session. The functions build natively too.
 //
 // Page settings are "edition=NAME", "casts=1" and "device=NAME" ("all": every
 // device), one per line.
@@ -15,10 +16,11 @@
 namespace tavrelo::web {
 
 // {"edition": {"value", "values": [{"name", "caption"}]}, "casts": {"value"},
-// "device": {"value", "values": [{"name", "caption", "family"}]}}: the
-// settings that change what the panels and snippets say, with their defaults,
-// the editions and devices as the core's tables list them (every device
-// first, without a family).
+// "device": {"value", "values": [{"name", "caption", "family"}]},
+// "pane_typing_pause_ms"}: the settings that change what the panels and
+// snippets say, with their defaults, the editions and devices as the core's
+// tables list them (every device first, without a family); and how long a
+// pause in typing the pane is before the page reports it (Session).
 std::string settings_json();
 
 // {"title", "about": {"label"}, "modules": [{"module", "label", "entries":
@@ -26,15 +28,6 @@ std::string settings_json();
 // settings offer ("reference" names the entry: "GPIO:2");
 // an entry whose function the edition lacks says "absent": true.
 std::string tree_json(std::string_view page_settings = {});
-
-// The entries matching `query`, best first: {"hits": [{"reference", "module", "position",
-// "label", "function", "label_runs", "function_runs", "why"}], "none": TEXT,
-// "notice": TEXT}; the runs cut the label and the function name into parts
-// alternately not matched and matched (to highlight); "why" names the
-// vocabulary words that carried the hit ("翻转 → 取反", or ""); "none" is what
-// to show for no hits (with a chip chosen, what the chip lacks: "STM8S003 没有 CAN"); "notice" says that a long query was cut (or "").
-// No hits for a blank query.
-std::string search_json(std::string_view query, std::string_view page_settings = {});
 
 // The entry's panel after the control settings (one a line, as the command
 // line writes them), or null for an unknown reference: the export's fields
@@ -56,13 +49,33 @@ std::string panel_json(std::string_view reference, std::string_view control_sett
 //   reset, copy_entry, begin_copy_all, clear, undo, redo
 //   finish_copy_entry, finish_copy_all   "1" when the clipboard took the text
 //   edit_pane   the pane's whole text as the user left it
-//   read_in     C text pasted: the first library call's panel opens with the
-//               values read, the notice says what was read (reader.h)
+//   read_in     C text read in (读入代码): the first library call's panel
+//               opens with the values read, the notice says what was read,
+//               a search gives way to the tree (Session::read_code)
+//   paste       text pasted into the search field (Session::paste_into_search):
+//               "then" says whether it was read in or is the field's own paste
+//   query       the search field's text
+//   row         N: the user selects row N (a click)
+//   expand      "N=1" or "N=0": module row N expanded or collapsed
+//   press       a key where the focus is, one NAME=VALUE a line: "key"
+//               and "focus" (key_names.h), "box" (the focused box's id),
+//               "turn" (the wheel: 1 towards the user, -1 away), "typed"
+//               (the printable character); "then" says what is left to the
+//               widget, "then_row" the row it concerns
+//   pane_saved  "1" when the pane was kept, else why not: told once, and
+//               again only after a later success
 //   take_pane   the same, a text the page did not show yet (another tab's):
 //               the answer carries it as "pane"
 // The answer: {"ok", "notice", "reference" ("" for About), "settings",
 // "can_undo", "can_redo", "values": {"link": [SETTING...], "state": {...},
-// "shown": {ID: TEXT}, "tips": {ID: TEXT}}, "snippet"}, with "clipboard"
+// "shown": {ID: TEXT}, "tips": {ID: TEXT}}, "snippet", "tree": {"version",
+// "selected" (a row, -1 for none), "searching", "query", "expanded": [ROW...]}},
+// with "rows" when they were made anew since the last answer: [{"kind"
+// ("about", "module", "entry", "none"), "parent" (a row, -1 at the top),
+// "reference", "label", and for an entry "function", "tip", "greyed" (the
+// edition lacks it), and for a hit "label_runs", "function_runs" (runs
+// alternately not matched and matched) and "why" (the vocabulary words that
+// carried it)}]; with "then" and "then_row" after press and paste; "clipboard"
 // (the text to copy) after copy_entry and begin_copy_all, "refused" (the
 // settings given to open that do not fit), "pane" when the
 // action changed the pane, and "panel" (panel_json's shape) when the page
@@ -71,21 +84,15 @@ std::string panel_json(std::string_view reference, std::string_view control_sett
 std::string session_act(std::string_view action, std::string_view argument);
 
 // Restores the kept state (session_kept's "state") and the kept pane (none:
-// no pane was kept, or it could not be read and must not be written over);
-// answers as session_act.
-std::string session_restore(std::string_view state, std::optional<std::string_view> pane);
+// no pane was kept, or it could not be read and must not be written over,
+// `unreadable` then saying why); answers as session_act.
+std::string session_restore(std::string_view state, std::optional<std::string_view> pane,
+                            std::string_view unreadable = {});
 
 // The kept state: {"state": TEXT (one KEY=VALUE a line, the pane left out),
-// "pane": TEXT or null (null: the stored pane must be left as it is)}.
+// "pane": TEXT or null (null: the stored pane must be left as it is, as
+// Session::pane_to_save says)}.
 std::string session_kept();
-
-// The action of a key where the focus is (catalogue/keys.h), by their names:
-// key "enter", "escape", "up", "down", "f3", "f6", "printable", "ctrl_f",
-// "ctrl_s", "ctrl_z", "ctrl_y", "wheel"; focus "search_field", "tree",
-// "search_results", "first_search_result", "push_button", "field",
-// "code_pane", "elsewhere", and for the wheel what is under the pointer,
-// "unfocused_box", "open_list". The answer is the action's name ("none", ...).
-std::string key_action(std::string_view key, std::string_view focus);
 
 // {"title", "text"}: the help page (catalogue/help.h).
 std::string help_json();

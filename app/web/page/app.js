@@ -12,9 +12,8 @@ import { initSearch } from './search.js';
 import { renderSettings } from './settings.js';
 import { act, state, take } from './state.js';
 import { say } from './status.js';
-import { adoptTree, fillTree, initTree, treeKey } from './tree.js';
+import { adoptTree, initTree } from './tree.js';
 
-/** @typedef {import('./core.js').SettingsInfo} SettingsInfo */
 
 const narrowScreen = matchMedia('(max-width: 43.75rem)');  // as style.css draws the tree as a drawer
 
@@ -27,9 +26,10 @@ function setDrawer(open) {
   if (!open && narrowScreen.matches && $('tree').contains(document.activeElement)) $('panel').focus();
 }
 
-// What the core answered at build time for the default settings (index.html
-// carries it, and the tree and About they show): {settings, about}, or null.
-/** @returns {{settings: SettingsInfo, about: string} | null} */
+// What the core answered at build time for a first visit (index.html carries
+// it, and the tree and About it shows): About's label and the version of the
+// rows drawn, or null.
+/** @returns {{about: string, version: number} | null} */
 function firstAnswers() {
   try { return JSON.parse($('first-answers').textContent); } catch (_) { return null; }
 }
@@ -38,29 +38,24 @@ async function start() {
   initTree();
   // The tree and About are in the page; the core compiles meanwhile.
   const first = firstAnswers();
-  const prebuilt = first !== null && $('tree-items').firstElementChild !== null;
-  if (first && prebuilt) {
-    adoptTree(treeKey({ edition: first.settings.edition.value, casts: false, device: first.settings.device.value }));
+  if (first && $('tree-items').firstElementChild) {
+    adoptTree(first.version);
     setAboutLabel(first.about);
   }
   const core = await loadCore();
   state.core = core;
   performance.mark('core-ready');  // the benchmark reads these marks
   const info = core.settings();
-  if (!prebuilt) {
-    const defaults = { edition: info.edition.value, casts: info.casts.value, device: info.device.value };
-    const tree = core.tree(defaults);
-    fillTree(tree, treeKey(defaults));
-    setAboutLabel(tree.about.label);
-  }
   renderSettings(info);
-  initPane();
+  initPane(info.pane_typing_pause_ms);
   initSearch(setDrawer);
   initKeys(setDrawer);
   $('drawer-toggle').addEventListener('click', () => setDrawer(!$('tree').classList.contains('open')));
   $('scrim').addEventListener('click', () => setDrawer(false));
   const kept = await loadKept();
-  take(core.restore(kept.state, kept.pane), 'restore');
+  const restored = core.restore(kept.state, kept.pane, kept.unreadable);
+  if (!first) setAboutLabel(restored.rows?.[0]?.label ?? '');
+  take(restored, 'restore');
   // An address opens its entry over the kept one.
   if (location.hash) followHash();
   else if (state.answer) showAddress(state.answer);

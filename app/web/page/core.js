@@ -3,20 +3,27 @@
 // tavrelo-core.js (loaded before this module) defines createTavreloCore.
 
 /** @typedef {{edition: string, casts: boolean, device: string}} PageSettings */
-/** @typedef {{reference: string, position: number, label: string, function: string, tip: string, absent?: boolean}} TreeEntry */
-/** @typedef {{title: string, about: {label: string}, modules: {module: string, label: string, entries: TreeEntry[]}[]}} Tree */
 /**
- * A hit; the runs cut its label and function name alternately into text not
- * matched and matched; "why" names the vocabulary words that carried it.
- * @typedef {{reference: string, module: string, position: number, label: string, function: string, label_runs: string[],
- *   function_runs: string[], why: string}} Hit
+ * One row of the tree, or of the hits in its place: About, a module, an
+ * entry (a hit, when searching: its runs cut its label and function name
+ * alternately into text not matched and matched; "why" names the vocabulary
+ * words that carried it) or the line that says nothing was found.
+ * @typedef {{kind: 'about' | 'module' | 'entry' | 'none', parent: number, reference: string, label: string,
+ *   function?: string, tip?: string, greyed?: boolean, label_runs?: string[], function_runs?: string[],
+ *   why?: string}} Row
+ */
+/**
+ * The tree's state: the rows' version (new rows, new version), the selected
+ * row (-1: none), the expanded modules' rows, the search.
+ * @typedef {{version: number, selected: number, searching: boolean, query: string, expanded: number[]}} TreeState
  */
 /** @typedef {{name: string, caption: string, family?: string}} SettingRow */
 /**
  * The settings the core offers, with their defaults: the editions and the
- * devices as the core's tables list them.
+ * devices as the core's tables list them; and the pause in typing the pane
+ * before it is reported.
  * @typedef {{edition: {value: string, values: SettingRow[]}, casts: {value: boolean},
- *   device: {value: string, values: SettingRow[]}}} SettingsInfo
+ *   device: {value: string, values: SettingRow[]}, pane_typing_pause_ms: number}} SettingsInfo
  */
 /**
  * @typedef {{kind: 'radio', ids: number[], labels: string[]}
@@ -35,18 +42,14 @@
  *   shown: Object<string, string>, tips: Object<string, string>}} Values
  */
 /**
- * What the session answers after each action.
+ * What the session answers after each action; "rows" when they were made
+ * anew, "then" (what a key leaves to the widget) after a key or a paste.
  * @typedef {{ok: boolean, notice: string, reference: string, settings: PageSettings, can_undo: boolean,
- *   can_redo: boolean, snippet: string, values: Values, clipboard?: string, refused?: string[],
- *   pane?: string, panel?: Panel | null, written_for?: string}} Answer
+ *   can_redo: boolean, snippet: string, values: Values, tree: TreeState, rows?: Row[], then?: string,
+ *   then_row?: number, clipboard?: string, refused?: string[], pane?: string, panel?: Panel | null,
+ *   written_for?: string}} Answer
  */
 /** @typedef {{state: string, pane: string | null}} Kept */
-
-// Page settings as the core reads them.
-/** @param {PageSettings | null} settings */
-function pageLines(settings) {
-  return settings ? `edition=${settings.edition}\ncasts=${settings.casts ? 1 : 0}\ndevice=${settings.device}` : '';
-}
 
 // Instantiates the module that index.html began compiling.
 /**
@@ -83,24 +86,17 @@ export async function loadCore() {
   return {
     /** @returns {SettingsInfo} the settings and their defaults */
     settings: () => JSON.parse(call('tavrelo_settings')),
-    /** @param {PageSettings} page @returns {Tree} */
-    tree: (page) => JSON.parse(call('tavrelo_tree', pageLines(page))),
-    /**
-     * The entries matching, best first, what to say when none does, and that a long query was cut.
-     * @param {string} query @param {PageSettings} page @returns {{hits: Hit[], none: string, notice: string}}
-     */
-    search: (query, page) => JSON.parse(call('tavrelo_search', query, pageLines(page))),
     /** @param {string} action @param {string} [argument] @returns {Answer} */
     act: (action, argument = '') => JSON.parse(call('tavrelo_act', action, argument)),
-    /** @param {string} state @param {string | null} pane @returns {Answer} */
-    restore: (state, pane) => JSON.parse(call('tavrelo_restore', state, pane)),
+    /**
+     * @param {string} state @param {string | null} pane null: none kept, or unreadable (`unreadable` says why)
+     * @param {string} unreadable @returns {Answer}
+     */
+    restore: (state, pane, unreadable) => JSON.parse(call('tavrelo_restore', state, pane, unreadable)),
     /** @returns {Kept} */
     kept: () => JSON.parse(call('tavrelo_kept')),
     /** @returns {{title: string, text: string}} the help page */
     help: () => JSON.parse(call('tavrelo_help')),
-    /** @param {string} key @param {string} focus @returns {string} the action's name */
-    key: (key, focus) => call('tavrelo_key', key, focus),
-    pageLines,
   };
 }
 

@@ -79,12 +79,23 @@ async function inDatabase(mode, work) {
 
 // ---- reading -------------------------------------------------------------------------------
 
-/** @returns {Promise<{text: string | null, stamp: string | null}>} the stored pane (null: none, or unreadable) */
+/**
+ * @returns {Promise<{text: string | null, stamp: string | null, why: string}>} the stored pane (null: none,
+ *   or unreadable, and why)
+ */
 async function storedPane() {
   const stamp = read(stampKey);
-  if (read(paneStoredKey) === null) return { text: read(paneKey), stamp };
-  const text = await inDatabase('readonly', (store) => store.get('pane')).catch(() => null);
-  return { text: typeof text === 'string' ? text : null, stamp };
+  if (read(paneStoredKey) === null) return { text: read(paneKey), stamp, why: '' };
+  /** @type {any} */
+  let text = null;
+  let why = '';
+  try {
+    text = await inDatabase('readonly', (store) => store.get('pane'));
+  } catch (error) {
+    why = error instanceof Error ? error.message || error.name : String(error);
+  }
+  if (typeof text !== 'string' && !why) why = '浏览器的存储中没有它';
+  return { text: typeof text === 'string' ? text : null, stamp, why };
 }
 
 // Settings an earlier page kept ({edition, casts}); anything that is not
@@ -108,9 +119,10 @@ const unkeptText = (size) => `代码区（${size}）太大，浏览器无法保�
 
 /**
  * The kept state and pane, as restore() takes them; a pane storage cannot
- * give is null, and is then never written over. "unkept": what to say of a
- * pane the last visit could not keep ('' when none).
- * @returns {Promise<{state: string, pane: string | null, unkept: string}>}
+ * give is null ("unreadable" says why), and is then never written over (the
+ * session decides). "unkept": what to say of a pane the last visit could not
+ * keep ('' when none).
+ * @returns {Promise<{state: string, pane: string | null, unreadable: string, unkept: string}>}
  */
 export async function loadKept() {
   const state = read(stateKey);
@@ -123,7 +135,7 @@ export async function loadKept() {
   window.addEventListener('storage', (event) => {
     if (event.key === stampKey || event.key === null) queuePaneWork(takeOthers);
   });
-  return { state: state ?? oldSettings(), pane: stored.text, unkept };
+  return { state: state ?? oldSettings(), pane: stored.text, unreadable: stored.text === null ? stored.why : '', unkept };
 }
 
 // ---- two tabs ------------------------------------------------------------------------------
@@ -226,6 +238,7 @@ function keepPane(pane) {
     localStorage.setItem(paneKey, pane);
     write(paneStoredKey, null);
     wrote(pane, stamp);
+    core().act('pane_saved', '1');
     return;
   } catch (_) { /* too large for localStorage */ }
   queuePaneWork(async () => {
@@ -233,12 +246,15 @@ function keepPane(pane) {
       await inDatabase('readwrite', (store) => store.put(pane, 'pane'));
     } catch (_) {
       write(unkeptKey, sizeOf(pane.length));
-      say(unkeptText(sizeOf(pane.length)), true);
+      // The session says it once, and again only after a later success.
+      const told = core().act('pane_saved', `代码区 ${sizeOf(pane.length)} 太大，浏览器无法保存`);
+      if (told.notice) say(told.notice, true);
       return;
     }
     write(paneStoredKey, '1');
     write(paneKey, null);
     wrote(pane, stamp);
+    core().act('pane_saved', '1');
   });
 }
 

@@ -1,22 +1,30 @@
 // @ts-check
 // The keys: each key press is named, with where the focus is, in the core's
-// terms, and the core's key table says what it does (catalogue/keys.h). What
-// the page adds is the web's own: Escape first closes an open pick list,
-// then the drawer, and Return closes an open pick list with its picks; a link
-// is pressed by Return as a button is.
+// terms (app/web/key_names.h), and handed to the session (Session::press),
+// which makes every change; its answer says what is left to do here. What
+// the page adds is the web's own: F1 shows the help page and Ctrl+Shift+V
+// reads a call in (keys the browser would otherwise take), Escape first
+// closes an open pick list, then the drawer, and Return closes an open pick
+// list with its picks; a second Ctrl+F or F3 in the search field, Alt+Left
+// and Alt+Right are the browser's (its find, its history).
 import { $ } from './dom.js';
 import { showHelp } from './help.js';
 import { copyAll, readCode, saveCode } from './pane.js';
 import { commitFocusedField } from './panel.js';
-import { clearSearch, focusSearch, intoHits, openHit, typeIntoSearch } from './search.js';
-import { act, core } from './state.js';
-import { focusTree } from './tree.js';
+import { focusSearch } from './search.js';
+import { paste, press } from './state.js';
+import { focusInRows, focusRow } from './tree.js';
+
+/** @type {Object<string, string>} keys named alike with or without Shift */
+const named = { Enter: 'enter', Escape: 'escape', F3: 'f3', F6: 'f6' };
+/** @type {Object<string, string>} keys named only without Shift */
+const unshifted = { ArrowUp: 'up', ArrowDown: 'down', ArrowLeft: 'left', ArrowRight: 'right', Home: 'home',
+  End: 'end', PageUp: 'page_up', PageDown: 'page_down' };
 
 /** @param {KeyboardEvent} event @returns {string} the key's name in the core's table */
 function keyName(event) {
-  const ctrl = event.ctrlKey || event.metaKey;
   if (event.altKey) return 'other';
-  if (ctrl) {
+  if (event.ctrlKey || event.metaKey) {
     const letter = event.key.toLowerCase();
     if (letter === 'f' && !event.shiftKey) return 'ctrl_f';
     if (letter === 's' && !event.shiftKey) return 'ctrl_s';
@@ -24,28 +32,29 @@ function keyName(event) {
     if (letter === 'y' && !event.shiftKey) return 'ctrl_y';
     return 'other';
   }
-  switch (event.key) {
-  case 'Enter': return 'enter';
-  case 'Escape': return 'escape';
-  case 'ArrowUp': return event.shiftKey ? 'other' : 'up';
-  case 'ArrowDown': return event.shiftKey ? 'other' : 'down';
-  case 'F3': return 'f3';
-  case 'F6': return 'f6';
-  default: return event.key.length === 1 && event.key !== ' ' ? 'printable' : 'other';
-  }
+  if (named[event.key]) return named[event.key];
+  if (unshifted[event.key]) return event.shiftKey ? 'other' : unshifted[event.key];
+  return event.key.length === 1 && event.key !== ' ' ? 'printable' : 'other';
 }
 
-/** @param {Element | null} focus @param {string} key @returns {string} where the focus is, in the core's terms */
+/**
+ * Where the focus is, in the core's terms, and the box it is on.
+ * @param {Element | null} focus @param {string} key @returns {{focus: string, box?: string}}
+ */
 function focusName(focus, key) {
-  if (!(focus instanceof HTMLElement)) return 'elsewhere';
-  if (focus.id === 'search') return 'search_field';
-  if (focus.id === 'pane') return 'code_pane';
-  if ($('results').contains(focus)) return focus === $('results').querySelector('a') ? 'first_search_result' : 'search_results';
-  // A link or a disclosure is the web's button: Return presses it.
-  if (focus.tagName === 'BUTTON' || focus.tagName === 'SUMMARY' || (key === 'enter' && focus.tagName === 'A')) return 'push_button';
-  if ($('tree-items').contains(focus)) return 'tree';
-  if (focus.tagName === 'SELECT' || (focus instanceof HTMLInputElement && focus.type === 'text')) return 'field';
-  return 'elsewhere';
+  if (!(focus instanceof HTMLElement)) return { focus: 'elsewhere' };
+  if (focus.id === 'search') return { focus: 'search_field' };
+  if (focus.id === 'pane') return { focus: 'code_pane' };
+  if ($('results').contains(focus)) return { focus: 'search_results' };
+  if ($('tree-items').contains(focus)) return { focus: 'tree' };
+  // A pick list's box is also its "…" button: Return opens it.
+  const picks = focus.tagName === 'SUMMARY' ? focus.closest('details.picks') : null;
+  if (focus.tagName === 'BUTTON' || (picks && key === 'enter')) return { focus: 'push_button' };
+  if (picks instanceof HTMLElement) return { focus: 'choice_box', box: picks.dataset.id };
+  if (focus.tagName === 'SELECT') return { focus: 'choice_box', box: focus.dataset.id };
+  if (focus instanceof HTMLInputElement && focus.type === 'text')
+    return focus.dataset.typedFor ? { focus: 'choice_box', box: focus.dataset.typedFor } : { focus: 'field' };
+  return { focus: 'elsewhere' };
 }
 
 // An open pick list closes with its picks as they are; the focus goes back to its box.
@@ -72,12 +81,39 @@ function closeSomething() {
 /** @type {(open: boolean) => void} */
 let setDrawerHook = () => {};
 
+// The open panel's first control, for a hit opened to be filled in.
+function focusPanel() {
+  setDrawerHook(false);
+  const control = $('panel').querySelector('select, input, summary, button');
+  (control instanceof HTMLElement ? control : $('panel')).focus();
+}
+
+/**
+ * Does what the session left to the page after a key or a paste.
+ * @param {import('./core.js').Answer} answer @param {Element | null} focus
+ * @returns {boolean} whether the key or paste was taken (false: the widget's own)
+ */
+function follow(answer, focus) {
+  switch (answer.then) {
+  case 'widget': return false;
+  case 'focus_search': focusSearch(); break;
+  case 'focus_search_end': focusSearch(true); break;
+  case 'focus_rows': focusRow(answer.then_row ?? -1); break;
+  case 'show_row': if (focusInRows()) focusRow(answer.then_row ?? -1); break;
+  case 'focus_panel': focusPanel(); break;
+  case 'press_button': if (focus instanceof HTMLElement) focus.click(); break;
+  case 'copy_all': copyAll(); break;
+  case 'save_code': saveCode(); break;
+  default: break;  // done, or refused with a notice
+  }
+  return true;
+}
+
 /** @param {KeyboardEvent} event */
 function onKey(event) {
   if (event.defaultPrevented || event.isComposing) return;
   // The help page is a dialog: its keys are its own (Escape closes it).
   if (document.querySelector('dialog[open]')) return;
-  // Beside the key table: F1 shows the help page, Ctrl+Shift+V reads a call in.
   if (event.key === 'F1' && !event.ctrlKey && !event.altKey && !event.shiftKey) {
     event.preventDefault();
     showHelp();
@@ -89,15 +125,10 @@ function onKey(event) {
     return;
   }
   const key = keyName(event);
-  if (key === 'other') return;
   const focus = document.activeElement;
-  // An arrow key on a pick list's closed summary steps its pick, as on a choice box.
-  if ((key === 'up' || key === 'down') && focus instanceof HTMLElement && focus.tagName === 'SUMMARY' &&
-      focus.parentElement?.dataset.kind === 'picks') {
-    event.preventDefault();
-    act('step', `${focus.parentElement.dataset.id}=${key === 'down' ? 1 : -1}`);
-    return;
-  }
+  // What is typed into a text is the text's own: the session hears of the text.
+  if (key === 'other' || (key === 'printable' && (focus instanceof HTMLTextAreaElement ||
+      (focus instanceof HTMLInputElement && (focus.type === 'text' || focus.type === 'search'))))) return;
   if (key === 'escape' && closeSomething()) { event.preventDefault(); return; }
   // Return among a pick list's items ends the picking, as in a drop-down list.
   if (key === 'enter' && focus instanceof HTMLElement && focus.tagName !== 'SUMMARY' &&
@@ -105,33 +136,22 @@ function onKey(event) {
     event.preventDefault();
     return;
   }
-  // A second Ctrl+F or F3, with the search field already focused, is the
-  // browser's own find.
   if ((key === 'ctrl_f' || key === 'f3') && focus === $('search')) return;
-  const where = focusName(focus, key);
   if (key === 'ctrl_z' || key === 'ctrl_y' || key === 'enter') commitFocusedField();
-  const action = core().key(key, where);
-  if (action === 'none') return;
-  event.preventDefault();
-  switch (action) {
-  case 'press_button': /** @type {HTMLElement} */ (focus).click(); break;
-  case 'copy_all': copyAll(); break;
-  case 'open_hit': openHit(); break;
-  case 'into_hits': intoHits(); break;
-  case 'back_to_search': focusSearch(); break;
-  case 'clear_search': clearSearch(); focusTree(); break;
-  case 'focus_search': focusSearch(); break;
-  case 'type_into_search': typeIntoSearch(event.key); break;
-  case 'focus_tree': focusTree(); break;
-  case 'undo': act('undo'); break;
-  case 'redo': act('redo'); break;
-  case 'save_code': saveCode(); break;
-  default: break;
-  }
+  const where = focusName(focus, key);
+  if (follow(press(key, where.focus, { box: where.box, typed: key === 'printable' ? event.key : undefined }), focus))
+    event.preventDefault();
+}
+
+// Text pasted into the search field: a call in it is read in, never searched for.
+/** @param {ClipboardEvent} event */
+function onPaste(event) {
+  if (follow(paste(event.clipboardData?.getData('text/plain') ?? ''), $('search'))) event.preventDefault();
 }
 
 /** @param {(open: boolean) => void} setDrawer */
 export function initKeys(setDrawer) {
   setDrawerHook = setDrawer;
   document.addEventListener('keydown', onKey);
+  $('search').addEventListener('paste', onPaste);
 }

@@ -14,7 +14,8 @@ import { say } from './status.js';
 const windowsLineEnds = /Win/.test(navigator.platform);
 /** @param {string} text */
 const toClipboard = (text) => text.replace(/\r?\n/g, windowsLineEnds ? '\r\n' : '\n');
-const typingPause = 500;
+/** how long a pause in the typing is before it reaches the session: the core's one rule */
+let typingPause = 300;
 
 let typingTimer = 0;
 let typed = false;
@@ -99,7 +100,9 @@ export function saveCode() {
   setTimeout(() => URL.revokeObjectURL(link.href), 1000);
 }
 
-export function initPane() {
+/** @param {number} pause the core's pause in the pane's typing, ms */
+export function initPane(pause) {
+  typingPause = pause;
   state.flushPane = reportTyping;
   const pane = $('pane');
   pane.addEventListener('input', () => {

@@ -5,7 +5,7 @@
 // back to learn the panel's state.
 import { $, element } from './dom.js';
 import { aboutHtml } from './markup.js';
-import { act, core, onAnswer, state } from './state.js';
+import { act, onAnswer, press, state } from './state.js';
 
 /** @typedef {import('./core.js').Panel} Panel */
 /** @typedef {import('./core.js').PanelControl} PanelControl */
@@ -257,18 +257,17 @@ onAnswer((answer) => {
   $('panel').dataset.reference = answer.reference || 'about';
 });
 
-// The wheel, as the key table says: over the panel it scrolls the panel, and
-// it steps a box only when the box has the focus (an open list scrolls).
+// The wheel over a box goes to the session, which steps the box only when it
+// has the focus; elsewhere, and where the session says so, the panel scrolls.
 /** @param {WheelEvent} event */
 function wheel(event) {
-  if (!event.deltaY || !(event.target instanceof Element)) return;
+  if (!event.deltaY || !(event.target instanceof Element) || !state.core) return;
   const box = /** @type {HTMLElement | null} */ (event.target.closest('select[data-id], details.picks'));
-  let where = 'elsewhere';
-  if (box && event.target.closest('.pick-list')) where = 'open_list';
-  else if (box) where = box.contains(document.activeElement) ? 'field' : 'unfocused_box';
-  if (core().key('wheel', where) !== 'step_box' || !box) return;
-  event.preventDefault();
-  act('step', `${box.dataset.id}=${event.deltaY > 0 ? 1 : -1}`);
+  if (!box) return;
+  const where = event.target.closest('.pick-list') ? 'open_list'
+    : box.contains(document.activeElement) ? 'choice_box' : 'unfocused_box';
+  const answer = press('wheel', where, { box: box.dataset.id, turn: event.deltaY > 0 ? 1 : -1 });
+  if (answer.then === 'nothing') event.preventDefault();
 }
 $('panel').addEventListener('wheel', wheel, { passive: false });
 

@@ -55,5 +55,6 @@ export function showAddress(answer) {
 // Only what changes the panel changes the address: the answer to a late
 // clipboard, say, must not put back an entry the user has just left. The
 // kept state restored at the start leaves the address the page was opened at.
-const panelActions = new Set(['open', 'resume', 'apply', 'type', 'set_text', 'toggle', 'step', 'reset', 'settings', 'read_in']);
+const panelActions = new Set(['open', 'resume', 'apply', 'type', 'set_text', 'toggle', 'step', 'reset', 'settings', 'read_in',
+  'paste', 'press', 'row']);
 onAnswer((answer, action) => { if (panelActions.has(action)) showAddress(answer); });

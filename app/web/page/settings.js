@@ -1,10 +1,8 @@
 // @ts-check
-// The settings (库版本, casts): drawn from the session, changed through it.
-// Another edition refills the tree and the search.
+// The settings (库版本, 芯片, casts): drawn from the session, changed through
+// it, one setting at a time; the answer brings the tree and the hits they make.
 import { $, element } from './dom.js';
-import { refreshResults } from './search.js';
-import { act, core, onAnswer } from './state.js';
-import { fillTree, treeKey, treeShows } from './tree.js';
+import { act, onAnswer } from './state.js';
 
 /** @typedef {import('./core.js').SettingsInfo} SettingsInfo */
 
@@ -36,8 +34,9 @@ export function renderSettings(info) {
   const castsLabel = element('label');
   castsLabel.append(casts, ' 参数加类型转换');
   $('settings').replaceChildren(editionLabel, deviceLabel, castsLabel);
-  $('settings').addEventListener('change', () => {
-    act('settings', core().pageLines({ edition: edition.value, casts: casts.checked, device: device.value }));
+  $('settings').addEventListener('change', (/** @type {Event} */ event) => {
+    act('settings', event.target === edition ? `edition=${edition.value}`
+      : event.target === device ? `device=${device.value}` : `casts=${casts.checked ? 1 : 0}`);
   });
   $('settings-toggle').hidden = false;
   $('settings-toggle').addEventListener('click', () => {
@@ -49,14 +48,8 @@ export function renderSettings(info) {
 
 onAnswer((answer) => {
   const edition = $('setting-edition');
-  if (edition) {
-    edition.value = answer.settings.edition;
-    $('setting-device').value = answer.settings.device;
-    $('setting-casts').checked = answer.settings.casts;
-  }
-  // Another edition or device: another tree, and other hits.
-  if (treeShows() && treeShows() !== treeKey(answer.settings)) {
-    fillTree(core().tree(answer.settings), treeKey(answer.settings));
-    refreshResults();
-  }
+  if (!edition) return;
+  edition.value = answer.settings.edition;
+  $('setting-device').value = answer.settings.device;
+  $('setting-casts').checked = answer.settings.casts;
 });

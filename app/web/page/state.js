@@ -22,6 +22,8 @@ export const state = {
   flushPane: null,
   /** clipboard writes under way */
   copying: 0,
+  /** what the session left to the widget after the last key or paste ("then" in interface.h) */
+  then: '',
 };
 
 /** @type {((answer: Answer, action: string) => void)[]} */
@@ -52,4 +54,31 @@ export function take(answer, action) {
 export function act(action, argument = '') {
   if (action !== 'edit_pane' && state.flushPane) state.flushPane();
   return take(core().act(action, argument), action);
+}
+
+/**
+ * A key where the focus is (core names: app/web/key_names.h), with the box it
+ * is on, the wheel's turn or the character typed; the session makes every
+ * change, and the answer's "then" says what is left to the widget.
+ * @param {string} key @param {string} focus
+ * @param {{box?: string, turn?: number, typed?: string}} [detail]
+ */
+export function press(key, focus, detail = {}) {
+  const lines = [`key=${key}`, `focus=${focus}`];
+  if (detail.box) lines.push(`box=${detail.box}`);
+  if (detail.turn) lines.push(`turn=${detail.turn}`);
+  if (detail.typed !== undefined) lines.push(`typed=${detail.typed}`);
+  return outcome('press', lines.join('\n'));
+}
+
+/** @param {string} text pasted into the search field: a call in it is read in, never searched for */
+export const paste = (text) => outcome('paste', text);
+
+// A key or a paste the widget keeps changed nothing: nothing to draw.
+/** @param {string} action @param {string} argument */
+function outcome(action, argument) {
+  if (state.flushPane) state.flushPane();
+  const answer = core().act(action, argument);
+  state.then = answer.then ?? '';
+  return answer.then === 'widget' ? answer : take(answer, action);
 }

@@ -1,127 +1,112 @@
 // @ts-check
-// The tree: About, then each module with its entries, as links to the
-// entries' addresses. It follows the session's open entry. To the keyboard it
-// is one Tab stop with the arrow keys inside (a tree widget with a roving
-// tabindex): the arrows open entries as they pass, as on the desktop.
+// The tree: the session's rows, drawn as they come (markup.js), or the hits
+// in the tree's place while a search is under way (search.js draws them). It
+// follows the session's selected row and expanded modules; to the keyboard
+// it is one Tab stop (a tree widget with a roving tabindex) whose keys are
+// the session's (keys.js).
 import { $ } from './dom.js';
-import { act, onAnswer, state } from './state.js';
 import { treeHtml } from './markup.js';
+import { hitItems } from './search.js';
+import { act, onAnswer, state } from './state.js';
 
-/** @typedef {import('./core.js').Tree} Tree */
+/** @type {Map<number, HTMLElement>} row -> its item, in the tree or among the hits */
+let items = new Map();
+/** the version of the rows drawn */
+let drawnVersion = -1;
+/** @type {HTMLElement | undefined} */
+let selectedItem;
 
-/** @type {Map<string, HTMLAnchorElement>} reference -> tree link */
-const links = new Map();
-let treeSettings = '';
-
-// Which tree the settings show: the edition's, narrowed to the device.
-/** @param {import('./core.js').PageSettings} settings */
-export const treeKey = (settings) => `${settings.edition} ${settings.device}`;
-
-/** @param {Tree} tree @param {string} key the settings' treeKey */
-export function fillTree(tree, key) {
-  $('title').textContent = tree.title;
-  document.title = tree.title;
-  $('tree-items').innerHTML = treeHtml(tree);
-  adoptTree(key);
+function indexItems() {
+  items = new Map();
+  for (const item of document.querySelectorAll('#tree-items [data-row], #results [data-row]'))
+    items.set(Number(/** @type {HTMLElement} */ (item).dataset.row), /** @type {HTMLElement} */ (item));
+  selectedItem = undefined;
 }
 
-// The tree in the page (the build wrote the default one in), made the page's.
-/** @param {string} key the settings' treeKey */
-export function adoptTree(key) {
-  treeSettings = key;
-  links.clear();
-  for (const link of $('tree-items').querySelectorAll('a')) links.set(link.hash.slice(1), link);
-  markInTree(state.reference || 'about');
-  if (!$('tree-items').querySelector('[tabindex="0"]')) rove(links.get('about') ?? $('tree-items').firstElementChild);
+// The tree index.html carries: the rows of `version`, the first the session makes.
+/** @param {number} version */
+export function adoptTree(version) {
+  drawnVersion = version;
+  indexItems();
+  rove(items.get(0));
 }
 
 // The one item of the tree that Tab reaches.
-/** @param {Element} item */
+/** @param {HTMLElement | undefined} item */
 function rove(item) {
+  if (!item || !$('tree-items').contains(item)) return;
   for (const other of $('tree-items').querySelectorAll('[tabindex="0"]')) if (other !== item) other.setAttribute('tabindex', '-1');
   item.setAttribute('tabindex', '0');
 }
 
-/** @returns {string} the treeKey of the settings the tree shows */
-export const treeShows = () => treeSettings;
-
-/** @param {string} reference */
-export function markInTree(reference) {
-  for (const link of $('tree').querySelectorAll('a[aria-current]')) {
-    link.removeAttribute('aria-current');
-    link.removeAttribute('aria-selected');
-  }
-  for (const link of $('results').querySelectorAll(`a[href="#${reference}"]`)) link.setAttribute('aria-current', 'page');
-  const link = links.get(reference);
-  if (!link || $('tree-items').hidden) return;
-  link.setAttribute('aria-current', 'page');
-  link.setAttribute('aria-selected', 'true');
-  // Tab comes back to the open entry, unless the focus is on another item of the tree.
-  if (!$('tree-items').contains(document.activeElement)) rove(link);
-  const node = link.parentElement;
-  if (node instanceof HTMLDetailsElement) node.open = true;
-  link.scrollIntoView({ block: 'nearest' });
+// The row's item focused and in view (the tree's, or the hit's).
+/** @param {number} row */
+export function focusRow(row) {
+  const item = items.get(row) ?? $('tree-items').querySelector('[data-row]');
+  if (!item) return;
+  item.focus();
+  item.scrollIntoView({ block: 'nearest' });
 }
 
-// The tree's item for the open entry, or its first.
-export function focusTree() {
-  const item = $('tree-items').querySelector('a[aria-current]') || $('tree-items').querySelector('a, summary');
-  if (item) item.focus();
-}
+/** @returns {boolean} whether the focus is on a row */
+export const focusInRows = () => document.activeElement instanceof HTMLElement &&
+  document.activeElement.dataset.row !== undefined && $('tree').contains(document.activeElement);
 
-// Keys in the tree: Up and Down move through what is visible and open the
-// entry they reach, Right opens a module (or steps into an open one), Left
-// goes from an entry to its module and closes an open module, Home and End go
-// to the ends. Return is the link's own: it opens the entry (on a module's
-// name it opens or closes the module).
-/** @param {KeyboardEvent} event */
-function treeKeys(event) {
-  if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
-  const item = /** @type {HTMLElement} */ (event.target).closest('#tree-items a, #tree-items summary');
-  if (!(item instanceof HTMLElement)) return;
-  const visible = [...$('tree-items').querySelectorAll(':scope > a, summary, details[open] > a')];
-  const node = item.closest('details');
-  let target = null;
-  switch (event.key) {
-  case 'ArrowDown': target = visible[visible.indexOf(item) + 1]; break;
-  case 'ArrowUp': target = visible[visible.indexOf(item) - 1]; break;
-  case 'Home': target = visible[0]; break;
-  case 'End': target = visible[visible.length - 1]; break;
-  case 'ArrowRight':
-    if (item.tagName !== 'SUMMARY' || !node) return;
-    if (node.open) target = node.querySelector(':scope > a');
-    else { node.open = true; target = item; }
-    break;
-  case 'ArrowLeft':
-    if (!node) return;
-    if (item.tagName === 'SUMMARY') node.open = false;
-    target = node.querySelector('summary');
-    break;
-  default: return;
+/** @param {import('./core.js').Answer} answer */
+function draw(answer) {
+  const tree = answer.tree;
+  if (answer.rows && tree.version !== drawnVersion) {
+    drawnVersion = tree.version;
+    if (tree.searching) {
+      $('results').replaceChildren(...hitItems(answer.rows));
+    } else {
+      $('tree-items').innerHTML = treeHtml(answer.rows, tree.expanded);
+      $('results').replaceChildren();
+    }
+    indexItems();
   }
-  event.preventDefault();
-  if (!target) return;
-  target.focus();
-  target.scrollIntoView({ block: 'nearest' });
-  // Up and Down open what they reach, and the focus stays in the tree; the
-  // address follows without a step in the history per key.
-  if ((event.key === 'ArrowDown' || event.key === 'ArrowUp' || event.key === 'Home' || event.key === 'End') &&
-      target instanceof HTMLAnchorElement) {
-    const reference = target.hash.slice(1);
-    if (reference !== (state.reference || 'about')) act('open', reference === 'about' ? '' : reference);
+  $('results').hidden = !tree.searching;
+  $('tree-items').hidden = tree.searching;
+  if (!tree.searching) {
+    for (const node of $('tree-items').querySelectorAll('details')) {
+      const open = tree.expanded.includes(Number(node.querySelector('summary')?.dataset.row));
+      if (node.open !== open) node.open = open;
+    }
+  }
+  // The open entry is the current page; the selected row, the tree's selection.
+  for (const item of $('tree').querySelectorAll('[aria-current]')) item.removeAttribute('aria-current');
+  const open = answer.reference || 'about';
+  for (const link of $('tree').querySelectorAll(`a[href="#${CSS.escape(open)}"]`)) link.setAttribute('aria-current', 'page');
+  const selected = items.get(tree.selected);
+  if (selected !== selectedItem) {
+    selectedItem?.removeAttribute('aria-selected');
+    selected?.setAttribute('aria-selected', 'true');
+    selectedItem = selected;
+    // Tab comes back to the selected row, unless the focus is on another row.
+    if (!focusInRows()) rove(selected);
+    selected?.scrollIntoView({ block: 'nearest' });
   }
 }
 
 export function initTree() {
-  $('tree-items').addEventListener('keydown', treeKeys);
-  // A module's name says whether it is open (toggle does not bubble: caught on the way down).
+  // A module opened or closed by a click; the session keeps it (toggle does
+  // not bubble: caught on the way down). The page's own changes are no news.
   $('tree-items').addEventListener('toggle', (/** @type {Event} */ event) => {
     const node = event.target;
-    if (node instanceof HTMLDetailsElement) node.querySelector('summary')?.setAttribute('aria-expanded', String(node.open));
+    if (!(node instanceof HTMLDetailsElement) || !state.core || !state.answer) return;
+    const summary = node.querySelector('summary');
+    const row = Number(summary?.dataset.row);
+    summary?.setAttribute('aria-expanded', String(node.open));
+    if (state.answer.tree.expanded.includes(row) !== node.open) act('expand', `${row}=${node.open ? 1 : 0}`);
   }, true);
-  $('tree-items').addEventListener('focusin', (/** @type {FocusEvent} */ event) => {
-    if (event.target instanceof Element && event.target.getAttribute('role') === 'treeitem') rove(event.target);
+  // A click on a module's name selects it; an entry's link opens it through the address.
+  $('tree-items').addEventListener('click', (/** @type {MouseEvent} */ event) => {
+    const summary = event.target instanceof Element ? event.target.closest('summary') : null;
+    if (summary instanceof HTMLElement && state.core) act('row', summary.dataset.row ?? '');
+  });
+  $('tree').addEventListener('focusin', (/** @type {FocusEvent} */ event) => {
+    if (event.target instanceof HTMLElement && event.target.getAttribute('role') === 'treeitem') rove(event.target);
   });
 }
 
-onAnswer((answer) => markInTree(answer.reference || 'about'));
+onAnswer(draw);

@@ -166,8 +166,9 @@ try:
         outcome = (js("return document.activeElement === document.querySelector('#tree-items a[aria-current]')"),
                    js("return document.activeElement.getAttribute('href')"),
                    js("return document.getElementById('tree-items').hidden"))
-        check(f"Escape in {where} brings the tree back, the focus on the open entry", outcome == (True, "#CLK:4", False),
-              str(outcome))
+        # Down goes into the hits and opens the first.
+        check(f"Escape in {where} brings the tree back, the focus on the open entry",
+              outcome == (True, "#GPIO:1" if where == "a hit" else "#CLK:4", False), str(outcome))
 
     # ---- 400 px: a hit chosen in the drawer leaves the focus on the screen -------------------------
     driver.set_window_size(400, 800)
@@ -179,9 +180,9 @@ try:
     wait.until(lambda d: js("return document.getElementById('panel').dataset.reference") == "TIM4:2")
     wait.until(lambda d: js("return document.getElementById('tree').getBoundingClientRect().right") <= 0)
     where = js("""const r = document.activeElement.getBoundingClientRect();
-                  return [document.activeElement.id, r.left, r.right]""")
-    check("400 px: after a hit is chosen, the focus is on the panel, on the screen",
-          where[0] == "panel" and where[1] >= 0 and where[2] <= 400, str(where))
+                  return [document.getElementById('panel').contains(document.activeElement), r.left, r.right]""")
+    check("400 px: after a hit is chosen, the focus is on the panel's first control, on the screen",
+          where[0] is True and where[1] >= 0 and where[2] <= 400, str(where))
     driver.set_window_size(1280, 800)
 
     # ---- the tree is one Tab stop -----------------------------------------------------------------

@@ -148,11 +148,11 @@ try:
         (Keys.ARROW_UP, "about", [], "about"),  # nothing above the first
         (Keys.ARROW_DOWN, modules[0], [], "about"),
         (Keys.ARROW_RIGHT, modules[0], modules[:1], "about"),  # opens
-        (Keys.ARROW_RIGHT, first[0], modules[:1], "about"),  # steps in
-        (Keys.ARROW_DOWN, first[1], modules[:1], first[1]),  # Down opens the entry it reaches
-        (Keys.ARROW_UP, first[0], modules[:1], first[0]),  # so does Up
+        (Keys.ARROW_RIGHT, first[0], modules[:1], first[0]),  # steps in, opening the entry it reaches
+        (Keys.ARROW_DOWN, first[1], modules[:1], first[1]),  # so does Down
+        (Keys.ARROW_UP, first[0], modules[:1], first[0]),  # and Up
         (Keys.ARROW_UP, modules[0], modules[:1], first[0]),
-        (Keys.ARROW_DOWN * 2 + Keys.ENTER, first[1], modules[:1], first[1]),  # Return opens the entry
+        (Keys.ARROW_DOWN * 2, first[1], modules[:1], first[1]),
         (Keys.ARROW_LEFT, modules[0], modules[:1], first[1]),  # from an entry to its module
         (Keys.ARROW_LEFT, modules[0], [], first[1]),  # closes the module
         (Keys.ARROW_DOWN, modules[1], [], first[1]),  # past the closed module's entries
@@ -397,8 +397,10 @@ try:
         search.clear()
         search.send_keys(query)
         wait.until(lambda d: len(results()) > 0)
-        marked = js("return [...document.querySelectorAll('#results li:first-child .function mark')].map(m => m.textContent)")
-        note = js("const w = document.querySelector('#results li:first-child .why'); return w ? w.textContent : null")
+        # The first hit (the hits stand under their modules).
+        marked = js("return [...document.querySelectorAll('#results a')[0].querySelectorAll('.function mark')]"
+                    ".map(m => m.textContent)")
+        note = js("const w = document.querySelector('#results a .why'); return w ? w.textContent : null")
         search.send_keys(Keys.ENTER)
         wait_shown(reference)
         check(f"search {query!r}: Return opens {reference}, marked {marks}, why {why}",
@@ -507,6 +509,7 @@ try:
 
     # ---- device: the tree and the lists narrow to what it has ------------------------------------
     open_page("#ITC:4")
+    driver.find_element(By.ID, "search").send_keys(Keys.ESCAPE)  # the tree back from the search above
     show_settings()
     entries_shown = lambda: js("return document.querySelectorAll('#tree details > a').length")
     items = lambda: len(Select(driver.find_element(By.CSS_SELECTOR, "#panel select")).options)

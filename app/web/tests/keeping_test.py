@@ -244,13 +244,18 @@ try:
     driver.refresh()
     wait.until(lambda d: ready())
     set_pane(large)
-    said = "代码区（6.0 MB）太大，浏览器无法保存；请用 Ctrl+S 存为文件"
     wait.until(lambda d: status() != "")
-    check("6 MB pane, no IndexedDB: the status says why and how to keep it", status() == said, status())
+    check("6 MB pane, no IndexedDB: the status says why and how to keep it",
+          status() == "无法保存代码窗格（代码区 6.0 MB 太大，浏览器无法保存）：关闭程序前请另存代码", status())
+    # The session tells a failure once, and again only after a later success.
+    set_pane(large + "// 还是太大\n")
+    time.sleep(1.5)  # past the keeping pause
+    check("6 MB pane, no IndexedDB: a second failure is not told again", status() == "", status())
     driver.refresh()
     wait.until(lambda d: ready())
     check("6 MB pane, no IndexedDB: said again after a reload, with the older copy shown",
-          (status(), pane()) == ("上次的" + said + "。这里是此前保存的内容", "// 又小了\n"), repr((status(), pane()[:20])))
+          (status(), pane()) == ("上次的代码区（6.0 MB）太大，浏览器无法保存；请用 Ctrl+S 存为文件。这里是此前保存的内容",
+                                 "// 又小了\n"), repr((status(), pane()[:20])))
     driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", refuse_database)
 
     # ---- two tabs share the pane --------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/web/key_names.h"
 #include "tests/session_cases.h"
 
 namespace {
@@ -55,24 +56,19 @@ const char* name_of(Do what) {
     case Do::undo: return "undo";
     case Do::redo: return "redo";
     case Do::key: return "key";
+    case Do::query: return "query";
+    case Do::paste: return "paste";
+    case Do::row: return "row";
     case Do::edition: return "edition";
+    case Do::chip: return "chip";
     case Do::casts: return "casts";
     case Do::restart: return "restart";
     }
     return "?";
 }
 
-const char* name_of(Key key) {
-    static constexpr const char* names[] = {"enter", "escape", "up", "down", "f3", "f6", "printable",
-                                            "ctrl_f", "ctrl_s", "ctrl_z", "ctrl_y", "other"};
-    return names[static_cast<int>(key)];
-}
-
-const char* name_of(Focus focus) {
-    static constexpr const char* names[] = {"search_field", "tree", "search_results", "first_search_result",
-                                            "push_button", "field", "code_pane", "elsewhere"};
-    return names[static_cast<int>(focus)];
-}
+std::string name_of(Key key) { return std::string(web::key_names[static_cast<int>(key)]); }
+std::string name_of(Focus focus) { return std::string(web::focus_names[static_cast<int>(focus)]); }
 
 void member(std::string& out, const char* key, const std::optional<std::string_view>& value) {
     if (value) out += std::string(out.back() == '{' ? "" : ", ") + "\"" + key + "\": " + quoted(*value);
@@ -105,6 +101,11 @@ int main() {
         if (e.shown) out += std::string(out.back() == '{' ? "" : ", ") + "\"box\": " + std::to_string(e.box);
         member(out, "shown", e.shown);
         member(out, "tip", e.tip);
+        member(out, "top_row", e.top_row);
+        member(out, "first_hit", e.first_hit);
+        member(out, "selected", e.selected);
+        if (e.then) member(out, "then", web::then_names[static_cast<int>(*e.then)]);
+        member(out, "query", e.query);
         out += "}}";
     }
     out += "\n], \"damaged\": [\n";

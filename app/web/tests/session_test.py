@@ -104,16 +104,26 @@ def show_settings():
         driver.find_element(By.ID, "settings-toggle").click()
 
 
-def focus_at(place):
-    """Puts the focus where the core's Focus names."""
+def box_widget(i):
+    """Box `i` as the keyboard has it: the list, or the pick list's box."""
+    box = control(i)
+    return box.find_element(By.TAG_NAME, "summary") if box.tag_name == "details" else box
+
+
+def focus_at(place, i=0):
+    """Puts the focus where the core's Focus names (a choice box: box `i`)."""
     if place == "push_button":
         js("document.getElementById('copy').focus()")
     elif place == "code_pane":
         js("document.getElementById('pane').focus()")
     elif place == "field":
         js("document.querySelector('#panel input[type=text]').focus()")
+    elif place == "choice_box":
+        js("arguments[0].focus()", box_widget(i))
     elif place == "tree":
-        js("(document.querySelector('#tree-items a[aria-current]') || document.querySelector('#tree-items a')).focus()")
+        js("(document.querySelector('#tree-items [aria-selected]') || document.querySelector('#tree-items a')).focus()")
+    elif place == "search_results":
+        js("(document.querySelector('#results [aria-selected]') || document.querySelector('#results a')).focus()")
     elif place == "search_field":
         js("document.getElementById('search').focus()")
     else:
@@ -121,16 +131,49 @@ def focus_at(place):
 
 
 keys = {"enter": Keys.ENTER, "escape": Keys.ESCAPE, "up": Keys.ARROW_UP, "down": Keys.ARROW_DOWN, "f3": Keys.F3,
-        "f6": Keys.F6, "ctrl_z": (Keys.CONTROL, "z"), "ctrl_y": (Keys.CONTROL, "y"), "ctrl_f": (Keys.CONTROL, "f")}
+        "f6": Keys.F6, "home": Keys.HOME, "end": Keys.END, "page_up": Keys.PAGE_UP, "page_down": Keys.PAGE_DOWN,
+        "left": Keys.ARROW_LEFT, "right": Keys.ARROW_RIGHT, "ctrl_z": (Keys.CONTROL, "z"),
+        "ctrl_y": (Keys.CONTROL, "y"), "ctrl_f": (Keys.CONTROL, "f")}
 
 
-def press_key(key):
-    sequence = keys[key]
+def press_key(key, text="", i=0, turn=0):
     target = driver.switch_to.active_element
+    if key == "wheel":  # over box i, towards the user for a positive turn
+        js("arguments[0].dispatchEvent(new WheelEvent('wheel', {deltaY: 100 * arguments[1], bubbles: true,"
+           " cancelable: true}))", box_widget(i), turn)
+        return
+    sequence = text if key == "printable" else keys[key]
     if isinstance(sequence, tuple):
         target.send_keys(*sequence)
     else:
         target.send_keys(sequence)
+
+
+def search_for(text):
+    """The search field made to read `text`, as typing leaves it."""
+    js("const field = document.getElementById('search'); field.focus(); field.value = arguments[0];"
+       "field.dispatchEvent(new InputEvent('input', {bubbles: true, inputType: 'insertText'}));", text)
+
+
+def paste(text):
+    """`text` pasted into the empty search field: the page's paste, else the field's own."""
+    js("""const field = document.getElementById('search'); field.focus();
+          const data = new DataTransfer(); data.setData('text/plain', arguments[0]);
+          const event = new ClipboardEvent('paste', {clipboardData: data, bubbles: true, cancelable: true});
+          if (field.dispatchEvent(event)) {
+            field.value = arguments[0];
+            field.dispatchEvent(new InputEvent('input', {bubbles: true, inputType: 'insertFromPaste'}));
+          }""", text)
+
+
+def click_row(reference):
+    """Clicks the tree's row of `reference`: an entry, a module, About ("")."""
+    if ":" in reference:
+        open_entry(reference)
+    elif reference:
+        driver.find_element(By.CSS_SELECTOR, f'details[data-module="{reference}"] > summary').click()
+    else:
+        driver.find_element(By.CSS_SELECTOR, '#tree-items a[href="#about"]').click()
 
 
 refuse_clipboard = """
@@ -179,11 +222,17 @@ def run(step):
         focus_at("code_pane")
         press_key("ctrl_z" if what == "undo" else "ctrl_y")
     elif what == "key":
-        focus_at(step["focus"])
-        press_key(step["key"])
-    elif what == "edition":
+        focus_at(step["focus"], i)
+        press_key(step["key"], text, i, index)
+    elif what == "query":
+        search_for(text)
+    elif what == "paste":
+        paste(text)
+    elif what == "row":
+        click_row(text)
+    elif what in ("edition", "chip"):
         show_settings()
-        Select(driver.find_element(By.ID, "setting-edition")).select_by_value(text)
+        Select(driver.find_element(By.ID, "setting-" + ("edition" if what == "edition" else "device"))).select_by_value(text)
     elif what == "casts":
         show_settings()
         box = driver.find_element(By.ID, "setting-casts")
@@ -205,6 +254,48 @@ def shown(i):
     if box.tag_name == "details":
         return box.find_element(By.TAG_NAME, "summary").text
     return Select(box).first_selected_option.text
+
+
+def rows_shown():
+    """The tree, or the hits in its place: their list as shown."""
+    return "#results" if js("return document.getElementById('tree-items').hidden") else "#tree-items"
+
+
+def top_row():
+    return js("const top = document.querySelector(arguments[0] + ' > *'); return top ? top.textContent : ''"
+              if rows_shown() == "#tree-items" else
+              "const top = document.querySelector(arguments[0] + ' > li'); return top ? top.textContent : ''",
+              rows_shown())
+
+
+def first_hit():
+    return js("const hit = document.querySelector('#results a'); return hit ? hit.hash.slice(1) : ''")
+
+
+def row_reference(item):
+    """What a row names: an entry's reference, a module's name, "" for About."""
+    return js("""const item = arguments[0];
+                 if (!item) return '(none)';
+                 if (item.tagName === 'SUMMARY') return item.parentElement.dataset.module;
+                 const reference = decodeURIComponent(item.hash.slice(1));
+                 return reference === 'about' ? '' : reference;""", item)
+
+
+def selected():
+    return row_reference(js("return document.querySelector(arguments[0] + ' [aria-selected=true]')", rows_shown()))
+
+
+def then():
+    """Where the last key left the focus, as the page shows it; what the
+    session said where the page shows nothing of it."""
+    said = js("return window.tavrelo.state.then")
+    focus = js("""const f = document.activeElement;
+                  if (f.id === 'search') return 'search';
+                  if (document.getElementById('panel').contains(f)) return 'panel';
+                  if (f.getAttribute('aria-selected') === 'true') return 'row';
+                  return 'elsewhere';""")
+    shown = {"focus_search": "search", "focus_search_end": "search", "focus_rows": "row", "focus_panel": "panel"}
+    return said if shown.get(said, focus) == focus else f"{said}, but the focus is {focus}"
 
 
 def tip(i):
@@ -232,7 +323,12 @@ try:
                           ("entry", lambda: js("return document.getElementById('panel').dataset.reference")
                            .replace("about", "")),
                           ("shown", lambda: shown(expect["box"])),
-                          ("tip", lambda: tip(expect["box"]))):
+                          ("tip", lambda: tip(expect["box"])),
+                          ("top_row", top_row),
+                          ("first_hit", first_hit),
+                          ("selected", selected),
+                          ("then", then),
+                          ("query", lambda: js("return document.getElementById('search').value"))):
             if key in expect:
                 ours[key], theirs[key] = read(), expect[key]
         check(case["name"], ours == theirs, f"{ours} != {theirs}")

@@ -22,7 +22,7 @@ include(${ANSWERS}.cmake)  # first_title, first_tree, first_about
 # modules it imports): their imports of each other and their "export"s go.
 # Their top-level names must differ; the browser refuses the page otherwise,
 # which the browser test sees at once.
-set(modules core dom state status help kept markup tree search panel pane settings routing keys app)
+set(modules core dom state status help kept markup search tree panel pane settings routing keys app)
 set(app "")
 foreach(name ${modules})
   file(READ ${PAGE}/${name}.js text)
