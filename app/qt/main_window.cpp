@@ -645,7 +645,7 @@ bool MainWindow::paste_into_search() {
     const KeyOutcome outcome = session_.paste_into_search(utf8(QGuiApplication::clipboard()->text()));
     if (outcome.then == KeyOutcome::Then::widget) return false;
     follow_session(warning_ms);
-    return then(outcome, search_field_);
+    return carry_out(outcome, search_field_);
 }
 
 // The field's context menu, its 粘贴 the paste above.
@@ -665,7 +665,7 @@ void MainWindow::clear_search() {
     hand_over_pane();
     const KeyOutcome outcome = session_.press(Key::escape, Focus::search_field);
     follow_session();
-    then(outcome, search_field_);
+    carry_out(outcome, search_field_);
 }
 
 // Where the focus is, in the core's words; a choice box's id in `box`.
@@ -705,11 +705,11 @@ bool MainWindow::on_key(QWidget* focus, QKeyEvent* key, bool perform) {
     if (where == Focus::choice_box && outcome.then == KeyOutcome::Then::nothing)
         if (auto* panel = qobject_cast<Panel*>(panel_.data())) panel->draw();  // a step, or a refusal
     follow_session(warning_ms);
-    return then(outcome, focus);
+    return carry_out(outcome, focus);
 }
 
 // What the widget does once the session has acted on a key.
-bool MainWindow::then(const KeyOutcome& outcome, QWidget* focus) {
+bool MainWindow::carry_out(const KeyOutcome& outcome, QWidget* focus) {
     using Then = KeyOutcome::Then;
     switch (outcome.then) {
     case Then::widget:
