@@ -2,11 +2,11 @@
 """Size and speed of the web page, side by side with a trivial page in the
 same headless Chromium. A benchmark, not a test: it prints figures.
 
-    /usr/bin/python3 benchmark.py SITE_DIR [RUNS]      (default 9 runs a round)
+    /usr/bin/python3 benchmark.py SITE_DIR [RUNS [ROUNDS]]     (default 9 runs a round, 3 rounds)
 
 - size: the .wasm plus every script the page loads (index.html, which holds
   them, counted whole), uncompressed;
-- load, three rounds: from navigation to the tree and the About panel in
+- load, in each round: from navigation to the tree and the About panel in
   the document (the page carries both; its mark follows them), against a page
   that loads a trivial WebAssembly module and fills a 530-item list;
   alternating runs, medians, with the cache and service worker bypassed and
@@ -24,7 +24,7 @@ from page_server import chromium, serve
 
 site = os.path.abspath(sys.argv[1])
 runs = int(sys.argv[2]) if len(sys.argv) > 2 else 9
-rounds = 3
+rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 3
 
 # A module exporting answer() -> 42, the smallest that does something.
 trivial_wasm = bytes.fromhex(
