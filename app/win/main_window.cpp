@@ -290,14 +290,9 @@ void tell(const AppState& state) {
 
 void show_panel(AppState& state) {
     const HWND focus = GetFocus();
-    if (state.panel != nullptr) DestroyWindow(state.panel);
-    state.panel = create_panel(state.instance, state.panel_area, state.session);
+    state.panel = replace_panel(state.instance, state.panel_area, state.panel, state.session);
     state.panel_drawn = state.session.panel_version();
     if (state.panel == nullptr) return;
-    // Placed before it is shown, so it never flashes at (0, 0) over the tree;
-    // and next after the trees, so Tab walks from either into the panel.
-    hold_panel(state.panel_area, state.panel);
-    ShowWindow(state.panel, SW_SHOW);
     if ((focus == state.tree || focus == state.results) && GetFocus() != focus) SetFocus(focus);
 }
 

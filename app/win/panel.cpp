@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <iterator>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "app/win/accessible.h"
 #include "app/win/code_pane.h"
+#include "app/win/panel_area.h"
 #include "app/win/panel_template.h"
 #include "app/win/text.h"
 #include "catalogue/layout.h"
@@ -23,10 +25,25 @@ struct Opening {
     const PanelLayout& layout;
 };
 
+// What a panel's template makes apart from its texts: each control's kind,
+// id, place and style. Panels of one shape differ only in texts, lists and
+// values, so one can take over another's windows.
+using Shape = std::vector<int>;
+
+Shape shape_of(const PanelLayout& layout) {
+    Shape shape;
+    shape.reserve(layout.items.size() * 9);
+    for (const LayoutItem& item : layout.items)
+        shape.insert(shape.end(), {static_cast<int>(item.kind), item.id, item.rect.x, item.rect.y, item.rect.width,
+                                   item.rect.height, item.starts_group, item.combinable, item.line_break != 0});
+    return shape;
+}
+
 // What a function panel keeps until it is destroyed: the session it draws,
 // and what its controls are.
 struct Bound {
     Session* session;
+    Shape shape;
     std::unordered_map<int, const ChoiceList*> lists;  // the choice boxes' lists
     std::unordered_map<int, bool> combinable;
     std::vector<int> radios, fields;
@@ -185,44 +202,105 @@ void draw_all(HWND panel, Bound& bound) {
     for (const auto& [id, list] : bound.lists) draw_box(panel, bound, id);
 }
 
-// Sets every control to its default as laid out: each pair's checked button,
-// each box filled with its default item selected, each text field with its
-// initial text and its 24-character limit; then draws what the session holds
-// (a panel brought back as the user left it). Answers 1 when the panel has a
-// start-up routine (every panel with a control, and a few without).
-INT_PTR open_panel(HWND panel, const Opening& opening) {
-    Bound* bound = new Bound{&opening.session};
-    SetWindowLongPtrW(panel, DWLP_USER, reinterpret_cast<LONG_PTR>(bound));
-    bound->writing = true;  // a default set here is not the user's: it must not reach the session
-    const Entry& entry = *opening.session.entry();
-    for (const LayoutItem& item : opening.layout.items) {
+// Sets every control to its default as laid out: each caption and fixed
+// text, each pair's checked button, each box filled with its default item
+// selected, each text field with its initial text and its 24-character
+// limit; then draws what the session holds (a panel brought back as the user
+// left it). A panel taken over from another entry of its shape gets the same:
+// only what differs is written, and a box keeps its items when the list is
+// the same.
+void bind(HWND panel, Bound& bound, Session& session, const PanelLayout& layout) {
+    bound.session = &session;
+    bound.writing = true;  // a default set here is not the user's: it must not reach the session
+    const auto lists = std::exchange(bound.lists, {});
+    bound.radios.clear();
+    bound.fields.clear();
+    // The controls come in the template's order (the texts have no id to find them by).
+    HWND next = GetWindow(panel, GW_CHILD);
+    for (const LayoutItem& item : layout.items) {
+        HWND control = next;
+        next = GetWindow(control, GW_HWNDNEXT);
+        if (item.combinable) next = GetWindow(next, GW_HWNDNEXT);  // past its "…" button
         switch (item.kind) {
         case LayoutItem::Kind::radio:
-            bound->radios.push_back(item.id);
-            if (item.checked) CheckDlgButton(panel, item.id, BST_CHECKED);
+            bound.radios.push_back(item.id);
+            CheckDlgButton(panel, item.id, item.checked ? BST_CHECKED : BST_UNCHECKED);
             break;
         case LayoutItem::Kind::choice:
-            fill_box(GetDlgItem(panel, item.id), *item.list, item.default_index);
-            bound->lists[item.id] = item.list;
+            if (const auto kept = lists.find(item.id); kept == lists.end() || kept->second != item.list) {
+                SendMessageW(control, CB_RESETCONTENT, 0, 0);
+                fill_box(control, *item.list, item.default_index);
+            } else {
+                SendMessageW(control, CB_SETCURSEL, static_cast<WPARAM>(item.default_index), 0);
+            }
+            SendMessageW(GetWindow(control, GW_CHILD), EM_EMPTYUNDOBUFFER, 0, 0);
+            bound.lists[item.id] = item.list;
             if (item.combinable) {
-                bound->combinable[item.id] = true;
+                bound.combinable[item.id] = true;
                 butt_picker(panel, item.id);
             }
-            break;
+            continue;
         case LayoutItem::Kind::text_field:
-            bound->fields.push_back(item.id);
-            SendDlgItemMessageW(panel, item.id, EM_LIMITTEXT, text_field_limit, 0);
-            SetDlgItemTextW(panel, item.id, widen(item.text).c_str());
-            break;
+            bound.fields.push_back(item.id);
+            SendMessageW(control, EM_LIMITTEXT, text_field_limit, 0);
+            SetWindowTextW(control, widen(item.text).c_str());  // also empties the field's undo
+            continue;
         default:
             break;
         }
+        // Fixed texts, group captions, radio captions, the Copy button.
+        if (const std::wstring text = control_text(item); window_text(control) != text) SetWindowTextW(control, text.c_str());
     }
-    bound->writing = false;
-    draw_all(panel, *bound);
-    if (!entry.writes_snippet()) EnableWindow(GetDlgItem(panel, IDOK), FALSE);
+    bound.writing = false;
+    draw_all(panel, bound);
+    EnableWindow(GetDlgItem(panel, IDOK), session.entry()->writes_snippet());
+}
+
+// A new panel's start-up: answers 1 when the panel has a start-up routine
+// (every panel with a control, and a few without).
+INT_PTR open_panel(HWND panel, const Opening& opening) {
+    auto* bound = new Bound{&opening.session, shape_of(opening.layout)};
+    SetWindowLongPtrW(panel, DWLP_USER, reinterpret_cast<LONG_PTR>(bound));
+    bind(panel, *bound, opening.session, opening.layout);
     name_for_accessibility(GetDlgItem(panel, IDOK), L"复制本函数调用");
-    return entry.answers_start_up();
+    return opening.session.entry()->answers_start_up();
+}
+
+// Panels put away hidden, the most recent last. A panel of the same shape
+// opened later takes one over: making a panel's windows, its font and its
+// boxes' lists, and destroying them again, is what a switch costs beyond
+// painting. Five shapes cover two thirds of the entries, so a few dozen suffice.
+constexpr std::size_t kept_panels = 48;
+
+std::vector<HWND>& retired() {
+    static std::vector<HWND> panels;
+    return panels;
+}
+
+void forget(HWND panel) { std::erase(retired(), panel); }
+
+// A kept panel of `shape` in `area`, no longer kept; null if there is none.
+HWND take_retired(HWND area, const Shape& shape) {
+    auto& panels = retired();
+    for (auto at = panels.rbegin(); at != panels.rend(); ++at)
+        if (GetParent(*at) == area && bound_of(*at)->shape == shape) {
+            HWND panel = *at;
+            panels.erase(std::next(at).base());
+            return panel;
+        }
+    return nullptr;
+}
+
+// Hides a function panel and keeps it for later, the least recently used one
+// given up when too many are kept; the About panel is not kept.
+void retire(HWND panel) {
+    if (bound_of(panel) == nullptr) {
+        DestroyWindow(panel);
+        return;
+    }
+    ShowWindow(panel, SW_HIDE);
+    retired().push_back(panel);
+    if (retired().size() > kept_panels) DestroyWindow(retired().front());  // forgotten as it goes
 }
 
 // A drop-down item: its text, then in grey the token it writes, so the user
@@ -427,6 +505,7 @@ INT_PTR CALLBACK PanelProc(HWND panel, UINT message, WPARAM wparam, LPARAM lpara
     case WM_DRAWITEM:
         return draw_choice_item(panel, *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
     case WM_NCDESTROY:
+        forget(panel);
         delete bound_of(panel);
         return 0;
     }
@@ -449,17 +528,41 @@ INT_PTR CALLBACK AboutProc(HWND panel, UINT message, WPARAM, LPARAM lparam) {
     return FALSE;
 }
 
+HWND make_panel(HINSTANCE instance, HWND parent, Session& session, const PanelLayout& layout) {
+    const std::vector<WORD> words = panel_template(layout);
+    const Opening opening{session, layout};
+    return CreateDialogIndirectParamW(instance, reinterpret_cast<LPCDLGTEMPLATEW>(words.data()), parent, PanelProc,
+                                      reinterpret_cast<LPARAM>(&opening));
+}
+
 }  // namespace
 
 HWND create_panel(HINSTANCE instance, HWND parent, Session& session) {
     if (!session.entry())
         return CreateDialogParamW(instance, MAKEINTRESOURCEW(IDD_ABOUT), parent, AboutProc,
                                   reinterpret_cast<LPARAM>(instance));
-    const PanelLayout layout = layout_panel(panel_view(*session.entry(), session.settings()));  // the device's lists
-    const std::vector<WORD> words = panel_template(layout);
-    const Opening opening{session, layout};
-    return CreateDialogIndirectParamW(instance, reinterpret_cast<LPCDLGTEMPLATEW>(words.data()), parent, PanelProc,
-                                      reinterpret_cast<LPARAM>(&opening));
+    return make_panel(instance, parent, session, layout_panel(panel_view(*session.entry(), session.settings())));
+}
+
+HWND replace_panel(HINSTANCE instance, HWND area, HWND shown, Session& session) {
+    HWND panel = nullptr;
+    if (session.entry()) {
+        const PanelLayout layout = layout_panel(panel_view(*session.entry(), session.settings()));  // the device's lists
+        panel = take_retired(area, shape_of(layout));
+        if (panel != nullptr) bind(panel, *bound_of(panel), session, layout);
+        else panel = make_panel(instance, area, session, layout);
+    } else {
+        panel = create_panel(instance, area, session);
+    }
+    // Placed before it is shown, so it never flashes at (0, 0); shown over the
+    // panel it replaces, which then hides uncovering nothing, so the area is
+    // not painted in between.
+    if (panel != nullptr) {
+        hold_panel(area, panel);
+        ShowWindow(panel, SW_SHOW);
+    }
+    if (shown != nullptr) retire(shown);
+    return panel;
 }
 
 void draw_panel(HWND panel) {

@@ -28,6 +28,13 @@ inline constexpr wchar_t reset_caption[] = L"恢复默认值";
 // edition has its Copy disabled. Null if the panel cannot be made.
 HWND create_panel(HINSTANCE instance, HWND parent, Session& session);
 
+// Shows the panel of the session's open entry in the panel area `area`
+// (panel_area.h) in place of `shown` (null: none), and returns it, or null
+// if it cannot be made. The panel it replaces is hidden and kept: a later
+// panel of the same shape takes over its windows, drawn afresh from the
+// session, so it opens as a new one would.
+HWND replace_panel(HINSTANCE instance, HWND area, HWND shown, Session& session);
+
 // Draws every control again from the session (after 恢复默认值).
 void draw_panel(HWND panel);
 

@@ -9,7 +9,11 @@ namespace {
 
 constexpr wchar_t area_class[] = L"TavreloPanelArea";
 
-HWND held_panel(HWND area) { return GetWindow(area, GW_CHILD); }
+// The area keeps the panels put away (panel.h) as hidden children too.
+HWND held_panel(HWND area) {
+    const auto panel = reinterpret_cast<HWND>(GetWindowLongPtrW(area, GWLP_USERDATA));
+    return panel != nullptr && IsWindow(panel) && GetParent(panel) == area ? panel : nullptr;
+}
 
 SIZE panel_size(HWND area) {
     RECT r{};
@@ -147,7 +151,8 @@ void hold_panel(HWND area, HWND panel) {
         info.nPos = 0;
         SetScrollInfo(area, bar, &info, FALSE);
     }
-    SetWindowPos(panel, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowLongPtrW(area, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(panel));
+    SetWindowPos(panel, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);  // over the one it replaces
     fit_bars(area);
 }
 

@@ -61,14 +61,13 @@ ControlStyle control_style(const LayoutItem& item) {
     return {static_class, child};
 }
 
-// A control's text; a group box's caption line by line.
-std::wstring shown_text(const LayoutItem& item) {
+}  // namespace
+
+std::wstring control_text(const LayoutItem& item) {
     std::wstring text;
     for (std::string_view line : caption_lines(item)) text += (text.empty() ? L"" : L"\r\n") + widen(line);
     return text;
 }
-
-}  // namespace
 
 std::vector<WORD> panel_template(const PanelLayout& layout) {
     TemplateWriter t;
@@ -97,7 +96,7 @@ std::vector<WORD> panel_template(const PanelLayout& layout) {
         t.word(item.id != 0 ? static_cast<WORD>(item.id) : no_id);
         t.word(0xFFFF);
         t.word(style.class_atom);
-        t.text(captioned ? shown_text(item) : std::wstring());
+        t.text(captioned ? control_text(item) : std::wstring());
         t.word(0);  // no creation data
         if (!item.combinable) continue;
         // The "…" button fills the rest of the box's rectangle, one line high.

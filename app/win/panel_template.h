@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 #include "catalogue/layout.h"
@@ -17,6 +18,10 @@ inline constexpr int picker_width = 12;
 // The "…" button of combinable choice box `choice_id`.
 constexpr int picker_id(int choice_id) { return choice_id + 20000; }
 constexpr bool is_picker(int id) { return id > 20000 && id < 0xFFFF; }
+
+// The text a captioned control shows: its caption or fixed text, a group
+// box's caption on the lines the layout gives it.
+std::wstring control_text(const LayoutItem& item);
 
 // The words of a DLGTEMPLATE for CreateDialogIndirectParamW. Controls come
 // without their defaults; the panel fills them when it opens.

@@ -39,7 +39,7 @@ rm -rf "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Tavrelo
 programs=("$bin/measure/tavrelo_measure.exe" "$bin/measure/minimal_dialog.exe" "$bin/measure/bare_window.exe")
 names=(tavrelo minimal bare)
 
-median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {printf "%.1f", a[int((NR+1)/2)]}'; }
+median() { printf '%s\n' "$@" | sort -n | awk -v f="${precision:-%.1f}" '{a[NR]=$1} END {printf f, a[int((NR+1)/2)]}'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 
 for program in "${programs[@]}"; do wine "$program" >/dev/null; done  # warm the caches once
@@ -70,8 +70,34 @@ ratios() {
 ratios 0 1 "tavrelo / minimal dialog"
 ratios 2 1 "bare window / minimal dialog"
 ratios 0 2 "tavrelo / bare window"
-wine "$bin/measure/tavrelo_measure.exe" switch
-wine "$bin/measure/minimal_dialog.exe" switch
+# Panel switches in rounds too, tavrelo's walk over every entry and the
+# minimal child-dialog swap in turn; each round's ratios, then the medians'.
+switch_rounds=${TAVRELO_MEASURE_SWITCH_ROUNDS:-5}
+figure() { grep "^$1:" <<<"$2" | grep -o "$3 [0-9.]* ms" | cut -d' ' -f2; }
+declare -A sw
+for round in $(seq "$switch_rounds"); do
+  ours=$(wine "$bin/measure/tavrelo_measure.exe" switch)
+  yard=$(wine "$bin/measure/minimal_dialog.exe" switch)
+  printf '%s\n%s\n' "$ours" "$yard"
+  line="round $round, tavrelo / child-dialog swap:"
+  for what in median 95th max; do
+    for pass in "tavrelo panel switch, first pass" "tavrelo panel switch"; do
+      sw["$pass $what"]+="$(figure "$pass" "$ours" "$what") "
+    done
+    sw["minimal $what"]+="$(figure "minimal child-dialog switch" "$yard" "$what") "
+    line+=" $what $(ratio "$(figure "tavrelo panel switch" "$ours" "$what")" "$(figure "minimal child-dialog switch" "$yard" "$what")"),"
+  done
+  echo "${line%,}"
+done
+for pass in "tavrelo panel switch, first pass" "tavrelo panel switch"; do
+  line="$pass over $switch_rounds rounds (median of the rounds):"
+  for what in median 95th max; do
+    # shellcheck disable=SC2086  # the lists split on purpose
+    ours=$(precision=%.3f median ${sw["$pass $what"]}) yard=$(precision=%.3f median ${sw["minimal $what"]})
+    line+=" $what $ours ms against $yard ms, ratio $(ratio "$ours" "$yard");"
+  done
+  echo "${line%;}"
+done
 echo "size: tavrelo.exe $(stat -c %s "$bin/tavrelo.exe") bytes (stripped, static runtime);" \
   "minimal_dialog.exe $(stat -c %s "$bin/measure/minimal_dialog.exe") bytes (not stripped)"
 echo "imports of tavrelo.exe: $(x86_64-w64-mingw32-objdump -p "$bin/tavrelo.exe" | awk '/DLL Name/ {print $3}' | sort -u | tr '\n' ' ')"

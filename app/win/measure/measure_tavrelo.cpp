@@ -1,7 +1,7 @@
 // Measures tavrelo's main window: "startup" starts as the program does (its
 // kept state read), creates the window (tree filled), paints it and exits;
-// "switch" selects every entry of the tree in turn and times each panel
-// switch, the new panel painted.
+// "switch" selects every entry of the tree in turn, twice, and times each
+// panel switch, the new panel painted.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -31,9 +31,10 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "switch") == 0) {
         measure::pump();
         fill_all_modules(state);
-        std::vector<double> times;
-        for (int round = 0; round < 2; ++round) {
-            times.clear();
+        // The first pass meets every panel shape for the first time; the
+        // second finds panels of each shape kept, as a user's session soon does.
+        for (const char* pass : {"tavrelo panel switch, first pass", "tavrelo panel switch"}) {
+            std::vector<double> times;
             for (const TreeBinding& binding : state.bindings) {
                 if (!binding.entry) continue;
                 const double t = measure::now_ms();
@@ -42,8 +43,8 @@ int main(int argc, char** argv) {
                 times.push_back(measure::now_ms() - t);
                 measure::pump();
             }
+            measure::report_switches(pass, times);
         }
-        measure::report_switches("tavrelo panel switch", times);
     } else {
         std::printf("painted at %lld us; ", painted_at);
         std::printf("tavrelo start-up: %.1f ms from process creation to a painted main window with its tree "

@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/win/code_pane.h"
+#include "app/win/panel.h"
+#include "app/win/panel_template.h"
 #include "app/win/storage.h"
 #include "app/win/tests/fixture.h"
 #include "app/win/tests/harness.h"
@@ -335,7 +338,7 @@ WINDOW_SUITE(panel_switch) {
         w.click(1006);
         HWND first = w.panel();
         w.open(clk(9));
-        CHECK(!IsWindow(first));  // at most one panel
+        CHECK(!IsWindowVisible(first));  // one panel shown
         w.open(clk(10));
         for (int id : {1007, 1010, 1005}) CHECK_EQ(IsDlgButtonChecked(w.panel(), id), BST_CHECKED);
         for (int id : {1008, 1011, 1006}) CHECK_EQ(IsDlgButtonChecked(w.panel(), id), BST_UNCHECKED);
@@ -351,6 +354,65 @@ WINDOW_SUITE(panel_switch) {
         CHECK_EQ(window_text(w.control(field->item.id)), widen(field->item.text));
         w.press_copy();
         CHECK_EQ(clipboard_unicode().value_or(L"-"), default_snippet(field->entry));
+    });
+
+    runner.run("a panel kept from an entry of the same shape opens the next one afresh: texts, lists, no tip",
+               [](Case& c) {
+        // Two entries laid out alike whose first combinable boxes hold different lists.
+        auto alike = [](const PanelLayout& a, const PanelLayout& b) {
+            return std::equal(a.items.begin(), a.items.end(), b.items.begin(), b.items.end(),
+                              [](const LayoutItem& x, const LayoutItem& y) {
+                                  return x.kind == y.kind && x.id == y.id && x.rect.x == y.rect.x &&
+                                         x.rect.y == y.rect.y && x.rect.width == y.rect.width &&
+                                         x.rect.height == y.rect.height && x.combinable == y.combinable &&
+                                         x.starts_group == y.starts_group && !x.line_break == !y.line_break;
+                              });
+        };
+        auto first_combinable = [](const PanelLayout& layout) -> const LayoutItem* {
+            for (const LayoutItem& item : layout.items)
+                if (item.combinable && item.list->size() > 2) return &item;
+            return nullptr;
+        };
+        std::vector<Entry> candidates;
+        for (const Module* module : catalogue().modules)
+            for (Entry entry : *module)
+                if (first_combinable(layout_panel(entry)) != nullptr) candidates.push_back(entry);
+        std::optional<Entry> a, b;
+        for (std::size_t i = 0; i < candidates.size() && !b; ++i)
+            for (std::size_t j = i + 1; j < candidates.size() && !b; ++j) {
+                const PanelLayout x = layout_panel(candidates[i]), y = layout_panel(candidates[j]);
+                if (alike(x, y) && first_combinable(x)->list != first_combinable(y)->list) {
+                    a = candidates[i];
+                    b = candidates[j];
+                }
+            }
+        if (!CHECK(a && b)) return;
+        const PanelLayout second = layout_panel(*b);
+        const LayoutItem& box = *first_combinable(second);
+        MainWindow w;
+        w.open(*a);
+        HWND kept = w.panel();
+        const PanelLayout first = layout_panel(*a);
+        const LayoutItem& picked = *first_combinable(first);
+        for (int more : {1, 2})  // two besides the default
+            w.state.session.toggle_pick(box.id, (picked.default_index + more) % static_cast<int>(picked.list->size()));
+        draw_panel(kept);
+        CHECK(!choice_tip(kept, box.id).empty());
+        w.open(clk(2));
+        w.open(*b);
+        CHECK_EQ(w.panel(), kept);  // its windows taken over
+        CHECK(IsWindowVisible(kept));
+        CHECK(choice_tip(kept, box.id).empty());
+        CHECK_EQ(SendMessageW(w.control(box.id), CB_GETCOUNT, 0, 0), static_cast<LRESULT>(box.list->size()));
+        CHECK_EQ(window_text(w.control(box.id)), widen(box.list->display(box.default_index)));
+        for (HWND control = GetWindow(kept, GW_CHILD); const LayoutItem& item : second.items) {
+            if (item.kind != LayoutItem::Kind::choice && item.kind != LayoutItem::Kind::text_field)
+                CHECK_EQ(window_text(control), control_text(item));
+            control = GetWindow(control, GW_HWNDNEXT);
+            if (item.combinable) control = GetWindow(control, GW_HWNDNEXT);
+        }
+        w.press_copy();
+        CHECK_EQ(clipboard_unicode().value_or(L"-"), default_snippet(*b));
     });
 
     runner.run("a choice box with no selection writes what is typed in it, or its first item", [](Case& c) {
