@@ -72,9 +72,9 @@ constexpr KeyRule place_rules[] = {
     {wheel, F::elsewhere, A::scroll_panel},
 };
 
-constexpr Key window_keys[] = {f3, ctrl_f, f6, ctrl_s, alt_left, alt_right};
-constexpr Action window_actions[] = {A::focus_search, A::focus_search, A::focus_tree,
-                                     A::save_code,    A::back,         A::forward};
+constexpr Key window_keys[] = {f3, ctrl_f, f6, ctrl_s, alt_left, alt_right, f1, ctrl_shift_v};
+constexpr Action window_actions[] = {A::focus_search, A::focus_search, A::focus_tree, A::save_code,
+                                     A::back,         A::forward,      A::show_help,  A::read_code};
 
 // The tree and the hits move alike; Up on the first hit is the search's rule above.
 constexpr F row_places[] = {F::tree, F::search_results, F::first_search_result};

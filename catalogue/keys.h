@@ -19,7 +19,8 @@
 //   Page Up and Page Down are the box's own, except that with several
 //   picks every one of these keys is refused, with a notice, so picks are
 //   never silently dropped.
-//   F3 and Ctrl+F focus the search, F6 the tree, Ctrl+S saves the code;
+//   F3 and Ctrl+F focus the search, F6 the tree, Ctrl+S saves the code, F1
+//   shows the help page, Ctrl+Shift+V reads in the code on the clipboard;
 //   Alt+Left and Alt+Right go back and forward through the entries opened
 //   (Session::back, forward), wherever the focus is.
 //   Ctrl+Z and Ctrl+Y (or Ctrl+Shift+Z) undo and redo the code pane's
@@ -59,6 +60,8 @@ enum class Key : std::uint8_t {
     page_down,
     left,
     right,
+    f1,
+    ctrl_shift_v,  // Ctrl+Shift+V, without Alt
     other,
 };
 
@@ -97,6 +100,8 @@ enum class Action : std::uint8_t {
     scroll_panel,      // the panel scrolls; the box under the pointer stays as it is
     move_in_rows,      // the tree's or the hits' selection moves, opening what it reaches
     jump_in_box,       // Home, End, Page Up, Page Down on a box: its own, refused with several picks
+    show_help,         // the help page (help.h)
+    read_code,         // 读入代码: the clipboard's code read in (Session::read_code)
 };
 
 struct KeyRule {
@@ -137,6 +142,8 @@ struct KeyOutcome {
         copy_all,          // Copy-all: begin_copy_all, the clipboard, finish_copy_all
         save_code,         // the save dialog
         scroll_panel,      // the panel scrolls; the box under the pointer stays as it is
+        show_help,         // the help page
+        read_code,         // the clipboard's text to Session::read_code
     };
     Then then = Then::widget;
     int row = -1;

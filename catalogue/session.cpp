@@ -514,6 +514,8 @@ KeyOutcome Session::press(Key key, Focus focus, const KeyDetail& detail) {
     case Action::press_button: return {Then::press_button};
     case Action::copy_all: return {Then::copy_all};
     case Action::save_code: return {Then::save_code};
+    case Action::show_help: return {Then::show_help};
+    case Action::read_code: return {Then::read_code};
     case Action::scroll_panel: return {Then::scroll_panel};
     case Action::open_hit: return open_hit();
     case Action::into_hits: return into_hits();

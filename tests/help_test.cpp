@@ -33,6 +33,8 @@ std::string_view key_name(Key key) {
     case Key::page_down: return "PgDn";
     case Key::left: return "←";
     case Key::right: return "→";
+    case Key::f1: return "F1";
+    case Key::ctrl_shift_v: return "Ctrl+Shift+V";
     default: return {};  // typing, and keys the table leaves to the widgets
     }
 }

@@ -586,13 +586,15 @@ TEST(Keys, TheRulesTheProgramsShare) {
     for (const Case& c : cases)
         EXPECT_EQ(action_for(c.key, c.focus), c.action)
             << static_cast<int>(c.key) << " at " << static_cast<int>(c.focus);
-    // F3, Ctrl+F, F6 and Ctrl+S mean the same wherever the focus is.
+    // F3, Ctrl+F, F6, Ctrl+S, F1 and Ctrl+Shift+V mean the same wherever the focus is.
     for (int focus = 0; focus <= static_cast<int>(Focus::elsewhere); ++focus) {
         const auto at = static_cast<Focus>(focus);
         EXPECT_EQ(action_for(Key::f3, at), Action::focus_search);
         EXPECT_EQ(action_for(Key::ctrl_f, at), Action::focus_search);
         EXPECT_EQ(action_for(Key::f6, at), Action::focus_tree);
         EXPECT_EQ(action_for(Key::ctrl_s, at), Action::save_code);
+        EXPECT_EQ(action_for(Key::f1, at), Action::show_help);
+        EXPECT_EQ(action_for(Key::ctrl_shift_v, at), Action::read_code);
     }
     // One rule for each pair: a second would never be reached.
     std::set<std::pair<int, int>> seen;

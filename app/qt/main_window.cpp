@@ -79,6 +79,7 @@ Key key_of(const QKeyEvent* key) {
     case Qt::Key_End: return mods == 0 ? Key::end : Key::other;
     case Qt::Key_PageUp: return mods == 0 ? Key::page_up : Key::other;
     case Qt::Key_PageDown: return mods == 0 ? Key::page_down : Key::other;
+    case Qt::Key_F1: return mods == 0 ? Key::f1 : Key::other;
     default: break;
     }
     if (ctrl && !alt) {
@@ -87,6 +88,7 @@ Key key_of(const QKeyEvent* key) {
         if (key->key() == Qt::Key_S && !shift) return Key::ctrl_s;
         if (key->key() == Qt::Key_Z) return shift ? Key::ctrl_y : Key::ctrl_z;
         if (key->key() == Qt::Key_Y && !shift) return Key::ctrl_y;
+        if (key->key() == Qt::Key_V && shift) return Key::ctrl_shift_v;
         return Key::other;
     }
     const QString text = key->text();
@@ -732,6 +734,8 @@ bool MainWindow::carry_out(const KeyOutcome& outcome, QWidget* focus) {
         break;
     case Then::copy_all: copy_all(); break;
     case Then::save_code: ask_save_code(); break;
+    case Then::show_help: show_help(); break;
+    case Then::read_code: read_code(QGuiApplication::clipboard()->text()); break;
     }
     return true;
 }

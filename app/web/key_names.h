@@ -13,7 +13,7 @@ namespace tavrelo::web {
 
 inline constexpr std::string_view key_names[] = {
     "enter", "escape", "up", "down", "f3", "f6", "printable", "ctrl_f", "ctrl_s", "ctrl_z", "ctrl_y", "wheel",
-    "alt_left", "alt_right", "home", "end", "page_up", "page_down", "left", "right", "other"};
+    "alt_left", "alt_right", "home", "end", "page_up", "page_down", "left", "right", "f1", "ctrl_shift_v", "other"};
 static_assert(std::size(key_names) == static_cast<std::size_t>(Key::other) + 1);
 
 inline constexpr std::string_view focus_names[] = {
@@ -23,7 +23,7 @@ static_assert(std::size(focus_names) == static_cast<std::size_t>(Focus::choice_b
 
 inline constexpr std::string_view then_names[] = {
     "widget", "nothing", "focus_search", "focus_search_end", "focus_rows", "show_row", "focus_panel",
-    "press_button", "copy_all", "save_code", "scroll_panel"};
-static_assert(std::size(then_names) == static_cast<std::size_t>(KeyOutcome::Then::scroll_panel) + 1);
+    "press_button", "copy_all", "save_code", "scroll_panel", "show_help", "read_code"};
+static_assert(std::size(then_names) == static_cast<std::size_t>(KeyOutcome::Then::read_code) + 1);
 
 }  // namespace tavrelo::web

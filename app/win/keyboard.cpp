@@ -10,6 +10,7 @@
 #include "app/win/tree.h"
 #include "app/win/tree_view.h"
 #include "catalogue/keys.h"
+#include "resources/resource.h"
 
 namespace tavrelo::win {
 namespace {
@@ -63,6 +64,7 @@ Key key_of(const MSG& msg) {
     case VK_NEXT: return plain ? Key::page_down : Key::other;
     case VK_LEFT: return plain ? Key::left : Key::other;
     case VK_RIGHT: return plain ? Key::right : Key::other;
+    case VK_F1: return plain ? Key::f1 : Key::other;
     default: break;
     }
     if (!ctrl || alt) return Key::other;
@@ -71,6 +73,7 @@ Key key_of(const MSG& msg) {
     case 'S': return shift ? Key::other : Key::ctrl_s;
     case 'Z': return shift ? Key::ctrl_y : Key::ctrl_z;
     case 'Y': return shift ? Key::other : Key::ctrl_y;
+    case 'V': return shift ? Key::ctrl_shift_v : Key::other;
     default: return Key::other;
     }
 }
@@ -125,6 +128,8 @@ bool press(AppState& state, const MSG& msg, Key key, const Place& place) {
     case KeyOutcome::Then::press_button: SendMessageW(msg.hwnd, BM_CLICK, 0, 0); break;
     case KeyOutcome::Then::copy_all: run_copy_all(state); break;
     case KeyOutcome::Then::save_code: save_code(state); break;
+    case KeyOutcome::Then::show_help: SendMessageW(state.main, WM_COMMAND, IDM_USAGE, 0); break;
+    case KeyOutcome::Then::read_code: read_in_code(state); break;
     case KeyOutcome::Then::scroll_panel: SendMessageW(state.panel_area, WM_MOUSEWHEEL, msg.wParam, msg.lParam); break;
     default:
         draw_pane(state);
@@ -174,11 +179,6 @@ bool take_shortcut(AppState& state, const MSG& msg) {
         return false;
     if (msg.message == WM_MOUSEWHEEL) return wheel_over_panel(state, msg);
     if (in_dropped_box(msg.hwnd)) return false;
-    if (msg.message == WM_KEYDOWN && msg.wParam == 'V' && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_SHIFT) < 0 &&
-        GetKeyState(VK_MENU) >= 0) {
-        read_in_code(state);  // 读入代码, wherever the focus is
-        return true;
-    }
     const Key key = key_of(msg);
     if (msg.message == WM_SYSKEYDOWN && key == Key::other) return false;  // the menu bar's Alt keys
     // A key the table knows is never also the menu's: Ctrl+Y in a field is the field's.

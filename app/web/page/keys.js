@@ -2,8 +2,7 @@
 // The keys: each key press is named, with where the focus is, in the core's
 // terms (app/web/key_names.h), and handed to the session (Session::press),
 // which makes every change; its answer says what is left to do here. What
-// the page adds is the web's own: F1 shows the help page and Ctrl+Shift+V
-// reads a call in (keys the browser would otherwise take), Escape first
+// the page adds is the web's own: Escape first
 // closes an open pick list, then the drawer, and Return closes an open pick
 // list with its picks; a second Ctrl+F or F3 in the search field, Alt+Left
 // and Alt+Right are the browser's (its find, its history).
@@ -19,7 +18,7 @@ import { focusInRows, focusRow } from './tree.js';
 const named = { Enter: 'enter', Escape: 'escape', F3: 'f3', F6: 'f6' };
 /** @type {Object<string, string>} keys named only without Shift */
 const unshifted = { ArrowUp: 'up', ArrowDown: 'down', ArrowLeft: 'left', ArrowRight: 'right', Home: 'home',
-  End: 'end', PageUp: 'page_up', PageDown: 'page_down' };
+  End: 'end', PageUp: 'page_up', PageDown: 'page_down', F1: 'f1' };
 
 /** @param {KeyboardEvent} event @returns {string} the key's name in the core's table */
 function keyName(event) {
@@ -30,6 +29,7 @@ function keyName(event) {
     if (letter === 's' && !event.shiftKey) return 'ctrl_s';
     if (letter === 'z') return event.shiftKey ? 'ctrl_y' : 'ctrl_z';
     if (letter === 'y' && !event.shiftKey) return 'ctrl_y';
+    if (letter === 'v' && event.shiftKey) return 'ctrl_shift_v';
     return 'other';
   }
   if (named[event.key]) return named[event.key];
@@ -104,6 +104,8 @@ function follow(answer, focus) {
   case 'press_button': if (focus instanceof HTMLElement) focus.click(); break;
   case 'copy_all': copyAll(); break;
   case 'save_code': saveCode(); break;
+  case 'show_help': showHelp(); break;
+  case 'read_code': readCode(); break;
   default: break;  // done, or refused with a notice
   }
   return true;
@@ -114,16 +116,6 @@ function onKey(event) {
   if (event.defaultPrevented || event.isComposing) return;
   // The help page is a dialog: its keys are its own (Escape closes it).
   if (document.querySelector('dialog[open]')) return;
-  if (event.key === 'F1' && !event.ctrlKey && !event.altKey && !event.shiftKey) {
-    event.preventDefault();
-    showHelp();
-    return;
-  }
-  if ((event.ctrlKey || event.metaKey) && event.shiftKey && !event.altKey && event.key.toLowerCase() === 'v') {
-    event.preventDefault();
-    readCode();
-    return;
-  }
   const key = keyName(event);
   const focus = document.activeElement;
   // What is typed into a text is the text's own: the session hears of the text.
