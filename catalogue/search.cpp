@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -347,15 +348,24 @@ Near near_occurrence(std::string_view text, std::string_view word) {
 struct Index {
     using Word = search_index::Word;
 
-    std::vector<Entry> entries;          // tree order
+    Settings settings;                   // what it offers
     std::vector<const Module*> modules;  // offered, tree order
     std::vector<int> module_of;          // per entry, its module's number in `modules`
+    std::vector<std::uint32_t> module_first;  // per module, the number of its first entry
+    // Per module, its entries in tree order, once an entry of it is asked
+    // for: a search from the command line needs few of them.
+    mutable std::vector<std::vector<Entry>> module_entries;
     search_index::Tables tables;
     Haystack texts, tokens;              // over tables.texts and tables.tokens
     std::span<const std::string> elsewhere;  // with a device: every name of the edition, folded, sorted
     std::unique_ptr<search_index::Built> built;  // what the tables point into, when built here
 
-    std::size_t size() const { return entries.size(); }
+    std::size_t size() const { return module_of.size(); }
+    const Entry& entry(std::size_t e) const {
+        const auto m = static_cast<std::size_t>(module_of[e]);
+        if (module_entries[m].empty()) module_entries[m] = entries(*modules[m], settings);
+        return module_entries[m][e - module_first[m]];
+    }
     std::string_view text(search_index::Run run) const { return {tables.blob.data() + run.at, run.size}; }
     Name name(std::size_t e) const {
         const search_index::Name& n = tables.names[e];
@@ -384,14 +394,20 @@ struct Index {
     }
 };
 
-// The entries the settings offer, tree order, and their modules.
-void walk(const Catalogue& catalogue, const Settings& settings, Index& index) {
+// The modules the settings offer, and how many entries each offers: as
+// `sizes` says, or from each module's tree (which is then kept).
+void walk(const Catalogue& catalogue, const Settings& settings, Index& index,
+          std::optional<std::span<const std::uint16_t>> sizes = std::nullopt) {
+    index.settings = settings;
     index.modules = offered_modules(catalogue, settings);
-    for (std::size_t m = 0; m < index.modules.size(); ++m)
-        for (const Entry& entry : entries(*index.modules[m], settings)) {
-            index.entries.push_back(entry);
-            index.module_of.push_back(static_cast<int>(m));
-        }
+    index.module_entries.resize(index.modules.size());
+    for (std::size_t m = 0; m < index.modules.size(); ++m) {
+        index.module_first.push_back(static_cast<std::uint32_t>(index.module_of.size()));
+        std::size_t size = 0;
+        if (!sizes) size = (index.module_entries[m] = entries(*index.modules[m], settings)).size();
+        else if (m < sizes->size()) size = (*sizes)[m];
+        index.module_of.insert(index.module_of.end(), size, static_cast<int>(m));
+    }
 }
 
 bool is_identifier(std::string_view token) {
@@ -495,13 +511,14 @@ search_index::Built search_index::build(const Catalogue& catalogue, const Settin
     Built built;
     Index index;
     walk(catalogue, settings, index);
-    built.entries = static_cast<std::uint32_t>(index.entries.size());
+    built.entries = static_cast<std::uint32_t>(index.size());
+    for (const auto& module : index.module_entries) built.module_sizes.push_back(static_cast<std::uint16_t>(module.size()));
     std::vector<const ChoiceList*> lists;  // each list once, however many panels show it
     std::vector<std::vector<std::uint16_t>> entries_of;  // per list number, the entries showing it, tree order
     auto& texts = built.texts;
     auto& tokens = built.tokens;
-    for (std::size_t e = 0; e < index.entries.size(); ++e) {
-        const Entry& entry = index.entries[e];
+    for (std::size_t e = 0; e < index.size(); ++e) {
+        const Entry& entry = index.entry(e);
         const Module* module = index.modules[static_cast<std::size_t>(index.module_of[e])];
         const int n = static_cast<int>(e);
         built.names.push_back(name_row(entry.function(), built.blob));
@@ -574,7 +591,7 @@ search_index::Built search_index::build(const Catalogue& catalogue, const Settin
     }
     sort_places(texts);
     sort_places(tokens);
-    if (index.entries.size() > UINT16_MAX) throw std::length_error("search index: too many entries");
+    if (index.size() > UINT16_MAX) throw std::length_error("search index: too many entries");
     for (const auto& showing : entries_of) {
         built.list_starts.push_back(static_cast<std::uint32_t>(built.list_entries.size()));
         built.list_entries.insert(built.list_entries.end(), showing.begin(), showing.end());
@@ -598,13 +615,18 @@ namespace {
 // otherwise built.
 std::unique_ptr<Index> make_index(const Catalogue& catalogue, const Settings& settings) {
     auto index = std::make_unique<Index>();
-    walk(catalogue, settings, *index);
     const std::size_t edition = edition_number(edition_of(settings));
     const search_index::Prebuilt* prebuilt = catalogue.search_index;
-    if (settings.device == nullptr && prebuilt != nullptr && edition < prebuilt->editions.size() &&
-        prebuilt->editions[edition].entries == index->entries.size()) {
-        index->tables = prebuilt->editions[edition];
-    } else {
+    if (settings.device == nullptr && prebuilt != nullptr && edition < prebuilt->editions.size()) {
+        const search_index::Tables& tables = prebuilt->editions[edition];
+        walk(catalogue, settings, *index, tables.module_sizes);
+        if (index->modules.size() == tables.module_sizes.size() && index->size() == tables.entries)
+            index->tables = tables;
+        else
+            index = std::make_unique<Index>();  // tables of another catalogue
+    }
+    if (index->tables.entries == 0) {
+        walk(catalogue, settings, *index);
         index->built = std::make_unique<search_index::Built>(search_index::build(catalogue, settings));
         index->tables = index->built->view();
         index->elsewhere = index->built->elsewhere;
@@ -703,7 +725,7 @@ public:
     // The next word: what it finds goes into `found`, stamped `stamp`.
     void start(std::uint32_t stamp, std::vector<Found>& found) {
         found_ = &found;
-        found_->resize(index_.entries.size());
+        found_->resize(index_.size());
         stamp_ = stamp;
         any_ = false;
         touched_.clear();
@@ -728,7 +750,7 @@ public:
             const Rank rank = name.folded == word              ? Rank::exact_name
                               : name.folded.starts_with(word) ? Rank::name_prefix
                                                                : Rank::name;
-            offer(static_cast<int>(e), rank, false, score, {MatchPlace::name, false, {}, index_.entries[e].function()}, bits,
+            offer(static_cast<int>(e), rank, false, score, {MatchPlace::name, false, {}, {}}, bits,
                   strewn(name, bits));
         }
         find_in_texts(word, false);
@@ -749,7 +771,7 @@ public:
             if (const std::uint64_t bits = whole_piece_bits(index_.name(e), folded_piece))
                 offer(static_cast<int>(e), Rank::name, false,
                       static_cast<int>(folded_piece.size()) * (letter_score + whole_word_bonus),
-                      {MatchPlace::name, false, {}, index_.entries[e].function()}, bits);
+                      {MatchPlace::name, false, {}, {}}, bits);
         }
         find_in_texts(folded_piece, latin);
         typed_ = means_ = {};
@@ -761,12 +783,12 @@ public:
     void find_module(std::string_view typed, int module) {
         const Module& m = *index_.modules[static_cast<std::size_t>(module)];
         const std::size_t size = std::min<std::size_t>(m.name.size(), 63);
-        for (std::size_t e = 0; e < index_.entries.size(); ++e)
+        for (std::size_t e = 0; e < index_.size(); ++e)
             if (index_.module_of[e] == module) {
                 Found& best = (*found_)[e];
                 const Found candidate{stamp_, Rank::name_prefix, false,
                                       static_cast<int>(size) * (letter_score + whole_word_bonus) + module_bonus,
-                                      {MatchPlace::name, false, {}, index_.entries[e].function(), 0, 0, typed, m.name},
+                                      {MatchPlace::name, false, {}, {}, 0, 0, typed, m.name},
                                       (std::uint64_t{1} << size) - 1, false};
                 if (best.stamp != stamp_) best = candidate, touch(e);
                 else if (candidate.better_than(best)) best = {candidate.stamp, candidate.rank, false, candidate.score,
@@ -895,7 +917,7 @@ private:
             std::uint64_t bits = 0;
             for (std::size_t j = near.begin; j < near.end && j < 64; ++j) bits |= std::uint64_t{1} << j;
             offer(static_cast<int>(e), Rank::name, true, letter_score * static_cast<int>(word.size() - 1),
-                  {MatchPlace::name, true, {}, index_.entries[e].function()}, bits);
+                  {MatchPlace::name, true, {}, {}}, bits);
         }
         // The texts holding the head or the tail, found through the index,
         // read in their order, each only around where they hold it: a run
@@ -1101,7 +1123,7 @@ void find_word(const Index& index, const std::string& word, std::uint32_t stamp,
             const std::uint64_t all = size >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << size) - 1;
             if (f.stamp != stamp) {
                 f = {stamp, Rank::name, true, letter_score * static_cast<int>(word.size()),
-                     {MatchPlace::name, true, {}, index.entries[e].function()}, all, false};
+                     {MatchPlace::name, true, {}, {}}, all, false};
                 finder.touch(e);
             }
         }
@@ -1178,7 +1200,7 @@ void search_into(const Catalogue& catalogue, std::string_view query, const Setti
         int score = 0;
     };
     static std::vector<Tally> tally;
-    tally.assign(index.entries.size(), Tally{});
+    tally.assign(index.size(), Tally{});
     std::array<std::uint32_t, SearchHit::explained_words> stamps{};
     std::size_t known = 0, module_words = 0;
 
@@ -1191,7 +1213,7 @@ void search_into(const Catalogue& catalogue, std::string_view query, const Setti
         const std::size_t s = std::min(w, SearchHit::explained_words);
         std::vector<Found>& slot = found[s];
         Findings& these = findings[s];
-        if (s == w && these.index == &index && these.word == word) {
+        if (w < stamps.size() && these.index == &index && these.word == word) {
             stamps[w] = these.stamp;
         } else {
             if (++stamp == 0) {  // after four billion words: no stale mark may pass for new
@@ -1250,11 +1272,12 @@ void search_into(const Catalogue& catalogue, std::string_view query, const Setti
     hits.reserve(candidates.size());
     // Each hit starts as a copy of one blank: a search at every key press
     // makes hundreds.
-    const SearchHit blank{index.entries.front(), Rank::exact_name};
+    if (candidates.empty()) return;
+    const SearchHit blank{index.entry(candidates.front().entry), Rank::exact_name};
     for (const Candidate& c : candidates) {
         const Tally& t = tally[c.entry];
         SearchHit& hit = hits.emplace_back(blank);
-        hit.entry = index.entries[c.entry];
+        hit.entry = index.entry(c.entry);
         hit.rank = t.rank;
         hit.typo = t.typo;
         hit.score = t.score;
@@ -1262,12 +1285,13 @@ void search_into(const Catalogue& catalogue, std::string_view query, const Setti
         hit.words_matched = t.words;
         hit.words_strewn = static_cast<std::uint8_t>(2 * t.words - t.halves);
         hit.as_typed = t.as_typed && !small_left_out && !reread && t.words == words.size();
-        const std::size_t function_at = index.entries[c.entry].label().size() + 2;
+        const std::size_t function_at = hit.entry.label().size() + 2;
         for (std::size_t w = 0; w < explained; ++w) {
             const Found& f = found[w][c.entry];
             if (f.stamp != stamps[w]) continue;
-            hit.matches[hit.match_count++] = f.match;
+            WordMatch& match = hit.matches[hit.match_count++] = f.match;
             if (f.match.place == MatchPlace::name) {
+                match.text = hit.entry.function();  // left out of each finding: it is the hit's own
                 hit.label_bits |= std::bitset<SearchHit::label_bits_size>(f.name_bits) << function_at;
             } else if (f.match.place == MatchPlace::label) {
                 set_bits(hit, f.match.at, f.match.size);

@@ -78,6 +78,7 @@ struct Tables {
     std::span<const Word> words;  // sorted by their folded spelling
     std::span<const Run> means;
     std::span<const std::uint8_t> word_modules;  // by their place among the offered modules
+    std::span<const std::uint16_t> module_sizes;  // per offered module, how many entries it offers
 };
 
 // What the catalogue carries: the tables of each edition, in editions()
@@ -104,9 +105,11 @@ struct Built {
     std::vector<Word> words;
     std::vector<Run> means;
     std::vector<std::uint8_t> word_modules;
+    std::vector<std::uint16_t> module_sizes;
     std::vector<std::string> elsewhere;  // with a device: every name of the edition, folded, sorted
     Tables view() const {
-        return {entries, blob, names, texts.view(), tokens.view(), list_starts, list_entries, words, means, word_modules};
+        return {entries,      blob,  names, texts.view(), tokens.view(), list_starts, list_entries,
+                words,        means, word_modules, module_sizes};
     }
 };
 

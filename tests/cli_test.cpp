@@ -82,6 +82,9 @@ TEST(Cli, ShowPrintsThePanelForPeople) {
                              "    1003 * DISABLE  启用\n", "layout (dialog units, panel 289 x 232):\n",
                              "  button 1 (231, 195) 51 x 30  \"复制\"\n"})
         EXPECT_NE(layout.out.find(part), std::string::npos) << part << "\n" << layout.out;
+    // A group caption too long for its box, on the two lines it is drawn on.
+    EXPECT_NE(run_cli({"show", "--layout", "CAN:3"}).out.find("  group (7, 127) 53 x 32  \"参数1：\" / \"过滤器编号\"\n"),
+              std::string::npos);
     EXPECT_NE(run_cli({"show", "GPIO:2", "--layout"}).out.find("     8   GPIO_PIN_LNIB\n     9   GPIO_PIN_HNIB\n    10   GPIO_PIN_ALL\n"),
               std::string::npos);
 }

@@ -68,31 +68,33 @@ TEST(Layout, EveryPanelFitsItsFrame) {
         }
 }
 
-// Every group's caption shows whole in its box, the dense panels included
-// (a group then takes more than one column, or its caption two lines),
-// measured in the panel font's dialog units with the box's frame beside the
-// caption; the controls start below the caption's last line.
+// Every group's caption shows whole in its box, in both editions and on the
+// dense panels too (a group then takes more than one column, or its caption
+// two lines), measured in the panel font's dialog units with the box's frame
+// beside the caption; the controls start below the caption's last line.
 TEST(Layout, EveryGroupCaptionFits) {
-    for (const Module* module : catalogue().modules)
-        for (Entry entry : *module) {
-            SCOPED_TRACE(std::string(module->name) + ":" + std::to_string(entry.position()));
-            const PanelLayout layout = layout_panel(entry);
-            for (const LayoutItem& box : layout.items) {
-                if (box.kind != LayoutItem::Kind::group_box) continue;
-                const auto lines = caption_lines(box);
-                std::string joined;
-                for (std::string_view line : lines) {
-                    EXPECT_LE(text_width(line) + 8, box.rect.width) << line;
-                    joined += line;
-                }
-                EXPECT_EQ(joined, box.text);
-                for (const LayoutItem& control : layout.items) {
-                    if (control.kind != LayoutItem::Kind::group_box && control.group == box.group) {
-                        EXPECT_GE(control.rect.y, box.rect.y + 8 * static_cast<int>(lines.size()) + 1) << box.text;
+    for (const Edition edition : {Edition::classic, Edition::v23})
+        for (const Module* module : catalogue().modules)
+            for (const Entry& entry : entries(*module, edition)) {
+                SCOPED_TRACE(std::string(module->name) + ":" + std::to_string(entry.position()) + " " +
+                             std::string(edition.name()));
+                const PanelLayout layout = layout_panel(panel_view(entry, {.edition = edition}));
+                for (const LayoutItem& box : layout.items) {
+                    if (box.kind != LayoutItem::Kind::group_box) continue;
+                    const auto lines = caption_lines(box);
+                    std::string joined;
+                    for (std::string_view line : lines) {
+                        EXPECT_LE(text_width(line) + 8, box.rect.width) << line;
+                        joined += line;
+                    }
+                    EXPECT_EQ(joined, box.text);
+                    for (const LayoutItem& control : layout.items) {
+                        if (control.kind != LayoutItem::Kind::group_box && control.group == box.group) {
+                            EXPECT_GE(control.rect.y, box.rect.y + 8 * static_cast<int>(lines.size()) + 1) << box.text;
+                        }
                     }
                 }
             }
-        }
 }
 
 // A caption too long for its group goes on a second line: after its colon

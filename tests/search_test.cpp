@@ -226,6 +226,14 @@ TEST(Search, FillsTheCallersVector) {
     EXPECT_EQ(hits[0].entry.function(), "TIM4_TimeBaseInit");
     search_into(catalogue(), " ", {}, hits);
     EXPECT_TRUE(hits.empty());
+    // A query searched again, word by word as kept from the last search,
+    // beyond the words whose findings are kept each in its own place.
+    const std::string_view longer = "tim4 update interrupt enable flag";
+    search_into(catalogue(), longer, {}, hits);
+    const std::size_t first = hits.size();
+    search_into(catalogue(), longer, {}, hits);
+    EXPECT_EQ(hits.size(), first);
+    EXPECT_EQ(hits.size(), search(catalogue(), longer).size());
 }
 
 // The rules read plainly, entry by entry, against which the index must give

@@ -122,9 +122,10 @@ std::string source(const Catalogue& catalogue) {
         const std::string words = write_array(out, n + "_words", "Word", built.words);
         const std::string means = write_array(out, n + "_means", "Run", built.means);
         const std::string word_modules = write_array(out, n + "_word_modules", "std::uint8_t", built.word_modules);
+        const std::string module_sizes = write_array(out, n + "_module_sizes", "std::uint16_t", built.module_sizes);
         tables += "    {" + std::to_string(built.entries) + ", " + blob + ", " + names + ",\n     " + texts + ",\n     " +
                   tokens + ",\n     " + list_starts + ", " + list_entries + ", " + words + ", " + means + ", " +
-                  word_modules + "},\n";
+                  word_modules + ", " + module_sizes + "},\n";
         out << '\n';
     }
     out << "constexpr Tables tables[] = {\n" << tables << "};\n\n"

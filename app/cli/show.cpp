@@ -133,7 +133,10 @@ void show(std::ostream& out, const Entry& given, const Settings& settings, bool 
         out << "  " << kind_name(item.kind) << ' ';
         if (item.id != 0) out << item.id << ' ';
         out << '(' << item.rect.x << ", " << item.rect.y << ") " << item.rect.width << " x " << item.rect.height;
-        if (!item.text.empty()) {
+        if (item.line_break != 0) {  // a group caption drawn on two lines
+            const auto lines = caption_lines(item);
+            out << "  \"" << lines[0] << "\" / \"" << lines[1] << '"';
+        } else if (!item.text.empty()) {
             const auto line_end = item.text.find('\n');
             out << "  \"" << item.text.substr(0, line_end) << (line_end == std::string_view::npos ? "\"" : "...\"");
         }

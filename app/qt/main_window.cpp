@@ -104,11 +104,20 @@ QList<int> matched_runs(const TreeRow& row) {
     return runs;
 }
 
-// A tree item that knows the session's row it shows.
+// A tree item that knows the session's row it shows. An entry's tooltip
+// (its function) is made when asked for, not for every row at start.
 class RowItem final : public QTreeWidgetItem {
 public:
-    RowItem(int row, const QString& text) : QTreeWidgetItem(QStringList{text}, UserType), row(row) {}
+    RowItem(int row, const TreeRow& shown)
+        : QTreeWidgetItem(QStringList{qstring(shown.text)}, UserType), row(row), entry_(shown.entry) {}
+    QVariant data(int column, int role) const override {
+        if (role == Qt::ToolTipRole && entry_) return qstring(function_tip(*entry_));
+        return QTreeWidgetItem::data(column, role);
+    }
     const int row;
+
+private:
+    const std::optional<Entry> entry_;
 };
 
 int row_of(const QTreeWidgetItem* item) {
@@ -447,13 +456,12 @@ void MainWindow::fill_tree() {
     QList<QTreeWidgetItem*> top;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const TreeRow& row = rows[i];
-        auto* item = new RowItem(static_cast<int>(i), qstring(row.text));
+        auto* item = new RowItem(static_cast<int>(i), row);
         if (row.parent >= 0)
             row_items_[row.parent]->addChild(item);
         else
             top << item;
         row_items_ << item;
-        if (row.entry) item->setToolTip(0, qstring(function_tip(*row.entry)));
         if (row.kind == TreeRow::Kind::module) item->setToolTip(0, qstring(row.reference));
         if (row.kind == TreeRow::Kind::nothing_found) item->setFlags(Qt::NoItemFlags);
         // A function the edition lacks stays at its place, greyed; its panel says why.
@@ -637,7 +645,7 @@ bool MainWindow::paste_into_search() {
     const KeyOutcome outcome = session_.paste_into_search(utf8(QGuiApplication::clipboard()->text()));
     if (outcome.then == KeyOutcome::Then::widget) return false;
     follow_session(warning_ms);
-    return then(outcome, search_field_);
+    return carry_out(outcome, search_field_);
 }
 
 // The field's context menu, its 粘贴 the paste above.
@@ -657,7 +665,7 @@ void MainWindow::clear_search() {
     hand_over_pane();
     const KeyOutcome outcome = session_.press(Key::escape, Focus::search_field);
     follow_session();
-    then(outcome, search_field_);
+    carry_out(outcome, search_field_);
 }
 
 // Where the focus is, in the core's words; a choice box's id in `box`.
@@ -697,11 +705,11 @@ bool MainWindow::on_key(QWidget* focus, QKeyEvent* key, bool perform) {
     if (where == Focus::choice_box && outcome.then == KeyOutcome::Then::nothing)
         if (auto* panel = qobject_cast<Panel*>(panel_.data())) panel->draw();  // a step, or a refusal
     follow_session(warning_ms);
-    return then(outcome, focus);
+    return carry_out(outcome, focus);
 }
 
 // What the widget does once the session has acted on a key.
-bool MainWindow::then(const KeyOutcome& outcome, QWidget* focus) {
+bool MainWindow::carry_out(const KeyOutcome& outcome, QWidget* focus) {
     using Then = KeyOutcome::Then;
     switch (outcome.then) {
     case Then::widget:

@@ -105,7 +105,7 @@ private:
     void on_search_changed(const QString& text);
     bool paste_into_search();
     bool on_key(QWidget* focus, QKeyEvent* key, bool perform);
-    bool then(const KeyOutcome& outcome, QWidget* focus);
+    bool carry_out(const KeyOutcome& outcome, QWidget* focus);  // what a key leaves to the widgets
     Focus focus_kind(QWidget* focus, int* box) const;
     void focus_panel();
     void show_search_menu(const QPoint& at);

@@ -16,15 +16,19 @@
 #include "app/win/frame.h"
 #include "app/win/storage.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/navigation.h"
 #include "catalogue/session.h"
 
 namespace tavrelo::win {
 
-// A tree item bound to what it opens: the About panel (no entry) or a
-// function entry. Module nodes are bound to nothing.
+// A tree item bound to one of the session's rows (catalogue/navigation.h):
+// the About item, a module node or an entry. The catalogue tree's module
+// entries go in when the module is first expanded, so an entry's item may
+// be null until then.
 struct TreeBinding {
-    HTREEITEM item;
-    std::optional<Entry> entry;
+    HTREEITEM item = nullptr;
+    TreeRow::Kind kind = TreeRow::Kind::entry;
+    std::optional<Entry> entry;  // an entry's; none for About, modules and the none line
     // A search hit's matched characters in its label, as UTF-16 [begin, end) runs.
     std::vector<std::pair<int, int>> marks = {};
     // A search hit's vocabulary word that carried it ("翻转 → 取反"), or empty.
@@ -54,24 +58,18 @@ struct AppState {
     // the code pane and its history. The boxes, the tree, the panel and the
     // pane draw what it holds.
     Session session;
-    std::vector<TreeBinding> bindings;      // the tree's items, in the tree's order, of the modules filled so far
-    // The tree's module nodes in order; a module's entries go into the tree
-    // when its node is first expanded or one of them is selected, which
-    // spares the start-up inserting some 500 items nobody sees yet.
-    struct ModuleNode {
-        HTREEITEM item;
-        const Module* module;
-        bool filled;
-    };
-    std::vector<ModuleNode> module_nodes;
-    std::vector<TreeBinding> hit_bindings;  // the results' items
+    // The tree holds the catalogue's rows as the session last made them; the
+    // results hold the hits. Each binding is the row of the same index.
+    std::vector<TreeRow> tree_rows;
+    std::vector<TreeBinding> bindings;
+    std::vector<TreeBinding> hit_bindings;
+    unsigned rows_drawn = 0;     // the session's rows_version() the trees follow
+    unsigned panel_drawn = ~0u;  // the session's panel_version() the panel shows
     HWND tips = nullptr;         // the search field's tooltip
     Storage storage;             // where the pane and settings are kept; none by default
-    bool told_unsaved = false;   // the user already knows the pane cannot be saved
-    bool pane_unreadable = false;  // the kept pane could not be loaded: nothing is saved over it in this run
     bool drawing_pane = false;   // the program is writing the pane: its changes are not the user's
-    std::wstring pending_notice; // what start-up has to tell, once the window is up
-    bool searching = false;      // the results stand in the tree's place
+    std::string pane_drawn;      // the session's pane as the pane last showed it
+    bool typing_unreported = false;  // the user typed in the pane since the session last heard
     bool quiet_tree = false;     // a tree is being filled or set by the program: a selection opens nothing
     bool quiet_search = false;   // the program itself is emptying the search field
     std::wstring hover_facts;    // what the status bar was last given about the item or box under the mouse

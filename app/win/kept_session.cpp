@@ -6,6 +6,7 @@
 #include "app/win/code_pane.h"
 #include "app/win/main_window.h"
 #include "app/win/notice.h"
+#include "app/win/pane_actions.h"
 #include "app/win/storage.h"
 #include "app/win/text.h"
 #include "app/win/tree.h"
@@ -46,55 +47,32 @@ HWND running_window(const std::wstring& name) {
 }  // namespace
 
 void save_soon(const AppState& state) {
-    if (state.storage.enabled() && !state.pane_unreadable)
+    if (state.storage.enabled() && state.session.pane_to_save())
         SetTimer(state.main, pane_save_timer, pane_save_delay_ms, nullptr);
 }
 
-// The pane's file is written only with what the user can see: never over a
-// file that could not be read, nor over one shown with a difference (not
-// UTF-8, NUL bytes) until the pane changes.
+// The session says when the pane's file may be written (never over one it
+// could not read, nor over one shown otherwise than saved until the pane
+// changes) and when a failure is told; a box tells it, as the save happens
+// out of the user's sight.
 void save_pane_once_told(AppState& state) {
+    report_typing(state);
     KillTimer(state.main, pane_save_timer);
-    if (state.pane_unreadable || state.session.pane_withheld()) return;
-    if (save_pane(state.storage, widen(with_crlf(state.session.pane())))) return;
-    if (state.told_unsaved) return;
-    state.told_unsaved = true;
-    notify(state.main, pane_not_saved);
+    if (!state.storage.enabled() || !state.session.pane_to_save()) return;
+    std::string why;
+    const bool saved = save_pane(state.storage, widen(with_crlf(state.session.pane())), &why);
+    if (state.session.pane_saved(saved, why)) notify(state.main, widen(state.session.notice()));
 }
 
 // What the last run left, into the session: the kept pairs from the
-// registry, the pane from its file. A pane file that cannot be shown as it
-// is (unreadable, not UTF-8, NUL bytes) stays on disk as it is, and the user
-// is told once the window is up.
+// registry, then the pane's file, shown and told as the session decides.
 void restore_kept(AppState& state) {
-    std::string kept = load_kept(state.storage);
-    const KeptPane pane = load_pane(state.storage);
-    if (pane.found == KeptPane::Found::whole || pane.found == KeptPane::Found::shown_as) {
-        // The registry's value may end without a line break (a hand edit, a
-        // value cut short): the pane's pair starts a line of its own.
-        if (!kept.empty() && kept.back() != '\n') kept += '\n';
-        kept += kept_text({{"pane", narrow(pane.text)}});
-    }
-    state.session.restore(kept);
-    if (pane.found == KeptPane::Found::shown_as || pane.found == KeptPane::Found::unreadable)
-        state.session.pane_not_loaded();
-    state.pane_unreadable = pane.found == KeptPane::Found::unreadable;
-    if (!pane.notice.empty()) state.pending_notice = pane.notice;
-    if (!state.pending_notice.empty()) PostMessageW(state.main, WM_APP_NOTICE, 0, 0);
-}
-
-// The open entry as the session brought it back: selected in the tree
-// without opening it afresh, its panel as the user left it.
-void show_open_entry(AppState& state) {
-    if (!state.session.entry()) return;  // nothing was open, or About: the tree's own start
-    {
-        const QuietTree quiet(state, state.tree);
-        select_entry(state, state.session.reference());
-    }
-    show_panel(state);
+    state.session.restore(load_kept(state.storage));
+    state.session.load_pane(read_pane_file(state.storage));
 }
 
 void keep_session(AppState& state) {
+    report_typing(state);
     save_pane_once_told(state);
     keep_geometry(state);
     save_kept(state.storage, state.session.kept());

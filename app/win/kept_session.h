@@ -9,15 +9,9 @@
 
 namespace tavrelo::win {
 
-// What the user is told when the pane cannot be kept, once a run.
-inline constexpr wchar_t pane_not_saved[] = L"代码框的内容无法保存，关闭程序后将丢失。";
-
-// What the last run left, into the session; what could not be read is told
-// once the window is up.
+// What the last run left, into the session; what could not be read is the
+// session's notice.
 void restore_kept(AppState& state);
-
-// The open entry as the session brought it back, selected in the tree and its panel shown.
-void show_open_entry(AppState& state);
 
 // Everything kept, saved now (the window closes, or the session ends).
 void keep_session(AppState& state);

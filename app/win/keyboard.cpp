@@ -1,9 +1,12 @@
 #include "app/win/keyboard.h"
 
+#include <string>
+
 #include "app/win/main_window.h"
 #include "app/win/pane_actions.h"
 #include "app/win/panel.h"
 #include "app/win/panel_area.h"
+#include "app/win/text.h"
 #include "app/win/tree.h"
 #include "app/win/tree_view.h"
 #include "catalogue/keys.h"
@@ -54,6 +57,12 @@ Key key_of(const MSG& msg) {
     case VK_DOWN: return plain ? Key::down : Key::other;
     case VK_F3: return plain ? Key::f3 : Key::other;
     case VK_F6: return plain ? Key::f6 : Key::other;
+    case VK_HOME: return plain ? Key::home : Key::other;
+    case VK_END: return plain ? Key::end : Key::other;
+    case VK_PRIOR: return plain ? Key::page_up : Key::other;
+    case VK_NEXT: return plain ? Key::page_down : Key::other;
+    case VK_LEFT: return plain ? Key::left : Key::other;
+    case VK_RIGHT: return plain ? Key::right : Key::other;
     default: break;
     }
     if (!ctrl || alt) return Key::other;
@@ -66,17 +75,29 @@ Key key_of(const MSG& msg) {
     }
 }
 
-// Where the focus is, in the core's words.
-Focus focus_of(const AppState& state, HWND focus) {
-    if (focus == state.search) return Focus::search_field;
-    if (focus == state.tree) return Focus::tree;
-    if (focus != nullptr && focus == state.results)
-        return tree_item(state.results, TVGN_CARET) == first_result(state) ? Focus::first_search_result
-                                                                            : Focus::search_results;
-    if (focus == state.code_pane) return Focus::code_pane;
-    if (is_push_button(focus)) return Focus::push_button;
-    if (is_class(focus, L"Edit") || is_class(focus, L"ComboBox")) return Focus::field;
-    return Focus::elsewhere;
+// A closed choice box of the panel that `control` is, or the edit field
+// of; null for anything else.
+HWND panel_box(const AppState& state, HWND control) {
+    if (state.panel == nullptr || control == nullptr) return nullptr;
+    const HWND box = is_class(control, L"ComboBox") ? control : GetParent(control);
+    return GetParent(box) == state.panel && is_class(box, L"ComboBox") ? box : nullptr;
+}
+
+// Where the focus is, in the core's words, and the box it is on.
+struct Place {
+    Focus focus;
+    KeyDetail detail;
+};
+
+Place place_of(const AppState& state, HWND focus) {
+    if (focus == state.search) return {Focus::search_field};
+    if (focus == state.tree) return {Focus::tree};
+    if (focus != nullptr && focus == state.results) return {Focus::search_results};
+    if (focus == state.code_pane) return {Focus::code_pane};
+    if (is_push_button(focus)) return {Focus::push_button};
+    if (const HWND box = panel_box(state, focus)) return {Focus::choice_box, {.box = GetDlgCtrlID(box)}};
+    if (is_class(focus, L"Edit") || is_class(focus, L"ComboBox")) return {Focus::field};
+    return {Focus::elsewhere};
 }
 
 // A choice box with its list dropped down keeps its keys: Return and Escape
@@ -88,16 +109,33 @@ bool in_dropped_box(HWND focus) {
     return false;
 }
 
-// An arrow key on a closed choice box of the panel is the session's step,
-// which ignores it while several items are picked.
-bool step_key(AppState& state, const MSG& msg, Key key) {
-    if (key != Key::down && key != Key::up) return false;
-    return step_choice(state.panel, msg.hwnd, key == Key::down ? 1 : -1);
+// The session's answer to a key or the wheel, done: what changed drawn,
+// then what is left to the window.
+bool press(AppState& state, const MSG& msg, Key key, const Place& place) {
+    // Typing in the pane reaches the session before anything else does; the
+    // pane's own keys leave it to its pause.
+    if (place.focus != Focus::code_pane || action_for(key, place.focus) != Action::none) report_typing(state);
+    const unsigned panel = state.session.panel_version();
+    const KeyOutcome outcome = state.session.press(key, place.focus, place.detail);
+    if (outcome.then == KeyOutcome::Then::widget) return false;
+    // A box stepped (or refused) is drawn again; a new panel is drawn whole.
+    if (place.detail.box != 0 && state.session.panel_version() == panel) draw_panel(state.panel);
+    follow_outcome(state, outcome);
+    switch (outcome.then) {
+    case KeyOutcome::Then::press_button: SendMessageW(msg.hwnd, BM_CLICK, 0, 0); break;
+    case KeyOutcome::Then::copy_all: run_copy_all(state); break;
+    case KeyOutcome::Then::save_code: save_code(state); break;
+    case KeyOutcome::Then::scroll_panel: SendMessageW(state.panel_area, WM_MOUSEWHEEL, msg.wParam, msg.lParam); break;
+    default:
+        draw_pane(state);
+        tell(state);
+        break;
+    }
+    return true;
 }
 
-// The wheel over the panel, by the key table's rule for what is under the
-// pointer: it steps only the box with the focus, scrolls the panel anywhere
-// else on it, and is an open list's own. Elsewhere it is the control's.
+// The wheel over the panel: the key table's rule for what is under the
+// pointer. Elsewhere it is the control's.
 bool wheel_over_panel(AppState& state, const MSG& msg) {
     const POINT at{static_cast<short>(LOWORD(msg.lParam)), static_cast<short>(HIWORD(msg.lParam))};
     const HWND under = WindowFromPoint(at);
@@ -107,59 +145,14 @@ bool wheel_over_panel(AppState& state, const MSG& msg) {
         if (under != nullptr && IsChild(state.main, under)) SendMessageW(under, WM_MOUSEWHEEL, msg.wParam, msg.lParam);
         return true;
     }
-    const HWND box = is_class(under, L"ComboBox") ? under : is_class(GetParent(under), L"ComboBox") ? GetParent(under) : nullptr;
-    const HWND focus = GetFocus();
-    Focus where = Focus::elsewhere;
-    if (in_dropped_box(under)) where = Focus::open_list;
-    else if (box != nullptr) where = focus == box || GetParent(focus) == box ? Focus::field : Focus::unfocused_box;
+    const HWND box = panel_box(state, under), focus = GetFocus();
     const int turn = GET_WHEEL_DELTA_WPARAM(msg.wParam);
-    switch (action_for(Key::wheel, where)) {
-    case Action::step_box: step_choice(state.panel, box, turn < 0 ? 1 : turn > 0 ? -1 : 0); return true;
-    case Action::scroll_panel: SendMessageW(state.panel_area, WM_MOUSEWHEEL, msg.wParam, msg.lParam); return true;
-    default: return false;
-    }
-}
-
-// Does what the key table says; false leaves the key to the control.
-bool do_action(AppState& state, const MSG& msg, Action action) {
-    switch (action) {
-    case Action::none: return false;
-    case Action::press_button: SendMessageW(msg.hwnd, BM_CLICK, 0, 0); break;
-    case Action::copy_all: run_copy_all(state); break;
-    case Action::open_hit:
-        if (state.searching) open_result(state, chosen_result(state));
-        break;
-    case Action::into_hits: {
-        const HTREEITEM target = state.searching ? chosen_result(state) : nullptr;
-        if (target == nullptr) return false;
-        SendMessageW(state.results, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(target));
-        focus_on(state, state.results);  // arrows in the hits open panels, as in the tree
-        break;
-    }
-    case Action::back_to_search:
-    case Action::focus_search: focus_search(state); break;
-    case Action::clear_search: clear_search(state); break;
-    case Action::type_into_search: {
-        focus_on(state, state.search);
-        const auto end = GetWindowTextLengthW(state.search);
-        SendMessageW(state.search, EM_SETSEL, end, end);
-        SendMessageW(state.search, WM_CHAR, msg.wParam, msg.lParam);
-        break;
-    }
-    case Action::focus_tree: focus_on(state, shown_tree(state)); break;
-    case Action::undo_copy_all:
-        if (!state.session.copy_all_undoable()) return false;  // the field's own Undo
-        undo(state);
-        break;
-    case Action::undo: undo(state); break;
-    case Action::redo: redo(state); break;
-    case Action::save_code: save_code(state); break;
-    case Action::back: travel(state, false); break;
-    case Action::forward: travel(state, true); break;
-    case Action::step_box:
-    case Action::scroll_panel: return false;  // the wheel's, in wheel_over_panel
-    }
-    return true;
+    Place place{Focus::elsewhere};
+    if (in_dropped_box(under)) place.focus = Focus::open_list;
+    else if (box != nullptr && panel_box(state, focus) == box) place = {Focus::choice_box, {.box = GetDlgCtrlID(box)}};
+    else if (box != nullptr) place.focus = Focus::unfocused_box;
+    place.detail.turn = turn < 0 ? 1 : turn > 0 ? -1 : 0;  // towards the user: the next item
+    return press(state, msg, Key::wheel, place);
 }
 
 }  // namespace
@@ -188,9 +181,13 @@ bool take_shortcut(AppState& state, const MSG& msg) {
     }
     const Key key = key_of(msg);
     if (msg.message == WM_SYSKEYDOWN && key == Key::other) return false;  // the menu bar's Alt keys
-    if (step_key(state, msg, key)) return true;
     // A key the table knows is never also the menu's: Ctrl+Y in a field is the field's.
-    if (key != Key::other) return do_action(state, msg, action_for(key, focus_of(state, msg.hwnd)));
+    if (key != Key::other) {
+        Place place = place_of(state, msg.hwnd);
+        const std::string typed = key == Key::printable ? narrow(std::wstring(1, static_cast<wchar_t>(msg.wParam))) : "";
+        place.detail.typed = typed;
+        return press(state, msg, key, place);
+    }
     return state.shortcuts != nullptr && TranslateAcceleratorW(state.main, state.shortcuts, const_cast<MSG*>(&msg));
 }
 

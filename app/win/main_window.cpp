@@ -1,12 +1,9 @@
 #include "app/win/main_window.h"
 
-#include <utility>
-
 #include "app/win/accessible.h"
 #include "app/win/code_pane.h"
 #include "app/win/keyboard.h"
 #include "app/win/kept_session.h"
-#include "app/win/notice.h"
 #include "app/win/pane_actions.h"
 #include "app/win/panel.h"
 #include "app/win/panel_area.h"
@@ -172,10 +169,9 @@ INT_PTR open_main_window(HWND window, AppState* state) {
     tell(*state);  // what of the kept state could not be read
     show_settings(*state);
     take_frame(*state);
-    fill_tree(*state);
     hook_shortcuts(*state);
     restore_geometry(*state);
-    show_open_entry(*state);
+    follow_session(*state);  // the tree, the open entry selected, its panel as the user left it
     draw_pane(*state, false);
     return TRUE;  // the dialog manager focuses the tree
 }
@@ -194,6 +190,7 @@ void on_destroy(HWND window) {
 
 void reset_panel(AppState& state) {
     state.session.reset_panel();
+    state.panel_drawn = state.session.panel_version();  // the panel it shows, drawn again
     draw_panel(state.panel);
     tell(state);
 }
@@ -236,8 +233,9 @@ bool on_menu(AppState& state, int command_id) {
     }
     case IDM_USAGE: show_usage(state); break;
     case IDM_ABOUT:
-        clear_search(state, false);
-        select_entry(state, "");
+        state.session.set_query("");
+        state.session.open("");
+        follow_session(state);
         break;
     default: return false;
     }
@@ -245,10 +243,17 @@ bool on_menu(AppState& state, int command_id) {
 }
 
 // Command 1 is the Copy button, or Return; Escape (2) does nothing.
-// What the user types in the pane is the session's edit, saved a moment later.
+// What the user types in the pane is the session's edit, reported once the
+// user pauses or does anything else, and saved a moment later.
 void on_command(HWND window, int command_id, int code) {
     AppState* state = state_of(window);
     if (state == nullptr) return;
+    if (command_id == IDC_CODE_PANE) {
+        if (code == EN_CHANGE) on_pane_typed(*state);
+        if (code == EN_KILLFOCUS) report_typing(*state);
+        return;
+    }
+    report_typing(*state);  // before any other action
     if (command_id == IDOK) {
         run_copy_all(*state);
     } else if (command_id == IDC_EDITION && code == CBN_SELCHANGE) {
@@ -259,10 +264,6 @@ void on_command(HWND window, int command_id, int code) {
         change_settings(*state, [&](Session& session) { session.choose_casts(casts); });
     } else if (command_id == IDC_SEARCH && code == EN_CHANGE) {
         on_search_changed(*state);
-    } else if (command_id == IDC_CODE_PANE && code == EN_CHANGE) {
-        if (state->drawing_pane) return;
-        state->session.edit_pane(narrow(window_text(state->code_pane)));
-        save_soon(*state);
     } else if (code == 0 || code == 1) {
         on_menu(*state, command_id);  // a menu item or its key
     }
@@ -290,6 +291,7 @@ void tell(const AppState& state) {
 void show_panel(AppState& state) {
     const HWND focus = GetFocus();
     state.panel = replace_panel(state.instance, state.panel_area, state.panel, state.session);
+    state.panel_drawn = state.session.panel_version();
     if (state.panel == nullptr) return;
     if ((focus == state.tree || focus == state.results) && GetFocus() != focus) SetFocus(focus);
 }
@@ -298,30 +300,16 @@ void settings_changed(AppState& state, const Settings& before) {
     show_settings(state);
     tell(state);
     const Settings& now = state.session.settings();
-    if (now.edition == before.edition && now.device == before.device) return;
+    if (now.edition == before.edition && now.device == before.device && state.session.rows_version() == state.rows_drawn &&
+        state.session.panel_version() == state.panel_drawn)
+        return;
     const HWND focus = GetFocus();
-    const bool opened = state.panel != nullptr;
-    fill_tree(state);
-    if (opened) {
-        {
-            const QuietTree quiet(state, state.tree);
-            select_entry(state, state.session.reference());
-        }
-        show_panel(state);
-    }
-    // A search under way goes on in the new edition's catalogue.
-    if (state.searching) fill_results(state, window_text(state.search));
+    follow_session(state);  // the new tree, a search under way run again, the open panel in the new settings
     if (focus != nullptr && IsWindow(focus) && GetFocus() != focus) SetFocus(focus);
 }
 
 void travel(AppState& state, bool forward) {
-    if (forward ? state.session.forward() : state.session.back()) {
-        {
-            const QuietTree quiet(state, state.tree);
-            select_entry(state, state.session.reference());
-        }
-        show_panel(state);
-    }
+    if (forward ? state.session.forward() : state.session.back()) follow_session(state);
     tell(state);
 }
 
@@ -336,11 +324,8 @@ INT_PTR CALLBACK MainDialogProc(HWND window, UINT message, WPARAM wparam, LPARAM
         on_command(window, LOWORD(wparam), HIWORD(wparam));
         return 0;
     case WM_TIMER:
-        if (AppState* state = state_of(window)) on_timer(*state, wparam);
-        return 0;
-    case WM_APP_NOTICE:
-        if (AppState* state = state_of(window); state != nullptr && !state->pending_notice.empty())
-            notify(window, std::exchange(state->pending_notice, {}));
+        if (AppState* state = state_of(window); state != nullptr && wparam == pane_typing_timer) report_typing(*state);
+        else if (state != nullptr) on_timer(*state, wparam);
         return 0;
     case WM_APP_SHOW_FOCUS:
         if (AppState* state = state_of(window)) bring_into_view(state->panel_area, GetFocus());

@@ -29,7 +29,6 @@ inline constexpr int IDM_FORWARD = 3019;
 // devices(), in its order.
 inline constexpr int IDM_DEVICE_ALL = 3100;
 
-inline constexpr UINT WM_APP_NOTICE = WM_APP + 1;      // tell the user what start-up found
 inline constexpr UINT WM_APP_SHOW_FOCUS = WM_APP + 2;  // a key was handled: bring the focused control into view
 
 // The status bar's first words: the shortcut that brings the focus back to the tree.

@@ -14,30 +14,43 @@
 #include "app/win/text.h"
 #include "app/win/tree.h"
 #include "catalogue/gbk.h"
-#include "catalogue/reader.h"
 #include "catalogue/snippet.h"
 
 namespace tavrelo::win {
-namespace {
-
-}  // namespace
-
-// The pane as the session holds it, in CR LF. An append goes at the very
-// end, wherever the caret or the selection is, and leaves the caret there.
+// The pane as the session holds it, in CR LF, drawn when it differs from
+// what was drawn last (typing is reported before any action that draws).
+// An append goes at the very end, wherever the caret or the selection is,
+// and leaves the caret there.
 void draw_pane(AppState& state, bool changed) {
-    const std::wstring text = widen(with_crlf(state.session.pane()));
-    const std::wstring shown = window_text(state.code_pane);
-    if (text == shown) return;
+    const std::string& pane = state.session.pane();
+    if (pane == state.pane_drawn) return;
     state.drawing_pane = true;
-    if (!shown.empty() && text.starts_with(shown)) {
-        const auto end = static_cast<WPARAM>(shown.size());
+    if (!state.pane_drawn.empty() && pane.starts_with(state.pane_drawn)) {
+        const auto end = static_cast<WPARAM>(GetWindowTextLengthW(state.code_pane));
+        const std::wstring added = widen(with_crlf(std::string_view(pane).substr(state.pane_drawn.size())));
         SendMessageW(state.code_pane, EM_SETSEL, end, static_cast<LPARAM>(end));
-        SendMessageW(state.code_pane, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str() + shown.size()));
+        SendMessageW(state.code_pane, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(added.c_str()));
     } else {
-        SetWindowTextW(state.code_pane, text.c_str());
+        SetWindowTextW(state.code_pane, widen(with_crlf(pane)).c_str());
     }
     state.drawing_pane = false;
+    state.pane_drawn = pane;
     if (changed) save_soon(state);
+}
+
+void on_pane_typed(AppState& state) {
+    if (state.drawing_pane) return;
+    state.typing_unreported = true;
+    SetTimer(state.main, pane_typing_timer, static_cast<UINT>(pane_typing_pause_ms), nullptr);
+}
+
+void report_typing(AppState& state) {
+    if (!state.typing_unreported) return;
+    state.typing_unreported = false;
+    KillTimer(state.main, pane_typing_timer);
+    state.session.edit_pane(narrow(window_text(state.code_pane)));
+    state.pane_drawn = state.session.pane();
+    save_soon(state);
 }
 
 std::optional<std::wstring> clipboard_text(HWND owner) {
@@ -84,6 +97,7 @@ void run_copy_all(AppState& state) {
 // A panel's Copy: the snippet to the clipboard and to the end of the pane;
 // when the clipboard stays busy, the pane still gets it.
 void copy_entry(AppState& state, HWND panel) {
+    report_typing(state);
     if (const std::optional<std::string> snippet = state.session.copy_entry()) {
         const std::string gbk = to_gbk(*snippet);
         const bool took = put_on_clipboard(panel, widen(*snippet), gbk, block_size(*state.session.entry(), gbk.size()));
@@ -134,23 +148,13 @@ void save_code(AppState& state) {
 }
 
 bool read_code(AppState& state, std::wstring_view text) {
+    report_typing(state);
     const Settings before = state.session.settings();
-    if (!read_in(state.session, narrow(text))) {
-        tell(state);
-        return false;
-    }
-    settings_changed(state, before);  // the settings the calls were read in
-    clear_search(state, false);
-    {
-        const QuietTree quiet(state, state.tree);
-        select_entry(state, state.session.reference());
-    }
-    show_panel(state);
+    const bool read = state.session.read_code(narrow(text));
+    settings_changed(state, before);  // the settings the calls were read in, the tree back, the entry selected
     // Ready to change: the focus on the panel's first control.
-    const HWND first = GetNextDlgTabItem(state.main, state.tree, FALSE);
-    if (first != nullptr && IsChild(state.panel, first)) focus_on(state, first);
-    tell(state);
-    return true;
+    if (read) follow_outcome(state, {KeyOutcome::Then::focus_panel});
+    return read;
 }
 
 }  // namespace tavrelo::win

@@ -16,6 +16,13 @@ namespace tavrelo::win {
 // The pane as the session holds it, in CR LF; `changed`: saved a moment later.
 void draw_pane(AppState& state, bool changed = true);
 
+// Typing in the pane reaches the session (Session::edit_pane) once the user
+// pauses, and before any other action: a report reads the whole pane, which
+// at every key would slow typing in a large one.
+inline constexpr UINT_PTR pane_typing_timer = 2;
+void on_pane_typed(AppState& state);  // the pane's EN_CHANGE
+void report_typing(AppState& state);  // now, if there is typing to report
+
 // The clipboard's text, or nothing.
 std::optional<std::wstring> clipboard_text(HWND owner);
 

@@ -105,9 +105,18 @@ std::optional<DWORD> read_dword(HKEY key, const wchar_t* name) {
     return value;
 }
 
-// What the user is told about a kept pane file that cannot be read at all.
-constexpr wchar_t pane_unreadable[] =
-    L"保存的代码框文件无法读取。原文件保持不变，本次运行中代码框的内容不会保存。";
+// The system's words for `error`, for a notice.
+std::string system_words(DWORD error) {
+    wchar_t* text = nullptr;
+    const DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring words(text != nullptr ? text : L"", length);
+    if (text != nullptr) LocalFree(text);
+    while (!words.empty() && (words.back() == L'\n' || words.back() == L'\r' || words.back() == L' ' || words.back() == L'.'))
+        words.pop_back();
+    return words.empty() ? "错误 " + std::to_string(error) : narrow(words);
+}
 
 }  // namespace
 
@@ -117,55 +126,59 @@ Storage user_storage() {
     return {appdata + L"\\Tavrelo", L"Software\\Tavrelo"};
 }
 
-KeptPane load_pane(const Storage& storage) {
+PaneFile read_pane_file(const Storage& storage) {
     if (!storage.enabled()) return {};
     HANDLE file = CreateFileW(pane_file(storage).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return {};
-        return {KeptPane::Found::unreadable, {}, pane_unreadable};
+        return {PaneFile::Found::unreadable, {}, system_words(error)};
     }
-    // How the bytes read as a pane is the core's; a file over the limit is
-    // read no further than one byte past it.
-    std::string bytes;
+    // A file over the limit is read no further than one byte past it.
+    PaneFile pane{PaneFile::Found::bytes};
     LARGE_INTEGER size{};
     bool whole = GetFileSizeEx(file, &size) != FALSE;
     if (whole) {
-        bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(size.QuadPart, kept_pane_limit + 1)));
+        pane.bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(size.QuadPart, kept_pane_limit + 1)));
         DWORD read = 0;
-        whole = bytes.empty() || (ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) &&
-                                  read == bytes.size());
+        whole = pane.bytes.empty() ||
+                (ReadFile(file, pane.bytes.data(), static_cast<DWORD>(pane.bytes.size()), &read, nullptr) &&
+                 read == pane.bytes.size());
     }
+    const DWORD error = GetLastError();
     CloseHandle(file);
-    if (!whole) return {KeptPane::Found::unreadable, {}, pane_unreadable};
-    KeptPaneText pane = read_kept_pane(bytes);
-    switch (pane.read) {
-    case KeptPaneText::Read::whole: return {KeptPane::Found::whole, widen(pane.text), {}};
-    case KeptPaneText::Read::shown_as: return {KeptPane::Found::shown_as, widen(pane.text), widen(pane.notice)};
-    case KeptPaneText::Read::too_large: break;
-    }
-    return {KeptPane::Found::unreadable, {}, widen(pane.notice)};
+    if (!whole) return {PaneFile::Found::unreadable, {}, system_words(error)};
+    return pane;
 }
 
-bool save_pane(const Storage& storage, std::wstring_view text) {
+bool save_pane(const Storage& storage, std::wstring_view text, std::string* why) {
+    const auto failed = [&](DWORD error) {
+        if (why != nullptr) *why = system_words(error);
+        return false;
+    };
     if (!storage.enabled()) return true;
-    if (!make_folder(storage.folder)) return false;
+    if (!make_folder(storage.folder)) return failed(GetLastError());
     // Written beside the last copy and then put in its place, so a failed
     // write (a full disk) never leaves half a pane behind.
     const std::wstring target = pane_file(storage), fresh = target + L".new";
     const std::string bytes = narrow(text);
-    if (bytes.size() > pane_limit_bytes) return false;  // it could not be loaded again
+    if (bytes.size() > pane_limit_bytes) {  // it could not be loaded again
+        if (why != nullptr) *why = "超过 " + std::to_string(pane_limit_bytes >> 20) + " MiB";
+        return false;
+    }
     HANDLE file = CreateFileW(fresh.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
+    if (file == INVALID_HANDLE_VALUE) return failed(GetLastError());
     DWORD written = 0;
     const bool whole = bytes.empty() || (WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written,
                                                    nullptr) &&
                                          written == bytes.size());
+    const DWORD write_error = whole ? ERROR_SUCCESS : GetLastError();
     CloseHandle(file);
     if (!whole || !MoveFileExW(fresh.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        const DWORD error = whole ? GetLastError() : write_error;
         DeleteFileW(fresh.c_str());
-        return false;
+        return failed(error);
     }
     return true;
 }

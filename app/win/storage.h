@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "catalogue/kept_state.h"
+#include "catalogue/session.h"
 
 namespace tavrelo::win {
 
@@ -29,24 +30,14 @@ Storage user_storage();
 // so that whatever the program saves it can load again.
 inline constexpr std::size_t pane_limit_bytes = kept_pane_limit;
 
-// The kept pane as found at start.
-struct KeptPane {
-    enum class Found {
-        none,        // nothing kept yet
-        whole,       // the text as saved
-        shown_as,    // shown with a difference (not UTF-8, NUL bytes); the file is left as it is until the pane changes
-        unreadable,  // too large or cannot be opened or read; never to be saved over in this run
-    };
-    Found found = Found::none;
-    std::wstring text;    // what the pane shows
-    std::wstring notice;  // what the user is told, for shown_as and unreadable
-};
-
-KeptPane load_pane(const Storage& storage);
+// The pane's file as found at start, its bytes as they are: how they are
+// shown and what the user is told is the session's (Session::load_pane).
+PaneFile read_pane_file(const Storage& storage);
 
 // Saves the pane's text (UTF-8), replacing the last copy only once the new
-// one is whole. False when it could not be written or is over the limit.
-bool save_pane(const Storage& storage, std::wstring_view text);
+// one is whole. False when it could not be written or is over the limit,
+// with why in `why` when given.
+bool save_pane(const Storage& storage, std::wstring_view text, std::string* why = nullptr);
 
 // Writes `text` to the file at `path` in UTF-8, replacing it; false when it could not.
 bool write_text_file(const std::wstring& path, std::wstring_view text);

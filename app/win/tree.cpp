@@ -13,10 +13,7 @@
 #include "app/win/pane_actions.h"
 #include "app/win/text.h"
 #include "app/win/tree_view.h"
-#include "catalogue/edition.h"
 #include "catalogue/main_window.h"
-#include "catalogue/reader.h"
-#include "catalogue/search_results.h"
 #include "catalogue/session.h"
 #include "resources/resource.h"
 
@@ -37,19 +34,13 @@ HTREEITEM insert_item(HWND tree, HTREEITEM parent, std::string_view label, int c
     return reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
 }
 
-const SearchHit* hit_of(const std::vector<SearchHit>& hits, const Entry& entry) {
-    for (const SearchHit& hit : hits)
-        if (&hit.entry.module() == &entry.module() && hit.entry.position() == entry.position()) return &hit;
-    return nullptr;
-}
-
-// The matched characters of a hit, in UTF-16 offsets into `label`.
-std::vector<std::pair<int, int>> marks_of(const SearchHit& hit, const std::string& label) {
+// A hit's matched characters, as byte ranges of `label`, in UTF-16 offsets.
+std::vector<std::pair<int, int>> marks_of(const std::vector<TextRange>& ranges, const std::string& label) {
     std::vector<std::pair<int, int>> marks;
     const auto utf16_at = [&](std::size_t byte) {
         return static_cast<int>(widen(std::string_view(label).substr(0, std::min(byte, label.size()))).size());
     };
-    for (const TextRange& range : label_ranges(hit)) marks.emplace_back(utf16_at(range.begin), utf16_at(range.end));
+    for (const TextRange& range : ranges) marks.emplace_back(utf16_at(range.begin), utf16_at(range.end));
     return marks;
 }
 
@@ -85,17 +76,99 @@ HWND results_of(AppState& state) {
 }
 
 // Code pasted into the search field opens the panel of its first call;
-// anything else is pasted as words to search for.
+// anything else is the field's own paste, searched for as typed.
 LRESULT CALLBACK search_proc(HWND field, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR, DWORD_PTR data) {
     if (message == WM_PASTE) {
         AppState& state = *reinterpret_cast<AppState*>(data);
-        if (const auto text = clipboard_text(state.main);
-            text && !read_calls(catalogue(), narrow(*text), state.session.settings()).calls.empty()) {
-            read_code(state, *text);
+        const Settings before = state.session.settings();
+        const KeyOutcome outcome = state.session.paste_into_search(narrow(clipboard_text(state.main).value_or(L"")));
+        if (outcome.then != KeyOutcome::Then::widget) {
+            settings_changed(state, before);  // the settings the calls were read in
+            follow_outcome(state, outcome);
             return 0;
         }
     }
     return DefSubclassProc(field, message, wparam, lparam);
+}
+
+// The results take the tree's place while the session searches, and give it
+// back after; the focus goes along.
+void show_tree_or_hits(AppState& state) {
+    const HWND shown = shown_tree(state), hidden = shown == state.tree ? state.results : state.tree;
+    if (hidden == nullptr || (GetWindowLongW(shown, GWL_STYLE) & WS_VISIBLE) != 0) return;
+    const bool had_focus = GetFocus() == hidden;
+    ShowWindow(shown, SW_SHOW);
+    ShowWindow(hidden, SW_HIDE);
+    if (had_focus) focus_on(state, shown);
+}
+
+// Fills the results with the session's hits under their modules, expanded,
+// nothing selected (typing opens nothing), or the line saying none match.
+void fill_hits(AppState& state) {
+    const QuietTree quiet(state, results_of(state));
+    state.hit_bindings.clear();
+    SendMessageW(state.results, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
+    const std::vector<TreeRow>& rows = state.session.rows();
+    for (const TreeRow& row : rows) {
+        const HTREEITEM parent = row.parent >= 0 ? state.hit_bindings[static_cast<std::size_t>(row.parent)].item : TVI_ROOT;
+        // The vocabulary word that carried it after the label, where the marks do not reach.
+        const std::string shown = row.note.empty() ? row.text : row.text + "  （" + row.note + "）";
+        state.hit_bindings.push_back({insert_item(state.results, parent, shown), row.kind, row.entry,
+                                      marks_of(row.ranges, row.text), widen(row.note)});
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].kind == TreeRow::Kind::module)
+            SendMessageW(state.results, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(state.hit_bindings[i].item));
+    if (const HTREEITEM top = tree_item(state.results, TVGN_ROOT))
+        SendMessageW(state.results, TVM_SELECTITEM, TVGN_FIRSTVISIBLE, reinterpret_cast<LPARAM>(top));
+}
+
+// The item of `row` of the tree shown, its module's entries put in first.
+HTREEITEM item_of_row(AppState& state, int row) {
+    auto& bindings = state.session.searching() ? state.hit_bindings : state.bindings;
+    if (row < 0 || row >= static_cast<int>(bindings.size())) return nullptr;
+    if (!state.session.searching() && bindings[static_cast<std::size_t>(row)].item == nullptr) {
+        const int module = state.tree_rows[static_cast<std::size_t>(row)].parent;
+        if (module >= 0) fill_module(state, state.bindings[static_cast<std::size_t>(module)].item);
+    }
+    return bindings[static_cast<std::size_t>(row)].item;
+}
+
+// The row of an item of the tree shown, or -1.
+int row_of_item(const AppState& state, HWND tree, HTREEITEM item) {
+    if (item == nullptr || tree != shown_tree(state)) return -1;
+    const auto& bindings = tree == state.results ? state.hit_bindings : state.bindings;
+    for (std::size_t i = 0; i < bindings.size(); ++i)
+        if (bindings[i].item == item) return static_cast<int>(i);
+    return -1;
+}
+
+// Each module of the tree shown expanded as the session has it, and its selected row selected.
+void follow_rows(AppState& state) {
+    const HWND tree = shown_tree(state);
+    const std::vector<TreeRow>& rows = state.session.rows();
+    std::optional<QuietTree> quiet;  // only when something changes: it draws the tree again
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].kind != TreeRow::Kind::module) continue;
+        const HTREEITEM item = item_of_row(state, static_cast<int>(i));
+        const bool expanded = (SendMessageW(tree, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(item), TVIS_EXPANDED) &
+                               TVIS_EXPANDED) != 0;
+        if (item == nullptr || expanded == rows[i].expanded) continue;
+        if (!quiet) quiet.emplace(state, tree);
+        if (rows[i].expanded) fill_module(state, item);
+        SendMessageW(tree, TVM_EXPAND, rows[i].expanded ? TVE_EXPAND : TVE_COLLAPSE, reinterpret_cast<LPARAM>(item));
+    }
+    const HTREEITEM selected = item_of_row(state, state.session.selected_row());
+    if (tree_item(tree, TVGN_CARET) == selected) return;
+    if (!quiet) quiet.emplace(state, tree);
+    SendMessageW(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(selected));
+    if (selected != nullptr) SendMessageW(tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(selected));
+}
+
+bool same_rows(const std::vector<TreeRow>& shown, const std::vector<TreeRow>& rows) {
+    return std::equal(shown.begin(), shown.end(), rows.begin(), rows.end(), [](const TreeRow& a, const TreeRow& b) {
+        return a.kind == b.kind && a.reference == b.reference && a.text == b.text && a.greyed == b.greyed;
+    });
 }
 
 }  // namespace
@@ -115,21 +188,6 @@ QuietTree::~QuietTree() {
     InvalidateRect(tree_, nullptr, TRUE);
 }
 
-bool select_entry(AppState& state, const std::string& reference) {
-    if (!reference.empty())
-        if (const auto entry = entry_named(reference, state.session.settings()))
-            for (const AppState::ModuleNode& node : state.module_nodes)
-                if (node.module == &entry->module()) fill_module(state, node.item);
-    for (const TreeBinding& binding : state.bindings) {
-        if (binding.entry ? reference_of(*binding.entry) == reference : reference.empty()) {
-            SendMessageW(state.tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(binding.item));
-            SendMessageW(state.tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(binding.item));
-            return true;
-        }
-    }
-    return false;
-}
-
 void prepare_search(AppState& state) {
     const std::wstring cue = widen(main_window::search_cue);
     SendMessageW(state.search, em_setcuebanner, FALSE, reinterpret_cast<LPARAM>(cue.c_str()));
@@ -142,14 +200,16 @@ INT_PTR on_notify(AppState& state, NMHDR* header) {
     if (header->hwndFrom != state.tree && header->hwndFrom != state.results) return FALSE;
     if (header->code == TVN_SELCHANGEDW) {
         const HTREEITEM item = reinterpret_cast<const NMTREEVIEWW*>(header)->itemNew.hItem;
-        if (!state.quiet_tree) switch_panel(state, item);
+        if (!state.quiet_tree && state.session.open_row(row_of_item(state, header->hwndFrom, item))) follow_session(state);
         // A chosen hit's vocabulary word, where the tree may not show all of its line.
         if (const TreeBinding* hit = find_binding(state, item); hit != nullptr && !hit->note.empty())
             show_status(state, hit->note);
     } else if (header->code == TVN_ITEMEXPANDINGW) {
         const auto* expanding = reinterpret_cast<const NMTREEVIEWW*>(header);
-        if (header->hwndFrom == state.tree && (expanding->action & TVE_EXPAND) != 0)
-            fill_module(state, expanding->itemNew.hItem);
+        const bool expand = (expanding->action & TVE_EXPAND) != 0;
+        if (header->hwndFrom == state.tree && expand) fill_module(state, expanding->itemNew.hItem);
+        if (!state.quiet_tree)
+            state.session.expand_row(row_of_item(state, header->hwndFrom, expanding->itemNew.hItem), expand);
     } else if (header->code == TVN_GETINFOTIPW) {
         put_info_tip(state, *reinterpret_cast<NMTVGETINFOTIPW*>(header));
     } else if (header->code == NM_CUSTOMDRAW) {
@@ -159,162 +219,114 @@ INT_PTR on_notify(AppState& state, NMHDR* header) {
     return FALSE;
 }
 
-// What is typed in the search field shows its hits in the tree's place;
-// emptied by hand, the tree comes back and the typing goes on in the field.
 void on_search_changed(AppState& state) {
     if (state.quiet_search) return;
-    const std::wstring text = window_text(state.search);
-    if (trimmed_query(narrow(text)).empty()) {
-        if (state.searching) clear_search(state, false);
-        return;
-    }
-    fill_results(state, text);
-}
-
-HTREEITEM first_result(const AppState& state) {
-    return tree_item(state.results, TVGN_CHILD, tree_item(state.results, TVGN_ROOT));
-}
-
-// The highlighted hit, or the first when none is.
-HTREEITEM chosen_result(const AppState& state) {
-    const HTREEITEM caret = tree_item(state.results, TVGN_CARET);
-    const TreeBinding* binding = find_binding(state, caret);
-    return binding != nullptr && binding->entry ? caret : first_result(state);
+    state.session.set_query(narrow(window_text(state.search)));
+    follow_session(state);
+    tell(state);  // a query cut short says so
 }
 
 void fill_tree(AppState& state) {
     const QuietTree quiet(state, state.tree);
     SendMessageW(state.tree, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
-    state.bindings.clear();
-    const Catalogue& catalogue = tavrelo::catalogue();
-    state.bindings.reserve(1 + static_cast<std::size_t>(entry_count(catalogue, state.session.settings().edition)));
-    state.bindings.push_back({insert_item(state.tree, TVI_ROOT, catalogue.about.label), std::nullopt});
-    state.module_nodes.clear();
-    for (const Module* module : offered_modules(catalogue, state.session.settings())) {
-        // The + shows before the entries are there.
-        const HTREEITEM node =
-            insert_item(state.tree, TVI_ROOT, module->label, entries(*module, state.session.settings()).empty() ? 0 : 1);
-        state.module_nodes.push_back({node, module, false});
+    state.tree_rows = state.session.rows();
+    state.bindings.assign(state.tree_rows.size(), {});
+    for (std::size_t i = 0; i < state.tree_rows.size(); ++i) {
+        const TreeRow& row = state.tree_rows[i];
+        state.bindings[i].kind = row.kind;
+        state.bindings[i].entry = row.entry;
+        if (row.parent >= 0) continue;
+        // A module's + shows before its entries are there.
+        const bool has_entries = i + 1 < state.tree_rows.size() && state.tree_rows[i + 1].parent == static_cast<int>(i);
+        state.bindings[i].item =
+            insert_item(state.tree, TVI_ROOT, row.text, row.kind == TreeRow::Kind::module ? (has_entries ? 1 : 0) : -1);
     }
 }
 
 bool fill_module(AppState& state, HTREEITEM node) {
-    // The bindings keep the tree's order: this module's go after those of the filled modules before it.
-    std::size_t at = 1;
-    for (AppState::ModuleNode& module_node : state.module_nodes) {
-        if (module_node.item != node) {
-            if (module_node.filled) at += entries(*module_node.module, state.session.settings()).size();
-            continue;
-        }
-        if (module_node.filled) return false;
-        module_node.filled = true;
-        std::vector<TreeBinding> added;
-        for (const Entry& entry : entries(*module_node.module, state.session.settings()))
-            added.push_back({insert_item(state.tree, node, entry.label()), entry});
-        state.bindings.insert(state.bindings.begin() + static_cast<std::ptrdiff_t>(at), added.begin(), added.end());
-        return true;
+    const auto found = std::find_if(state.bindings.begin(), state.bindings.end(),
+                                    [&](const TreeBinding& binding) { return binding.item == node; });
+    if (node == nullptr || found == state.bindings.end() || found->kind != TreeRow::Kind::module) return false;
+    const int module = static_cast<int>(found - state.bindings.begin());
+    bool filled = false;
+    for (std::size_t i = static_cast<std::size_t>(module) + 1;
+         i < state.tree_rows.size() && state.tree_rows[i].parent == module; ++i) {
+        if (state.bindings[i].item != nullptr) return false;
+        state.bindings[i].item = insert_item(state.tree, node, state.tree_rows[i].text);
+        filled = true;
     }
-    return false;
+    return filled;
 }
 
 void fill_all_modules(AppState& state) {
     const QuietTree quiet(state, state.tree);
-    for (const AppState::ModuleNode& node : state.module_nodes) fill_module(state, node.item);
+    for (const TreeBinding& binding : state.bindings)
+        if (binding.kind == TreeRow::Kind::module) fill_module(state, binding.item);
 }
 
-void fill_results(AppState& state, const std::wstring& query) {
-    results_of(state);
-    {
-        const QuietTree quiet(state, state.results);
-        state.hit_bindings.clear();
-        SendMessageW(state.results, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
-        const std::string wanted = narrow(query);
-        const std::vector<SearchHit> hits = search(catalogue(), wanted, state.session.settings());
-        for (const ModuleHits& group : hits_by_module(hits)) {
-            const HTREEITEM node = insert_item(state.results, TVI_ROOT, group.module->label);
-            for (const Entry& entry : group.entries) {
-                const SearchHit* hit = hit_of(hits, entry);
-                const std::string label = hit_label(entry);
-                // The vocabulary word that carried it after the label, where the marks do not reach.
-                const std::string note = hit != nullptr ? vocabulary_note(*hit) : std::string();
-                const std::string shown = note.empty() ? label : label + "  （" + note + "）";
-                state.hit_bindings.push_back({insert_item(state.results, node, shown), entry,
-                                              hit != nullptr ? marks_of(*hit, label) : std::vector<std::pair<int, int>>{},
-                                              widen(note)});
-            }
-            SendMessageW(state.results, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(node));
-        }
-        if (state.hit_bindings.empty())  // or what the chosen chip lacks
-            insert_item(state.results, TVI_ROOT, no_hits_text(catalogue(), wanted, state.session.settings()));
-        if (const std::string cut = query_notice(wanted); !cut.empty()) show_status(state, widen(cut));
-        if (const HTREEITEM top = tree_item(state.results, TVGN_ROOT))
-            SendMessageW(state.results, TVM_SELECTITEM, TVGN_FIRSTVISIBLE, reinterpret_cast<LPARAM>(top));
+void follow_session(AppState& state) {
+    if (state.session.rows_version() != state.rows_drawn) {
+        state.rows_drawn = state.session.rows_version();
+        if (state.session.searching())
+            fill_hits(state);
+        else if (!same_rows(state.tree_rows, state.session.rows()))
+            fill_tree(state);
     }
-    if (state.searching) return;
-    state.searching = true;
-    const bool tree_focused = GetFocus() == state.tree;
-    ShowWindow(state.results, SW_SHOW);
-    ShowWindow(state.tree, SW_HIDE);
-    if (tree_focused) focus_on(state, state.results);
+    // Selected before shown: a tree given the focus with nothing selected selects its first item.
+    follow_rows(state);
+    show_tree_or_hits(state);
+    if (const std::wstring query = widen(state.session.query()); window_text(state.search) != query) {
+        state.quiet_search = true;
+        SetWindowTextW(state.search, query.c_str());
+        state.quiet_search = false;
+    }
+    if (state.session.panel_version() != state.panel_drawn) show_panel(state);
 }
 
-HWND shown_tree(const AppState& state) { return state.searching ? state.results : state.tree; }
+bool follow_outcome(AppState& state, const KeyOutcome& outcome) {
+    using Then = KeyOutcome::Then;
+    follow_session(state);
+    const HWND tree = shown_tree(state);
+    switch (outcome.then) {
+    case Then::widget: return false;
+    case Then::focus_search: focus_on(state, state.search); break;  // the dialog manager selects its text
+    case Then::focus_search_end: {
+        focus_on(state, state.search);
+        const auto end = GetWindowTextLengthW(state.search);
+        SendMessageW(state.search, EM_SETSEL, end, end);
+        break;
+    }
+    case Then::focus_rows: focus_on(state, tree); [[fallthrough]];
+    case Then::show_row:
+        if (const HTREEITEM item = item_of_row(state, outcome.row))
+            SendMessageW(tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item));
+        break;
+    case Then::focus_panel: {
+        // The control Tab reaches from the tree is the panel's first.
+        const HWND first = GetNextDlgTabItem(state.main, tree, FALSE);
+        if (state.panel != nullptr && first != nullptr && IsChild(state.panel, first)) focus_on(state, first);
+        break;
+    }
+    default: break;  // what only the caller knows how to do
+    }
+    return true;
+}
+
+HWND shown_tree(const AppState& state) {
+    return state.session.searching() && state.results != nullptr ? state.results : state.tree;
+}
 
 void focus_search(AppState& state) {
     focus_on(state, state.search);  // the dialog manager selects the field's text
-}
-
-void clear_search(AppState& state, bool to_tree) {
-    const HWND focused = GetFocus();
-    const bool had_focus = to_tree && (focused == state.search || focused == state.results);
-    if (GetWindowTextLengthW(state.search) != 0) {
-        state.quiet_search = true;
-        SetWindowTextW(state.search, L"");
-        state.quiet_search = false;
-    }
-    if (!state.searching) return;
-    state.searching = false;
-    {
-        const QuietTree quiet(state, state.tree);  // the open panel stays as the user left it
-        const TreeBinding* selected = find_binding(state, tree_item(state.tree, TVGN_CARET));
-        const std::string selected_reference = selected != nullptr && selected->entry ? reference_of(*selected->entry) : "";
-        if (state.panel != nullptr && (selected == nullptr || selected_reference != state.session.reference()))
-            select_entry(state, state.session.reference());
-    }
-    ShowWindow(state.tree, SW_SHOW);
-    ShowWindow(state.results, SW_HIDE);
-    if (had_focus || focused == state.results) focus_on(state, state.tree);
-    const QuietTree quiet(state, state.results);
-    state.hit_bindings.clear();
-    SendMessageW(state.results, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
-}
-
-void open_result(AppState& state, HTREEITEM item) {
-    const TreeBinding* binding = find_binding(state, item);
-    if (binding == nullptr || !binding->entry) return;
-    if (tree_item(state.results, TVGN_CARET) != item)
-        SendMessageW(state.results, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));  // opens the panel
-    else if (state.panel == nullptr || state.session.reference() != reference_of(*binding->entry))
-        switch_panel(state, item);
-    if (state.panel == nullptr) return;
-    // The control Tab reaches from the tree is the panel's first.
-    const HWND first = GetNextDlgTabItem(state.main, state.results, FALSE);
-    if (first != nullptr && IsChild(state.panel, first)) focus_on(state, first);
 }
 
 const TreeBinding* find_binding(const AppState& state, HTREEITEM item) {
     if (item == nullptr) return nullptr;
     for (const auto* bindings : {&state.bindings, &state.hit_bindings})
         for (const TreeBinding& binding : *bindings)
-            if (binding.item == item) return &binding;
+            if (binding.item == item)
+                return binding.kind == TreeRow::Kind::entry || binding.kind == TreeRow::Kind::about ? &binding : nullptr;
     return nullptr;
-}
-
-void switch_panel(AppState& state, HTREEITEM item) {
-    const TreeBinding* binding = find_binding(state, item);
-    if (binding == nullptr) return;
-    state.session.open(binding->entry ? reference_of(*binding->entry) : std::string());
-    show_panel(state);
 }
 
 }  // namespace tavrelo::win

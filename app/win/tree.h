@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/win/app_state.h"
+#include "catalogue/keys.h"
 
 namespace tavrelo::win {
 
@@ -28,9 +29,9 @@ private:
 
 HTREEITEM tree_item(HWND tree, UINT which, HTREEITEM from = nullptr);
 
-// Empties the tree and fills it from the catalogue in the chosen edition: the
-// About item, then each module node, its entries as leaves added when it is
-// first expanded (fill_module); all collapsed, nothing selected.
+// Empties the tree and fills it from the session's rows of the catalogue:
+// the About item, then each module node, its entries as leaves added when
+// it is first expanded (fill_module); all collapsed, nothing selected.
 void fill_tree(AppState& state);
 
 // Puts the entries of the module node `node` into the tree, once; false for
@@ -40,47 +41,33 @@ bool fill_module(AppState& state, HTREEITEM node);
 // Puts every module's entries into the tree, as a walk over all of them needs.
 void fill_all_modules(AppState& state);
 
-// Selects the tree item bound to `reference` ("CLK:10"; empty: the About item),
-// which opens its panel unless the tree is quiet; false when the tree has none.
-bool select_entry(AppState& state, const std::string& reference);
-
 // The binding of an item of the tree or the results, or null for a module node.
 const TreeBinding* find_binding(const AppState& state, HTREEITEM item);
-
-// Opens a fresh panel of the entry bound to `item` (the About panel for its
-// item); module nodes change nothing. The focus stays where it was: browsing
-// the tree with the arrow keys keeps it in the tree.
-void switch_panel(AppState& state, HTREEITEM item);
 
 // The search field's hint, length limit, and pasting of code.
 void prepare_search(AppState& state);
 
-// Fills the results with the hits of `query` under their modules, expanded,
-// nothing selected (typing opens nothing), or a line saying none match; and
-// shows them in the tree's place.
-void fill_results(AppState& state, const std::wstring& query);
-
-// The search field's text changed.
+// The search field's text changed: the session's query, its hits shown.
 void on_search_changed(AppState& state);
+
+// Draws what the session's navigation changed: the rows in the tree, or the
+// hits in its place, each module expanded as the session has it, its
+// selected row selected (the program's doing: it opens nothing), the
+// search field's text, and the open panel when the session replaced it.
+void follow_session(AppState& state);
+
+// After one of the session's navigation answers (Session::press and the
+// like): what changed drawn, then the focus moved or the row brought into
+// view as the answer says. False for a key left to the widget; true for
+// every other answer, some of which (a button pressed, Copy-all, saving,
+// the panel scrolled) only the caller knows how to do.
+bool follow_outcome(AppState& state, const KeyOutcome& outcome);
 
 // The tree or, while searching, the results: what the user sees and browses.
 HWND shown_tree(const AppState& state);
 
 // Focuses the search field with its text selected (Ctrl+F, F3).
 void focus_search(AppState& state);
-
-// Empties the search field and shows the tree again as it was left, the
-// open panel's entry selected and the panel left as it is; with `to_tree`, a
-// focus in the field or the results goes to the tree.
-void clear_search(AppState& state, bool to_tree = true);
-
-// The first hit, and the highlighted hit (the first when none is).
-HTREEITEM first_result(const AppState& state);
-HTREEITEM chosen_result(const AppState& state);
-
-// Opens a hit (or, for a hit already open, leaves its panel as it is) and
-// hands the focus to the panel's first control. The hits stay.
-void open_result(AppState& state, HTREEITEM item);
 
 // A notice from the tree or the results; TRUE with the answer in
 // DWLP_MSGRESULT, for the notices that need one.

@@ -59,6 +59,8 @@ async function start() {
   // An address opens its entry over the kept one.
   if (location.hash) followHash();
   else if (state.answer) showAddress(state.answer);
+  // What the kept state had to tell outlasts the address's entry opening, unless the address had its own.
+  if (restored.notice && !$('status').textContent) say(restored.notice);
   if (kept.unkept) say(kept.unkept, true);
   delete document.documentElement.dataset.opening;
   if (!performance.getEntriesByName('first-view').length) performance.mark('first-view');

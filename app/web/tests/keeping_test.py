@@ -256,6 +256,17 @@ try:
     check("6 MB pane, no IndexedDB: said again after a reload, with the older copy shown",
           (status(), pane()) == ("上次的代码区（6.0 MB）太大，浏览器无法保存；请用 Ctrl+S 存为文件。这里是此前保存的内容",
                                  "// 又小了\n"), repr((status(), pane()[:20])))
+    # A pane kept in IndexedDB that cannot be read now: said in the session's
+    # words, and never written over in this visit.
+    fresh_storage({"tavrelo.pane-in-database": "1"})
+    open_page("#CLK:6")
+    check("a kept pane IndexedDB cannot give: said so",
+          status() == "无法读取上次的代码窗格文件（refused）；为免覆盖它，本次运行不保存代码窗格", status())
+    set_pane("// 新的\n")
+    time.sleep(1.5)  # past the keeping pause
+    check("a kept pane IndexedDB cannot give: not written over",
+          (kept("tavrelo.pane"), kept("tavrelo.pane-in-database")) == (None, "1"),
+          str((kept("tavrelo.pane"), kept("tavrelo.pane-in-database"))))
     driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", refuse_database)
 
     # ---- two tabs share the pane --------------------------------------------------------------

@@ -1,16 +1,17 @@
-// A kept pane file the program cannot show as saved: too large, unreadable,
-// not UTF-8, with NUL bytes. Whatever it holds, the file is never replaced by
-// what the program failed to show, and the user is told once.
+// The pane's own file as the program finds it at start, through the real
+// window: the shared cases (tests/session_cases.h) of what is shown, told
+// and written over, and the file system's own faults.
 #include <windows.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "app/win/code_pane.h"
 #include "app/win/storage.h"
 #include "app/win/tests/fixture.h"
 #include "app/win/tests/harness.h"
 #include "app/win/text.h"
+#include "tests/session_cases.h"
 
 namespace tavrelo::win::test {
 namespace {
@@ -37,74 +38,82 @@ std::string read_file(const std::wstring& path) {
     return bytes.substr(0, read);
 }
 
-// What the user sees of a damaged state, and what happens to its file.
-struct Damage {
-    const char* name;
-    std::string bytes;                 // what pane.txt holds
-    std::wstring shown;                // what the pane shows at start
-    const wchar_t* told;               // a part of the one notice
-    std::function<void(const std::wstring& path)> place;  // puts the damage in place; default: writes `bytes`
-};
+// The pane's file as the session found it saved: what a save writes.
+std::string saved_bytes(std::string_view pane) { return with_crlf(pane); }
 
 }  // namespace
 
 WINDOW_SUITE(damaged_pane) {
-    const std::string over_limit(pane_limit_bytes + 1, 'x');
-    const std::vector<Damage> damages = {
-        {"a pane over the limit", over_limit, L"", L"64 MiB", nullptr},
-        {"NUL bytes", std::string("GPIO_Init();\0// x\r\n", 19), L"GPIO_Init();\u2400// x\r\n", L"NUL", nullptr},
-        {"GBK bytes", "// \xB5\xE3\xC1\xC1LED\r\n", L"// 点亮LED\r\n", L"GBK", nullptr},
-        {"random bytes", "\xFF\xFE\x81\xFF", L"\uFFFD\uFFFD\uFFFD\uFFFD", L"UTF-8", nullptr},
-        {"a folder in its place", "<none>", L"", L"无法读取",
-         [](const std::wstring& path) { CreateDirectoryW(path.c_str(), nullptr); }},
-    };
-    for (const Damage& damage : damages) {
-        runner.run(std::string(damage.name) + ": pane kept, one notice; the file stays as it is", [&](Case& c) {
+    using File = session_cases::PaneFileCase::File;
+    for (const session_cases::PaneFileCase& one : session_cases::pane_file_cases()) {
+        runner.run("pane file: " + std::string(one.name), [&](Case& c) {
             TemporaryStorage place;
             CreateDirectoryW(place.storage().folder.c_str(), nullptr);
             const std::wstring path = pane_path(place.storage());
-            if (damage.place) damage.place(path);
-            else write_file(path, damage.bytes);
+            const std::string bytes = one.file == File::too_large ? std::string(pane_limit_bytes + 1, 'x')
+                                                                  : std::string(one.bytes);
+            if (one.file == File::unreadable) CreateDirectoryW(path.c_str(), nullptr);
+            else write_file(path, bytes);
             {
                 MainWindow w(place.storage());
-                CHECK_EQ(w.pane(), damage.shown);
-                if (CHECK_EQ(notices().size(), 1u))
-                    CHECK(notices()[0].find(damage.told) != std::wstring::npos);
+                CHECK_EQ(w.pane(), widen(with_crlf(one.pane)));
+                if (one.notice.empty()) CHECK_EQ(w.state.session.notice(), std::string());
+                else CHECK_EQ(status_text(w.state), widen(one.notice));
                 SendMessageW(w.window(), WM_TIMER, 1, 0);  // a save moment passes
+                // Not printed: one file is 64 MiB.
+                c.check(read_file(path) == (one.saved ? saved_bytes(one.pane) : bytes), "the file before a change",
+                        __FILE__, __LINE__);
+                w.set_pane(w.pane() + L"x");
+                SendMessageW(w.window(), WM_TIMER, 1, 0);
+                c.check(read_file(path) == (one.saved_once_changed ? saved_bytes(one.pane) + "x" : bytes),
+                        "the file once the pane changed", __FILE__, __LINE__);
                 w.close();
             }
-            const std::string after = read_file(path);
-            CHECK(after == damage.bytes);  // not printed: one case is 64 MiB
-            CHECK_EQ(notices().size(), 1u);
-            RemoveDirectoryW(path.c_str());
+            CHECK(notices().empty());  // told in the status bar, not in a box
         });
     }
 
-    runner.run("a pane shown with a difference is saved once the user changes it; one that failed to load never",
-               [](Case& c) {
+    runner.run("a folder in the pane file's place: not read, told, never written over", [](Case& c) {
         TemporaryStorage place;
         CreateDirectoryW(place.storage().folder.c_str(), nullptr);
         const std::wstring path = pane_path(place.storage());
-        write_file(path, "// \xB5\xE3\xC1\xC1LED\r\n");
-        {
-            MainWindow w(place.storage());
-            w.set_pane(w.pane() + L"GPIO_DeInit(GPIOA);\r\n");
-            w.close();
-        }
-        CHECK_EQ(read_file(path), std::string("// \xE7\x82\xB9\xE4\xBA\xAELED\r\nGPIO_DeInit(GPIOA);\r\n"));
-
-        DeleteFileW(path.c_str());
         CreateDirectoryW(path.c_str(), nullptr);
         {
             MainWindow w(place.storage());
+            CHECK(w.pane().empty());
+            CHECK(status_text(w.state).starts_with(L"无法读取上次的代码窗格文件"));
             w.set_pane(L"CLK_DeInit();\r\n");
             SendMessageW(w.window(), WM_TIMER, 1, 0);
             w.close();
-            CHECK_EQ(notices().size(), 1u);  // what start-up said; saving is not tried
+            CHECK(notices().empty());  // saving is not tried
         }
         const DWORD attributes = GetFileAttributesW(path.c_str());
         CHECK(attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0);
         RemoveDirectoryW(path.c_str());
+    });
+
+    runner.run("a save that fails is told once, and again only after one succeeded", [](Case& c) {
+        TemporaryStorage place;
+        CreateDirectoryW(place.storage().folder.c_str(), nullptr);
+        const std::wstring path = pane_path(place.storage());
+        MainWindow w(place.storage());
+        const auto save = [&](const wchar_t* text) {
+            w.set_pane(text);
+            SendMessageW(w.window(), WM_TIMER, 1, 0);
+        };
+        CreateDirectoryW((path + L".new").c_str(), nullptr);  // the fresh copy cannot be made
+        save(L"a");
+        save(L"ab");
+        CHECK_EQ(notices().size(), 1u);
+        if (!notices().empty()) CHECK(notices()[0].starts_with(L"无法保存代码窗格（"));
+        RemoveDirectoryW((path + L".new").c_str());
+        save(L"abc");
+        CHECK_EQ(read_file(path), std::string("abc"));
+        CreateDirectoryW((path + L".new").c_str(), nullptr);
+        save(L"abcd");
+        CHECK_EQ(notices().size(), 2u);
+        RemoveDirectoryW((path + L".new").c_str());
+        w.close();
     });
 
     runner.run("what is saved can be loaded: a pane over the limit is not saved, the last copy stays", [](Case& c) {
@@ -112,11 +121,13 @@ WINDOW_SUITE(damaged_pane) {
         CHECK(save_pane(place.storage(), L"CLK_DeInit();\r\n"));
         const std::wstring at_limit(pane_limit_bytes, L'x');
         CHECK(save_pane(place.storage(), at_limit));
-        CHECK(load_pane(place.storage()).found == KeptPane::Found::whole);
-        CHECK(!save_pane(place.storage(), at_limit + L"x"));
-        const KeptPane kept = load_pane(place.storage());
-        CHECK(kept.found == KeptPane::Found::whole);
-        CHECK(kept.text == at_limit);
+        CHECK_EQ(read_pane_file(place.storage()).bytes.size(), pane_limit_bytes);
+        std::string why;
+        CHECK(!save_pane(place.storage(), at_limit + L"x", &why));
+        CHECK(!why.empty());
+        const PaneFile kept = read_pane_file(place.storage());
+        CHECK(kept.found == PaneFile::Found::bytes);
+        CHECK(kept.bytes == std::string(pane_limit_bytes, 'x'));
     });
 }
 

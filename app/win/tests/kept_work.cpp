@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/win/main_window.h"
+#include "app/win/pane_actions.h"
 #include "app/win/storage.h"
 #include "app/win/tests/fixture.h"
 #include "app/win/tests/harness.h"
@@ -69,7 +70,7 @@ WINDOW_SUITE(kept_work) {
                 SendMessageW(w.window(), WM_TIMER, 1, 0);  // a save moment passes
                 w.close();
             }
-            CHECK_EQ(load_pane(place.storage()).text, code);
+            CHECK_EQ(widen(read_pane_file(place.storage()).bytes), code);
         });
     }
 
@@ -101,6 +102,7 @@ WINDOW_SUITE(kept_work) {
         MainWindow w;
         SendMessageW(w.state.code_pane, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"xyz();\r\n"));
         pump(w.window());
+        SendMessageW(w.window(), WM_TIMER, pane_typing_timer, 0);  // the typing pause passes
         CHECK_EQ(w.state.session.pane(), std::string("xyz();\n"));
         w.open(entry_at("CLK:1"));
         w.press_copy();

@@ -297,7 +297,7 @@ WINDOW_SUITE(kept) {
         Storage nested = place.storage();
         nested.folder = top + L"\\one\\two";
         CHECK(save_pane(nested, L"CLK_DeInit();\r\n"));
-        CHECK_EQ(load_pane(nested).text, std::wstring(L"CLK_DeInit();\r\n"));
+        CHECK_EQ(widen(read_pane_file(nested).bytes), std::wstring(L"CLK_DeInit();\r\n"));
         DeleteFileW((nested.folder + L"\\pane.txt").c_str());
         RemoveDirectoryW(nested.folder.c_str());
         RemoveDirectoryW((top + L"\\one").c_str());
@@ -336,7 +336,7 @@ WINDOW_SUITE(kept) {
         w.open(entry_at("CLK:2"));
         w.press_copy();
         SendMessageW(w.window(), WM_TIMER, 1, 0);  // the moment has passed
-        CHECK_EQ(load_pane(place.storage()).text, std::wstring(L"CLK_HSECmd(DISABLE);\r\n"));
+        CHECK_EQ(widen(read_pane_file(place.storage()).bytes), std::wstring(L"CLK_HSECmd(DISABLE);\r\n"));
         w.set_pane(L"中文");
         SendMessageW(w.window(), WM_TIMER, 1, 0);
         HANDLE file = CreateFileW((place.storage().folder + L"\\pane.txt").c_str(), GENERIC_READ, FILE_SHARE_READ,
@@ -359,7 +359,7 @@ WINDOW_SUITE(kept) {
             MainWindow w(unwritable);
             w.set_pane(L"CLK_DeInit();\r\n");
             SendMessageW(w.window(), WM_TIMER, 1, 0);
-            CHECK(notices() == std::vector<std::wstring>{L"代码框的内容无法保存，关闭程序后将丢失。"});
+            CHECK(notices().size() == 1 && notices()[0].starts_with(L"无法保存代码窗格（"));
             w.set_pane(L"CLK_DeInit();\r\nCLK_DeInit();\r\n");
             SendMessageW(w.window(), WM_TIMER, 1, 0);
             w.close();

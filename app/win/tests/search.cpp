@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <set>
 
 #include "app/win/code_pane.h"
@@ -138,7 +139,7 @@ WINDOW_SUITE(search) {
         CHECK_EQ(w.state.session.reference(), std::string("TIM1:2"));
         CHECK(w.panel() != nullptr && focus_in(w.panel()));  // ready to be filled in
         CHECK(w.pane().empty());                             // Return here opens, it does not Copy-all
-        CHECK(w.state.searching);                            // the hits stay for another try
+        CHECK(w.state.session.searching());                            // the hits stay for another try
         CHECK(shown_hits(c, w) == hits);
     });
 
@@ -155,7 +156,9 @@ WINDOW_SUITE(search) {
             // The hit carries the characters the core marks as matched, for the tree to draw marked.
             const std::vector<SearchHit> hits = search(catalogue(), narrow(one.query), w.state.session.settings());
             if (!CHECK(!hits.empty() && !w.state.hit_bindings.empty())) continue;
-            const TreeBinding* first = find_binding(w.state, w.state.hit_bindings.front().item);
+            const auto hit = std::find_if(w.state.hit_bindings.begin(), w.state.hit_bindings.end(),
+                                          [](const TreeBinding& binding) { return binding.entry.has_value(); });
+            const TreeBinding* first = hit != w.state.hit_bindings.end() ? find_binding(w.state, hit->item) : nullptr;
             const std::string label = hit_label(hits.front().entry);
             std::vector<std::pair<int, int>> expected;
             for (const TextRange& range : label_ranges(hits.front()))
@@ -211,7 +214,7 @@ WINDOW_SUITE(search) {
         const HWND panel = w.panel();
 
         w.press(VK_ESCAPE);
-        CHECK(!w.state.searching);
+        CHECK(!w.state.session.searching());
         CHECK(window_text(w.state.search).empty());
         CHECK(IsWindowVisible(w.state.tree) && !IsWindowVisible(w.state.results));
         CHECK_EQ(root_count(w.state.tree), 1 + static_cast<int>(catalogue().modules.size()));
@@ -227,14 +230,14 @@ WINDOW_SUITE(search) {
         MainWindow w;
         SetFocus(w.state.tree);
         w.type(L"ad");
-        CHECK(w.state.searching);
+        CHECK(w.state.session.searching());
         w.press(VK_BACK);
         w.press(VK_BACK);
-        CHECK(!w.state.searching);
+        CHECK(!w.state.session.searching());
         CHECK(IsWindowVisible(w.state.tree) && !IsWindowVisible(w.state.results));
         CHECK_EQ(GetFocus(), w.state.search);
         w.type(L"  ");  // blank: still the whole tree
-        CHECK(!w.state.searching);
+        CHECK(!w.state.session.searching());
     });
 
     runner.run("nothing found says so and opens nothing; a search goes on across an edition switch", [](Case& c) {
@@ -253,7 +256,7 @@ WINDOW_SUITE(search) {
         SendMessageW(w.state.search, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"ADC1_CHANNEL_12"));
         CHECK_EQ(root_count(w.state.results), 1);
         apply_settings(w.state, {.edition = Edition::v23});
-        CHECK(w.state.searching);
+        CHECK(w.state.session.searching());
         CHECK_EQ(window_text(w.state.search), std::wstring(L"ADC1_CHANNEL_12"));
         CHECK(shown_hits(c, w) == core_hits("ADC1_CHANNEL_12", {.edition = Edition::v23}));
         CHECK(!shown_hits(c, w).empty());

@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "app/win/code_pane.h"
@@ -15,6 +16,7 @@
 #include "app/win/tests/fixture.h"
 #include "app/win/tests/harness.h"
 #include "app/win/text.h"
+#include "catalogue/device.h"
 #include "catalogue/edition.h"
 #include "catalogue/layout.h"
 #include "catalogue/panel_view.h"
@@ -65,10 +67,13 @@ void type_in_box(const MainWindow& w, int box_id, std::wstring_view text) {
 }
 
 // Where a key of a case lands: the panel's Copy is the push button, its
-// first text field or choice box the field.
-HWND focus_for(const MainWindow& w, Focus focus) {
+// first text field or choice box the field, box `id` the choice box.
+HWND focus_for(const MainWindow& w, Focus focus, int id) {
     switch (focus) {
     case Focus::push_button: return w.control(IDOK);
+    case Focus::choice_box: return w.control(id);
+    case Focus::search_results:
+    case Focus::first_search_result: return w.state.results;
     case Focus::field:
         for (const LayoutItem& item : layout_panel(panel_view(*w.state.session.entry(), w.state.session.settings())).items)
             if (item.kind == LayoutItem::Kind::text_field || item.kind == LayoutItem::Kind::choice) return w.control(item.id);
@@ -79,7 +84,65 @@ HWND focus_for(const MainWindow& w, Focus focus) {
     }
 }
 
-void do_step(Case& c, std::unique_ptr<MainWindow>& window, const Storage& storage, const session_cases::Step& step) {
+// A key of the core's table, pressed through the dialog loop as a user presses it.
+bool press_key(MainWindow& w, const session_cases::Step& step, HWND target) {
+    static const struct { Key key; UINT vk; } plain[] = {
+        {Key::enter, VK_RETURN}, {Key::escape, VK_ESCAPE}, {Key::up, VK_UP},       {Key::down, VK_DOWN},
+        {Key::f3, VK_F3},        {Key::f6, VK_F6},         {Key::home, VK_HOME},   {Key::end, VK_END},
+        {Key::page_up, VK_PRIOR}, {Key::page_down, VK_NEXT}, {Key::left, VK_LEFT}, {Key::right, VK_RIGHT}};
+    for (const auto& one : plain)
+        if (one.key == step.key) {
+            w.press(one.vk);
+            return true;
+        }
+    switch (step.key) {
+    case Key::ctrl_z: w.press_ctrl('Z'); return true;
+    case Key::ctrl_y: w.press_ctrl_shift('Z'); return true;
+    case Key::ctrl_f: w.press_ctrl('F'); return true;
+    case Key::alt_left: w.press_alt(VK_LEFT); return true;
+    case Key::alt_right: w.press_alt(VK_RIGHT); return true;
+    case Key::printable: w.type(widen(step.text)); return true;
+    case Key::wheel: {  // the pointer on the box, `index` steps towards the user
+        RECT box{};
+        GetWindowRect(target, &box);
+        PostMessageW(GetFocus(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA * step.index),
+                     MAKELPARAM(box.left + 4, box.top + 4));
+        pump(w.window());
+        return true;
+    }
+    default: return false;
+    }
+}
+
+// The index in the session's rows of the item the tree shown has selected, or -1.
+int selected_row(const MainWindow& w) {
+    const HWND tree = shown_tree(w.state);
+    const auto caret = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
+    const auto& bindings = tree == w.state.results ? w.state.hit_bindings : w.state.bindings;
+    for (std::size_t i = 0; caret != nullptr && i < bindings.size(); ++i)
+        if (bindings[i].item == caret) return static_cast<int>(i);
+    return -1;
+}
+
+// Where the focus is, as a case names it after its last key.
+bool focus_as_said(const MainWindow& w, KeyOutcome::Then then, HWND last_target) {
+    using Then = KeyOutcome::Then;
+    const HWND focus = GetFocus();
+    switch (then) {
+    case Then::focus_search: return focus == w.state.search;
+    case Then::focus_search_end: {
+        DWORD begin = 0, end = 0;
+        SendMessageW(w.state.search, EM_GETSEL, reinterpret_cast<WPARAM>(&begin), reinterpret_cast<LPARAM>(&end));
+        return focus == w.state.search && begin == end && end == static_cast<DWORD>(GetWindowTextLengthW(w.state.search));
+    }
+    case Then::focus_rows: return focus == shown_tree(w.state);
+    case Then::focus_panel: return w.panel() != nullptr && IsChild(w.panel(), focus);
+    default: return focus == last_target || (focus != nullptr && GetParent(focus) == last_target);  // where it was
+    }
+}
+
+void do_step(Case& c, std::unique_ptr<MainWindow>& window, const Storage& storage, const session_cases::Step& step,
+             HWND& last_target) {
     MainWindow& w = *window;
     switch (step.what) {
     case Do::open: {
@@ -124,13 +187,45 @@ void do_step(Case& c, std::unique_ptr<MainWindow>& window, const Storage& storag
         w.press_ctrl(step.what == Do::undo ? 'Z' : 'Y');
         break;
     case Do::key: {
-        HWND target = focus_for(w, step.focus);
+        HWND target = focus_for(w, step.focus, step.id);
         if (!CHECK(target != nullptr)) return;
-        SetFocus(target);
-        if (step.key == Key::enter) w.press(VK_RETURN);
-        else if (step.key == Key::ctrl_z) w.press_ctrl('Z');
-        else if (step.key == Key::ctrl_y) w.press_ctrl_shift('Z');
-        else c.check(false, "a key this test presses", __FILE__, __LINE__);
+        if (GetFocus() != target && GetParent(GetFocus()) != target) SetFocus(target);
+        last_target = target;
+        if (!press_key(w, step, target)) c.check(false, "a key this test presses", __FILE__, __LINE__);
+        break;
+    }
+    case Do::query:  // typed in the field
+        SetFocus(w.state.search);
+        last_target = w.state.search;
+        SetWindowTextW(w.state.search, widen(step.text).c_str());
+        pump(w.window());
+        break;
+    case Do::paste:
+        put_clipboard_marker(widen(step.text));
+        SetFocus(w.state.search);
+        last_target = w.state.search;
+        SendMessageW(w.state.search, WM_PASTE, 0, 0);
+        pump(w.window());
+        break;
+    case Do::row: {  // the row's item clicked in the tree shown
+        fill_all_modules(w.state);
+        const auto& rows = w.state.session.rows();
+        const auto& bindings = w.state.session.searching() ? w.state.hit_bindings : w.state.bindings;
+        for (std::size_t i = 0; i < rows.size() && i < bindings.size(); ++i)
+            if (rows[i].reference == step.text && (rows[i].kind != TreeRow::Kind::nothing_found)) {
+                SendMessageW(shown_tree(w.state), TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(bindings[i].item));
+                break;
+            }
+        last_target = shown_tree(w.state);
+        SetFocus(last_target);
+        pump(w.window());
+        break;
+    }
+    case Do::chip: {
+        const auto all = devices();
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (device_name(&all[i]) == step.text) command(w, IDM_DEVICE_ALL + 1 + static_cast<int>(i));
+        if (step.text == device_name(nullptr)) command(w, IDM_DEVICE_ALL);
         break;
     }
     case Do::edition: {
@@ -153,17 +248,38 @@ void do_step(Case& c, std::unique_ptr<MainWindow>& window, const Storage& storag
     }
 }
 
-void check_expect(Case& c, MainWindow& w, const session_cases::Expect& e) {
+void check_expect(Case& c, MainWindow& w, const session_cases::Expect& e, HWND last_target) {
     if (e.pane) CHECK_EQ(w.pane(), crlf(*e.pane));
     if (e.clipboard) CHECK_EQ(clipboard_unicode().value_or(L""), crlf(*e.clipboard));
     if (e.notice && e.notice->empty()) CHECK_EQ(w.state.session.notice(), std::string());
     if (e.notice && !e.notice->empty()) CHECK_EQ(status_text(w.state), widen(*e.notice));
     if (e.entry) {
         CHECK_EQ(w.state.session.reference(), std::string(*e.entry));
+        // The tree selects the open entry, unless the case says what it selects.
         const TreeBinding* selected = find_binding(
             w.state, reinterpret_cast<HTREEITEM>(SendMessageW(w.state.tree, TVM_GETNEXTITEM, TVGN_CARET, 0)));
-        CHECK(selected != nullptr && (selected->entry ? reference_of(*selected->entry) : std::string()) == *e.entry);
+        if (!w.state.session.searching() && !e.selected)
+            CHECK(selected != nullptr && (selected->entry ? reference_of(*selected->entry) : std::string()) == *e.entry);
     }
+    const HWND tree = shown_tree(w.state);
+    if (e.top_row) CHECK_EQ(item_text(tree, reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0))),
+                            widen(*e.top_row));
+    if (e.first_hit) {
+        const auto first = std::find_if(w.state.hit_bindings.begin(), w.state.hit_bindings.end(),
+                                        [](const TreeBinding& hit) { return hit.entry.has_value(); });
+        CHECK(w.state.session.searching() && tree == w.state.results);
+        CHECK_EQ(first != w.state.hit_bindings.end() ? reference_of(*first->entry) : std::string("(none)"),
+                 std::string(*e.first_hit));
+    }
+    if (e.selected) {
+        const int row = selected_row(w);
+        CHECK_EQ(row < 0 ? std::string(session_cases::no_row)
+                         : w.state.session.rows()[static_cast<std::size_t>(row)].reference,
+                 std::string(*e.selected));
+    }
+    if (e.query) CHECK_EQ(window_text(w.state.search), widen(*e.query));
+    if (e.then) c.check(focus_as_said(w, *e.then, last_target), "the focus where the key left it", __FILE__, __LINE__,
+                        printable(class_name(GetFocus())));
     if (e.shown) CHECK_EQ(window_text(w.control(e.box)), widen(*e.shown));
     if (e.tip) {
         const std::wstring tip = choice_tip(w.panel(), e.box);
@@ -205,8 +321,9 @@ WINDOW_SUITE(session_cases) {
             TemporaryStorage place;
             empty_clipboard();
             auto w = std::make_unique<MainWindow>(place.storage());
-            for (const session_cases::Step& step : one.steps) do_step(c, w, place.storage(), step);
-            check_expect(c, *w, one.expect);
+            HWND last_target = nullptr;
+            for (const session_cases::Step& step : one.steps) do_step(c, w, place.storage(), step, last_target);
+            check_expect(c, *w, one.expect, last_target);
         });
     }
 
@@ -259,7 +376,7 @@ WINDOW_SUITE(session_cases) {
                 w.close();
             }
             // A pane that could not be read is never written over, not even with an empty one.
-            if (damaged.pane_withheld) CHECK(load_pane(place.storage()).found == KeptPane::Found::none);
+            if (damaged.pane_withheld) CHECK(read_pane_file(place.storage()).found == PaneFile::Found::none);
         });
     }
 }

@@ -336,9 +336,11 @@ WINDOW_SUITE(settings) {
             CHECK(has_module(w, "UART1") && has_module(w, "ITC"));
             CHECK(w.state.session.reference().empty());  // the About panel
             CHECK(w.panel() != nullptr);
-            fill_results(w.state, L"CAN_Init");
+            SetWindowTextW(w.state.search, L"CAN_Init");
+            pump(w.window());
             for (const TreeBinding& hit : w.state.hit_bindings) CHECK(!hit.entry || hit.entry->module().name != "CAN");
-            clear_search(w.state, true);
+            SetWindowTextW(w.state.search, L"");
+            pump(w.window());
 
             // The lists leave out the device's missing tokens; the open panel follows 全部.
             const Settings device_settings = w.state.session.settings();

@@ -192,8 +192,11 @@ WINDOW_SUITE(main_window) {
             SendMessageW(w.state.tree, TVM_EXPAND, TVE_COLLAPSE, reinterpret_cast<LPARAM>(w.top_item(module)));
         }
         CHECK_EQ(SendMessageW(w.state.tree, TVM_GETCOUNT, 0, 0), 1 + 24 + first + second);
-        CHECK_EQ(static_cast<int>(w.state.bindings.size()), 1 + first + second);
-        CHECK(w.state.bindings[1].entry && w.state.bindings[1].entry->module().name == offered_modules(cat, w.state.session.settings())[0]->name);
+        const auto inserted = std::count_if(w.state.bindings.begin(), w.state.bindings.end(),
+                                            [](const TreeBinding& binding) { return binding.item != nullptr; });
+        CHECK_EQ(static_cast<int>(inserted), 1 + 24 + first + second);
+        CHECK(w.state.bindings[2].item != nullptr && w.state.bindings[2].entry &&
+              w.state.bindings[2].entry->module().name == offered_modules(cat, w.state.session.settings())[0]->name);
         CHECK_EQ(w.state.panel, panel);  // expanding opens nothing
     });
 
