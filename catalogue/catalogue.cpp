@@ -9,12 +9,6 @@ RadioPair radio_pair_of(const Record& radio) {
             radio.text[2], radio.text[3]};
 }
 
-int Entry::template_id() const {
-    const int given = records_.front().number[0];
-    if (given != no_template || module_->first_template == no_template || position_ > module_->size()) return given;
-    return module_->first_template + position_ - 1;  // in the module's sequence; entries only V2.3 has have none
-}
-
 bool Entry::no_params() const { return params_line() == "参数：无"; }
 
 std::string_view Entry::params_line() const { return first_text(RecordKind::params_line); }

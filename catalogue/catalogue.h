@@ -63,11 +63,6 @@ public:
 
     std::string_view label() const { return records_.front().text[0]; }
     std::string_view function() const { return records_.front().text[1]; }
-    // Windows only: the dialog template number (no_template when none is
-    // given) and the size of the CF_TEXT block the snippet is copied in.
-    int template_id() const;
-    int clipboard_block() const { return records_.front().number[1]; }
-
     // Where the entry is declared, for a reader looking for it.
     std::string_view declared_in() const { return records_.front().text[2]; }
     int declared_at_line() const { return records_.front().number[2]; }
@@ -132,10 +127,6 @@ struct Module {
     // What library V2.3 does otherwise (edition.h); none: only the changes
     // the core computes (type names).
     const EditionChanges* v23 = nullptr;
-    // Windows: the template number of the first entry, where the module
-    // numbers its classic entries in tree order; an entry that names no
-    // number of its own takes first_template + position - 1.
-    int first_template = no_template;
 
     // The classic tree; edition.h walks either.
     EntryIterator begin() const { return {this, 0, 1}; }
@@ -146,7 +137,6 @@ struct Module {
 
 struct AboutEntry {
     std::string_view label;  // "关于Tavrelo"
-    int template_id;         // 128
 };
 
 struct Vocabulary;

@@ -127,18 +127,16 @@ void write_control(JsonWriter& json, const Control& control) {
     json.end_object();
 }
 
-// Where the export and the page's panel differ: the export keeps the Windows
-// program's template number and clipboard block, which no page reads.
-enum class Audience { export_file, page };
-
-// The entry's fields from "module" to "snippet", in the export's order.
+// The entry's fields from "module" to "snippet", in the export's order. The
+// export keeps the Windows program's template number and clipboard block,
+// which no page reads.
 void write_fields(JsonWriter& json, const Entry& entry, const PanelView& view, const std::string& snippet,
-                  Audience audience) {
+                  const WindowsNumbers* windows) {
     json.key("module").value(entry.module().name).key("position").value(entry.position());
     json.key("label").value(entry.label()).key("function").value(entry.function());
-    if (audience == Audience::export_file) {
+    if (windows != nullptr) {
         json.key("template");
-        if (entry.template_id() == no_template) json.null(); else json.value(entry.template_id());
+        if (const int number = windows->dialog_template(entry); number == 0) json.null(); else json.value(number);
     }
     json.key("description").value(view.description);
     json.key("prototype").value(view.prototype);
@@ -156,7 +154,7 @@ void write_fields(JsonWriter& json, const Entry& entry, const PanelView& view, c
     json.key("notes").begin_array();
     for (std::string_view note : view.notes) json.value(note);
     json.end_array();
-    if (audience == Audience::export_file) json.key("reserved").value(entry.clipboard_block());
+    if (windows != nullptr) json.key("reserved").value(windows->clipboard_block(entry));
     json.key("snippet").value(snippet);
 }
 
@@ -215,13 +213,13 @@ void write_state(JsonWriter& json, const PanelView& view, const ControlQueries& 
 
 }  // namespace
 
-std::string catalogue_json(const Catalogue& catalogue, const Settings& settings) {
+std::string catalogue_json(const Catalogue& catalogue, const Settings& settings, const WindowsNumbers& windows) {
     JsonWriter json(1);
     json.begin_object().key("title").value(catalogue.title).key("library").value(edition_name(settings.edition));
     if (settings.device != nullptr) json.key("device").value(device_name(settings.device));
     json.key("about").begin_object()
         .key("label").value(catalogue.about.label)
-        .key("template").value(catalogue.about.template_id)
+        .key("template").value(windows.about_template)
         .end_object();
     json.key("modules").begin_array();
     for (const Module* module : offered_modules(catalogue, settings)) {
@@ -232,7 +230,7 @@ std::string catalogue_json(const Catalogue& catalogue, const Settings& settings)
             const PanelView view = panel_view(entry, settings);
             json.begin_object();
             write_fields(json, entry, view, build_snippet(entry, view, PanelState(entry, edition_of(settings)), settings),
-                         Audience::export_file);
+                         &windows);
             json.end_object();
         }
         json.end_array().end_object();
@@ -246,7 +244,7 @@ void write_panel(JsonWriter& json, const Entry& given, const ControlQueries& con
     const Entry entry = read_in(given, settings);
     const PanelView view = panel_view(entry, settings);
     json.begin_object();
-    write_fields(json, entry, view, build_snippet(entry, view, controls, settings), Audience::page);
+    write_fields(json, entry, view, build_snippet(entry, view, controls, settings), nullptr);
     json.key("writes_snippet").value(entry.writes_snippet());
     write_boxes(json, view);
     write_items(json, view);

@@ -49,9 +49,18 @@ private:
     bool after_key_ = false;
 };
 
+// What the export adds of the Windows program's own, which the core does not
+// keep: each entry's dialog template number (none: null) and clipboard
+// block, and the About panel's template.
+struct WindowsNumbers {
+    int (*dialog_template)(const Entry& entry);  // 0: none
+    int (*clipboard_block)(const Entry& entry);
+    int about_template;
+};
+
 // The whole catalogue in the settings' edition: every module, every entry
 // with its panel and default snippet, as `tavrelo-cli export` writes it.
-std::string catalogue_json(const Catalogue& catalogue, const Settings& settings);
+std::string catalogue_json(const Catalogue& catalogue, const Settings& settings, const WindowsNumbers& windows);
 
 // One entry's panel as the web page asks for it: the entry's fields as the
 // export writes them (without the Windows program's template number and

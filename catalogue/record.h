@@ -4,7 +4,7 @@
 // its prototype declares (completed), unless the entry line names it. Everything else (tree,
 // panels, layout, snippets, exports) is derived from these tables.
 //
-//     entry("配置HSI分频器", clipboard(49)),
+//     entry("配置HSI分频器"),
 //         prototype("void CLK_HSIPrescalerConfig(CLK_Prescaler_TypeDef HSIPrescaler);"),
 //         description("配置内部高速振荡器(HSI)的分频器"),
 //         group("参数1: 分频值"), choice(1004, hsi_divider_list),
@@ -35,7 +35,7 @@
 namespace tavrelo {
 
 enum class RecordKind : std::uint8_t {
-    entry,        // text[0] label, text[1] function, text[2] file; number[0] template, number[1] CF_TEXT block, number[2] line
+    entry,        // text[0] label, text[1] function, text[2] file; number[2] line
     prototype,    // text[0] the C prototype, "\n" between lines
     description,  // text[0] the description, "\n" between lines; null: the entry's label
     params_line,  // text[0] "参数：无", or the parameter line shown instead of groups
@@ -68,39 +68,17 @@ struct Record {
 
 // ---- entry and fixed texts ------------------------------------------------
 
-inline constexpr int no_template = 0;
-
-// The size of the CF_TEXT block most snippets are copied in.
-inline constexpr int usual_clipboard_block = 100;
-
-// What only the Windows program uses: the entry's dialog template number
-// (none where the library gives no number) and the size of the CF_TEXT block
-// its snippet is copied in. A module that numbers its templates in tree
-// order gives its first number once (Module::first_template), and its
-// entries name only the numbers that break the sequence.
-struct WindowsFacts {
-    int template_id = no_template;
-    int clipboard_block = usual_clipboard_block;
-};
-// A block of another size: entry("配置HSI分频器", clipboard(49)).
-constexpr WindowsFacts clipboard(int block) { return {.clipboard_block = block}; }
-
 // The entry line. Where it is declared is kept, so that `tavrelo-cli show`
 // can lead from any function to its declaration, shared entries included.
-constexpr Record entry(const char* label, const char* function, WindowsFacts windows = {},
+// An entry whose prototype declares its function leaves the function out:
+// entry("启用或关闭内部高速振荡器") before "void CLK_HSICmd(...);". Its
+// function is empty until the module's table names it (completed, below).
+inline constexpr const char* declared_function = "";
+constexpr Record entry(const char* label, const char* function = declared_function,
                        const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
     return {.kind = RecordKind::entry,
-            .number = {static_cast<std::uint16_t>(windows.template_id),
-                       static_cast<std::uint16_t>(windows.clipboard_block), static_cast<std::uint16_t>(line), 0},
+            .number = {0, 0, static_cast<std::uint16_t>(line), 0},
             .text = {label, function, file, ""}};
-}
-// An entry whose prototype declares its function leaves the function out:
-// entry("启用或关闭内部高速振荡器", clipboard(23)) before "void CLK_HSICmd(...);".
-// Its function is empty until the module's table names it (completed, below).
-inline constexpr const char* declared_function = "";
-constexpr Record entry(const char* label, WindowsFacts windows = {}, const char* file = __builtin_FILE(),
-                       int line = __builtin_LINE()) {
-    return entry(label, declared_function, windows, file, line);
 }
 constexpr Record prototype(const char* lines) { return {.kind = RecordKind::prototype, .text = {lines, "", "", ""}}; }
 // The description; none given, the entry's label is its description.
@@ -186,7 +164,7 @@ constexpr Record assigned_call(const char* declaration, const char* follow = "",
 // and the return line. A call family's return line is "返回值：无" unless
 // given; the description is the label unless given last.
 //
-//     switch_call(entry("启用或关闭内部高速振荡器", clipboard(23)), "void CLK_HSICmd(FunctionalState NewState);",
+//     switch_call(entry("启用或关闭内部高速振荡器"), "void CLK_HSICmd(FunctionalState NewState);",
 //         param1_new_state, on_off(on), no_return, "启用或关闭内部高速振荡器(HSI)"),
 //     choice_call(entry("配置SWIM时钟分频器"), "void CLK_SWIMConfig(CLK_SWIMDivider_TypeDef CLK_SWIMDivider);",
 //         "参数1: 分频值", swim_divider_list),
@@ -334,22 +312,6 @@ constexpr Records<N + 1> answering_start_up(const Records<N>& records) {
     }
     if (at != N + 1) throw "answering_start_up: a panel with a parameter line";
     return all;
-}
-
-// A shared entry as a sister module lists it, under the module's own dialog
-// template number where it breaks the module's sequence (module_text.h).
-template <std::size_t N>
-constexpr Records<N> with_template(int template_id, const Records<N>& records) {
-    Records<N> numbered = records;
-    numbered[0].number[0] = static_cast<std::uint16_t>(template_id);
-    return numbered;
-}
-template <std::size_t N>
-constexpr Records<N> with_template(int template_id, const Record (&records)[N]) {
-    Records<N> numbered{};
-    for (std::size_t i = 0; i < N; ++i) numbered[i] = records[i];
-    numbered[0].number[0] = static_cast<std::uint16_t>(template_id);
-    return numbered;
 }
 
 // A module's table: the given records, runs of records (an entry's array, a

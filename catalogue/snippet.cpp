@@ -239,8 +239,4 @@ std::string build_snippet(const Entry& entry, const PanelView& view, const Contr
     return out;
 }
 
-std::size_t block_size(const Entry& entry, std::size_t gbk_length) {
-    return std::max<std::size_t>(entry.clipboard_block(), gbk_length + 1);
-}
-
 }  // namespace tavrelo

@@ -87,8 +87,4 @@ std::string without_controls(std::string_view utf8);
 // The first `limit` characters of a UTF-8 text.
 std::string_view clip_text(std::string_view utf8, std::size_t limit = text_field_limit);
 
-// Bytes of the CF_TEXT block for a snippet of `gbk_length` bytes: the entry's
-// block size, grown when a long text field makes the snippet bigger.
-std::size_t block_size(const Entry& entry, std::size_t gbk_length);
-
 }  // namespace tavrelo

@@ -68,7 +68,7 @@ using adc = AdcEntries<Adc1>;
 // ---- ADC1's own entries -----------------------------------------------------
 
 constexpr Record init[] = {
-    entry("初始化ADC1", {.template_id = 140, .clipboard_block = 300}),
+    entry("初始化ADC1"),
         prototype("void ADC1_Init(ADC1_ConvMode_TypeDef ADC1_ConversionMode,\n"
                   "     ADC1_Channel_TypeDef ADC1_Channel, ADC1_PresSel_TypeDef ADC1_PrescalerSelection,\n"
                   "     ADC1_ExtTrig_TypeDef ADC1_ExtTrigger, FunctionalState ADC1_ExtTriggerState,\n"
@@ -104,11 +104,11 @@ constexpr auto it_config = choice_new_state_call(entry("中断配置"),
     "     ADC1_IT_TypeDef ADC1_IT,\n"
     "     FunctionalState NewState);", "参数1: 中断类型", interrupt_source_list, on, "ADC1中断配置");
 
-constexpr auto prescaler_config = choice_call(entry("配置ADC1的预分频器分频因子", {.template_id = 193}),
+constexpr auto prescaler_config = choice_call(entry("配置ADC1的预分频器分频因子"),
     "void ADC1_PrescalerConfig(\n     ADC1_PresSel_TypeDef ADC1_Prescaler);", "参数1: 时钟分频器", prescaler_list);
 
 constexpr Record conversion_config[] = {
-    entry("配置指定通道的转换功能", clipboard(300)),
+    entry("配置指定通道的转换功能"),
         prototype("void ADC1_ConversionConfig(\n"
                   "     ADC1_ConvMode_TypeDef ADC1_ConversionMode,\n"
                   "     ADC1_Channel_TypeDef ADC1_Channel,\n"
@@ -140,23 +140,23 @@ constexpr auto set_low_threshold = field_call(entry("设置模拟看门狗下限
 constexpr auto get_buffer_value = status_query(entry("读取缓冲寄存器数据"), "u16 ADC1_GetBufferValue(u8 Buffer);",
     "参数1: 缓冲寄存器", buffer_list, "返回值：16位转换数值", "u16_adc1_value", "", "读取缓冲寄存器数据(转换完成才能读)");
 
-constexpr auto get_awd_channel_status = status_query(entry("获得指定通道的模拟看门狗的标志状态", clipboard(150)),
+constexpr auto get_awd_channel_status = status_query(entry("获得指定通道的模拟看门狗的标志状态"),
     "FlagStatus ADC1_GetAWDChannelStatus(ADC1_Channel_TypeDef Channel);", "参数1: 通道", channel_list,
     status_return, reset_set_notes, "flag_status", flag_status_test);
 
-constexpr auto get_flag_status = status_query(entry("获得指定的标志状态", clipboard(150)),
+constexpr auto get_flag_status = status_query(entry("获得指定的标志状态"),
     "FlagStatus ADC1_GetFlagStatus(ADC1_Flag_TypeDef Flag);", "参数1: 标志", flag_list, status_return,
     reset_set_notes, "flag_status", flag_status_test);
 
-constexpr auto clear_flag = choice_call(entry("清除指定的标志", clipboard(150)),
+constexpr auto clear_flag = choice_call(entry("清除指定的标志"),
     "void ADC1_ClearFlag(ADC1_Flag_TypeDef Flag);", "参数1: 标志", flag_list);
 
 // The library returns ITStatus; the snippet declares a FlagStatus all the same.
-constexpr auto get_it_status = status_query(entry("获得指定的中断状态", clipboard(150)),
+constexpr auto get_it_status = status_query(entry("获得指定的中断状态"),
     "ITStatus ADC1_GetITStatus(ADC1_IT_TypeDef ITPendingBit);", "参数1: 中断", interrupt_status_list,
     status_return, reset_set_notes, "FlagStatus flag_status", flag_status_test);
 
-constexpr auto clear_it_pending_bit = choice_call(entry("清除指定的中断标志", clipboard(150)),
+constexpr auto clear_it_pending_bit = choice_call(entry("清除指定的中断标志"),
     "void ADC1_ClearITPendingBit(ADC1_IT_TypeDef ITPendingBit);", "参数1: 中断类型", interrupt_status_list);
 
 // ---- the entries, in tree order ---------------------------------------------
@@ -204,7 +204,6 @@ constexpr EditionChanges v23{.boxes = v23_boxes};
 }  // namespace
 
 const Module adc1{.label = "模拟/数字转换器1(ADC1)", .name = "ADC1", .records = completed<records>,
-                  .v23 = &v23,
-                  .first_template = 139};
+                  .v23 = &v23};
 
 }  // namespace tavrelo::modules

@@ -42,7 +42,7 @@ using adc = AdcEntries<Adc2>;
 
 // ADC1's initialisation panel with ADC2's lists: the same ids and defaults.
 constexpr Record init[] = {
-    entry("初始化ADC2", {.template_id = 161, .clipboard_block = 300}),
+    entry("初始化ADC2"),
         prototype("void ADC2_Init(ADC2_ConvMode_TypeDef ADC2_ConversionMode,\n"
                   "     ADC2_Channel_TypeDef ADC2_Channel,\n"
                   "     ADC2_PresSel_TypeDef ADC2_PrescalerSelection,\n"
@@ -74,7 +74,7 @@ constexpr auto prescaler_config = choice_call(entry("配置ADC2的预分频器�
     "void ADC2_PrescalerConfig(ADC2_PresSel_TypeDef ADC2_Prescaler);", "参数1: 时钟分频器", prescaler_list);
 
 constexpr Record conversion_config[] = {
-    entry("配置指定通道的转换功能", clipboard(300)),
+    entry("配置指定通道的转换功能"),
         prototype("void ADC2_ConversionConfig(ADC2_ConvMode_TypeDef ADC2_ConversionMode,\n"
                   "     ADC2_Channel_TypeDef ADC2_Channel,\n"
                   "     ADC2_Align_TypeDef ADC2_Align);"),
@@ -94,20 +94,20 @@ constexpr auto get_conversion_value = value_read(entry("获得转换数值"),
 // and ADC1's reservation. Their panels have no control, yet each runs an
 // initialisation routine that only answers 1.
 constexpr auto get_flag_status = answering_start_up(
-    value_read(entry("获得转换完成标志状态", clipboard(150)),
+    value_read(entry("获得转换完成标志状态"),
         "FlagStatus ADC2_GetFlagStatus(void);", status_return, reset_set_notes, "flag_status",
         flag_status_test, "获得转换完成(EOC)标志状态"));
 
 constexpr auto clear_flag = answering_start_up(
-    bare_call(entry("清除转换完成标志", clipboard(150)), "void ADC2_ClearFlag(void);", no_return,
+    bare_call(entry("清除转换完成标志"), "void ADC2_ClearFlag(void);", no_return,
         "清除转换完成(EOC)标志"));
 
 constexpr auto get_it_status = answering_start_up(
-    value_read(entry("获得转换完成中断状态", clipboard(150)), "ITStatus ADC2_GetITStatus(void);",
+    value_read(entry("获得转换完成中断状态"), "ITStatus ADC2_GetITStatus(void);",
         status_return, reset_set_notes, "FlagStatus flag_status", flag_status_test, "获得转换完成(EOC)中断状态"));
 
 constexpr auto clear_it_pending_bit = answering_start_up(
-    bare_call(entry("清除转换完成中断标志", clipboard(150)),
+    bare_call(entry("清除转换完成中断标志"),
         "void ADC2_ClearITPendingBit(void);", no_return, "清除转换完成(EOC)中断标志"));
 
 // ---- the entries, in tree order ---------------------------------------------
@@ -130,7 +130,6 @@ constexpr auto records = module_table(
 
 }  // namespace
 
-const Module adc2{.label = "模拟/数字转换器2(ADC2)", .name = "ADC2", .records = completed<records>,
-                  .first_template = 160};
+const Module adc2{.label = "模拟/数字转换器2(ADC2)", .name = "ADC2", .records = completed<records>};
 
 }  // namespace tavrelo::modules

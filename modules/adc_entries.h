@@ -77,7 +77,7 @@ struct AdcEntries {
         "     FunctionalState NewState);", "参数1: 通道", Adc::schmitt_channel_list, off);
 
     static constexpr Records<9> external_trigger_config = choice_new_state_call(
-        entry("配置外部触发转换事件", clipboard(300)),
+        entry("配置外部触发转换事件"),
         "void ADCn_ExternalTriggerConfig(\n"
         "     ADCn_ExtTrig_TypeDef ADCn_ExtTrigger,\n"
         "     FunctionalState NewState);", "参数1: 触发类型", Adc::trigger_list, off);

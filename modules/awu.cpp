@@ -49,7 +49,7 @@ constexpr auto records = module_table(
 
     bare_call(entry("重新初始化AWU计数器"), "void AWU_ReInitCounter(void);"),
 
-    value_read(entry("获得AWU状态", clipboard(150)), "FlagStatus AWU_GetFlagStatus(void);",
+    value_read(entry("获得AWU状态"), "FlagStatus AWU_GetFlagStatus(void);",
         status_return, reset_set_notes, "flag_status", flag_status_test)
 );
 

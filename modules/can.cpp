@@ -203,7 +203,7 @@ constexpr const char* transmit_status_lines =
 constexpr auto records = module_table(
     bare_call(entry("恢复 CAN 寄存器到默认值"), "void CAN_DeInit(void);"),
 
-    entry("初始化 CAN", clipboard(500)),
+    entry("初始化 CAN"),
         prototype("CAN_InitStatus_TypeDef CAN_Init(\n"
                   "     CAN_MasterCtrl_TypeDef CAN_MasterCtrl,\n"
                   "     CAN_Mode_TypeDef CAN_Mode,\n"
@@ -228,7 +228,7 @@ constexpr auto records = module_table(
 
     // Eight identifier and mask bytes, each in its own group; there is no field
     // 1018.
-    entry("初始化 CAN 过滤器", clipboard(500)),
+    entry("初始化 CAN 过滤器"),
         prototype("void CAN_FilterInit(\n"
                   "     CAN_FilterNumber_TypeDef CAN_FilterNumber,\n"
                   "     FunctionalState CAN_FilterActivation,\n"
@@ -268,7 +268,7 @@ constexpr auto records = module_table(
         param1_new_state, radio_pair(1002, "启用", 1003, "关闭", 1003, 1002, "CAN_ST7Compatibility_Enable",
                                      "CAN_ST7Compatibility_Disable")),
 
-    entry("发送消息", clipboard(500)),
+    entry("发送消息"),
         prototype("CAN_TxStatus_TypeDef CAN_Transmit(\n"
                   "     u32 CAN_Id, CAN_Id_TypeDef CAN_IDE,\n"
                   "     CAN_RTR_TypeDef CAN_RTR, u8 CAN_DLC,\n"
@@ -285,17 +285,17 @@ constexpr auto records = module_table(
 
     new_state_call(entry("启用或关闭时间触发通信模式"), "void CAN_TTComModeCmd(FunctionalState NewState);", off),
 
-    status_query(entry("检测消息发送状态", clipboard(500)),
+    status_query(entry("检测消息发送状态"),
         "CAN_TxStatus_TypeDef CAN_TransmitStatus(\n     CAN_TransmitMailBox_TypeDef CAN_TransmitMailbox);",
         "参数1: 邮箱", mailbox_list, "返回值：发送状态", "can_txstatus", transmit_status_lines),
 
     // Its template number is out of the module's sequence (ADC1 has 193).
-    choice_call(entry("取消一个发送请求", {.template_id = 145}), "void CAN_CancelTransmit(\n"
+    choice_call(entry("取消一个发送请求"), "void CAN_CancelTransmit(\n"
         "     CAN_TransmitMailBox_TypeDef CAN_TransmitMailbox);", "参数1: 发送邮箱", mailbox_list),
 
     bare_call(entry("释放FIFO"), "void CAN_FIFORelease(void);"),
 
-    value_read(entry("返回挂起的消息数量", clipboard(500)), "CAN_NbrPendingMessage_TypeDef CAN_MessagePending(void);",
+    value_read(entry("返回挂起的消息数量"), "CAN_NbrPendingMessage_TypeDef CAN_MessagePending(void);",
         "返回值：消息数量", "can_nbrpm",
         "//返回值:\n"
         "//CAN_NbrPendingMessage_0  没有消息挂起\n"
@@ -313,41 +313,41 @@ constexpr auto records = module_table(
 
     value_read(entry("获取接收消息的CAN ID"), "u32 CAN_GetReceivedId(void);", "返回值：32位ID", "can_id"),
 
-    value_read(entry("获取接收消息的ID类型", clipboard(500)), "CAN_Id_TypeDef CAN_GetReceivedIDE(void);", "返回值：ID类型",
+    value_read(entry("获取接收消息的ID类型"), "CAN_Id_TypeDef CAN_GetReceivedIDE(void);", "返回值：ID类型",
         "ide", "//返回值:\n//CAN_Id_Standard  标准Id\n//CAN_Id_Extended  扩展Id"),
 
-    value_read(entry("获取远程发送请求类型", clipboard(500)), "CAN_RTR_TypeDef CAN_GetReceivedRTR(void);", "返回值：请求类型",
+    value_read(entry("获取远程发送请求类型"), "CAN_RTR_TypeDef CAN_GetReceivedRTR(void);", "返回值：请求类型",
         "rtr", "//返回值:\n//CAN_RTR_Data  数据帧\n//CAN_RTR_Remote  远程帧"),
 
     // A data frame carries up to 8 bytes.
-    value_read(entry("获取接收消息的数据长度", clipboard(500)), "u8 CAN_GetReceivedDLC(void);",
+    value_read(entry("获取接收消息的数据长度"), "u8 CAN_GetReceivedDLC(void);",
         "返回值：0x00-0x08", "dlc", "//返回值: 0x00-0x08"),
 
-    status_query(entry("获取接收消息的数据", clipboard(500)), "u8 CAN_GetReceivedData(u8 CAN_DataIndex);", "参数1：数据条目",
+    status_query(entry("获取接收消息的数据"), "u8 CAN_GetReceivedData(u8 CAN_DataIndex);", "参数1：数据条目",
         data_index_list, "返回值：8位数据", "data", "//返回值: 8位数据"),
 
-    value_read(entry("获取过滤器匹配序号", clipboard(500)), "u8 CAN_GetReceivedFMI(void);",
+    value_read(entry("获取过滤器匹配序号"), "u8 CAN_GetReceivedFMI(void);",
         "返回值：8位序列号", "fmi", "//返回值: 8位序列号"),
 
-    value_read(entry("获取接收时间戳", clipboard(500)),
+    value_read(entry("获取接收时间戳"),
         "u16 CAN_GetMessageTimeStamp(void);", "返回值：16位时间戳", "time_stamp", "//返回值: 16位时间戳"),
 
-    value_read(entry("进入休眠低功耗模式", clipboard(500)), "CAN_Sleep_TypeDef CAN_Sleep(void);",
+    value_read(entry("进入休眠低功耗模式"), "CAN_Sleep_TypeDef CAN_Sleep(void);",
         "返回值：休眠状态", "sleep", "//返回值: 休眠状态\n//CAN_Sleep_Failed 休眠失败\n//CAN_Sleep_Ok 成功休眠"),
 
     // Two blanks after CAN_WakeUp_Failed, one after CAN_WakeUp_Ok.
-    value_read(entry("唤醒", clipboard(500)), "CAN_WakeUp_TypeDef CAN_WakeUp(void);", "返回值：唤醒状态",
+    value_read(entry("唤醒"), "CAN_WakeUp_TypeDef CAN_WakeUp(void);", "返回值：唤醒状态",
         "wakeup", "//返回值: 唤醒状态\n//CAN_WakeUp_Failed  唤醒失败\n//CAN_WakeUp_Ok 成功唤醒"),
 
     choice_call(entry("选择CAN时钟源"),
         "void CAN_SelectClock(CAN_ClockSource_TypeDef CAN_ClockSource);", "参数1: 时钟源", clock_source_list),
 
-    status_query(entry("选择CAN工作模式", clipboard(200)),
+    status_query(entry("选择CAN工作模式"),
         "CAN_ModeStatus_TypeDef CAN_OperatingModeRequest(\n"
         "     CAN_OperatingMode_TypeDef CAN_OperatingMode);", "参数1: 工作模式", operating_mode_list, status_return,
         "mode_status", "//返回值：\n//CAN_ModeStatus_Failed 失败\n//CAN_ModeStatus_Success 成功"),
 
-    value_read(entry("获取错误代码", clipboard(500)),
+    value_read(entry("获取错误代码"),
         "CAN_ErrorCode_TypeDef CAN_GetLastErrorCode(void);", "返回值：错误代码", "err_code",
         "//返回值：\n"
         "//CAN_ErrorCode_NoErr 没有错误\n"
@@ -359,7 +359,7 @@ constexpr auto records = module_table(
         "//CAN_ErrorCode_CRCErr CRC错误\n"
         "//CAN_ErrorCode_SoftwareSetErr 由软件设置的错误"),
 
-    value_read(entry("获取选择的寄存器页面", clipboard(500)),
+    value_read(entry("获取选择的寄存器页面"),
         "CAN_Page_TypeDef CAN_GetSelectedPage(void);", "返回值：寄存器页面", "page",
         "//返回值：寄存器页面\n"
         "//CAN_Page_TxMailBox0 发送邮箱 0\n"
@@ -371,20 +371,20 @@ constexpr auto records = module_table(
         "//CAN_Page_Config 设置/诊断\n"
         "//CAN_Page_RxFifo 接收FIFO"),
 
-    choice_call(entry("选择页面寄存器", clipboard(200)),
+    choice_call(entry("选择页面寄存器"),
         "void CAN_SelectPage(CAN_Page_TypeDef CAN_Page);", "参数1: 页面", page_list),
 
-    status_query(entry("获取指定的标志状态", clipboard(300)),
+    status_query(entry("获取指定的标志状态"),
         "FlagStatus CAN_GetFlagStatus(CAN_Flag_TypeDef CAN_Flag);", "参数1: 标志", flag_list, set_status_return,
         "flag_status", reset_set_comment_ascii),
 
-    choice_call(entry("清除指定标志", clipboard(300)),
+    choice_call(entry("清除指定标志"),
         "void CAN_ClearFlag(CAN_Flag_TypeDef CAN_FLAG);", "参数1: 标志", clearable_flag_list),
 
-    status_query(entry("获取指定的中断状态", clipboard(300)), "ITStatus CAN_GetITStatus(CAN_IT_TypeDef CAN_IT);",
+    status_query(entry("获取指定的中断状态"), "ITStatus CAN_GetITStatus(CAN_IT_TypeDef CAN_IT);",
         "参数1: 中断源", interrupt_status_list, interrupt_status_return, "it_status", reset_set_comment_ascii),
 
-    choice_call(entry("清除指定的中断标志", clipboard(300)),
+    choice_call(entry("清除指定的中断标志"),
         "void CAN_ClearITPendingBit(CAN_IT_TypeDef CAN_IT);", "参数1: 中断标志", clearable_interrupt_list)
 );
 
@@ -412,7 +412,6 @@ constexpr EditionChanges v23{.types = v23_types, .entries = v23_entries};
 
 }  // namespace
 
-const Module can{.label = "控制器局域网(CAN)", .name = "CAN", .records = completed<records>, .v23 = &v23,
-                 .first_template = 185};
+const Module can{.label = "控制器局域网(CAN)", .name = "CAN", .records = completed<records>, .v23 = &v23};
 
 }  // namespace tavrelo::modules

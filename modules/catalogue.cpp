@@ -24,7 +24,7 @@ constexpr const Module* tree_order[] = {TAVRELO_MODULES(TAVRELO_MODULE_ADDRESS)}
 }  // namespace
 
 const Catalogue& catalogue() {
-    static constexpr Catalogue the_catalogue{"Tavrelo v1.0 By Korvane", {"关于Tavrelo", 128}, tree_order,
+    static constexpr Catalogue the_catalogue{"Tavrelo v1.0 By Korvane", {"关于Tavrelo"}, tree_order,
                                                  &modules::vocabulary, modules::search_index};
     return the_catalogue;
 }

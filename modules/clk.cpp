@@ -115,38 +115,38 @@ constexpr const char* flag_test = "if (flags_tatus == SET)  //SET or RESET\n{};"
 // ---- entries, in tree order ------------------------------------------------
 
 constexpr auto records = module_table(
-    bare_call(entry("恢复时钟寄存器到默认值", clipboard(16)), "void CLK_DeInit(void);", no_return, "恢复相关的时钟寄存器到默认值"),
+    bare_call(entry("恢复时钟寄存器到默认值"), "void CLK_DeInit(void);", no_return, "恢复相关的时钟寄存器到默认值"),
 
-    new_state_call(entry("启用或关闭外部高速振荡器", clipboard(23)),
+    new_state_call(entry("启用或关闭外部高速振荡器"),
         "void CLK_HSECmd(FunctionalState NewState);", off, "启用或关闭外部高速振荡器(HSE)"),
 
-    new_state_call(entry("启用或关闭内部高速振荡器", clipboard(23)),
+    new_state_call(entry("启用或关闭内部高速振荡器"),
         "void CLK_HSICmd(FunctionalState NewState);", on, "启用或关闭内部高速振荡器(HSI)"),
 
-    new_state_call(entry("启用或关闭内部低速振荡器", clipboard(23)),
+    new_state_call(entry("启用或关闭内部低速振荡器"),
         "void CLK_LSICmd(FunctionalState NewState);", off, "启用或关闭内部低速振荡器(LSI)"),
 
-    new_state_call(entry("启用或关闭时钟输出功能", clipboard(23)),
+    new_state_call(entry("启用或关闭时钟输出功能"),
         "void CLK_CCOCmd(FunctionalState NewState);", off, "启用或关闭钟输出功能"),
 
-    new_state_call(entry("启动或关闭时钟切换", clipboard(31)),
+    new_state_call(entry("启动或关闭时钟切换"),
         "void CLK_ClockSwitchCmd(FunctionalState NewState);", off),
 
-    new_state_call(entry("启用或关闭快速唤醒", clipboard(34)),
+    new_state_call(entry("启用或关闭快速唤醒"),
         "void CLK_FastHaltWakeUpCmd(FunctionalState NewState);", off),
 
     // The buttons name the regulator's state in active halt, which the
     // library's ENABLE switches off: "启用" is 1003, "关闭" is 1002 (on).
-    switch_call(entry("启用或关闭活跃停机模式下的电压调节器", clipboard(40)),
+    switch_call(entry("启用或关闭活跃停机模式下的电压调节器"),
         "void CLK_SlowActiveHaltWakeUpCmd(FunctionalState NewState);", param1_new_state,
         radio_pair(1003, "启用", 1002, "关闭", 1003, 1002)),
 
-    choice_new_state_call(entry("启用或关闭指定的外设时钟", clipboard(61)),
+    choice_new_state_call(entry("启用或关闭指定的外设时钟"),
         "void CLK_PeripheralClockConfig(\n"
         "     CLK_Peripheral_TypeDef CLK_Peripheral,\n"
         "     FunctionalState NewState);", "参数1: 要启用或关闭时钟的外设", peripheral_list, on),
 
-    entry("系统时钟切换配置", clipboard(300)),
+    entry("系统时钟切换配置"),
         prototype("ErrorStatus CLK_ClockSwitchConfig(CLK_SwitchMode_TypeDef\n"
                   "            CLK_SwitchMode, CLK_Source_TypeDef CLK_NewClock, \n"
                   "            FunctionalState ITState, CLK_CurrentClockState_TypeDef\n"
@@ -163,11 +163,11 @@ constexpr auto records = module_table(
         assigned_call("clk_return_status",
                       "if (clk_return_status == SUCCESS)  //SUCCESS or ERROR\n{};"),
 
-    choice_call(entry("配置HSI分频器", clipboard(49)),
+    choice_call(entry("配置HSI分频器"),
         "void CLK_HSIPrescalerConfig(CLK_Prescaler_TypeDef HSIPrescaler);", "参数1: 分频值", hsi_divider_list,
         no_return, "配置内部高速振荡器(HSI)的分频器"),
 
-    entry("配置时钟输出脚的时钟源", clipboard(150)),
+    entry("配置时钟输出脚的时钟源"),
         prototype("void CLK_CCOConfig(CLK_Output_TypeDef CLK_CCO);"),
         description("配置时钟输出脚(CCO)的时钟源"),
         group("参数1: 时钟源"), choice(1004, output_source_list),
@@ -179,7 +179,7 @@ constexpr auto records = module_table(
         "void CLK_ITConfig(CLK_IT_TypeDef CLK_IT, FunctionalState NewState);", "参数1: 中断源,中断配置和标志由软件清零",
         interrupt_list, off),
 
-    choice_call(entry("配置系统时钟分频器", clipboard(150)),
+    choice_call(entry("配置系统时钟分频器"),
         "void CLK_SYSCLKConfig(CLK_Prescaler_TypeDef CLK_Prescaler);", "参数1: 分频值", system_divider_list),
 
     choice_call(entry("配置SWIM时钟分频器"),
@@ -188,11 +188,11 @@ constexpr auto records = module_table(
     choice_call(entry("配置CAN时钟频率"),
         "void CLK_CANConfig(CLK_CANDivider_TypeDef CLK_CANDivider);", "参数1: 频率", can_divider_list),
 
-    bare_call(entry("启用时钟安全系统", clipboard(35)),
+    bare_call(entry("启用时钟安全系统"),
         "void CLK_ClockSecuritySystemEnable(void);", no_return, "启用时钟安全系统，一旦启用就不能关闭，直到下一次复位。"),
 
     // The prototype as the library prints it lacks its "(", so the entry names its function.
-    entry("清除时钟切换忙标志", "CLK_SYSCLKEmergencyClear", clipboard(30)),
+    entry("清除时钟切换忙标志", "CLK_SYSCLKEmergencyClear"),
         prototype("void CLK_SYSCLKEmergencyClearvoid);"),
         description("清除时钟切换忙(SWBSY)标志，以复位时钟切换过程。"),
         note("如果由于某种原因时钟切换没有成功，软件可通过清除标志位SWBSY以复位当前的切换操作，"
@@ -206,17 +206,17 @@ constexpr auto records = module_table(
 
     value_read(entry("获得系统时钟频率"), "u32 CLK_GetClockFreq(void);", "返回值：32位的时钟频率值", "u32_clk_freq"),
 
-    value_read(entry("获得系统时钟源", clipboard(200)), "CLK_Source_TypeDef CLK_GetSYSCLKSource(void);", "返回值：",
+    value_read(entry("获得系统时钟源"), "CLK_Source_TypeDef CLK_GetSYSCLKSource(void);", "返回值：",
         clock_source_notes, "clk_source",
         "if (clk_source == CLK_SOURCE_HSI)  //CLK_SOURCE_HSI or CLK_SOURCE_LSI or CLK_SOURCE_HSE\n{};"),
 
-    status_query(entry("获得时钟状态", clipboard(200)), "FlagStatus CLK_GetFlagStatus(CLK_Flag_TypeDef CLK_FLAG);",
+    status_query(entry("获得时钟状态"), "FlagStatus CLK_GetFlagStatus(CLK_Flag_TypeDef CLK_FLAG);",
         "参数1:时钟标志", flag_list, "返回值:", reset_set_notes, "flags_tatus", flag_test, "获得时钟标志状态"),
 
-    status_query(entry("获得时钟中断状态", clipboard(200)), "ITStatus CLK_GetITStatus(CLK_IT_TypeDef CLK_IT);",
+    status_query(entry("获得时钟中断状态"), "ITStatus CLK_GetITStatus(CLK_IT_TypeDef CLK_IT);",
         "参数1:时钟中断标志", interrupt_list, "返回值:", reset_set_notes, "flags_tatus", flag_test, "获得时钟中断标志状态"),
 
-    choice_call(entry("清除时钟中断标志位", clipboard(200)),
+    choice_call(entry("清除时钟中断标志位"),
         "void CLK_ClearITPendingBit(CLK_IT_TypeDef CLK_IT);", "参数1:时钟中断标志", interrupt_list, "返回值: 无")
 );
 

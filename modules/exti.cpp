@@ -37,16 +37,16 @@ constexpr ChoiceList tli_sensitivity_list{tli_sensitivities};
 constexpr auto records = module_table(
     bare_call(entry("恢复 EXTI 寄存器到默认值"), "void EXTI_DeInit(void);", no_return, "恢复 EXTI 相关寄存器到默认值"),
 
-    two_control_call(entry("设置指定端口的外部中断触发方式", clipboard(500)),
+    two_control_call(entry("设置指定端口的外部中断触发方式"),
         "void EXTI_SetExtIntSensitivity(\n"
         "     EXTI_Port_TypeDef Port,\n"
         "     EXTI_Sensitivity_TypeDef SensitivityValue);", "参数1:端口", choice(1004, port_list), "参数2:触发方式",
         choice(1005, sensitivity_list)),
 
-    choice_call(entry("设置高级中断触发方式", clipboard(500)), "void EXTI_SetTLISensitivity(\n"
+    choice_call(entry("设置高级中断触发方式"), "void EXTI_SetTLISensitivity(\n"
         "     EXTI_TLISensitivity_TypeDef SensitivityValue);", "参数1:触发方式", tli_sensitivity_list),
 
-    status_query(entry("获取指定端口的外部中断触发方式", clipboard(500)),
+    status_query(entry("获取指定端口的外部中断触发方式"),
         "EXTI_Sensitivity_TypeDef EXTI_GetExtIntSensitivity(\n"
         "                         EXTI_Port_TypeDef Port);", "参数1:端口", port_list, "返回值：触发方式", "sensitivity",
         "//返回值：\n"
@@ -56,7 +56,7 @@ constexpr auto records = module_table(
         "//EXTI_SENSITIVITY_RISE_FALL 上升沿和下降沿触发"),
 
     // The first comment line has two blanks before its meaning, the second one.
-    value_read(entry("获取高级中断触发方式", clipboard(500)),
+    value_read(entry("获取高级中断触发方式"),
         "EXTI_TLISensitivity_TypeDef EXTI_GetTLISensitivity(void);", "返回值：触发方式", "tli_sensitivity",
         "//返回值：\n"
         "//EXTI_TLISENSITIVITY_FALL_ONLY  下降沿触发\n"

@@ -49,46 +49,46 @@ constexpr ChoiceList flag_list{flags};
 constexpr auto records = module_table(
     bare_call(entry("恢复FLASH相关寄存器到默认值"), "void FLASH_DeInit(void);", no_return, "恢复 FLASH 相关寄存器到默认值"),
 
-    choice_call(entry("解锁FLASH或EEPROM", clipboard(300)),
+    choice_call(entry("解锁FLASH或EEPROM"),
         "void FLASH_Unlock(FLASH_MemType_TypeDef MemType);", "参数1:存储类型", memory_type_list),
 
-    choice_call(entry("锁定FLASH或EEPROM", clipboard(300)),
+    choice_call(entry("锁定FLASH或EEPROM"),
         "void FLASH_Lock(FLASH_MemType_TypeDef MemType);", "参数1:存储类型", memory_type_list),
 
     new_state_call(entry("启用或关闭FLASH中断模式"), "void FLASH_ITConfig(FunctionalState NewState);", off),
 
-    field_call(entry("擦除一个字节", clipboard(300)), "void FLASH_EraseByte(u32 Address);",
+    field_call(entry("擦除一个字节"), "void FLASH_EraseByte(u32 Address);",
         "参数1:32位地址", text_field(1005, "0x00000000")),
 
-    two_control_call(entry("写入一个字节", clipboard(300)), "void FLASH_ProgramByte(u32 Address, u8 Data);",
+    two_control_call(entry("写入一个字节"), "void FLASH_ProgramByte(u32 Address, u8 Data);",
         "参数1：32位地址", text_field(1005, "0x00000000"), "参数2：8位数值", text_field(1014, "0x00")),
 
-    status_query(entry("读一个字节", clipboard(300)), "u8 FLASH_ReadByte(u32 Address);",
+    status_query(entry("读一个字节"), "u8 FLASH_ReadByte(u32 Address);",
         "参数1:32位地址", text_field(1005, "0x00000000"), "返回值：一个字节", "r_byte"),
 
-    two_control_call(entry("写入一个32位字", clipboard(300)), "void FLASH_ProgramWord(u32 Address, u32 Data);",
+    two_control_call(entry("写入一个32位字"), "void FLASH_ProgramWord(u32 Address, u32 Data);",
         "参数1：32位地址", text_field(1005, "0x00000000"), "参数2：32位数值", text_field(1014, "0x00000000")),
 
-    status_query(entry("读选项字节", clipboard(300)), "u16 FLASH_ReadOptionByte(u16 Address);", "参数1：16位地址",
+    status_query(entry("读选项字节"), "u16 FLASH_ReadOptionByte(u16 Address);", "参数1：16位地址",
         text_field(1005, "0x0000"), "返回值：16位值(8位选项字节值和8位补码)", "opt_byte", "//返回值：8位选项字节和8位补码"),
 
-    two_control_call(entry("编程选项字节", clipboard(300)), "void FLASH_ProgramOptionByte(u16 Address, u8 Data);",
+    two_control_call(entry("编程选项字节"), "void FLASH_ProgramOptionByte(u16 Address, u8 Data);",
         "参数1：16位地址", text_field(1005, "0x0000"), "参数2：8位数值", text_field(1014, "0x00")),
 
-    field_call(entry("擦除选项字节", clipboard(300)),
+    field_call(entry("擦除选项字节"),
         "void FLASH_EraseOptionByte(u16 Address);", "参数1：16位地址", text_field(1005, "0x0000")),
 
     // The remark in the description is the panel's own: the reference manual
     // contradicts itself on these modes, and the panel says so.
-    choice_call(entry("选择MCU进入低功耗时FLASH的行为", clipboard(300)),
+    choice_call(entry("选择MCU进入低功耗时FLASH的行为"),
         "void FLASH_SetLowPowerMode(FLASH_LPMode_TypeDef LPMode);", "参数1:行为", low_power_list, no_return,
         "选择MCU进入低功耗时FLASH的行为(手册写得很矛盾，请自已判断)"),
 
-    choice_call(entry("设置固定的编程时间", clipboard(300)),
+    choice_call(entry("设置固定的编程时间"),
         "void FLASH_SetProgrammingTime(FLASH_ProgramTime_TypeDef ProgTime);", "参数1:时间",
         programming_time_list),
 
-    value_read(entry("返回FLASH在低功耗模式下的行为", clipboard(1000)),
+    value_read(entry("返回FLASH在低功耗模式下的行为"),
         "FLASH_LPMode_TypeDef FLASH_GetLowPowerMode(void);", "返回值：行为", "lp_mode",
         "//返回值:\n"
         "//FLASH_LPMODE_POWERDOWN 当MCU在停机(Halt)模式时FLASH处于掉电模式\n"
@@ -96,24 +96,24 @@ constexpr auto records = module_table(
         "//FLASH_LPMODE_POWERDOWN_STANDBY 当MCU在活跃停机模式时FLASH处于掉电模式\n"
         "//FLASH_LPMODE_STANDBY_POWERDOWN 当MCU在活跃停机模式时FLASH处于运行模式", "获取FLASH在低功耗模式下的行为(手册写得很矛盾，请自已判断)"),
 
-    value_read(entry("获取固定编程时间", clipboard(1000)),
+    value_read(entry("获取固定编程时间"),
         "FLASH_ProgramTime_TypeDef FLASH_GetProgrammingTime(void);", "返回值：时间", "prog_time",
         "//返回值:\n"
         "//FLASH_PROGRAMTIME_STANDARD 编程时间为标准编程时间的一半\n"
         "//FLASH_PROGRAMTIME_TPROG 编程时间固定为标准编程时间"),
 
-    value_read(entry("获得引导区大小", clipboard(1000)), "u32 FLASH_GetBootSize(void);",
+    value_read(entry("获得引导区大小"), "u32 FLASH_GetBootSize(void);",
         "返回值：32位BOOT存储区字节数", "boot_size", "//返回32位BOOT存储区字节数"),
 
-    status_query(entry("返回指定的标志状态", clipboard(300)),
+    status_query(entry("返回指定的标志状态"),
         "FlagStatus FLASH_GetFlagStatus(FLASH_Flag_TypeDef FLASH_FLAG);", "参数1:标志", flag_list,
         set_status_return, "flag_status", reset_set_comment),
 
-    two_control_call(entry("块擦除", clipboard(300)),
+    two_control_call(entry("块擦除"),
         "void FLASH_EraseBlock(u16 BlockNum, FLASH_MemType_TypeDef MemType);", "参数1:块号",
         text_field(1005, "0x0000"), "参数2:存储类型", choice(1004, memory_type_list)),
 
-    entry("块编程", clipboard(300)),
+    entry("块编程"),
         prototype("void FLASH_ProgramBlock(\n"
                   "     u16 BlockNum, FLASH_MemType_TypeDef MemType,\n"
                   "     FLASH_ProgramMode_TypeDef ProgMode, u8 *Buffer);"),
@@ -125,7 +125,7 @@ constexpr auto records = module_table(
         returns(no_return),
         call(),
 
-    status_query(entry("等待一个存储器操作完成", clipboard(300)), "FLASH_Status_TypeDef FLASH_WaitForLastOperation(\n"
+    status_query(entry("等待一个存储器操作完成"), "FLASH_Status_TypeDef FLASH_WaitForLastOperation(\n"
         "     FLASH_MemType_TypeDef MemType);", "参数1:存储类型", memory_type_list, status_return, "status",
         "//返回值:\n"
         "//FLASH_STATUS_END_HIGH_VOLTAGE 高压结束\n"
@@ -150,7 +150,6 @@ constexpr EditionChanges v23{.entries = v23_entries};
 
 }  // namespace
 
-const Module flash{.label = "FLASH与EEPROM", .name = "FLASH", .records = completed<records>, .v23 = &v23,
-                   .first_template = 220};
+const Module flash{.label = "FLASH与EEPROM", .name = "FLASH", .records = completed<records>, .v23 = &v23};
 
 }  // namespace tavrelo::modules

@@ -65,7 +65,7 @@ constexpr auto records = module_table(
     choice_call(entry("恢复指定端口的寄存器到默认值"), "void GPIO_DeInit(GPIO_TypeDef* GPIOx);", "参数1: 端口",
         port_list, no_return, "恢复指定端口寄存器到默认值"),
 
-    entry("初始化端口位", clipboard(200)),
+    entry("初始化端口位"),
         prototype("void GPIO_Init(GPIO_TypeDef* GPIOx, \n"
                   "               GPIO_Pin_TypeDef GPIO_Pin,\n"
                   "               GPIO_Mode_TypeDef GPIO_Mode);"),
@@ -94,7 +94,7 @@ constexpr auto records = module_table(
     status_query(entry("读指定端口输出数据"), "u8 GPIO_ReadOutputData(GPIO_TypeDef* GPIOx);",
         "参数1: 端口", port_list, "返回值：8位的数值", "port_value", "", "读取指定端口输出数据,该端口必须配置为输出"),
 
-    entry("读指定端口位电平状态", clipboard(150)),
+    entry("读指定端口位电平状态"),
         prototype("BitStatus GPIO_ReadInputPin(GPIO_TypeDef* GPIOx,\n"
                   "                            GPIO_Pin_TypeDef GPIO_Pin);"),
         description("读指定端口位电平状态,该端口必须配置为输入"),
@@ -105,7 +105,7 @@ constexpr auto records = module_table(
         assigned_call("bit_status",
                      "if (bit_status == SET)  //SET or RESET\n{};"),
 
-    entry("配置指定端口位的上拉电阻", clipboard(150)),
+    entry("配置指定端口位的上拉电阻"),
         prototype("void GPIO_ExternalPullUpConfig(GPIO_TypeDef* GPIOx,\n"
                   "                               GPIO_Pin_TypeDef GPIO_Pin,\n"
                   "                               FunctionalState NewState);"),

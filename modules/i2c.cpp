@@ -111,7 +111,7 @@ constexpr auto records = module_table(
     bare_call(entry("恢复IIC相关寄存器到默认值"), "void I2C_DeInit(void);"),
 
     // Its three number fields start empty, unlike the module's other fields.
-    entry("初始化IIC", clipboard(300)),
+    entry("初始化IIC"),
         prototype("void I2C_Init(u32 OutputClockFrequencyHz, u16 OwnAddress,\n"
                   "     I2C_DutyCycle_TypeDef DutyCycle, I2C_Ack_TypeDef Ack,\n"
                   "     I2C_AddMode_TypeDef AddMode, u8 InputClockFrequencyMHz);"),
@@ -137,42 +137,42 @@ constexpr auto records = module_table(
 
     new_state_call(entry("启用或关闭时钟延展"), "void I2C_StretchClockCmd(FunctionalState NewState);", off),
 
-    choice_call(entry("启用或禁用I2C的应答和应答位置", clipboard(300)),
+    choice_call(entry("启用或禁用I2C的应答和应答位置"),
         "void I2C_AcknowledgeConfig(I2C_Ack_TypeDef Ack);", "参数1: 应答方式", acknowledge_list),
 
-    choice_call(entry("配置快速模式下的占空比", clipboard(300)),
+    choice_call(entry("配置快速模式下的占空比"),
         "void I2C_FastModeDutyCycleConfig(I2C_DutyCycle_TypeDef DutyCycle);", "参数1: 占空比", duty_cycle_list),
 
     choice_new_state_call(entry("中断配置"),
         "void I2C_ITConfig(I2C_IT_TypeDef ITName, FunctionalState NewState);", "参数1: 中断名",
         choice(1004, interrupt_list, combinable), on),
 
-    status_query(entry("检测指定事件状态", clipboard(300)),
+    status_query(entry("检测指定事件状态"),
         "ErrorStatus I2C_CheckEvent(I2C_Event_TypeDef I2C_Event);", "参数1: 事件", event_list, status_return,
         "status", "//ERROR 错误\n//SUCCESS 完成"),
 
     value_read(entry("接收数据"), "u8 I2C_ReceiveData(void);", "返回值：8位收到的数据", "data"),
 
-    two_control_call(entry("发送7位地址", clipboard(300)),
+    two_control_call(entry("发送7位地址"),
         "void I2C_Send7bitAddress(\n     u8 Address, I2C_Direction_TypeDef Direction);", "参数1:8位地址",
         text_field(1005, "0x00"), "参数2:方向", choice(1004, direction_list)),
 
-    field_call(entry("发送数据", clipboard(300)), "void I2C_SendData(u8 Data);", "参数1：8位数值",
+    field_call(entry("发送数据"), "void I2C_SendData(u8 Data);", "参数1：8位数值",
         text_field(1005, "0x00")),
 
     // The flag query's comment heading has a full-width colon, the
     // interrupt query's an ASCII one.
-    status_query(entry("获取指定的标志状态", clipboard(300)), "FlagStatus I2C_GetFlagStatus(I2C_Flag_TypeDef Flag);",
+    status_query(entry("获取指定的标志状态"), "FlagStatus I2C_GetFlagStatus(I2C_Flag_TypeDef Flag);",
         "参数1:标志", flag_list, set_status_return, "flag_status", reset_set_comment),
 
     choice_call(entry("清除指定标志"), "void I2C_ClearFlag(I2C_Flag_TypeDef Flag);", "参数1: 标志",
         choice(1004, clearable_flag_list, combinable)),
 
-    status_query(entry("获取指定的中断状态", clipboard(300)),
+    status_query(entry("获取指定的中断状态"),
         "ITStatus I2C_GetITStatus(I2C_ITPendingBit_TypeDef ITPendingBit);", "参数1: 中断源", pending_bit_list,
         interrupt_status_return, "it_status", reset_set_comment_ascii),
 
-    choice_call(entry("清除指定的中断标志", clipboard(300)),
+    choice_call(entry("清除指定的中断标志"),
         "void I2C_ClearITPendingBit(I2C_ITPendingBit_TypeDef ITPendingBit);", "参数1: 中断标志",
         choice(1004, clearable_pending_bit_list, combinable))
 );
@@ -227,7 +227,6 @@ constexpr EditionChanges v23{.renames = v23_renames, .boxes = v23_boxes, .entrie
 
 }  // namespace
 
-const Module i2c{.label = "芯片间总线接口(IIC)", .name = "I2C", .records = completed<records>, .v23 = &v23,
-                 .first_template = 240};
+const Module i2c{.label = "芯片间总线接口(IIC)", .name = "I2C", .records = completed<records>, .v23 = &v23};
 
 }  // namespace tavrelo::modules

@@ -52,12 +52,12 @@ constexpr auto records = module_table(
 
     value_read(entry("返回CC寄存器中的软件中断优先级位(I1，I0)的值"), "u8 ITC_GetSoftIntStatus(void);", "返回值：8位数值", "u8_value"),
 
-    two_control_call(entry("设置指定中断源的软件优先级", clipboard(200)),
+    two_control_call(entry("设置指定中断源的软件优先级"),
         "void ITC_SetSoftwarePriority(ITC_Irq_TypeDef IrqNum,\n"
         "     ITC_PriorityLevel_TypeDef PriorityValue);", "参数1: 中断源", choice(1004, interrupt_list),
         "参数2: 软件优先级", choice(1005, priority_list)),
 
-    status_query(entry("获取指定中断源的软件优先级", clipboard(400)),
+    status_query(entry("获取指定中断源的软件优先级"),
         "ITC_PriorityLevel_TypeDef ITC_GetSoftwarePriority(\n"
         "                          ITC_Irq_TypeDef IrqNum);", "参数1: 中断源", interrupt_list,
         "返回值：ITC_PriorityLevel_TypeDef 类型的优先级数值", "itl_pl",

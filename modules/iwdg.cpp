@@ -28,11 +28,11 @@ constexpr ChoiceList prescaler_list{prescalers};
 // ---- entries, in tree order ------------------------------------------------
 
 constexpr auto records = module_table(
-    choice_call(entry("允许或禁止写访问预分频器和重载寄存器", clipboard(150)),
+    choice_call(entry("允许或禁止写访问预分频器和重载寄存器"),
         "void IWDG_WriteAccessCmd(IWDG_WriteAccess_TypeDef IWDG_WriteAccess);", "参数1: 写权限",
         write_access_list),
 
-    choice_call(entry("设置IWDG预分频值", clipboard(150)),
+    choice_call(entry("设置IWDG预分频值"),
         "void IWDG_SetPrescaler(IWDG_Prescaler_TypeDef IWDG_Prescaler);", "参数1: 预分频值", prescaler_list),
 
     // The reload value opens at 0x00, under the range the panel has always

@@ -13,10 +13,7 @@
 //   - the lists of its choice boxes, which carry the module's prefix and its
 //     own rows (TIM1 offers four channels where TIM3 offers two), and whether
 //     a box takes several items where the sisters' libraries differ (TIM4
-//     clears one flag at a time, TIM6 several);
-//   - its dialog template number, which each module numbers its own way: in
-//     tree order from Module::first_template, or where the list gives it,
-//     with_template(N, ...) (the UARTs, numbered alike, compute theirs).
+//     clears one flag at a time, TIM6 several).
 // Everything else is the entry's own: where two sisters' texts differ in
 // anything more than that (a word, a register name in a label, a blank in a
 // prototype, a counter width, another return line), they are two entries,
@@ -28,11 +25,11 @@
 // each module file lists its entries in tree order, one a line, with the
 // function each one spells:
 //     constexpr auto records = module_table(
-//         with_template(489, tim::spelled<tim::deinit>),                  // TIM5_DeInit
-//         with_template(490, tim::spelled<tim::time_base_init>),          // TIM5_TimeBaseInit
-//         with_template(488, tim::spelled<oc_init, '1'>),                 // TIM5_OC1Init
+//         tim::spelled<tim::deinit>,                  // TIM5_DeInit
+//         tim::spelled<tim::time_base_init>,          // TIM5_TimeBaseInit
+//         tim::spelled<oc_init, '1'>,                 // TIM5_OC1Init
 //         ...
-//         with_template(524, tim::spelled<tim::oc_preload_config, '1'>),  // TIM5_OC1PreloadConfig
+//         tim::spelled<tim::oc_preload_config, '1'>,  // TIM5_OC1PreloadConfig
 //         ...);
 // (oc_init is TIM5's own entry, one for its three channels.)
 // A test holds these lists to the tree.

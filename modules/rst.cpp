@@ -19,11 +19,11 @@ constexpr ChoiceList flag_list{flags};
 // ---- entries, in tree order ------------------------------------------------
 
 constexpr auto records = module_table(
-    status_query(entry("检查指定的复位标志置位的置位状态", clipboard(150)),
+    status_query(entry("检查指定的复位标志置位的置位状态"),
         "FlagStatus RST_GetFlagStatus(RST_Flag_TypeDef RST_Flag);", "参数1: 复位标志", flag_list,
         "返回值：FlagStatus枚举类型数值", "fs", "//fs= RESET or SET"),
 
-    choice_call(entry("清除指定的复位标志位", clipboard(150)),
+    choice_call(entry("清除指定的复位标志位"),
         "void RST_ClearFlag(RST_Flag_TypeDef RST_Flag);", "参数1: 复位标志位", flag_list)
 );
 

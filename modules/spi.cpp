@@ -125,7 +125,7 @@ constexpr auto records = module_table(
     bare_call(entry("恢复SPI相关寄存器到默认值"), "void SPI_DeInit(void);"),
 
     // Eight groups; after the first, the captions carry only the number.
-    entry("初始化SPI", clipboard(300)),
+    entry("初始化SPI"),
         prototype("void SPI_Init(SPI_FirstBit_TypeDef FirstBit,\n"
                   "     SPI_BaudRatePrescaler_TypeDef BaudRatePrescaler,\n"
                   "     SPI_Mode_TypeDef Mode, SPI_ClockPolarity_TypeDef ClockPolarity,\n"
@@ -144,13 +144,13 @@ constexpr auto records = module_table(
         call(),
 
     // Its template number is out of the module's sequence (TIM1 has 274).
-    switch_call(entry("启用或关闭SPI", {.template_id = 362}), "void SPI_Cmd(FunctionalState NewState);",
+    switch_call(entry("启用或关闭SPI"), "void SPI_Cmd(FunctionalState NewState);",
         param1_state, on_off(off), no_return_ascii),
 
     two_control_call(entry("中断配置"), "void SPI_ITConfig(SPI_IT_TypeDef SPI_IT, FunctionalState NewState);",
         "参数1: 中断名", choice(1004, interrupt_list), "参数2: 状态", on_off(on)),
 
-    field_call(entry("发送数据", clipboard(300)), "void SPI_SendData(u8 Data);", "参数1：8位数值",
+    field_call(entry("发送数据"), "void SPI_SendData(u8 Data);", "参数1：8位数值",
         text_field(1005, "0x00")),
 
     value_read(entry("接收数据"), "u8 SPI_ReceiveData(void);", "返回值：8位无符号数值", "u8_data", "", "接收一个数据"),
@@ -164,27 +164,27 @@ constexpr auto records = module_table(
     switch_call(entry("启用或关闭硬件CRC计算"),
         "void SPI_CalculateCRCCmd(FunctionalState NewState);", "参数1: 状态", on_off(off)),
 
-    status_query(entry("获得发送或接收的CRC值", clipboard(300)),
+    status_query(entry("获得发送或接收的CRC值"),
         "u8 SPI_GetCRC(SPI_CRC_TypeDef SPI_CRC);", "参数1: 接收/发送", crc_list, "返回值：8位无符号值", "u8_crc"),
 
     bare_call(entry("复位SPI_RXCRCR、SPI_TXCRCR寄存器"), "void SPI_ResetCRC(void);"),
 
     value_read(entry("获得CRC多项式寄存器的值"), "u8 SPI_GetCRCPolynomial(void);", "返回值：8位无符号值", "u8_value"),
 
-    choice_call(entry("选择在双向模式下的数据传输方向", clipboard(300)), "void SPI_BiDirectionalLineConfig(\n"
+    choice_call(entry("选择在双向模式下的数据传输方向"), "void SPI_BiDirectionalLineConfig(\n"
         "     SPI_Direction_TypeDef SPI_Direction);", "参数1: 数据传输方向", direction_list),
 
-    status_query(entry("获得指定标志位的置位状态", clipboard(300)),
+    status_query(entry("获得指定标志位的置位状态"),
         "FlagStatus SPI_GetFlagStatus(SPI_Flag_TypeDef SPI_FLAG);", "参数1: 标志", flag_list, set_status_return,
         "fs", fs_comment),
 
-    choice_call(entry("清除指定标志", clipboard(300)),
+    choice_call(entry("清除指定标志"),
         "void SPI_ClearFlag(SPI_Flag_TypeDef SPI_FLAG);", "参数1: 标志", clearable_flag_list),
 
     status_query(entry("获得指定的中断状态"), "ITStatus SPI_GetITStatus(SPI_IT_TypeDef SPI_IT);",
         "参数1: 中断", interrupt_status_list, interrupt_status_return, "its", its_comment),
 
-    choice_call(entry("清除指定中断标志位", clipboard(300)),
+    choice_call(entry("清除指定中断标志位"),
         "void SPI_ClearITPendingBit(SPI_IT_TypeDef SPI_IT);", "参数1: 中断", pending_bit_list)
 );
 
@@ -203,7 +203,6 @@ constexpr EditionChanges v23{.boxes = v23_boxes, .entries = v23_entries};
 
 }  // namespace
 
-const Module spi{.label = "串行外设接口(SPI)", .name = "SPI", .records = completed<records>, .v23 = &v23,
-                 .first_template = 272};
+const Module spi{.label = "串行外设接口(SPI)", .name = "SPI", .records = completed<records>, .v23 = &v23};
 
 }  // namespace tavrelo::modules

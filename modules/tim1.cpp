@@ -210,7 +210,7 @@ using tim = TimerEntries<Tim1>;
 
 // One long line; the panel's two-line static wraps it.
 constexpr Record time_base_init[] = {
-    entry("初始化TIM1时基单元", clipboard(300)),
+    entry("初始化TIM1时基单元"),
         prototype("void TIM1_TimeBaseInit(u16 TIM1_Prescaler, TIM1_CounterMode_TypeDef TIM1_CounterMode, "
                   "u16 TIM1_Period, u8 TIM1_RepetitionCounter);"),
         description(),
@@ -223,7 +223,7 @@ constexpr Record time_base_init[] = {
 };
 
 constexpr Record oc1_init[] = {
-    entry("初始化捕获/比较通道1", {.template_id = 274, .clipboard_block = 300}),
+    entry("初始化捕获/比较通道1"),
         prototype("void TIM1_OC1Init(.....);"),
         description(),
         group("1:设置输出比较和PWM模式"), choice(1004, Tim1::output_compare_mode_list),
@@ -240,7 +240,7 @@ constexpr Record oc1_init[] = {
 
 // Channels 2 and 3 ("#"); the third caption names channel 1 on both.
 constexpr Record oc_init[] = {
-    entry("初始化捕获/比较通道#", clipboard(300)),
+    entry("初始化捕获/比较通道#"),
         prototype("void TIMn_OC#Init(.....);"),
         description(),
         group("1:设置输出比较和PWM模式"), choice(1004, Tim1::output_compare_mode_list),
@@ -258,7 +258,7 @@ constexpr Record oc_init[] = {
 // Channel 4 has no complementary output; its controls keep the ids of
 // the other channels' panels.
 constexpr Record oc4_init[] = {
-    entry("初始化捕获/比较通道4", clipboard(300)),
+    entry("初始化捕获/比较通道4"),
         prototype("void TIM1_OC4Init(.....);"),
         description(),
         group("1:设置输出比较和PWM模式"), choice(1004, Tim1::output_compare_mode_list),
@@ -271,7 +271,7 @@ constexpr Record oc4_init[] = {
 };
 
 constexpr Record bdtr_config[] = {
-    entry("配置刹车功能和死区时间", clipboard(300)),
+    entry("配置刹车功能和死区时间"),
         prototype("void TIM1_BDTRConfig(.....);"),
         description(),
         group("1:OSSIS空闲模式下\"关闭状态\""), choice(1004, Tim1::off_state_list),
@@ -295,14 +295,14 @@ constexpr Record external_trigger_groups[] = {
 };
 
 // Clock modes 1 and 2, "#" the mode.
-constexpr auto etr_clock_mode_config = groups_call(entry("配置TIM1外部时钟模式#", clipboard(300)),
+constexpr auto etr_clock_mode_config = groups_call(entry("配置TIM1外部时钟模式#"),
     "void TIM1_ETRClockMode#Config(.....);", external_trigger_groups);
 
-constexpr auto etr_config = groups_call(entry("配置TIM1外部触发", clipboard(300)),
+constexpr auto etr_config = groups_call(entry("配置TIM1外部触发"),
     "void TIM1_ETRConfig(.....);", external_trigger_groups);
 
 constexpr Record tix_external_clock_config[] = {
-    entry("配置外部时钟触发", clipboard(300)),
+    entry("配置外部时钟触发"),
         prototype("void TIM1_TIxExternalClockConfig(.....);"),
         description(),
         group("1:触发源"), choice(1004, Tim1::external_clock_source_list),
@@ -316,31 +316,31 @@ constexpr auto select_hall_sensor = switch_call(entry("TI1选择(TIM1_CR2_TI1S)"
     "void TIM1_SelectHallSensor(FunctionalState Newstate);", "参数1:选择",
     on_off(off, "CC1、CC2和CC3管脚经异或后连到TI1", "CC1输入管脚连到TI1(数字滤波器的输入)"), no_return_ascii);
 
-constexpr auto prescaler_config = two_control_call(entry("设置TIM1预分频值", clipboard(300)),
+constexpr auto prescaler_config = two_control_call(entry("设置TIM1预分频值"),
     "void TIM1_PrescalerConfig(\n     u16 Prescaler, TIM1_PSCReloadMode_TypeDef TIM1_PSCReloadMode);",
     "参数1:预分频值(TIM1->PSCR)", text_field(1005, "0x0000"), "参数2:产生更新事件(TIM1_EGR_UG)",
     choice(1004, Tim1::prescaler_reload_list));
 
-constexpr auto counter_mode_config = choice_call(entry("设置TIM1计数模式", clipboard(300)),
+constexpr auto counter_mode_config = choice_call(entry("设置TIM1计数模式"),
     "void TIM1_CounterModeConfig(\n     TIM1_CounterMode_TypeDef TIM1_CounterMode);", "参数1: 模式",
     Tim1::counter_mode_config_list, no_return_ascii);
 
 constexpr auto select_com = enable_bit_call(entry("捕获/比较控制位的更新控制选择(TIM1_CR2_COMS)"),
     "void TIM1_SelectCOM(FunctionalState Newstate);");
 
-constexpr auto oc1n_polarity_config = choice_call(entry("输出比较1互补极性(TIM1_CCER1_CC1NP)", clipboard(300)),
+constexpr auto oc1n_polarity_config = choice_call(entry("输出比较1互补极性(TIM1_CCER1_CC1NP)"),
     "void TIM1_OC1NPolarityConfig(\n     TIM1_OCNPolarity_TypeDef TIM1_OCNPolarity);", "参数1: 极性",
     Tim1::oc1n_polarity_list, no_return_ascii);
 
-constexpr auto oc2n_polarity_config = choice_call(entry("输出比较2互补极性(TIM1_CCER2_CC2NP)", clipboard(300)),
+constexpr auto oc2n_polarity_config = choice_call(entry("输出比较2互补极性(TIM1_CCER2_CC2NP)"),
     "void TIM1_OC2NPolarityConfig(\n     TIM1_OCNPolarity_TypeDef TIM1_OCNPolarity);", "参数1: 极性",
     Tim1::oc2n_polarity_list, no_return_ascii, "输出比较2互补极性(TIM1_CCER1_CC2NP)");
 
-constexpr auto oc3n_polarity_config = choice_call(entry("输出比较3互补极性(TIM1_CCER3_CC3NP)", clipboard(300)),
+constexpr auto oc3n_polarity_config = choice_call(entry("输出比较3互补极性(TIM1_CCER3_CC3NP)"),
     "void TIM1_OC3NPolarityConfig(\n     TIM1_OCNPolarity_TypeDef TIM1_OCNPolarity);", "参数1: 极性",
     Tim1::oc3n_polarity_list, no_return_ascii, "输出比较3互补极性(TIM1_CCER2_CC3NP)");
 
-constexpr auto oc4_polarity_config = choice_call(entry("输出比较4极性(TIM1_CCER4_CC4P)", clipboard(300)),
+constexpr auto oc4_polarity_config = choice_call(entry("输出比较4极性(TIM1_CCER4_CC4P)"),
     "void TIM1_OC4PolarityConfig(\n     TIM1_OCPolarity_TypeDef TIM1_OCPolarity);", "参数1: 极性",
     Tim1::oc4_polarity_list, no_return_ascii, "输出比较4极性(TIM1_CCER2_CC4P)");
 
@@ -431,7 +431,7 @@ constexpr auto records = module_table(
     tim::spelled<tim::get_flag_status>,                            // TIM1_GetFlagStatus
     tim::spelled<tim::clear_flag>,                                 // TIM1_ClearFlag
     tim::spelled<tim::get_it_status>,                              // TIM1_GetITStatus
-    with_template(363, tim::spelled<tim::clear_it_pending_bit>));  // TIM1_ClearITPendingBit
+    tim::spelled<tim::clear_it_pending_bit>);  // TIM1_ClearITPendingBit
 
 // ---- library V2.3 (catalogue/edition.h) -------------------------------------
 
@@ -557,7 +557,6 @@ constexpr EditionChanges v23{.renames = v23_renames, .boxes = v23_boxes, .entrie
 
 }  // namespace
 
-const Module tim1{.label = "定时器1(TIM1)", .name = "TIM1", .records = completed<records>, .v23 = &v23,
-                  .first_template = 289};
+const Module tim1{.label = "定时器1(TIM1)", .name = "TIM1", .records = completed<records>, .v23 = &v23};
 
 }  // namespace tavrelo::modules

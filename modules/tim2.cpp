@@ -16,7 +16,7 @@ using tim = TimerEntries<lists>;
 
 // ---- TIM2's own entries -----------------------------------------------------
 
-constexpr auto oc3_polarity_config = choice_call(entry("输出比较3极性(TIM2_CCER2_CC3P)", clipboard(300)),
+constexpr auto oc3_polarity_config = choice_call(entry("输出比较3极性(TIM2_CCER2_CC3P)"),
     "void TIM2_OC3PolarityConfig(\n     TIM2_OCPolarity_TypeDef TIM2_OCPolarity);", "参数1: 极性",
     lists::oc3_polarity_list, no_return_ascii);
 
@@ -116,7 +116,6 @@ constexpr EditionChanges v23{.boxes = v23_boxes, .entries = v23_entries};
 
 }  // namespace
 
-const Module tim2{.label = "定时器2(TIM2)", .name = "TIM2", .records = completed<records>, .v23 = &v23,
-                  .first_template = 364};
+const Module tim2{.label = "定时器2(TIM2)", .name = "TIM2", .records = completed<records>, .v23 = &v23};
 
 }  // namespace tavrelo::modules

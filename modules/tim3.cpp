@@ -14,44 +14,44 @@ using tim = TimerEntries<Tim2Tim3Lists<'3'>>;
 // ---- the entries, in tree order ---------------------------------------------
 
 constexpr auto records = module_table(
-    with_template(409, tim::spelled<tim::deinit>),                                // TIM3_DeInit
-    with_template(410, tim::spelled<tim::time_base_init>),                        // TIM3_TimeBaseInit
-    with_template(411, tim::spelled<tim::oc_init, '1'>),                          // TIM3_OC1Init
-    with_template(412, tim::spelled<tim::oc_init, '2'>),                          // TIM3_OC2Init
-    with_template(414, tim::spelled<tim::ic_init>),                               // TIM3_ICInit
-    with_template(415, tim::spelled<tim::pwmi_config>),                           // TIM3_PWMIConfig
-    with_template(416, tim::spelled<tim::cmd>),                                   // TIM3_Cmd
-    with_template(417, tim::spelled<tim::it_config>),                             // TIM3_ITConfig
-    with_template(418, tim::spelled<tim::internal_clock_config_marked_missing>),  // TIM3_InternalClockConfig
-    with_template(419, tim::spelled<tim::update_disable_config>),                 // TIM3_UpdateDisableConfig
-    with_template(420, tim::spelled<tim::update_request_config>),                 // TIM3_UpdateRequestConfig
-    with_template(421, tim::spelled<tim::select_one_pulse_mode>),                 // TIM3_SelectOnePulseMode
-    with_template(422, tim::spelled<tim::prescaler_config>),                      // TIM3_PrescalerConfig
-    with_template(423, tim::spelled<tim::forced_oc_config_naming_ccmr, '1'>),     // TIM3_ForcedOC1Config
-    with_template(424, tim::spelled<tim::forced_oc_config_naming_ccmr, '2'>),     // TIM3_ForcedOC2Config
-    with_template(426, tim::spelled<tim::arr_preload_config>),                    // TIM3_ARRPreloadConfig
-    with_template(427, tim::spelled<tim::cc_preload_control>),                    // TIM3_CCPreloadControl
-    with_template(428, tim::spelled<tim::oc_preload_config, '1'>),                // TIM3_OC1PreloadConfig
-    with_template(429, tim::spelled<tim::oc_preload_config, '2'>),                // TIM3_OC2PreloadConfig
-    with_template(431, tim::spelled<tim::generate_event>),                        // TIM3_GenerateEvent
-    with_template(432, tim::spelled<tim::oc1_polarity_config>),                   // TIM3_OC1PolarityConfig
-    with_template(433, tim::spelled<tim::oc2_polarity_config_label_as_description>),  // TIM3_OC2PolarityConfig
-    with_template(435, tim::spelled<tim::ccx_cmd>),                               // TIM3_CCxCmd
-    with_template(436, tim::spelled<tim::select_ocxm>),                           // TIM3_SelectOCxM
-    with_template(437, tim::spelled<tim::set_counter>),                           // TIM3_SetCounter
-    with_template(438, tim::spelled<tim::set_autoreload_reload_value>),           // TIM3_SetAutoreload
-    with_template(439, tim::spelled<tim::set_compare, '1'>),                      // TIM3_SetCompare1
-    with_template(440, tim::spelled<tim::set_compare, '2'>),                      // TIM3_SetCompare2
-    with_template(442, tim::spelled<tim::set_ic_prescaler_no_return_type, '1'>),  // TIM3_SetIC1Prescaler
-    with_template(443, tim::spelled<tim::set_ic_prescaler_no_return_type, '2'>),  // TIM3_SetIC2Prescaler
-    with_template(445, tim::get_capture<'1'>),                                    // TIM3_GetCapture1
-    with_template(446, tim::spelled<tim::get_capture_short, '2'>),                // TIM3_GetCapture2
-    with_template(448, tim::spelled<tim::get_counter>),                           // TIM3_GetCounter
-    with_template(449, tim::spelled<tim::get_prescaler>),                         // TIM3_GetPrescaler
-    with_template(450, tim::spelled<tim::get_flag_status>),                       // TIM3_GetFlagStatus
-    with_template(451, tim::spelled<tim::clear_flag>),                            // TIM3_ClearFlag
-    with_template(452, tim::spelled<tim::get_it_status>),                         // TIM3_GetITStatus
-    with_template(453, tim::spelled<tim::clear_it_pending_bit>));                 // TIM3_ClearITPendingBit
+    tim::spelled<tim::deinit>,                                    // TIM3_DeInit
+    tim::spelled<tim::time_base_init>,                            // TIM3_TimeBaseInit
+    tim::spelled<tim::oc_init, '1'>,                              // TIM3_OC1Init
+    tim::spelled<tim::oc_init, '2'>,                              // TIM3_OC2Init
+    tim::spelled<tim::ic_init>,                                   // TIM3_ICInit
+    tim::spelled<tim::pwmi_config>,                               // TIM3_PWMIConfig
+    tim::spelled<tim::cmd>,                                       // TIM3_Cmd
+    tim::spelled<tim::it_config>,                                 // TIM3_ITConfig
+    tim::spelled<tim::internal_clock_config_marked_missing>,      // TIM3_InternalClockConfig
+    tim::spelled<tim::update_disable_config>,                     // TIM3_UpdateDisableConfig
+    tim::spelled<tim::update_request_config>,                     // TIM3_UpdateRequestConfig
+    tim::spelled<tim::select_one_pulse_mode>,                     // TIM3_SelectOnePulseMode
+    tim::spelled<tim::prescaler_config>,                          // TIM3_PrescalerConfig
+    tim::spelled<tim::forced_oc_config_naming_ccmr, '1'>,         // TIM3_ForcedOC1Config
+    tim::spelled<tim::forced_oc_config_naming_ccmr, '2'>,         // TIM3_ForcedOC2Config
+    tim::spelled<tim::arr_preload_config>,                        // TIM3_ARRPreloadConfig
+    tim::spelled<tim::cc_preload_control>,                        // TIM3_CCPreloadControl
+    tim::spelled<tim::oc_preload_config, '1'>,                    // TIM3_OC1PreloadConfig
+    tim::spelled<tim::oc_preload_config, '2'>,                    // TIM3_OC2PreloadConfig
+    tim::spelled<tim::generate_event>,                            // TIM3_GenerateEvent
+    tim::spelled<tim::oc1_polarity_config>,                       // TIM3_OC1PolarityConfig
+    tim::spelled<tim::oc2_polarity_config_label_as_description>,  // TIM3_OC2PolarityConfig
+    tim::spelled<tim::ccx_cmd>,                                   // TIM3_CCxCmd
+    tim::spelled<tim::select_ocxm>,                               // TIM3_SelectOCxM
+    tim::spelled<tim::set_counter>,                               // TIM3_SetCounter
+    tim::spelled<tim::set_autoreload_reload_value>,               // TIM3_SetAutoreload
+    tim::spelled<tim::set_compare, '1'>,                          // TIM3_SetCompare1
+    tim::spelled<tim::set_compare, '2'>,                          // TIM3_SetCompare2
+    tim::spelled<tim::set_ic_prescaler_no_return_type, '1'>,      // TIM3_SetIC1Prescaler
+    tim::spelled<tim::set_ic_prescaler_no_return_type, '2'>,      // TIM3_SetIC2Prescaler
+    tim::get_capture<'1'>,                                        // TIM3_GetCapture1
+    tim::spelled<tim::get_capture_short, '2'>,                    // TIM3_GetCapture2
+    tim::spelled<tim::get_counter>,                               // TIM3_GetCounter
+    tim::spelled<tim::get_prescaler>,                             // TIM3_GetPrescaler
+    tim::spelled<tim::get_flag_status>,                           // TIM3_GetFlagStatus
+    tim::spelled<tim::clear_flag>,                                // TIM3_ClearFlag
+    tim::spelled<tim::get_it_status>,                             // TIM3_GetITStatus
+    tim::spelled<tim::clear_it_pending_bit>);                     // TIM3_ClearITPendingBit
 
 // ---- library V2.3 (catalogue/edition.h) -------------------------------------
 

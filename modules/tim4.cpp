@@ -44,7 +44,6 @@ constexpr EditionChanges v23{.entries = v23_entries};
 
 }  // namespace
 
-const Module tim4{.label = "定时器4(TIM4)", .name = "TIM4", .records = completed<records>, .v23 = &v23,
-                  .first_template = 454};
+const Module tim4{.label = "定时器4(TIM4)", .name = "TIM4", .records = completed<records>, .v23 = &v23};
 
 }  // namespace tavrelo::modules

@@ -70,7 +70,7 @@ using tim = TimerEntries<Tim5>;
 
 // One per channel ("#"): TIM2's panel under TIM1's label.
 constexpr Record oc_init[] = {
-    entry("初始化捕获/比较通道#", clipboard(300)),
+    entry("初始化捕获/比较通道#"),
         prototype("void TIMn_OC#Init(...);"),
         description("初始化通道#"),
         group("参数1:输出比较模式"), choice(1004, Tim5::output_compare_mode_list),
@@ -82,67 +82,67 @@ constexpr Record oc_init[] = {
 };
 
 constexpr auto prescaler_config = two_control_call(
-    entry("设置TIM5预分频值", {.template_id = 515, .clipboard_block = 300}),
+    entry("设置TIM5预分频值"),
     "void TIM5_PrescalerConfig(TIM5_Prescaler_TypeDef Prescaler,\n"
     "     TIM5_PSCReloadMode_TypeDef TIM5_PSCReloadMode);", "参数1:预分频值(TIM5->PSCR)",
     choice(1004, Tim5::prescaler_list), "参数2:产生更新事件(TIM5_EGR_UG)", choice(1005, Tim5::prescaler_reload_list),
     no_return_ascii);
 
-constexpr auto get_prescaler = value_read(entry("获取TIM5预分频值", {.template_id = 558}),
+constexpr auto get_prescaler = value_read(entry("获取TIM5预分频值"),
     "TIM5_Prescaler_TypeDef TIM5_GetPrescaler(void);", "返回值：分频值", "psc");
 
 // ---- the entries, in tree order ---------------------------------------------
 
 constexpr auto records = module_table(
-    with_template(489, tim::spelled<tim::deinit>),                    // TIM5_DeInit
-    with_template(490, tim::spelled<tim::time_base_init>),            // TIM5_TimeBaseInit
-    with_template(488, tim::spelled<oc_init, '1'>),                   // TIM5_OC1Init
-    with_template(492, tim::spelled<oc_init, '2'>),                   // TIM5_OC2Init
-    with_template(493, tim::spelled<oc_init, '3'>),                   // TIM5_OC3Init
-    with_template(496, tim::spelled<tim::ic_init>),                   // TIM5_ICInit
-    with_template(497, tim::spelled<tim::pwmi_config>),               // TIM5_PWMIConfig
-    with_template(498, tim::spelled<tim::cmd>),                       // TIM5_Cmd
-    with_template(500, tim::spelled<tim::it_config_trailing_blank>),  // TIM5_ITConfig
-    with_template(501, tim::spelled<tim::internal_clock_config>),     // TIM5_InternalClockConfig
-    with_template(506, tim::spelled<tim::select_input_trigger>),      // TIM5_SelectInputTrigger
-    with_template(507, tim::spelled<tim::update_disable_config>),     // TIM5_UpdateDisableConfig
-    with_template(508, tim::spelled<tim::update_request_config>),     // TIM5_UpdateRequestConfig
-    with_template(510, tim::spelled<tim::select_one_pulse_mode>),     // TIM5_SelectOnePulseMode
-    with_template(511, tim::spelled<tim::select_output_trigger>),     // TIM5_SelectOutputTrigger
-    with_template(512, tim::spelled<tim::select_slave_mode>),         // TIM5_SelectSlaveMode
-    with_template(514, tim::spelled<tim::encoder_interface_config>),  // TIM5_EncoderInterfaceConfig
-    prescaler_config,                                                 // TIM5_PrescalerConfig
-    with_template(517, tim::spelled<tim::forced_oc_config, '1'>),     // TIM5_ForcedOC1Config
-    with_template(518, tim::spelled<tim::forced_oc_config, '2'>),     // TIM5_ForcedOC2Config
-    with_template(519, tim::spelled<tim::forced_oc_config, '3'>),     // TIM5_ForcedOC3Config
-    with_template(521, tim::spelled<tim::arr_preload_config>),        // TIM5_ARRPreloadConfig
-    with_template(523, tim::spelled<tim::cc_preload_control>),        // TIM5_CCPreloadControl
-    with_template(524, tim::spelled<tim::oc_preload_config, '1'>),    // TIM5_OC1PreloadConfig
-    with_template(525, tim::spelled<tim::oc_preload_config, '2'>),    // TIM5_OC2PreloadConfig
-    with_template(526, tim::spelled<tim::oc_preload_config, '3'>),    // TIM5_OC3PreloadConfig
-    with_template(532, tim::spelled<tim::generate_event>),            // TIM5_GenerateEvent
-    with_template(533, tim::spelled<tim::oc1_polarity_config>),       // TIM5_OC1PolarityConfig
-    with_template(535, tim::spelled<tim::oc2_polarity_config>),       // TIM5_OC2PolarityConfig
-    with_template(537, tim::spelled<tim::oc3_polarity_config>),       // TIM5_OC3PolarityConfig
-    with_template(540, tim::spelled<tim::ccx_cmd>),                   // TIM5_CCxCmd
-    with_template(542, tim::spelled<tim::select_ocxm>),               // TIM5_SelectOCxM
-    with_template(543, tim::spelled<tim::set_counter>),               // TIM5_SetCounter
-    with_template(544, tim::spelled<tim::set_autoreload>),            // TIM5_SetAutoreload
-    with_template(545, tim::spelled<tim::set_compare, '1'>),          // TIM5_SetCompare1
-    with_template(546, tim::spelled<tim::set_compare, '2'>),          // TIM5_SetCompare2
-    with_template(547, tim::spelled<tim::set_compare, '3'>),          // TIM5_SetCompare3
-    with_template(549, tim::spelled<tim::set_ic_prescaler, '1'>),     // TIM5_SetIC1Prescaler
-    with_template(550, tim::spelled<tim::set_ic_prescaler, '2'>),     // TIM5_SetIC2Prescaler
-    with_template(551, tim::spelled<tim::set_ic_prescaler, '3'>),     // TIM5_SetIC3Prescaler
-    with_template(553, tim::get_capture<'1'>),                        // TIM5_GetCapture1
-    with_template(554, tim::get_capture<'2'>),                        // TIM5_GetCapture2
-    with_template(555, tim::get_capture<'3'>),                        // TIM5_GetCapture3
-    with_template(557, tim::spelled<tim::get_counter>),               // TIM5_GetCounter
-    get_prescaler,                                                    // TIM5_GetPrescaler
-    with_template(559, tim::spelled<tim::get_flag_status>),           // TIM5_GetFlagStatus
-    with_template(560, tim::spelled<tim::clear_flag>),                // TIM5_ClearFlag
-    with_template(561, tim::spelled<tim::get_it_status>),             // TIM5_GetITStatus
-    with_template(562, tim::spelled<tim::clear_it_pending_bit>));     // TIM5_ClearITPendingBit
+    tim::spelled<tim::deinit>,                    // TIM5_DeInit
+    tim::spelled<tim::time_base_init>,            // TIM5_TimeBaseInit
+    tim::spelled<oc_init, '1'>,                   // TIM5_OC1Init
+    tim::spelled<oc_init, '2'>,                   // TIM5_OC2Init
+    tim::spelled<oc_init, '3'>,                   // TIM5_OC3Init
+    tim::spelled<tim::ic_init>,                   // TIM5_ICInit
+    tim::spelled<tim::pwmi_config>,               // TIM5_PWMIConfig
+    tim::spelled<tim::cmd>,                       // TIM5_Cmd
+    tim::spelled<tim::it_config_trailing_blank>,  // TIM5_ITConfig
+    tim::spelled<tim::internal_clock_config>,     // TIM5_InternalClockConfig
+    tim::spelled<tim::select_input_trigger>,      // TIM5_SelectInputTrigger
+    tim::spelled<tim::update_disable_config>,     // TIM5_UpdateDisableConfig
+    tim::spelled<tim::update_request_config>,     // TIM5_UpdateRequestConfig
+    tim::spelled<tim::select_one_pulse_mode>,     // TIM5_SelectOnePulseMode
+    tim::spelled<tim::select_output_trigger>,     // TIM5_SelectOutputTrigger
+    tim::spelled<tim::select_slave_mode>,         // TIM5_SelectSlaveMode
+    tim::spelled<tim::encoder_interface_config>,  // TIM5_EncoderInterfaceConfig
+    prescaler_config,                             // TIM5_PrescalerConfig
+    tim::spelled<tim::forced_oc_config, '1'>,     // TIM5_ForcedOC1Config
+    tim::spelled<tim::forced_oc_config, '2'>,     // TIM5_ForcedOC2Config
+    tim::spelled<tim::forced_oc_config, '3'>,     // TIM5_ForcedOC3Config
+    tim::spelled<tim::arr_preload_config>,        // TIM5_ARRPreloadConfig
+    tim::spelled<tim::cc_preload_control>,        // TIM5_CCPreloadControl
+    tim::spelled<tim::oc_preload_config, '1'>,    // TIM5_OC1PreloadConfig
+    tim::spelled<tim::oc_preload_config, '2'>,    // TIM5_OC2PreloadConfig
+    tim::spelled<tim::oc_preload_config, '3'>,    // TIM5_OC3PreloadConfig
+    tim::spelled<tim::generate_event>,            // TIM5_GenerateEvent
+    tim::spelled<tim::oc1_polarity_config>,       // TIM5_OC1PolarityConfig
+    tim::spelled<tim::oc2_polarity_config>,       // TIM5_OC2PolarityConfig
+    tim::spelled<tim::oc3_polarity_config>,       // TIM5_OC3PolarityConfig
+    tim::spelled<tim::ccx_cmd>,                   // TIM5_CCxCmd
+    tim::spelled<tim::select_ocxm>,               // TIM5_SelectOCxM
+    tim::spelled<tim::set_counter>,               // TIM5_SetCounter
+    tim::spelled<tim::set_autoreload>,            // TIM5_SetAutoreload
+    tim::spelled<tim::set_compare, '1'>,          // TIM5_SetCompare1
+    tim::spelled<tim::set_compare, '2'>,          // TIM5_SetCompare2
+    tim::spelled<tim::set_compare, '3'>,          // TIM5_SetCompare3
+    tim::spelled<tim::set_ic_prescaler, '1'>,     // TIM5_SetIC1Prescaler
+    tim::spelled<tim::set_ic_prescaler, '2'>,     // TIM5_SetIC2Prescaler
+    tim::spelled<tim::set_ic_prescaler, '3'>,     // TIM5_SetIC3Prescaler
+    tim::get_capture<'1'>,                        // TIM5_GetCapture1
+    tim::get_capture<'2'>,                        // TIM5_GetCapture2
+    tim::get_capture<'3'>,                        // TIM5_GetCapture3
+    tim::spelled<tim::get_counter>,               // TIM5_GetCounter
+    get_prescaler,                                // TIM5_GetPrescaler
+    tim::spelled<tim::get_flag_status>,           // TIM5_GetFlagStatus
+    tim::spelled<tim::clear_flag>,                // TIM5_ClearFlag
+    tim::spelled<tim::get_it_status>,             // TIM5_GetITStatus
+    tim::spelled<tim::clear_it_pending_bit>);     // TIM5_ClearITPendingBit
 
 // ---- library V2.3 (catalogue/edition.h) -------------------------------------
 

@@ -45,7 +45,7 @@ using tim = TimerEntries<Tim6>;
 
 // ---- TIM6's own entries -----------------------------------------------------
 
-constexpr auto select_input_trigger = choice_call(entry("选择输入触发源", clipboard(300)),
+constexpr auto select_input_trigger = choice_call(entry("选择输入触发源"),
     "void TIM6_SelectInputTrigger(\n     TIM6_TS_TypeDef TIM6_InputTriggerSource);", "1:触发源",
     input_trigger_list);
 
@@ -87,7 +87,6 @@ constexpr EditionChanges v23{.entries = v23_entries};
 
 }  // namespace
 
-const Module tim6{.label = "定时器6(TIM6)", .name = "TIM6", .records = completed<records>, .v23 = &v23,
-                  .first_template = 563};
+const Module tim6{.label = "定时器6(TIM6)", .name = "TIM6", .records = completed<records>, .v23 = &v23};
 
 }  // namespace tavrelo::modules

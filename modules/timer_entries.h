@@ -7,7 +7,7 @@
 // that breaks the module's sequence:
 //     using tim = TimerEntries<Tim2Tim3Lists<'3'>>;
 //     constexpr auto records = module_table(
-//         with_template(409, tim::spelled<tim::deinit>),  // TIM3_DeInit
+//         tim::spelled<tim::deinit>,  // TIM3_DeInit
 //         ...);
 // An entry per channel is written once, "#" for the channel:
 // tim::spelled<tim::set_compare, '2'> is TIM3_SetCompare2.
@@ -61,39 +61,39 @@ struct TimerEntries {
     static constexpr Records<7> update_disable_config = enable_bit_call(entry("允许或禁止更新事件"),
         "void TIMn_UpdateDisableConfig(FunctionalState Newstate);");
 
-    static constexpr Records<7> update_request_config = choice_call(entry("选择更新请求源", clipboard(300)),
+    static constexpr Records<7> update_request_config = choice_call(entry("选择更新请求源"),
         "void TIMn_UpdateRequestConfig(\n     TIMn_UpdateSource_TypeDef TIMn_UpdateSource);", "1:请求源",
         Timer::update_source_list);
 
     static constexpr Records<7> select_one_pulse_mode = choice_call(
-        entry("设置单脉冲模式(TIMn_CR1_OPM)", clipboard(300)),
+        entry("设置单脉冲模式(TIMn_CR1_OPM)"),
         "void TIMn_SelectOnePulseMode(TIMn_OPMode_TypeDef TIMn_OPMode);", "参数1: 模式",
         Timer::one_pulse_mode_list, no_return_ascii);
 
-    static constexpr Records<7> generate_event = choice_call(entry("由软件产生一个事件(TIMn->EGR)", clipboard(300)),
+    static constexpr Records<7> generate_event = choice_call(entry("由软件产生一个事件(TIMn->EGR)"),
         "void TIMn_GenerateEvent(\n     TIMn_EventSource_TypeDef TIMn_EventSource);", "参数1: 事件",
         choice(1004, Timer::event_list, Timer::clear_and_event_picks), no_return_ascii);
 
-    static constexpr Records<7> get_flag_status = status_query(entry("返回指定标志位置位状态", clipboard(300)),
+    static constexpr Records<7> get_flag_status = status_query(entry("返回指定标志位置位状态"),
         "FlagStatus TIMn_GetFlagStatus(TIMn_FLAG_TypeDef TIMn_FLAG);", "参数1:标志", Timer::flag_list,
         set_status_return, "fs", fs_comment);
 
-    static constexpr Records<7> clear_flag = choice_call(entry("清除指定标志位", clipboard(300)),
+    static constexpr Records<7> clear_flag = choice_call(entry("清除指定标志位"),
         "void TIMn_ClearFlag(TIMn_FLAG_TypeDef TIMn_FLAG);", "参数1:标志",
         choice(1004, Timer::flag_list, Timer::clear_and_event_picks));
 
-    static constexpr Records<7> get_it_status = status_query(entry("检测指定中断标志位置位状态", clipboard(300)),
+    static constexpr Records<7> get_it_status = status_query(entry("检测指定中断标志位置位状态"),
         "ITStatus TIMn_GetITStatus(TIMn_IT_TypeDef TIMn_IT);", "参数1:中断标志", Timer::interrupt_list,
         set_status_return, "its", its_comment);
 
-    static constexpr Records<7> clear_it_pending_bit = choice_call(entry("清除指定中断标志", clipboard(300)),
+    static constexpr Records<7> clear_it_pending_bit = choice_call(entry("清除指定中断标志"),
         "void TIMn_ClearITPendingBit(TIMn_IT_TypeDef TIMn_IT);", "参数1:中断标志",
         choice(1004, Timer::interrupt_list, Timer::clear_and_event_picks));
 
     // ---- the 16-bit timers: TIM1, TIM2, TIM3 and TIM5 -----------------------
 
     static constexpr Record ic_init[] = {
-        entry("输入捕获设置", clipboard(300)),
+        entry("输入捕获设置"),
             prototype("void TIMn_ICInit(.....);"),
             description(),
             group("1:输入捕获通道"), choice(1004, Timer::channel_list),
@@ -106,7 +106,7 @@ struct TimerEntries {
     };
 
     static constexpr Record pwmi_config[] = {
-        entry("配置PWM输入模式", clipboard(300)),
+        entry("配置PWM输入模式"),
             prototype("void TIMn_PWMIConfig(.....);"),
             description(),
             group("1:通道"), choice(1004, Timer::channel_list),
@@ -134,7 +134,7 @@ struct TimerEntries {
         "void TIMn_CCPreloadControl(FunctionalState Newstate);");
 
     static constexpr Records<7> oc1_polarity_config = choice_call(
-        entry("输出比较1极性(TIMn_CCER1_CC1P)", clipboard(300)),
+        entry("输出比较1极性(TIMn_CCER1_CC1P)"),
         "void TIMn_OC1PolarityConfig(\n     TIMn_OCPolarity_TypeDef TIMn_OCPolarity);", "参数1: 极性",
         Timer::oc1_polarity_list, no_return_ascii);
 
@@ -158,29 +158,29 @@ struct TimerEntries {
     // From channel 2 on, the description names a different register than
     // the tree label does (CCER1 for channel 2, CCER2 for channel 3).
     static constexpr Records<7> oc2_polarity_config = choice_call(
-        entry("输出比较2极性(TIMn_CCER2_CC2P)", clipboard(300)),
+        entry("输出比较2极性(TIMn_CCER2_CC2P)"),
         "void TIMn_OC2PolarityConfig(\n     TIMn_OCPolarity_TypeDef TIMn_OCPolarity);", "参数1: 极性",
         Timer::oc2_polarity_list, no_return_ascii, "输出比较2极性(TIMn_CCER1_CC2P)");
 
     static constexpr Records<7> oc3_polarity_config = choice_call(
-        entry("输出比较3极性(TIMn_CCER3_CC3P)", clipboard(300)),
+        entry("输出比较3极性(TIMn_CCER3_CC3P)"),
         "void TIMn_OC3PolarityConfig(\n     TIMn_OCPolarity_TypeDef TIMn_OCPolarity);", "参数1: 极性",
         Timer::oc3_polarity_list, no_return_ascii, "输出比较3极性(TIMn_CCER2_CC3P)");
 
     static constexpr Records<7> set_autoreload = field_call(entry("设置TIMn自动重寄存器的值(TIMn->ARR)"),
         "void TIMn_SetAutoreload(u16 Autoreload);", "参数1: 装载值", text_field(1005, "0x0000"));
 
-    static constexpr Records<7> select_input_trigger = choice_call(entry("选择输入触发源", clipboard(300)),
+    static constexpr Records<7> select_input_trigger = choice_call(entry("选择输入触发源"),
         "void TIMn_SelectInputTrigger(.....);", "1:触发源", Timer::input_trigger_list);
 
     // TIM1, TIM5 and TIM6.
     static constexpr Records<7> select_output_trigger = choice_call(
-        entry("主模式选择(TIMn_CR2_MMS)", clipboard(300)),
+        entry("主模式选择(TIMn_CR2_MMS)"),
         "void TIMn_SelectOutputTrigger(\n     TIMn_TRGOSource_TypeDef TIMn_TRGOSource);", "参数1: 模式",
         Timer::trigger_output_list, no_return_ascii);
 
     // TIM1, TIM5 and TIM6.
-    static constexpr Records<7> select_slave_mode = choice_call(entry("从模式选择(TIMn_SMCR_SMS)", clipboard(300)),
+    static constexpr Records<7> select_slave_mode = choice_call(entry("从模式选择(TIMn_SMCR_SMS)"),
         "void TIMn_SelectSlaveMode(TIMn_SlaveMode_TypeDef TIMn_SlaveMode);", "参数1: 模式",
         Timer::slave_mode_list, no_return_ascii);
 
@@ -189,7 +189,7 @@ struct TimerEntries {
         "void TIMn_SelectMasterSlaveMode(FunctionalState NewState);");
 
     static constexpr Record encoder_interface_config[] = {
-        entry("配置TIMn编码器接口", clipboard(300)),
+        entry("配置TIMn编码器接口"),
             prototype("void TIMn_EncoderInterfaceConfig(.....);"),
             description(),
             group("1:编码器模式(TIMn_SMCR_SMS)"), choice(1004, Timer::encoder_mode_list),
@@ -202,14 +202,14 @@ struct TimerEntries {
     // ---- as TIM2 and TIM3 spell them (some TIM4, TIM5 or TIM6 too) ----------
 
     // TIM2, TIM3 and TIM5.
-    static constexpr Records<9> time_base_init = two_control_call(entry("初始化TIMn时基单元", clipboard(300)),
+    static constexpr Records<9> time_base_init = two_control_call(entry("初始化TIMn时基单元"),
         "void TIMn_TimeBaseInit(TIMn_Prescaler_TypeDef TIMn_Prescaler,\n"
         "                       u16 TIMn_Period);", "参数1:预分频器(TIMn_PSCR) ",
         choice(1004, Timer::prescaler_list), "参数2:16位自动装载值(TIMn_ARRH,TIMn_ARRL)", text_field(1005, "0x0000"));
 
     // One per channel ("#"); TIM2 has a third.
     static constexpr Record oc_init[] = {
-        entry("初始化输出比较通道#", clipboard(300)),
+        entry("初始化输出比较通道#"),
             prototype("void TIMn_OC#Init(...);"),
             description("初始化通道#"),
             group("参数1:输出比较模式"), choice(1004, Timer::output_compare_mode_list),
@@ -230,7 +230,7 @@ struct TimerEntries {
         entry("禁止时钟/触发控制器(无此函数)"), "void TIMn_InternalClockConfig(void);");
 
     // TIM2, TIM3, TIM4 and TIM6.
-    static constexpr Records<9> prescaler_config = two_control_call(entry("设置TIMn预分频值", clipboard(300)),
+    static constexpr Records<9> prescaler_config = two_control_call(entry("设置TIMn预分频值"),
         "void TIMn_PrescalerConfig(TIMn_Prescaler_TypeDef Prescaler,\n"
         "     TIMn_PSCReloadMode_TypeDef TIMn_PSCReloadMode);", "参数1:预分频值(TIMn->PSCR)",
         choice(1004, Timer::prescaler_list), "参数2:产生更新事件(TIMn_EGR_UG)",
@@ -238,7 +238,7 @@ struct TimerEntries {
 
     // The label names the register the description names.
     static constexpr Records<7> oc2_polarity_config_label_as_description = choice_call(
-        entry("输出比较2极性(TIMn_CCER1_CC2P)", clipboard(300)),
+        entry("输出比较2极性(TIMn_CCER1_CC2P)"),
         "void TIMn_OC2PolarityConfig(\n     TIMn_OCPolarity_TypeDef TIMn_OCPolarity);", "参数1: 极性",
         Timer::oc2_polarity_list, no_return_ascii);
 
@@ -251,7 +251,7 @@ struct TimerEntries {
 
     // ---- the 8-bit timers: TIM4 and TIM6 ------------------------------------
 
-    static constexpr Records<9> time_base_init_8bit = two_control_call(entry("初始化TIMn时基单元", clipboard(300)),
+    static constexpr Records<9> time_base_init_8bit = two_control_call(entry("初始化TIMn时基单元"),
         "void TIMn_TimeBaseInit(TIMn_Prescaler_TypeDef TIMn_Prescaler,\n"
         "                       u8 TIMn_Period);", "参数1:预分频器(TIMn_PSCR) ",
         choice(1004, Timer::prescaler_list), "参数2:8位自动装载值(TIMn_ARR)", text_field(1005, "0x00"));
@@ -280,24 +280,24 @@ struct TimerEntries {
     static constexpr Records<7> set_compare = field_call(entry("设置TIMn捕捉比较#寄存器的值(TIMn->CCR#)"),
         "void TIMn_SetCompare#(u16 Compare#);", "参数1: 16位无符号值", text_field(1005, "0x0000"));
 
-    static constexpr Records<7> forced_oc_config = choice_call(entry("强制TIMn通道#(OC#REF)输出电平", clipboard(300)),
+    static constexpr Records<7> forced_oc_config = choice_call(entry("强制TIMn通道#(OC#REF)输出电平"),
         "void TIMn_ForcedOC#Config(\n     TIMn_ForcedAction_TypeDef TIMn_ForcedAction);", "参数1: 电平",
         Timer::forced_action_list, no_return_ascii);
 
     // TIM2's and TIM3's: the label and description end with the mode bits, (TIMn_CCMR_OC1M).
     static constexpr Records<7> forced_oc_config_naming_ccmr = choice_call(
-        entry("强制TIMn通道#(OC#REF)输出电平(TIMn_CCMR_OC#M)", clipboard(300)),
+        entry("强制TIMn通道#(OC#REF)输出电平(TIMn_CCMR_OC#M)"),
         "void TIMn_ForcedOC#Config(\n     TIMn_ForcedAction_TypeDef TIMn_ForcedAction);", "参数1: 电平",
         Timer::forced_action_list, no_return_ascii);
 
     static constexpr Records<7> set_ic_prescaler = choice_call(
-        entry("设置TIMn输入捕捉#分频器(TIMn_CCMR_IC#PSC)", clipboard(300)),
+        entry("设置TIMn输入捕捉#分频器(TIMn_CCMR_IC#PSC)"),
         "void TIMn_SetIC#Prescaler(TIMn_ICPSC_TypeDef TIMn_IC#Prescaler);", "参数1: 分频值",
         Timer::input_prescaler_list, no_return_ascii);
 
     // TIM2's and TIM3's: the library's declarations are shown without their return type.
     static constexpr Records<7> set_ic_prescaler_no_return_type = choice_call(
-        entry("设置TIMn输入捕捉#分频器(TIMn_CCMR_IC#PSC)", clipboard(300)),
+        entry("设置TIMn输入捕捉#分频器(TIMn_CCMR_IC#PSC)"),
         "TIMn_SetIC#Prescaler(TIMn_ICPSC_TypeDef TIMn_IC#Prescaler);", "参数1: 分频值",
         Timer::input_prescaler_list, no_return_ascii);
 

@@ -56,7 +56,6 @@ constexpr EditionChanges v23{.entries = v23_entries};
 }  // namespace
 
 const Module uart1{.label = "通用异步收发器1(UART1)", .name = "UART1", .records = completed<records>,
-                   .v23 = &v23,
-                   .first_template = uart::template_at(1)};
+                   .v23 = &v23};
 
 }  // namespace tavrelo::modules

@@ -76,7 +76,6 @@ constexpr EditionChanges v23{.renames = v23_renames, .boxes = v23_boxes, .entrie
 }  // namespace
 
 const Module uart2{.label = "通用异步收发器2(UART2)", .name = "UART2", .records = completed<records>,
-                   .v23 = &v23,
-                   .first_template = uart::template_at(1)};
+                   .v23 = &v23};
 
 }  // namespace tavrelo::modules

@@ -11,27 +11,26 @@ namespace {
 using uart = UartEntries<'3'>;
 
 // The entries, in tree order.
-// Each entry under the template of its place among UART2's (uart_entries.h).
 constexpr auto records = module_table(
-    with_template(uart::template_at(1), uart::spelled<uart::deinit>),            // UART3_DeInit
-    with_template(uart::template_at(2), uart::spelled<uart::init>),              // UART3_Init
-    with_template(uart::template_at(3), uart::spelled<uart::cmd>),               // UART3_Cmd
-    with_template(uart::template_at(4), uart::spelled<uart::it_config>),         // UART3_ITConfig
-    with_template(uart::template_at(8), uart::spelled<uart::lin_break_detection_config>),  // UART3_LINBreakDetectionConfig
-    with_template(uart::template_at(9), uart::spelled<uart::lin_cmd>),           // UART3_LINCmd
-    with_template(uart::template_at(12), uart::spelled<uart::wake_up_config>),   // UART3_WakeUpConfig
-    with_template(uart::template_at(13), uart::spelled<uart::receiver_wake_up_cmd>),  // UART3_ReceiverWakeUpCmd
-    with_template(uart::template_at(14), uart::spelled<uart::receive_data8>),    // UART3_ReceiveData8
-    with_template(uart::template_at(15), uart::spelled<uart::receive_data9>),    // UART3_ReceiveData9
-    with_template(uart::template_at(16), uart::spelled<uart::send_data8>),       // UART3_SendData8
-    with_template(uart::template_at(17), uart::spelled<uart::send_data9>),       // UART3_SendData9
-    with_template(uart::template_at(18), uart::spelled<uart::send_break>),       // UART3_SendBreak
-    with_template(uart::template_at(19), uart::spelled<uart::set_address>),      // UART3_SetAddress
-    with_template(uart::template_at(22), uart::spelled<uart::get_flag_status>),  // UART3_GetFlagStatus
-    with_template(uart::template_at(23), uart::spelled<uart::clear_flag>),       // UART3_ClearFlag
-    with_template(uart::template_at(24), uart::spelled<uart::get_it_status>),    // UART3_GetITStatus
-    with_template(uart::template_at(25), uart::spelled<uart::clear_it_pending_bit>),  // UART3_ClearITPendingBit
-    with_template(uart::template_at(26), uart::spelled<uart::lin_config>));      // UART3_LINConfig
+    uart::spelled<uart::deinit>,                      // UART3_DeInit
+    uart::spelled<uart::init>,                        // UART3_Init
+    uart::spelled<uart::cmd>,                         // UART3_Cmd
+    uart::spelled<uart::it_config>,                   // UART3_ITConfig
+    uart::spelled<uart::lin_break_detection_config>,  // UART3_LINBreakDetectionConfig
+    uart::spelled<uart::lin_cmd>,                     // UART3_LINCmd
+    uart::spelled<uart::wake_up_config>,              // UART3_WakeUpConfig
+    uart::spelled<uart::receiver_wake_up_cmd>,        // UART3_ReceiverWakeUpCmd
+    uart::spelled<uart::receive_data8>,               // UART3_ReceiveData8
+    uart::spelled<uart::receive_data9>,               // UART3_ReceiveData9
+    uart::spelled<uart::send_data8>,                  // UART3_SendData8
+    uart::spelled<uart::send_data9>,                  // UART3_SendData9
+    uart::spelled<uart::send_break>,                  // UART3_SendBreak
+    uart::spelled<uart::set_address>,                 // UART3_SetAddress
+    uart::spelled<uart::get_flag_status>,             // UART3_GetFlagStatus
+    uart::spelled<uart::clear_flag>,                  // UART3_ClearFlag
+    uart::spelled<uart::get_it_status>,               // UART3_GetITStatus
+    uart::spelled<uart::clear_it_pending_bit>,        // UART3_ClearITPendingBit
+    uart::spelled<uart::lin_config>);                 // UART3_LINConfig
 
 // ---- library V2.3 (catalogue/edition.h) -------------------------------------
 

@@ -154,15 +154,6 @@ struct UartEntries {
     template <const auto& shared>
     static constexpr auto spelled = Spelled<shared, unit, '\0', "UARTn">::records;
 
-    // The templates of the three modules are numbered alike: UART1's from
-    // 594, UART2's from 620, UART3's from 646, each entry at its place among
-    // UART2's 26 entries. UART1 and UART2 list theirs in that order (their
-    // first_template is template_at(1)); UART3 lacks some, so its list gives
-    // each entry's number.
-    static constexpr int template_at(int place) {
-        return (unit == '1' ? 594 : unit == '2' ? 620 : 646) + place - 1;
-    }
-
     static constexpr std::string_view prefix = numbered<"UARTn_">;
     static constexpr ChoiceList word_length_list{uart_word_lengths, prefix};
     static constexpr ChoiceList stop_bit_list{uart_stop_bits, prefix};
@@ -191,7 +182,7 @@ struct UartEntries {
     // 6 on the right. The first two captions name their registers without
     // the module's number.
     static constexpr Record init[] = {
-        entry("初始化UARTn", clipboard(300)),
+        entry("初始化UARTn"),
             prototype("void UARTn_Init(...);"),
             description(),
             group("参数1:32位波特率(UART_BRR1,2)"), text_field(1005, "(u32)9600"),
@@ -244,29 +235,29 @@ struct UartEntries {
     static constexpr auto receive_data9 = value_read(entry("接收一个9位的数据"),
         "u16 UARTn_ReceiveData9(void);", "返回值：16位无符号值", "u16_data");
 
-    static constexpr auto send_data8 = field_call(entry("发送一个8位的数据", clipboard(300)),
+    static constexpr auto send_data8 = field_call(entry("发送一个8位的数据"),
         "void UARTn_SendData8(u8 Data);", "参数1:8位数据", text_field(1005, "0x00"));
 
-    static constexpr auto send_data9 = field_call(entry("发送一个9位的数据", clipboard(300)),
+    static constexpr auto send_data9 = field_call(entry("发送一个9位的数据"),
         "void UARTn_SendData9(u16 Data);", "参数1:9位数据", text_field(1005, "0x0000"));
 
     static constexpr auto send_break = bare_call(entry("发送断开帧(UARTn_CR2_SBK)"),
         "void UARTn_SendBreak(void);");
 
-    static constexpr auto set_address = field_call(entry("设置UARTn的节点的地址(UARTn_CR4_ADD)", clipboard(300)),
+    static constexpr auto set_address = field_call(entry("设置UARTn的节点的地址(UARTn_CR4_ADD)"),
         "void UARTn_SetAddress(u8 UARTn_Address);", "参数1:8位地址值", text_field(1005, "0x00"));
 
-    static constexpr auto set_guard_time = field_call(entry("设置UARTn的保护时间(UARTn_GTR)", clipboard(300)),
+    static constexpr auto set_guard_time = field_call(entry("设置UARTn的保护时间(UARTn_GTR)"),
         "void UARTn_SetGuardTime(u8 UARTn_GuardTime);", "参数1:8位数据", text_field(1005, "0x00"));
 
-    static constexpr auto set_prescaler = field_call(entry("设置分频值(UARTn_PSCR)", clipboard(300)),
+    static constexpr auto set_prescaler = field_call(entry("设置分频值(UARTn_PSCR)"),
         "void UARTn_SetPrescaler(u8 UARTn_Prescaler);", "参数1:8位数据", text_field(1005, "0x00"));
 
-    static constexpr auto get_flag_status = status_query(entry("获得指定标志位置位状态", clipboard(200)),
+    static constexpr auto get_flag_status = status_query(entry("获得指定标志位置位状态"),
         "FlagStatus UARTn_GetFlagStatus(UARTn_Flag_TypeDef UARTn_FLAG);", "1:标志", flag_list,
         set_status_return, "fs", fs_comment);
 
-    static constexpr auto clear_flag = choice_call(entry("清除指定标志位", clipboard(200)),
+    static constexpr auto clear_flag = choice_call(entry("清除指定标志位"),
         "void UARTn_ClearFlag(UARTn_Flag_TypeDef UARTn_FLAG);", "1:标志",
         choice(1004, clearable_flag_list, combinable));
 

@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "app/win/entry_resources.h"
 #include "catalogue/edition.h"
 #include "catalogue/gbk.h"
 #include "catalogue/layout.h"
@@ -21,7 +22,7 @@ constexpr ChoiceList value_list{NumberRule{.count = 4, .radix = Radix::hex, .wid
                                            .token_is_display = true}};
 
 constexpr Record records[] = {
-    entry("初始化", "DEMO_Init", {.clipboard_block = 60}),
+    entry("初始化", "DEMO_Init"),
         prototype("void DEMO_Init(DEMO_TypeDef* Port,\n               DEMO_Pin_TypeDef Pin, u8 Value,\n"
                   "               FunctionalState NewState);"),
         description("d"),
@@ -30,7 +31,7 @@ constexpr Record records[] = {
         group("参数3"), choice(1006, value_list),
         group("参数4"), on_off(off), returns("r"),
         call(),
-    entry("单选", "DEMO_Write", {.clipboard_block = 60}), prototype("void DEMO_Write(...);"), description("d"),
+    entry("单选", "DEMO_Write"), prototype("void DEMO_Write(...);"), description("d"),
         group("参数1"), choice(1004, pin_list), label("说明"), text_field(1005, "0x00"), returns("r"),
         call(),
 };
@@ -322,7 +323,7 @@ TEST(Arguments, AnyPicksTypedValuesAndCastsGiveWholeSnippetsThatFitTheirBlock) {
                     if (text[i] == '\r') EXPECT_EQ(text[i + 1], '\n') << text;
                 }
                 const std::size_t gbk = to_gbk(text).size();
-                EXPECT_GE(block_size(entry, gbk), gbk + 1);
+                EXPECT_GE(win::block_size(entry, gbk), gbk + 1);
                 if (HasFailure()) return;
             }
 }

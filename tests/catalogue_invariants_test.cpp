@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/win/entry_resources.h"
 #include "catalogue/edition.h"
 #include "catalogue/gbk.h"
 #include "catalogue/panel_state.h"
@@ -45,7 +46,6 @@ TEST(Catalogue, TreeOrderAndLabels) {
     const Catalogue& c = catalogue();
     EXPECT_EQ(c.title, "Tavrelo v1.0 By Korvane");
     EXPECT_EQ(c.about.label, "关于Tavrelo");
-    EXPECT_EQ(c.about.template_id, 128);
     const std::pair<const char*, const char*> expected[] = {
         {"时钟管理", "CLK"},
         {"通用输入输出端口(GPIO)", "GPIO"},
@@ -116,7 +116,7 @@ TEST(Catalogue, EveryEntryIsWellFormed) {
         EXPECT_FALSE(entry.prototype().empty());
         EXPECT_FALSE(entry.description().empty());
         EXPECT_FALSE(entry.returns().empty());
-        EXPECT_GT(entry.clipboard_block(), 0);
+        EXPECT_GT(win::clipboard_block(entry), 0);
         ASSERT_EQ(entry.panel().back().kind, RecordKind::snippet) << "the snippet record ends an entry";
         int snippets = 0, controls = 0;
         std::set<int> ids;
@@ -187,9 +187,9 @@ TEST(Catalogue, NoTokenHasLeadingOrTrailingBlanks) {
                 }
 }
 
-// A module that numbers its templates in tree order names only the numbers
-// out of its sequence; entries only V2.3 has, and modules without numbers,
-// have none.
+// The Windows program's template numbers (app/win): a module that numbers
+// its templates in tree order has only the numbers out of its sequence
+// listed; entries only V2.3 has, and modules without numbers, have none.
 TEST(Catalogue, TemplateNumbersFollowTheirModulesSequence) {
     const struct {
         const char* entry;
@@ -197,14 +197,14 @@ TEST(Catalogue, TemplateNumbersFollowTheirModulesSequence) {
         int template_id;
     } cases[] = {
         {"I2C:1", Edition::classic, 240}, {"I2C:19", Edition::classic, 258}, {"I2C:19", Edition::v23, 258},
-        {"I2C:20", Edition::v23, no_template}, {"CAN:8", Edition::classic, 192}, {"CAN:9", Edition::classic, 145},
-        {"CAN:10", Edition::classic, 194}, {"SPI:3", Edition::classic, 362}, {"CLK:1", Edition::classic, no_template},
+        {"I2C:20", Edition::v23, win::no_template}, {"CAN:8", Edition::classic, 192}, {"CAN:9", Edition::classic, 145},
+        {"CAN:10", Edition::classic, 194}, {"SPI:3", Edition::classic, 362}, {"CLK:1", Edition::classic, win::no_template},
         {"UART2:1", Edition::classic, 620}, {"TIM3:5", Edition::classic, 414},
     };
     for (const auto& c : cases) {
         const auto entry = find_entry(catalogue(), c.entry, c.edition);
         ASSERT_TRUE(entry) << c.entry;
-        EXPECT_EQ(entry->template_id(), c.template_id) << c.entry << " " << edition_name(c.edition);
+        EXPECT_EQ(win::dialog_template(*entry), c.template_id) << c.entry << " " << edition_name(c.edition);
     }
 }
 
@@ -212,8 +212,18 @@ TEST(Catalogue, DefaultSnippetsEndWithCrLfAndFitTheirBlock) {
     for_each_entry([](const Entry& entry) {
         const std::string snippet = build_snippet(entry, PanelState(entry));
         expect_crlf_lines(snippet);
-        EXPECT_LE(to_gbk(snippet).size() + 1, static_cast<std::size_t>(entry.clipboard_block()));
+        EXPECT_LE(to_gbk(snippet).size() + 1, static_cast<std::size_t>(win::clipboard_block(entry)));
     });
+}
+
+// A long typed value can outgrow the entry's block: the block grows to hold
+// the snippet and its NUL, and is the entry's own otherwise.
+TEST(Catalogue, TheBlockGrowsWhenASnippetOutgrowsIt) {
+    const Entry clk = *catalogue().find("CLK:11");
+    EXPECT_EQ(win::block_size(clk, 10), 49u);
+    EXPECT_EQ(win::block_size(clk, 48), 49u);
+    EXPECT_EQ(win::block_size(clk, 49), 50u);
+    EXPECT_EQ(win::block_size(clk, 78), 79u);
 }
 
 // Control states a user (or a broken front end) can produce.
@@ -248,8 +258,8 @@ TEST(Catalogue, AnyControlStateGivesACompleteSnippetThatFitsItsBlock) {
             const std::string snippet = build_snippet(entry, RandomControls(random));
             expect_crlf_lines(snippet);
             const std::size_t gbk = to_gbk(snippet).size();
-            EXPECT_GE(block_size(entry, gbk), gbk + 1);
-            if (!grows) { EXPECT_LE(gbk + 1, static_cast<std::size_t>(entry.clipboard_block())) << snippet; }
+            EXPECT_GE(win::block_size(entry, gbk), gbk + 1);
+            if (!grows) { EXPECT_LE(gbk + 1, static_cast<std::size_t>(win::clipboard_block(entry))) << snippet; }
             if (HasFailure()) return;
         }
     });

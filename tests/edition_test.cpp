@@ -506,14 +506,14 @@ constexpr Choice demo_modes[] = {{"模式一", "DEMO_MODE_1"}, {"模式二", "DE
 constexpr ChoiceList demo_mode_list{demo_modes};
 
 constexpr Record demo_records[] = {
-    entry("选择", "DEMO_Select", {.clipboard_block = 100}),
+    entry("选择", "DEMO_Select"),
         prototype("u8 DEMO_Select(DEMO_Item_TypeDef Item,\n     u16 Count);"),
         description("选择"),
         group("参数1: 项"), choice(1004, demo_list, combinable),
         group("参数2: 计数"), text_field(1005, "(u16)1"),
         returns("返回值：无"),
         assigned_call("u8 result"),
-    entry("初始化", "DEMO_Init", {.clipboard_block = 100}),
+    entry("初始化", "DEMO_Init"),
         prototype("void DEMO_Init(...);"),
         description("初始化"),
         group("参数1: 项"), choice(1004, demo_list),
@@ -521,7 +521,7 @@ constexpr Record demo_records[] = {
         group("参数3:模式"), choice(1006, demo_mode_list),
         returns("返回值：无"),
         call("${1006}, ${1005}, DEMO_OLD, ${1004}"),
-    entry("旧函数", "DEMO_Old", {.clipboard_block = 100}),
+    entry("旧函数", "DEMO_Old"),
         prototype("void DEMO_Old(void);"),
         description("旧函数"),
         no_params(),
@@ -542,7 +542,7 @@ constexpr EntryChange demo_entries[] = {
     {.function = "DEMO_Select", .parameter_names = "DEMO_Item, DEMO_Count"},
 };
 constexpr Record demo_new[] = {
-    entry("新函数", "DEMO_New", {.clipboard_block = 100}),
+    entry("新函数", "DEMO_New"),
         prototype("void DEMO_New(void);"),
         description("新函数"),
         no_params(),
@@ -638,7 +638,7 @@ TEST(EditionMachinery, AddedEntriesFollowTheModulesOwn) {
 constexpr TokenRename nine_renames[] = {{"DEMO_RENAMED", "DEMO_NINE"}};
 constexpr EntryChange nine_entries[] = {{.function = "DEMO_Select", .absent = true}};
 constexpr Record nine_new[] = {
-    entry("九号函数", "DEMO_Nine", {.clipboard_block = 100}),
+    entry("九号函数", "DEMO_Nine"),
         prototype("void DEMO_Nine(uint8_t Count);"),
         description("九号函数"),
         group("参数1: 计数"), text_field(1004, "(uint8_t)9"),
@@ -652,7 +652,7 @@ const EditionRow nine_row{.name = "9.9", .caption = "V9.9", .absent_note = "V9.9
 const Edition nine{nine_row};
 
 constexpr const Module* demo_modules[] = {&demo};
-constexpr Catalogue demo_catalogue{"演示", {"关于", 128}, demo_modules};
+constexpr Catalogue demo_catalogue{"演示", {"关于"}, demo_modules};
 
 TEST(EditionMachinery, AThirdEditionDerivesFromV23) {
     const auto tree = entries(demo, nine);

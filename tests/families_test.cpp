@@ -16,24 +16,24 @@ constexpr ChoiceList mode_list{modes};
 constexpr ChoiceList channel_list{NumberRule{.count = 4, .token_prefix = "DEMO_CHANNEL_", .token_suffix = ", "}};
 
 constexpr Record records[] = {
-    entry("无参数", "DEMO_DeInit", {.clipboard_block = 100}), prototype("void DEMO_DeInit(void);"), description("d"),
+    entry("无参数", "DEMO_DeInit"), prototype("void DEMO_DeInit(void);"), description("d"),
         no_params(), returns("返回值：无"), call(),
-    entry("固定参数", "DEMO_SetReload", {.clipboard_block = 100}), prototype("p"), description("d"), no_params(),
+    entry("固定参数", "DEMO_SetReload"), prototype("p"), description("d"), no_params(),
         returns("r"), call("0x00"),
-    entry("开关", "DEMO_Cmd", {.clipboard_block = 100}), prototype("p"), description("d"),
+    entry("开关", "DEMO_Cmd"), prototype("p"), description("d"),
         group("参数1: 新的状态"), on_off(off), returns("r"), call(),
-    entry("列表和开关", "DEMO_ITConfig", {.clipboard_block = 100}), prototype("p"), description("d"),
+    entry("列表和开关", "DEMO_ITConfig"), prototype("p"), description("d"),
         group("参数1"), choice(1004, mode_list), group("参数2"), on_off(on), returns("r"),
         call(),
-    entry("列表和文本", "DEMO_Init", {.clipboard_block = 60}), prototype("p"), description("d"),
+    entry("列表和文本", "DEMO_Init"), prototype("p"), description("d"),
         group("参数1"), choice(1004, channel_list), group("参数2"), text_field(1005, "0x0000"), returns("r"),
         call("${1004}${1005}"),
-    entry("状态", "DEMO_GetFlagStatus", {.clipboard_block = 100}), prototype("p"), description("d"),
+    entry("状态", "DEMO_GetFlagStatus"), prototype("p"), description("d"),
         group("参数1"), choice(1004, mode_list), returns("r"),
         assigned_call("FlagStatus fs", "//fs=RESET or SET"),
-    entry("读值", "DEMO_GetCounter", {.clipboard_block = 100}), prototype("p"), description("d"), no_params(),
+    entry("读值", "DEMO_GetCounter"), prototype("p"), description("d"), no_params(),
         returns("r"), assigned_call("u16 u16_value"),
-    entry("另一对", "DEMO_Select", {.clipboard_block = 100}), prototype("p"), description("d"),
+    entry("另一对", "DEMO_Select"), prototype("p"), description("d"),
         group("参数1"), radio_pair(1007, "手动", 1008, "自动", 1008, 1007, "DEMO_MANUAL", "DEMO_AUTO"), returns("r"),
         call(),
 };
@@ -83,19 +83,19 @@ constexpr Record mode_and_value[] = {group("参数1: 模式"), choice(1004, mode
                                      group("参数2: 数值"), text_field(1005, "0x00")};
 
 constexpr auto family_records = module_table(
-    bare_call(entry("复位", "FAM_DeInit", {.clipboard_block = 100}), "void FAM_DeInit(void);", "返回值：无"),
-    value_read(entry("读值", "FAM_GetCounter", {.clipboard_block = 100}), "u16 FAM_GetCounter(void);", "返回值：计数",
+    bare_call(entry("复位", "FAM_DeInit"), "void FAM_DeInit(void);", "返回值：无"),
+    value_read(entry("读值", "FAM_GetCounter"), "u16 FAM_GetCounter(void);", "返回值：计数",
                "u16 counter", "//counter", "读取计数器"),
-    switch_call(entry("开关", "FAM_Cmd", {.clipboard_block = 100}), "void FAM_Cmd(FunctionalState NewState);",
+    switch_call(entry("开关", "FAM_Cmd"), "void FAM_Cmd(FunctionalState NewState);",
                 "参数1: 新的状态", on_off(on), "返回值：无"),
-    choice_call(entry("模式", "FAM_SetMode", {.clipboard_block = 100}), "void FAM_SetMode(FAM_Mode_TypeDef Mode);",
+    choice_call(entry("模式", "FAM_SetMode"), "void FAM_SetMode(FAM_Mode_TypeDef Mode);",
                 "参数1: 模式", choice(1004, mode_list), "返回值：无", "设置模式"),
-    field_call(entry("计数", "FAM_SetCounter", {.clipboard_block = 100}), "void FAM_SetCounter(u16 Counter);",
+    field_call(entry("计数", "FAM_SetCounter"), "void FAM_SetCounter(u16 Counter);",
                "参数1: 计数值", text_field(1005, "0x0000"), "返回值：无"),
-    status_query(entry("状态", "FAM_GetFlagStatus", {.clipboard_block = 100}),
+    status_query(entry("状态", "FAM_GetFlagStatus"),
                  "FlagStatus FAM_GetFlagStatus(FAM_Mode_TypeDef Flag);", "参数1: 标志", choice(1004, mode_list),
                  "返回值：状态", "FlagStatus fs"),
-    choice_call(entry("列表", "FAM_Select", clipboard(49)), "void FAM_Select(FAM_Mode_TypeDef Mode);", "参数1: 模式",
+    choice_call(entry("列表", "FAM_Select"), "void FAM_Select(FAM_Mode_TypeDef Mode);", "参数1: 模式",
                 mode_list),
     two_control_call(entry("两组", "FAM_ITConfig"), "void FAM_ITConfig(FAM_Mode_TypeDef Mode, FunctionalState NewState);",
                      "参数1: 模式", choice(1005, mode_list), "参数2: 新的状态", on_off(off), "返回值：状态", "配置"),
@@ -144,36 +144,18 @@ TEST(Families, EachFamilyWritesItsShape) {
 }
 
 // What a family takes unless told: the return line of a function without
-// one, box 1004 for a bare list, and the usual clipboard block.
+// one, and box 1004 for a bare list.
 TEST(Families, DefaultsWhereNotGiven) {
     const Entry select = *families.entry(7);
     EXPECT_EQ(select.returns(), "返回值：无");
     ASSERT_NE(select.control(1004), nullptr);
     EXPECT_EQ(select.control(1004)->number[1], static_cast<int>(Picks::one));
-    EXPECT_EQ(select.clipboard_block(), 49);
-    EXPECT_EQ(families.entry(8)->clipboard_block(), usual_clipboard_block);
     EXPECT_EQ(families.entry(8)->returns(), "返回值：状态");
     EXPECT_EQ(families.entry(8)->control(1005)->list, &mode_list);
     // A panel without controls answers the start-up message only when it says so.
     EXPECT_TRUE(panel_view(*families.entry(9)).answers_start_up);
     EXPECT_FALSE(panel_view(*families.entry(1)).answers_start_up);
     EXPECT_EQ(panel_view(*families.entry(9)).pieces[4].text, "    RESET,复位");
-}
-
-// A module numbering its templates in tree order names only the numbers that
-// break the sequence; a shared entry takes its number where it is listed.
-constexpr auto shared_deinit = bare_call(entry("复位", "SEQ_DeInit"), "void SEQ_DeInit(void);");
-constexpr auto sequence_records = module_table(
-    shared_deinit, with_template(7, shared_deinit),
-    bare_call(entry("三", "SEQ_Three", {.template_id = 30}), "void SEQ_Three(void);"),
-    bare_call(entry("四", "SEQ_Four"), "void SEQ_Four(void);"));
-const Module sequence{.label = "序", .name = "SEQ", .records = sequence_records, .first_template = 100};
-
-TEST(Families, TemplateNumbersFollowTheSequenceUnlessGiven) {
-    std::vector<int> numbers;
-    for (const Entry& entry : sequence) numbers.push_back(entry.template_id());
-    EXPECT_EQ(numbers, (std::vector<int>{100, 7, 30, 103}));
-    EXPECT_EQ(shared_deinit[0].number[0], no_template) << "the shared declaration itself is unchanged";
 }
 
 // Sister modules share entries written with placeholders, spelled for the
@@ -253,16 +235,6 @@ TEST(Families, AtMost24CharactersOfATextFieldReachTheSnippet) {
     controls.field = "一二三四五六七八九十一二三四五六七八九十一二三四五六";  // 26 characters
     EXPECT_EQ(build_snippet(demo_entry(5), controls),
               "DEMO_Init(DEMO_CHANNEL_0, 一二三四五六七八九十一二三四五六七八九十一二三四);\r\n");
-}
-
-TEST(Families, TheBlockGrowsWhenATextFieldOutgrowsItsSize) {
-    const Entry entry = demo_entry(5);  // block 60
-    FixedControls controls;
-    controls.field = "一二三四五六七八九十一二三四五六七八九十一二三四";  // 48 GBK bytes
-    const std::string gbk = to_gbk(build_snippet(entry, controls));
-    EXPECT_EQ(gbk.size(), 26u + 48 + 4);
-    EXPECT_EQ(block_size(entry, gbk.size()), gbk.size() + 1);
-    EXPECT_EQ(block_size(entry, 10), 60u);
 }
 
 TEST(Families, PanelStateRefusesSettingsThatDoNotFit) {

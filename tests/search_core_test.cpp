@@ -41,7 +41,7 @@ constexpr Record timer_records[] = {
 constexpr Module demo{"演示端口(DEMO)", "DEMO", demo_records};
 constexpr Module tick{"节拍定时器(TICK)", "TICK", timer_records};
 constexpr const Module* fixture_modules[] = {&demo, &tick};
-constexpr Catalogue fixture{"Fixture", {"关于", 128}, fixture_modules};
+constexpr Catalogue fixture{"Fixture", {"关于"}, fixture_modules};
 
 std::vector<std::string> functions(std::string_view query) {
     std::vector<std::string> names;

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "app/cli/commands.h"
+#include "app/win/entry_resources.h"
 #include "catalogue/device.h"
 #include "catalogue/edition.h"
 #include "catalogue/layout.h"
@@ -108,8 +109,8 @@ void show(std::ostream& out, const Entry& given, const Settings& settings, bool 
         out << "declared in " << entry.declared_in() << ':' << entry.declared_at_line() << '\n';
     if (layout) {
         out << "template: ";
-        if (entry.template_id() == no_template) out << "none"; else out << entry.template_id();
-        out << "\nclipboard block: " << entry.clipboard_block() << " bytes\n";
+        if (const int number = win::dialog_template(entry); number == win::no_template) out << "none"; else out << number;
+        out << "\nclipboard block: " << win::clipboard_block(entry) << " bytes\n";
     }
     out << "prototype:\n";
     print_indented(out, view.prototype);

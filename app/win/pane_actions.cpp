@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/win/code_pane.h"
+#include "app/win/entry_resources.h"
 #include "app/win/keyboard.h"
 #include "app/win/kept_session.h"
 #include "app/win/main_window.h"

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/win/entry_resources.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/panel_state.h"
 
@@ -103,7 +104,7 @@ TEST(SisterModules, SisterNamesMatchWholeNamesOnly) {
 std::string shape_of(const Entry& entry, const std::string& family, const std::string& number) {
     const std::regex own("(^|[^A-Za-z0-9])(" + std::string(family == "TIM" ? "TIM|定时器" : family) + ")" + number +
                          "(?![0-9])");
-    std::string shape = std::to_string(entry.clipboard_block()) + "|" + std::string(entry.label()) + "|" +
+    std::string shape = std::to_string(win::clipboard_block(entry)) + "|" + std::string(entry.label()) + "|" +
                         std::string(entry.function());
     for (const Record& r : entry.panel()) {
         shape += "\n" + std::to_string(static_cast<int>(r.kind)) + "," + std::to_string(static_cast<int>(r.family));

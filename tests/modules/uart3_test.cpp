@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/win/entry_resources.h"
 #include "catalogue/catalogue.h"
 #include "module_cases.h"
 
@@ -46,16 +47,17 @@ const SnippetCase uart3_cases[] = {
 TEST(Uart3Module, Snippets) { expect_snippets(uart3_cases); }
 TEST(Uart3Module, EveryEntryHasItsDefaultCase) { expect_every_default_covered("UART3", uart3_cases); }
 
-// The three modules number their templates alike, by the entry's place among
-// UART2's entries; UART3's skip the numbers of the entries it lacks.
+// The Windows program numbers the three modules' templates alike, by the
+// entry's place among UART2's entries; UART3's skip the numbers of the
+// entries it lacks.
 TEST(Uart3Module, TemplatesFollowUart2sNumbering) {
     const int uart3_templates[] = {646, 647, 648, 649, 653, 654, 657, 658, 659, 660,
                                    661, 662, 663, 664, 667, 668, 669, 670, 671};
     const Module* uart3 = catalogue().module("UART3");
     ASSERT_EQ(uart3->size(), static_cast<int>(std::size(uart3_templates)));
-    for (Entry entry : *uart3) EXPECT_EQ(entry.template_id(), uart3_templates[entry.position() - 1]) << entry.function();
-    for (Entry entry : *catalogue().module("UART1")) EXPECT_EQ(entry.template_id(), 593 + entry.position());
-    for (Entry entry : *catalogue().module("UART2")) EXPECT_EQ(entry.template_id(), 619 + entry.position());
+    for (Entry entry : *uart3) EXPECT_EQ(win::dialog_template(entry), uart3_templates[entry.position() - 1]) << entry.function();
+    for (Entry entry : *catalogue().module("UART1")) EXPECT_EQ(win::dialog_template(entry), 593 + entry.position());
+    for (Entry entry : *catalogue().module("UART2")) EXPECT_EQ(win::dialog_template(entry), 619 + entry.position());
 }
 
 }  // namespace

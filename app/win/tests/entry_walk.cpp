@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/win/code_pane.h"
+#include "app/win/entry_resources.h"
 #include "app/win/panel_template.h"
 #include "app/win/tests/fixture.h"
 #include "app/win/tests/harness.h"
