@@ -1,17 +1,75 @@
 #include "app/qt/application.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QIconEngine>
 #include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QResource>
 #include <QTranslator>
+#include <functional>
+#include <utility>
 
 #include "app/qt/main_window.h"
 
 namespace tavrelo::qt {
 
+namespace {
+
+// An icon read from its files when it is first drawn or measured.
+class DeferredIcon final : public QIconEngine {
+public:
+    explicit DeferredIcon(std::function<QIcon()> read) : read_(std::move(read)) {}
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return icon().isNull(); }
+    QIconEngine* clone() const override { return new DeferredIcon(*this); }
+
+private:
+    const QIcon& icon() {
+        if (read_) icon_ = std::exchange(read_, nullptr)();
+        return icon_;
+    }
+    std::function<QIcon()> read_;
+    QIcon icon_;
+};
+
+// The desktop's style, but for one icon: the menu bar makes a button for the
+// menus that do not fit as it is made, and the style reads that button's icon
+// from PNG files, for which Qt's image reader first loads every image format
+// plugin and the libraries behind them. The button shows only on a window
+// too narrow for its menus: its icon is read then.
+class StartStyle final : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {
+        if (which != SP_ToolBarHorizontalExtensionButton || option != nullptr)
+            return QProxyStyle::standardIcon(which, option, widget);
+        return QIcon(new DeferredIcon([base = QPointer<QStyle>(baseStyle()), which, widget = QPointer<const QWidget>(widget)] {
+            return (base ? base.data() : QApplication::style())->standardIcon(which, nullptr, widget);
+        }));
+    }
+};
+
+}  // namespace
+
 bool prepare_application(QCoreApplication& app) {
+    QApplication::setStyle(new StartStyle);
     QCoreApplication::setApplicationName(QStringLiteral("tavrelo"));
     QCoreApplication::setApplicationVersion(program_version());
     QGuiApplication::setDesktopFileName(QStringLiteral("tavrelo"));

@@ -174,11 +174,15 @@ public:
         painter->restore();
     }
     // The tree asks a row's size at each pass over its column's width, and
-    // each answer lays the label out anew: the sizes are kept, per label,
-    // note and font, until the tree is refilled.
+    // each answer lays the label out anew: the sizes are kept, per label and
+    // note, until the tree is refilled or its font changes.
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (option.font != sizes_font_) {
+            sizes_.clear();
+            sizes_font_ = option.font;
+        }
         const QString note = index.data(vocabulary_note_role).toString();
-        const QString key = index.data().toString() + u'\n' + note + u'\n' + option.font.key();
+        const QString key = index.data().toString() + u'\n' + note;
         if (const auto kept = sizes_.constFind(key); kept != sizes_.cend()) return *kept;
         QSize size = QStyledItemDelegate::sizeHint(option, index);
         if (!note.isEmpty()) size.rwidth() += QFontMetrics(option.font).horizontalAdvance(note_gap + note);
@@ -189,6 +193,7 @@ public:
 private:
     static inline const QString note_gap = QStringLiteral("    ");
     mutable QHash<QString, QSize> sizes_;
+    mutable QFont sizes_font_;
 };
 
 }  // namespace

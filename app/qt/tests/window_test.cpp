@@ -18,12 +18,14 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyleFactory>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -469,6 +471,22 @@ private slots:
         }
         QVERIFY(window_->settings_menu() != nullptr);
         QVERIFY(window_->settings_menu()->title().startsWith(QStringLiteral("设置")));
+    }
+
+    // Menus that do not fit the bar are reached through its button, which
+    // shows the desktop style's own icon (read when first drawn, not at start).
+    void a_bar_too_narrow_for_its_menus_shows_the_style_s_button() {
+        window_->menuBar()->setFixedWidth(window_->menuBar()->sizeHint().width() / 2);
+        auto* more = window_->menuBar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+        QVERIFY(more != nullptr);
+        QTRY_VERIFY(more->isVisible());
+        const auto* ours = qobject_cast<const QProxyStyle*>(QApplication::style());
+        const std::unique_ptr<QStyle> desktop(QStyleFactory::create(ours != nullptr ? ours->baseStyle()->name() : QString()));
+        QVERIFY(desktop != nullptr);
+        const QImage icon = desktop->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(16).toImage();
+        QVERIFY(!icon.isNull());
+        QCOMPARE(more->icon().pixmap(16).toImage(), icon);
+        QVERIFY(!more->grab().toImage().isNull());
     }
 
     void typing_a_name_lists_its_entries_and_return_opens_the_first() {
