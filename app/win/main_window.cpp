@@ -7,6 +7,7 @@
 #include "app/win/pane_actions.h"
 #include "app/win/panel.h"
 #include "app/win/panel_area.h"
+#include "app/win/scroll_redraw.h"
 #include "app/win/text.h"
 #include "app/win/tree.h"
 #include "app/win/window_size.h"
@@ -149,6 +150,7 @@ INT_PTR open_main_window(HWND window, AppState* state) {
     state->code_pane = GetDlgItem(window, IDC_CODE_PANE);
     state->tree = GetDlgItem(window, IDC_TREE);
     state->search = GetDlgItem(window, IDC_SEARCH);
+    spare_unchanged_scroll_bars(state->tree);
     prepare_pane(state->code_pane);
     prepare_search(*state);
     state->dpi = window_dpi(window);

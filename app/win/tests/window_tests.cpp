@@ -85,6 +85,26 @@ int run_modal(ModalRun& run) {
     return result;
 }
 
+// What `window` shows, frame and scroll bars included, as 32-bit pixels.
+std::vector<DWORD> window_pixels(HWND window) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    const int width = r.right - r.left, height = r.bottom - r.top;
+    HDC shown = GetWindowDC(window), copy = CreateCompatibleDC(shown);
+    HBITMAP bitmap = CreateCompatibleBitmap(shown, width, height);
+    HGDIOBJ old = SelectObject(copy, bitmap);
+    BitBlt(copy, 0, 0, width, height, shown, 0, 0, SRCCOPY);
+    SelectObject(copy, old);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof info.bmiHeader, width, -height, 1, 32, BI_RGB};
+    std::vector<DWORD> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    GetDIBits(copy, bitmap, 0, static_cast<UINT>(height), pixels.data(), &info, DIB_RGB_COLORS);
+    DeleteObject(bitmap);
+    DeleteDC(copy);
+    ReleaseDC(window, shown);
+    return pixels;
+}
+
 void post_key(HWND window, UINT key) {
     PostMessageW(window, WM_KEYDOWN, key, 1);
     PostMessageW(window, WM_KEYUP, key, 1 | (3u << 30));
@@ -171,6 +191,27 @@ WINDOW_SUITE(main_window) {
             if (std::wstring(path).find(L"common-controls_6595b64144ccf1df_6.") != std::wstring::npos) found = path;
         }
         c.check(!found.empty(), "comctl32 6 is loaded", __FILE__, __LINE__);
+    });
+
+    // The tree's scroll bars are redrawn only when they change (scroll_redraw.h):
+    // what the tree shows as the selection walks and scrolls must be what a
+    // full redraw of it shows.
+    runner.run("the tree as the selection moves and scrolls it looks as the tree drawn afresh", [](Case& c) {
+        MainWindow w;
+        for (int module = 1; module <= 24; ++module)
+            SendMessageW(w.state.tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(w.top_item(module)));
+        w.select(w.leaf(1, 1));
+        const std::vector<DWORD> at_top = window_pixels(w.state.tree);
+        const auto redrawn = [&w] {
+            RedrawWindow(w.state.tree, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_UPDATENOW);
+            return window_pixels(w.state.tree);
+        };
+        for (const auto& [module, position] : {std::pair{24, 2}, std::pair{24, 1}, std::pair{12, 3}, std::pair{12, 4}}) {
+            w.select(w.leaf(module, position));
+            const std::vector<DWORD> shown = window_pixels(w.state.tree);
+            CHECK(shown != at_top);
+            CHECK(shown == redrawn());
+        }
     });
 
     runner.run("a module's entries enter the tree when its node is first expanded, once, in the tree's order",
