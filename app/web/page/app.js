@@ -34,6 +34,14 @@ function firstAnswers() {
   try { return JSON.parse($('first-answers').textContent); } catch (_) { return null; }
 }
 
+// Once the page's first frame is drawn. A hidden page draws none: it waits no longer than a moment.
+function firstFrame() {
+  return new Promise((resolve) => {
+    requestAnimationFrame(() => setTimeout(resolve));
+    setTimeout(resolve, 100);
+  });
+}
+
 async function start() {
   initTree();
   // The tree and About are in the page; the core compiles meanwhile.
@@ -42,9 +50,12 @@ async function start() {
     adoptTree(first.version);
     setAboutLabel(first.about);
   }
+  // They show before the core starts: a core compiled from the browser's cache
+  // is ready as the page is parsed, and its start would hold the first frame back.
+  await firstFrame();
   const core = await loadCore();
   state.core = core;
-  performance.mark('core-ready');  // the benchmark reads these marks
+  performance.mark('core-ready');  // the benchmark reads this mark
   const info = core.settings();
   renderSettings(info);
   initPane(info.pane_typing_pause_ms);
@@ -63,7 +74,6 @@ async function start() {
   if (restored.notice && !$('status').textContent) say(restored.notice);
   if (kept.unkept) say(kept.unkept, true);
   delete document.documentElement.dataset.opening;
-  if (!performance.getEntriesByName('first-view').length) performance.mark('first-view');
   window.addEventListener('hashchange', () => { followHash(); setDrawer(false); });
   if (narrowScreen.matches) setDrawer(false);
   document.documentElement.dataset.ready = 'true';

@@ -211,10 +211,13 @@ function renderPanel(p, writtenFor) {
   view.replaceChildren(...parts);
 }
 
+// About as the page already shows it stays: its picture is not fetched and decoded again.
 export function showAbout() {
   const view = $('panel');
+  const html = aboutHtml(aboutLabel);
+  if (view.className === 'panel about' && view.innerHTML === html) return;
   view.className = 'panel about';
-  view.innerHTML = aboutHtml(aboutLabel);
+  view.innerHTML = html;
 }
 
 // The controls show what the session holds.

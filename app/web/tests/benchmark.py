@@ -6,12 +6,14 @@ same headless Chromium. A benchmark, not a test: it prints figures.
 
 - size: the .wasm plus every script the page loads (index.html, which holds
   them, counted whole), uncompressed;
-- load, in each round: from navigation to the tree and the About panel in
-  the document (the page carries both; its mark follows them), against a page
-  that loads a trivial WebAssembly module and fills a 530-item list;
-  alternating runs, medians, with the cache and service worker bypassed and
-  then from the browser's cache; besides, when the core is ready (the page
-  interactive);
+- load, in each round: from navigation to the tree and the About panel
+  painted (the frame that shows About's picture, which follows the tree in
+  the page), against a page that loads a trivial WebAssembly module and fills
+  a 530-item list (the frame that shows the list); both read from the
+  browser's largest-contentful-paint entries, which carry the time the frame
+  was presented. Alternating runs, medians, with the cache and service worker
+  bypassed and then from the browser's cache; besides, when the core is ready
+  (the page interactive);
 - switch: showing each of the 505 entries in turn, up to the laid-out panel.
 """
 import os
@@ -64,18 +66,38 @@ driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
 driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
 
 
-def mark_time(url, mark):
-    """Loads url (None: stays on the page) and waits for the mark."""
-    if url:
-        driver.get("about:blank")
-        driver.get(url)
-    for _ in range(500):
-        t = driver.execute_script(
-            "const m = performance.getEntriesByName(arguments[0]); return m.length ? m[0].startTime : null", mark)
-        if t is not None:
-            return t
-        driver.implicitly_wait(0)
-    raise RuntimeError(f"{url}: no mark {mark}")
+# Waits in the page for the paint of the first element matching the selector
+# and for the mark; returns both times and the steps of the load, in ms from
+# navigation. No polling from outside: each call would take the page's main thread.
+SHOWN = """
+const [selector, mark] = arguments, done = arguments[arguments.length - 1];
+const painted = [];
+new PerformanceObserver((list) => painted.push(...list.getEntries()))
+  .observe({ type: 'largest-contentful-paint', buffered: true });
+const at = (name) => performance.getEntriesByName(name)[0]?.startTime ?? null;
+const wait = (tries) => {
+  const shown = painted.find((entry) => entry.element?.matches(selector));
+  if (!(shown && at(mark) !== null) && tries) return setTimeout(wait, 20, tries - 1);
+  const wasm = performance.getEntriesByType('resource').find((r) => r.name.endsWith('.wasm'));
+  done({ shown: shown ? shown.startTime : null, mark: at(mark), fetched: wasm ? wasm.responseEnd : null,
+         parsed: performance.getEntriesByType('navigation')[0].domContentLoadedEventStart });
+};
+wait(500);
+"""
+
+
+def shown(url, selector, mark):
+    """Loads url and returns the times of its load (SHOWN)."""
+    driver.get("about:blank")
+    driver.get(url)
+    times = driver.execute_async_script(SHOWN, selector, mark)
+    if times["shown"] is None or times["mark"] is None:
+        raise RuntimeError(f"{url}: no paint of {selector} or no mark {mark}: {times}")
+    return times
+
+
+page_load = (base + "site/", "#panel.about img", "core-ready")
+trivial_load = (base + "trivial/", "#list li", "list-filled")
 
 
 try:
@@ -91,32 +113,29 @@ try:
 
     # ---- load, alternating; first from the network, then from the browser's cache ----
     def load(label):
-        mark_time(base + "site/", "first-view")
-        mark_time(base + "trivial/", "list-filled")
-        page, trivial, parsed, ready, fetched = [], [], [], [], []
+        shown(*page_load)
+        shown(*trivial_load)
+        page, trivial = [], []
         for _ in range(runs):
-            page.append(mark_time(base + "site/", "first-view"))
-            parsed.append(driver.execute_script(
-                "return performance.getEntriesByType('navigation')[0].domContentLoadedEventStart"))
-            fetched.append(driver.execute_script(
-                "return performance.getEntriesByType('resource').find(r => r.name.endsWith('.wasm')).responseEnd"))
-            ready.append(mark_time(None, "core-ready"))
-            trivial.append(mark_time(base + "trivial/", "list-filled"))
-        p, t = statistics.median(page), statistics.median(trivial)
+            page.append(shown(*page_load))
+            trivial.append(shown(*trivial_load))
+        median = lambda loads, name: statistics.median(load[name] for load in loads)
+        p, t = median(page, "shown"), median(trivial, "shown")
+        step = lambda name: median(page, name)
         print(f"  {label} (median of {runs}): page {p:.1f} ms, trivial page {t:.1f} ms, ratio {p / t:.2f} (goal 1.2);"
-              f" steps: .wasm fetched {statistics.median(fetched):.1f},"
-              f" scripts run {statistics.median(parsed):.1f}, core compiled and started {statistics.median(ready):.1f} ms")
+              f" steps: .wasm fetched {step('fetched'):.1f}, page parsed {step('parsed'):.1f},"
+              f" core compiled and started (interactive) {step('mark'):.1f} ms")
         return p / t
 
     ratios = {"cache off": [], "from the cache": []}
     for round in range(1, rounds + 1):
-        print(f"load to the tree and About shown, round {round} of {rounds}:")
+        print(f"load to the tree and About painted, round {round} of {rounds}:")
         for label, cached in (("cache off", False), ("from the cache", True)):
             driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": not cached})
             ratios[label].append(load(label))
     for label, values in ratios.items():
         print(f"load ratio {label} over {rounds} rounds: {', '.join(f'{r:.2f}' for r in values)}"
-              f" (worst {max(values):.2f}, goal 1.2)")
+              f" (median {statistics.median(values):.2f}, worst {max(values):.2f}, goal 1.2)")
 
     # ---- entry switch ----
     driver.get(base + "site/")
