@@ -193,7 +193,7 @@ WINDOW_SUITE(main_window) {
         c.check(!found.empty(), "comctl32 6 is loaded", __FILE__, __LINE__);
     });
 
-    // The tree's scroll bars are redrawn only when they change (scroll_redraw.h):
+    // The tree's scroll bars are redrawn only when they look different (scroll_redraw.h):
     // what the tree shows as the selection walks and scrolls must be what a
     // full redraw of it shows.
     runner.run("the tree as the selection moves and scrolls it looks as the tree drawn afresh", [](Case& c) {
@@ -206,8 +206,13 @@ WINDOW_SUITE(main_window) {
             RedrawWindow(w.state.tree, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_UPDATENOW);
             return window_pixels(w.state.tree);
         };
-        for (const auto& [module, position] : {std::pair{24, 2}, std::pair{24, 1}, std::pair{12, 3}, std::pair{12, 4}}) {
-            w.select(w.leaf(module, position));
+        // Far jumps, then one row at a time past the bottom edge: the thumb
+        // moves by less than a pixel a row, some rows.
+        std::vector<HTREEITEM> steps{w.leaf(24, 2), w.leaf(24, 1), w.leaf(12, 3), w.leaf(12, 4)};
+        for (std::size_t row = 100; row < 140; ++row)
+            if (w.state.bindings[row].entry) steps.push_back(w.state.bindings[row].item);
+        for (HTREEITEM step : steps) {
+            w.select(step);
             const std::vector<DWORD> shown = window_pixels(w.state.tree);
             CHECK(shown != at_top);
             CHECK(shown == redrawn());
