@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -28,10 +29,13 @@
 #include <QStatusBar>
 #include <QStyledItemDelegate>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <memory>
+#include <unordered_map>
 
 #include "app/qt/application.h"
 #include "app/qt/code_pane.h"
@@ -126,17 +130,29 @@ int row_of(const QTreeWidgetItem* item) {
     return item != nullptr && item->type() == QTreeWidgetItem::UserType ? static_cast<const RowItem*>(item)->row : -1;
 }
 
-// Draws a search hit with its matched characters marked, behind the text in
-// a tint of the selection's colour, so that the label keeps its width.
-class HitDelegate final : public QStyledItemDelegate {
+// Qt's own styles, which draw an item's text as their common base does; a
+// desktop's style may draw it its own way.
+bool qt_own_item_text(const QStyle* style) {
+    if (const auto* proxy = qobject_cast<const QProxyStyle*>(style)) style = proxy->baseStyle();
+    const QString name = style->name();
+    return name.compare(u"fusion", Qt::CaseInsensitive) == 0 || name.compare(u"windows", Qt::CaseInsensitive) == 0;
+}
+
+// Draws the tree's rows: a search hit with its matched characters marked,
+// behind the text in a tint of the selection's colour, so that the label
+// keeps its width; any other row with its label laid out once and kept.
+class RowDelegate final : public QStyledItemDelegate {
 public:
-    explicit HitDelegate(QTreeWidget* tree) : QStyledItemDelegate(tree) {
-        connect(tree->model(), &QAbstractItemModel::modelReset, this, [this] { sizes_.clear(); });
+    explicit RowDelegate(QTreeWidget* tree) : QStyledItemDelegate(tree) {
+        connect(tree->model(), &QAbstractItemModel::modelReset, this, [this] {
+            sizes_.clear();
+            labels_.clear();
+        });
     }
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QList<int> runs = index.data(matched_runs_role).value<QList<int>>();
         const QString note = index.data(vocabulary_note_role).toString();
-        if (runs.isEmpty() && note.isEmpty()) return QStyledItemDelegate::paint(painter, option, index);
+        if (runs.isEmpty() && note.isEmpty()) return paint_label(painter, option, index);
         QStyleOptionViewItem item = option;
         initStyleOption(&item, index);
         const QString text = item.text;
@@ -177,10 +193,7 @@ public:
     // each answer lays the label out anew: the sizes are kept, per label and
     // note, until the tree is refilled or its font changes.
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        if (option.font != sizes_font_) {
-            sizes_.clear();
-            sizes_font_ = option.font;
-        }
+        follow_font(option.font);
         const QString note = index.data(vocabulary_note_role).toString();
         const QString key = index.data().toString() + u'\n' + note;
         if (const auto kept = sizes_.constFind(key); kept != sizes_.cend()) return *kept;
@@ -191,9 +204,75 @@ public:
     }
 
 private:
+    // A row as the style draws it, but for its label: the style lays a label
+    // out four times over at each paint, so the layout is kept, per label,
+    // and drawn where and as the style draws it. A label its cell would cut
+    // short, or not laid out from the left, is left to the style.
+    void paint_label(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const QStyle* style = item.widget != nullptr ? item.widget->style() : QApplication::style();
+        follow_font(option.font);
+        const bool as_kept = qt_own_item_text(style) && item.font == option.font && item.direction == Qt::LeftToRight &&
+                             (item.displayAlignment & Qt::AlignLeft) && !(item.features & QStyleOptionViewItem::WrapText);
+        const QTextLayout* label = as_kept ? laid_out(item) : nullptr;
+        item.text.clear();  // the cell as it is with its label, without it
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, item.widget) + 1;
+        const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &item, item.widget).adjusted(margin, 0, -margin, 0);
+        if (label == nullptr || label->lineAt(0).naturalTextWidth() > area.width())
+            return QStyledItemDelegate::paint(painter, option, index);
+        // The background, then the label, then the focus frame over both.
+        const bool focus = (item.state & QStyle::State_HasFocus) != 0;
+        item.state &= ~QStyle::State_HasFocus;
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
+        const bool enabled = (item.state & QStyle::State_Enabled) != 0, selected = (item.state & QStyle::State_Selected) != 0;
+        const QPalette::ColorGroup group = !enabled ? QPalette::Disabled
+                                           : (item.state & QStyle::State_Active) ? QPalette::Normal
+                                                                                 : QPalette::Inactive;
+        const QSize size(area.width(), qRound(label->lineAt(0).height()));
+        painter->save();
+        painter->setClipRect(item.rect);
+        painter->setPen(item.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        label->draw(painter, QPointF(area.x(), QStyle::alignedRect(Qt::LeftToRight, item.displayAlignment, size, area).top()));
+        if (focus) {
+            item.state |= QStyle::State_HasFocus;
+            QStyleOptionFocusRect frame;
+            frame.QStyleOption::operator=(item);
+            frame.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &item, item.widget);
+            frame.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+            frame.backgroundColor = item.palette.color(enabled ? QPalette::Normal : QPalette::Disabled,
+                                                       selected ? QPalette::Highlight : QPalette::Window);
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, painter, item.widget);
+        }
+        painter->restore();
+    }
+    // The label's one line, laid out as the style lays it out.
+    const QTextLayout* laid_out(const QStyleOptionViewItem& item) const {
+        auto& kept = labels_[item.text];
+        if (kept == nullptr) {
+            kept = std::make_unique<QTextLayout>(item.text, item.font);
+            QTextOption option;
+            option.setWrapMode(QTextOption::ManualWrap);
+            option.setTextDirection(item.direction);
+            option.setAlignment(QStyle::visualAlignment(item.direction, item.displayAlignment));
+            kept->setTextOption(option);
+            kept->beginLayout();
+            for (QTextLine line = kept->createLine(); line.isValid(); line = kept->createLine()) line.setLineWidth(1 << 20);
+            kept->endLayout();
+        }
+        return kept->lineCount() == 1 ? kept.get() : nullptr;
+    }
+    void follow_font(const QFont& font) const {
+        if (font == kept_font_) return;
+        sizes_.clear();
+        labels_.clear();
+        kept_font_ = font;
+    }
+
     static inline const QString note_gap = QStringLiteral("    ");
     mutable QHash<QString, QSize> sizes_;
-    mutable QFont sizes_font_;
+    mutable std::unordered_map<QString, std::unique_ptr<QTextLayout>> labels_;
+    mutable QFont kept_font_;
 };
 
 }  // namespace
@@ -215,7 +294,7 @@ MainWindow::MainWindow(const StatePaths& paths, QWidget* parent) : QMainWindow(p
     // One line of text in one font each: the rows' height is measured once.
     tree_->setUniformRowHeights(true);
     tree_->setAccessibleName(QStringLiteral("函数目录"));
-    tree_->setItemDelegate(new HitDelegate(tree_));
+    tree_->setItemDelegate(new RowDelegate(tree_));
     tree_->setAccessibleDescription(control_description(tree_id));
 
     // Reached with Ctrl+F, F3 or by typing in the tree; Tab keeps to the

@@ -26,6 +26,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyleFactory>
+#include <QStyledItemDelegate>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -203,6 +204,39 @@ private slots:
         const QRect pane_box(pane().mapTo(window_.get(), QPoint()), pane().size());
         QVERIFY(panel_box.left() > tree_box.right());
         QVERIFY(pane_box.top() > panel_box.bottom() && pane_box.top() > tree_box.bottom());
+    }
+
+    // The tree draws its rows' labels from layouts it keeps; every row looks
+    // exactly as the style draws it, whatever its state.
+    void the_tree_s_rows_look_as_the_style_draws_them() {
+        QTreeWidget& tree = *window_->tree();
+        const auto as_the_style_draws = [&tree] {
+            QApplication::processEvents();
+            const QImage ours = tree.viewport()->grab().toImage();
+            QAbstractItemDelegate* kept = tree.itemDelegate();
+            QStyledItemDelegate style;
+            tree.setItemDelegate(&style);
+            const QImage theirs = tree.viewport()->grab().toImage();
+            tree.setItemDelegate(kept);
+            return ours == theirs;
+        };
+        QVERIFY2(as_the_style_draws(), "About selected in the focused tree");
+        open(*window_, "GPIO_Init");
+        QVERIFY2(as_the_style_draws(), "an entry selected under its open module");
+        QTest::keyClick(&tree, Qt::Key_Down);
+        QVERIFY2(as_the_style_draws(), "the next entry, reached with a key");
+        Settings settings = window_->settings();
+        settings.edition = v2_3;
+        window_->set_settings(settings);
+        tree.expandAll();
+        QVERIFY2(as_the_style_draws(), "every module open, what the edition lacks greyed");
+        window_->search_field()->setFocus();
+        QVERIFY2(as_the_style_draws(), "the focus elsewhere");
+        const QPalette light = QApplication::palette();
+        QApplication::setPalette(dark_palette());
+        const bool dark = as_the_style_draws();
+        QApplication::setPalette(light);
+        QVERIFY2(dark, "a dark palette");
     }
 
     void filling_the_tree_again_keeps_one_copy_of_each_item() {
