@@ -1,12 +1,12 @@
 #include "app/win/accessible.h"
 
-#include <commctrl.h>
 #include <oleacc.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace tavrelo::win {
 namespace {
-
-constexpr UINT_PTR accessible_subclass = 0xACC;
 
 // The accessibility libraries are loaded when a screen reader first asks,
 // not at start: most runs never need them, and they cost start-up time.
@@ -154,26 +154,53 @@ private:
     LONG count_ = 1;
 };
 
-LRESULT CALLBACK named_proc(HWND control, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR, DWORD_PTR data) {
+// The controls given a name, with the window procedure each had before. A
+// window procedure of its own rather than a comctl32 subclass: under Wine
+// the subclass looks itself up in the window's properties, on the server,
+// at every message, and the tree gets some eighty messages a panel switch.
+struct Named {
+    HWND control;
+    WNDPROC base;
+    const wchar_t* name;
+};
+
+std::vector<Named>& named() {
+    static std::vector<Named> controls;
+    return controls;
+}
+
+LRESULT CALLBACK named_proc(HWND control, UINT message, WPARAM wparam, LPARAM lparam) {
+    auto& controls = named();
+    const auto at = std::find_if(controls.begin(), controls.end(), [&](const Named& n) { return n.control == control; });
+    if (at == controls.end()) return DefWindowProcW(control, message, wparam, lparam);
+    const Named one = *at;
     if (message == WM_GETOBJECT && static_cast<LONG>(lparam) == OBJID_CLIENT && libraries().ready()) {
         IAccessible* inner = nullptr;
         if (SUCCEEDED(libraries().create_standard(control, OBJID_CLIENT, IID_IAccessible,
                                                   reinterpret_cast<void**>(&inner)))) {
-            auto* named = new NamedAccessible(control, inner, reinterpret_cast<const wchar_t*>(data));
-            const LRESULT result = libraries().lresult_from(IID_IAccessible, wparam, static_cast<IAccessible*>(named));
-            named->Release();
+            auto* object = new NamedAccessible(control, inner, one.name);
+            const LRESULT result = libraries().lresult_from(IID_IAccessible, wparam, static_cast<IAccessible*>(object));
+            object->Release();
             return result;
         }
     }
-    if (message == WM_NCDESTROY) RemoveWindowSubclass(control, named_proc, accessible_subclass);
-    return DefSubclassProc(control, message, wparam, lparam);
+    if (message == WM_NCDESTROY) controls.erase(at);  // a later window may get the same handle
+    return CallWindowProcW(one.base, control, message, wparam, lparam);
 }
 
 }  // namespace
 
 void name_for_accessibility(HWND control, const wchar_t* name) {
-    if (control != nullptr)
-        SetWindowSubclass(control, named_proc, accessible_subclass, reinterpret_cast<DWORD_PTR>(name));
+    if (control == nullptr) return;
+    auto& controls = named();
+    if (const auto at = std::find_if(controls.begin(), controls.end(), [&](const Named& n) { return n.control == control; });
+        at != controls.end()) {
+        at->name = name;
+        return;
+    }
+    const auto base = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(control, GWLP_WNDPROC));
+    controls.push_back({control, base, name});
+    SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(named_proc));
 }
 
 }  // namespace tavrelo::win

@@ -269,8 +269,11 @@ INT_PTR open_panel(HWND panel, const Opening& opening) {
 // Panels put away hidden, the most recent last. A panel of the same shape
 // opened later takes one over: making a panel's windows, its font and its
 // boxes' lists, and destroying them again, is what a switch costs beyond
-// painting. Five shapes cover two thirds of the entries, so a few dozen suffice.
-constexpr std::size_t kept_panels = 48;
+// painting. A panel is made only when none of its shape is kept, so at most
+// one of each shape is kept: an edition has under a hundred shapes, and a
+// session that has met them all switches without making any. The bound
+// holds when editions and chips bring shapes of their own.
+constexpr std::size_t kept_panels = 128;
 
 std::vector<HWND>& retired() {
     static std::vector<HWND> panels;

@@ -456,6 +456,30 @@ WINDOW_SUITE(panel_switch) {
         CHECK_EQ(clipboard_unicode().value_or(L"-"), default_snippet(*b));
     });
 
+    // A kept panel is given up only when too many are kept: once every entry
+    // has been opened, a second walk neither makes nor destroys a panel.
+    runner.run("after a walk over every entry, a second walk opens each panel in windows already made", [](Case& c) {
+        MainWindow w;
+        const auto panels = [&w] {
+            std::vector<HWND> children;
+            for (HWND child = GetWindow(w.state.panel_area, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+                children.push_back(child);
+            std::sort(children.begin(), children.end());
+            return children;
+        };
+        const auto walk = [&w] {
+            for (const TreeBinding& binding : w.state.bindings)
+                if (binding.entry) SendMessageW(w.state.tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(binding.item));
+            pump(w.window());
+        };
+        walk();
+        const std::vector<HWND> first = panels();
+        walk();
+        CHECK_EQ(panels().size(), first.size());
+        CHECK(panels() == first);
+        CHECK(first.size() > 48);  // more shapes than a few dozen: each keeps its panel
+    });
+
     runner.run("a choice box with no selection writes what is typed in it, or its first item", [](Case& c) {
         MainWindow w;
         w.open(clk(9));
