@@ -34,25 +34,35 @@ function firstAnswers() {
   try { return JSON.parse($('first-answers').textContent); } catch (_) { return null; }
 }
 
-// Once the page's first frame is drawn. A hidden page draws none: it waits no longer than a moment.
-function firstFrame() {
+// Once the page's first view is on the screen (its first contentful paint),
+// or at once where the browser cannot tell; a hidden page paints nothing.
+function firstPaint() {
   return new Promise((resolve) => {
-    requestAnimationFrame(() => setTimeout(resolve));
-    setTimeout(resolve, 100);
+    if (document.visibilityState === 'hidden' || !PerformanceObserver.supportedEntryTypes?.includes('paint')) {
+      resolve(undefined);
+      return;
+    }
+    new PerformanceObserver((list, observer) => {
+      if (!list.getEntriesByName('first-contentful-paint').length) return;
+      observer.disconnect();
+      resolve(undefined);
+    }).observe({ type: 'paint', buffered: true });
+    setTimeout(resolve, 1000);  // a page that loses sight before its first paint
   });
 }
 
 async function start() {
   initTree();
-  // The tree and About are in the page; the core compiles meanwhile.
+  // The tree and About are in the page, and on the screen before the core
+  // starts: a core compiled from the browser's cache is ready as the page is
+  // parsed, and its start would hold the first frame back (on a busy machine,
+  // its drawing too).
+  await firstPaint();
   const first = firstAnswers();
   if (first && $('tree-items').firstElementChild) {
     adoptTree(first.version);
     setAboutLabel(first.about);
   }
-  // They show before the core starts: a core compiled from the browser's cache
-  // is ready as the page is parsed, and its start would hold the first frame back.
-  await firstFrame();
   const core = await loadCore();
   state.core = core;
   performance.mark('core-ready');  // the benchmark reads this mark
