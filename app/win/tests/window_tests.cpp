@@ -461,6 +461,41 @@ WINDOW_SUITE(panel_switch) {
         CHECK_EQ(clipboard_unicode().value_or(L"-"), default_snippet(*b));
     });
 
+    // The panel left is hidden without drawing what it uncovers when the new
+    // one covers it: what the area shows after each switch must be what a full
+    // redraw shows, in a window too small for the panel and scrolled as well.
+    runner.run("after each switch the panel area looks as the area drawn afresh", [](Case& c) {
+        MainWindow w;
+        const auto redrawn = [&w] {
+            RedrawWindow(w.state.panel_area, nullptr, nullptr,
+                         RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+            return window_pixels(w.state.panel_area);
+        };
+        const auto about = [&w] {
+            w.state.session.open("");
+            follow_session(w.state);
+            pump(w.window());
+        };
+        for (const bool small : {false, true}) {
+            if (small) {
+                SetWindowPos(w.window(), nullptr, 0, 0, 420, 360, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+                pump(w.window());
+            }
+            const std::vector<std::function<void()>> steps{
+                [&] { w.open(clk(2)); }, [&] { w.open(clk(10)); }, about, [&] { w.open(clk(10)); },
+                [&] { w.open(clk(3)); }, [&] {
+                    SendMessageW(w.state.panel_area, WM_VSCROLL, SB_BOTTOM, 0);
+                    SendMessageW(w.state.panel_area, WM_HSCROLL, SB_BOTTOM, 0);
+                    w.open(clk(2));
+                }, about};
+            for (const auto& step : steps) {
+                step();
+                const std::vector<DWORD> shown = window_pixels(w.state.panel_area);
+                CHECK(shown == redrawn());
+            }
+        }
+    });
+
     // A kept panel is given up only when too many are kept: once every entry
     // has been opened, a second walk neither makes nor destroys a panel.
     runner.run("after a walk over every entry, a second walk opens each panel in windows already made", [](Case& c) {
