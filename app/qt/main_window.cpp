@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPainter>
 #include <QProxyStyle>
@@ -724,11 +725,12 @@ void MainWindow::on_search_changed(const QString& text) {
     follow_session(warning_ms);  // a query cut short says so
 }
 
-// Text pasted into the search field: a library call in it opens its panel
+// Text pasted into the search field (from the clipboard, or the X11
+// selection with the middle button): a library call in it opens its panel
 // with its values; any other text is the field's own paste.
-bool MainWindow::paste_into_search() {
+bool MainWindow::paste_into_search(QClipboard::Mode from) {
     hand_over_pane();
-    const KeyOutcome outcome = session_.paste_into_search(utf8(QGuiApplication::clipboard()->text()));
+    const KeyOutcome outcome = session_.paste_into_search(utf8(QGuiApplication::clipboard()->text(from)));
     if (outcome.then == KeyOutcome::Then::widget) return false;
     follow_session(warning_ms);
     return carry_out(outcome, search_field_);
@@ -1131,6 +1133,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 // Keys reach the window's widgets through the core's key table first.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The field pastes the selection as the middle button comes up.
+    if (watched == search_field_ && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
+        QGuiApplication::clipboard()->supportsSelection() && paste_into_search(QClipboard::Selection)) {
+        event->accept();
+        return true;
+    }
     const bool press = event->type() == QEvent::KeyPress;
     if ((press || event->type() == QEvent::ShortcutOverride) && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);

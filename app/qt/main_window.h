@@ -4,6 +4,7 @@
 // between runs.
 #pragma once
 
+#include <QClipboard>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -103,7 +104,7 @@ private:
     void settings_chosen();
     void on_current_changed(QTreeWidgetItem* item);
     void on_search_changed(const QString& text);
-    bool paste_into_search();
+    bool paste_into_search(QClipboard::Mode from = QClipboard::Clipboard);
     bool on_key(QWidget* focus, QKeyEvent* key, bool perform);
     bool carry_out(const KeyOutcome& outcome, QWidget* focus);  // what a key leaves to the widgets
     Focus focus_kind(QWidget* focus, int* box) const;

@@ -294,14 +294,30 @@ HWND take_retired(HWND area, const Shape& shape) {
     return nullptr;
 }
 
+// Hides `panel`, now under `successor`. Where the successor covers it, the
+// parts it uncovers are not drawn again: the successor is drawn anyway, and
+// Wine would erase it twice. The focus leaves it as ShowWindow takes it away.
+void put_away(HWND panel, HWND successor) {
+    RECT gone{}, shown{}, both{};
+    GetWindowRect(panel, &gone);
+    if (successor != nullptr) GetWindowRect(successor, &shown);
+    if (!UnionRect(&both, &gone, &shown) || !EqualRect(&both, &shown) || !IsWindowVisible(successor)) {
+        ShowWindow(panel, SW_HIDE);
+        return;
+    }
+    if (const HWND focus = GetFocus(); focus == panel || IsChild(panel, focus)) SetFocus(GetParent(panel));
+    SetWindowPos(panel, nullptr, 0, 0, 0, 0,
+                 SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+}
+
 // Hides a function panel and keeps it for later, the least recently used one
 // given up when too many are kept; the About panel is not kept.
-void retire(HWND panel) {
+void retire(HWND panel, HWND successor) {
+    put_away(panel, successor);
     if (bound_of(panel) == nullptr) {
         DestroyWindow(panel);
         return;
     }
-    ShowWindow(panel, SW_HIDE);
     retired().push_back(panel);
     if (retired().size() > kept_panels) DestroyWindow(retired().front());  // forgotten as it goes
 }
@@ -564,7 +580,7 @@ HWND replace_panel(HINSTANCE instance, HWND area, HWND shown, Session& session) 
         hold_panel(area, panel);
         ShowWindow(panel, SW_SHOW);
     }
-    if (shown != nullptr) retire(shown);
+    if (shown != nullptr) retire(shown, panel);
     return panel;
 }
 

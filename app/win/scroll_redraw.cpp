@@ -1,6 +1,8 @@
 #include "app/win/scroll_redraw.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace tavrelo::win {
 namespace {
@@ -10,26 +12,39 @@ using SetPos = int(WINAPI*)(HWND, int, int, BOOL);
 SetInfo set_info = nullptr;  // what the common controls called before
 SetPos set_pos = nullptr;
 
-bool window_bar(int bar) { return bar == SB_HORZ || bar == SB_VERT; }
+// How a window's scroll bar looks: where it is, its arrows, its thumb, and
+// whether each part is shown, enabled or pressed. Empty when it cannot be read.
+SCROLLBARINFO look(HWND window, int bar) {
+    SCROLLBARINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetScrollBarInfo(window, bar == SB_VERT ? OBJID_VSCROLL : OBJID_HSCROLL, &info)) info.cbSize = 0;
+    return info;
+}
 
-// Whether setting `wanted` leaves the bar as it is.
-bool unchanged(HWND window, int bar, const SCROLLINFO& wanted) {
-    SCROLLINFO now{sizeof now, SIF_ALL};
-    if ((wanted.fMask & SIF_DISABLENOSCROLL) != 0 || !GetScrollInfo(window, bar, &now)) return false;
-    return ((wanted.fMask & SIF_RANGE) == 0 || (now.nMin == wanted.nMin && now.nMax == wanted.nMax)) &&
-           ((wanted.fMask & SIF_PAGE) == 0 || now.nPage == wanted.nPage) &&
-           ((wanted.fMask & SIF_POS) == 0 || now.nPos == wanted.nPos);
+bool same_look(const SCROLLBARINFO& a, const SCROLLBARINFO& b) {
+    return a.cbSize != 0 && b.cbSize != 0 && EqualRect(&a.rcScrollBar, &b.rcScrollBar) &&
+           a.dxyLineButton == b.dxyLineButton && a.xyThumbTop == b.xyThumbTop && a.xyThumbBottom == b.xyThumbBottom &&
+           std::equal(std::begin(a.rgstate), std::end(a.rgstate), std::begin(b.rgstate));
+}
+
+// A window scroll bar's change (`set` with a redraw or not) drawn only when
+// the bar looks other than before: a position one row further in a long list
+// mostly leaves the thumb on the same pixels. Returns what the first call did.
+template <typename Set>
+int sparing(HWND window, int bar, BOOL redraw, Set set) {
+    if (!redraw || (bar != SB_HORZ && bar != SB_VERT)) return set(redraw);
+    const SCROLLBARINFO before = look(window, bar);
+    const int result = set(FALSE);
+    if (!same_look(before, look(window, bar))) set(TRUE);  // setting the same again only draws
+    return result;
 }
 
 int WINAPI set_info_sparing(HWND window, int bar, LPCSCROLLINFO info, BOOL redraw) {
-    if (redraw && info != nullptr && window_bar(bar) && unchanged(window, bar, *info)) redraw = FALSE;
-    return set_info(window, bar, info, redraw);
+    return sparing(window, bar, redraw, [&](BOOL draw) { return set_info(window, bar, info, draw); });
 }
 
 int WINAPI set_pos_sparing(HWND window, int bar, int pos, BOOL redraw) {
-    SCROLLINFO now{sizeof now, SIF_POS};
-    if (redraw && window_bar(bar) && GetScrollInfo(window, bar, &now) && now.nPos == pos) redraw = FALSE;
-    return set_pos(window, bar, pos, redraw);
+    return sparing(window, bar, redraw, [&](BOOL draw) { return set_pos(window, bar, pos, draw); });
 }
 
 template <typename Function>

@@ -1444,6 +1444,31 @@ private slots:
 
     // The developer's own words, English or Chinese, find the function and
     // Return opens it; a hit the vocabulary carried shows the word that did.
+    // A middle click pastes the X11 selection: a call in it is read in as one
+    // pasted with Ctrl+V; other text is searched as typed.
+    void a_middle_click_pastes_the_selection_as_ctrl_v_does_data() {
+        QTest::addColumn<QString>("selection");
+        QTest::addColumn<QString>("query");        // the field's text after
+        QTest::addColumn<QString>("function");     // the panel's after, empty: the one open before
+        QTest::newRow("a call") << "GPIO_Init(GPIOB, GPIO_PIN_5, GPIO_MODE_OUT_PP_LOW_FAST);" << "" << "GPIO_Init";
+        QTest::newRow("task words") << "uart1 中断" << "uart1 中断" << "";
+    }
+    void a_middle_click_pastes_the_selection_as_ctrl_v_does() {
+        if (!QGuiApplication::clipboard()->supportsSelection()) QSKIP("this desktop has no selection to paste");
+        QFETCH(QString, selection);
+        QFETCH(QString, query);
+        QFETCH(QString, function);
+        const std::string before(open(*window_, "CLK:10")->entry().function());
+        QGuiApplication::clipboard()->setText(selection, QClipboard::Selection);
+        QTest::mouseClick(window_->search_field(), Qt::MiddleButton);
+        QTRY_COMPARE(window_->search_field()->text(), query);
+        auto* panel = qobject_cast<Panel*>(window_->panel());
+        QVERIFY(panel != nullptr);
+        QCOMPARE(QString::fromStdString(std::string(panel->entry().function())),
+                 function.isEmpty() ? QString::fromStdString(before) : function);
+        if (!function.isEmpty()) QCOMPARE(QApplication::focusWidget(), panel->focus_chain().first());
+    }
+
     void task_words_find_the_function_and_return_opens_it_data() {
         QTest::addColumn<QString>("query");
         QTest::addColumn<QString>("function");

@@ -193,7 +193,7 @@ WINDOW_SUITE(main_window) {
         c.check(!found.empty(), "comctl32 6 is loaded", __FILE__, __LINE__);
     });
 
-    // The tree's scroll bars are redrawn only when they change (scroll_redraw.h):
+    // The tree's scroll bars are redrawn only when they look different (scroll_redraw.h):
     // what the tree shows as the selection walks and scrolls must be what a
     // full redraw of it shows.
     runner.run("the tree as the selection moves and scrolls it looks as the tree drawn afresh", [](Case& c) {
@@ -206,8 +206,13 @@ WINDOW_SUITE(main_window) {
             RedrawWindow(w.state.tree, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_UPDATENOW);
             return window_pixels(w.state.tree);
         };
-        for (const auto& [module, position] : {std::pair{24, 2}, std::pair{24, 1}, std::pair{12, 3}, std::pair{12, 4}}) {
-            w.select(w.leaf(module, position));
+        // Far jumps, then one row at a time past the bottom edge: the thumb
+        // moves by less than a pixel a row, some rows.
+        std::vector<HTREEITEM> steps{w.leaf(24, 2), w.leaf(24, 1), w.leaf(12, 3), w.leaf(12, 4)};
+        for (std::size_t row = 100; row < 140; ++row)
+            if (w.state.bindings[row].entry) steps.push_back(w.state.bindings[row].item);
+        for (HTREEITEM step : steps) {
+            w.select(step);
             const std::vector<DWORD> shown = window_pixels(w.state.tree);
             CHECK(shown != at_top);
             CHECK(shown == redrawn());
@@ -454,6 +459,41 @@ WINDOW_SUITE(panel_switch) {
         }
         w.press_copy();
         CHECK_EQ(clipboard_unicode().value_or(L"-"), default_snippet(*b));
+    });
+
+    // The panel left is hidden without drawing what it uncovers when the new
+    // one covers it: what the area shows after each switch must be what a full
+    // redraw shows, in a window too small for the panel and scrolled as well.
+    runner.run("after each switch the panel area looks as the area drawn afresh", [](Case& c) {
+        MainWindow w;
+        const auto redrawn = [&w] {
+            RedrawWindow(w.state.panel_area, nullptr, nullptr,
+                         RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+            return window_pixels(w.state.panel_area);
+        };
+        const auto about = [&w] {
+            w.state.session.open("");
+            follow_session(w.state);
+            pump(w.window());
+        };
+        for (const bool small : {false, true}) {
+            if (small) {
+                SetWindowPos(w.window(), nullptr, 0, 0, 420, 360, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+                pump(w.window());
+            }
+            const std::vector<std::function<void()>> steps{
+                [&] { w.open(clk(2)); }, [&] { w.open(clk(10)); }, about, [&] { w.open(clk(10)); },
+                [&] { w.open(clk(3)); }, [&] {
+                    SendMessageW(w.state.panel_area, WM_VSCROLL, SB_BOTTOM, 0);
+                    SendMessageW(w.state.panel_area, WM_HSCROLL, SB_BOTTOM, 0);
+                    w.open(clk(2));
+                }, about};
+            for (const auto& step : steps) {
+                step();
+                const std::vector<DWORD> shown = window_pixels(w.state.panel_area);
+                CHECK(shown == redrawn());
+            }
+        }
     });
 
     // A kept panel is given up only when too many are kept: once every entry
