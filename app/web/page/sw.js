@@ -27,22 +27,22 @@ function same(kept, fresh) {
     header(kept, 'content-length') === header(fresh, 'content-length');
 }
 
-async function keep(request, fresh) {
-  const cache = await caches.open(cacheName);
-  const kept = await cache.match(request);
-  if (kept && same(kept, fresh)) await fresh.body?.cancel();
-  else await cache.put(request, fresh);
-}
-
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
   event.respondWith((async () => {
+    // The copy is looked up while the request is under way; the answer is
+    // copied (its body split in two) only when it is new.
+    const kept = caches.open(cacheName).then((cache) => cache.match(event.request)).catch(() => undefined);
     try {
       const response = (await event.preloadResponse) ?? await fetch(event.request);
-      if (response.ok) event.waitUntil(keep(event.request, response.clone()));
+      const copy = await kept;
+      if (response.ok && !(copy && same(copy, response))) {
+        const fresh = response.clone();
+        event.waitUntil(caches.open(cacheName).then((cache) => cache.put(event.request, fresh)));
+      }
       return response;
     } catch (_) {
-      return caches.match(event.request, { ignoreSearch: true });
+      return (await kept) ?? caches.match(event.request, { ignoreSearch: true });
     }
   })());
 });

@@ -65,17 +65,18 @@ driver = chromium()
 driver.execute_cdp_cmd("Network.enable", {})
 
 
-# Waits in the page for the paint of the first element matching the selector
+# Waits in the page for the paint of what it shows (a picture, by its file:
+# its entry outlives the element; or the first element matching a selector)
 # and for the mark; returns both times and the steps of the load, in ms from
 # navigation. No polling from outside: each call would take the page's main thread.
 SHOWN = """
-const [selector, mark] = arguments, done = arguments[arguments.length - 1];
+const [picture, selector, mark] = arguments, done = arguments[arguments.length - 1];
 const painted = [];
 new PerformanceObserver((list) => painted.push(...list.getEntries()))
   .observe({ type: 'largest-contentful-paint', buffered: true });
 const at = (name) => performance.getEntriesByName(name)[0]?.startTime ?? null;
 const wait = (tries) => {
-  const shown = painted.find((entry) => entry.element?.matches(selector));
+  const shown = painted.find((entry) => picture ? entry.url.endsWith('/' + picture) : entry.element?.matches(selector));
   if (!(shown && at(mark) !== null) && tries) return setTimeout(wait, 20, tries - 1);
   const wasm = performance.getEntriesByType('resource').find((r) => r.name.endsWith('.wasm'));
   done({ shown: shown ? shown.startTime : null, mark: at(mark), fetched: wasm ? wasm.responseEnd : null,
@@ -85,18 +86,19 @@ wait(500);
 """
 
 
-def shown(url, selector, mark):
+def shown(url, picture, selector, mark):
     """Loads url and returns the times of its load (SHOWN)."""
     driver.get("about:blank")
     driver.get(url)
-    times = driver.execute_async_script(SHOWN, selector, mark)
+    times = driver.execute_async_script(SHOWN, picture, selector, mark)
     if times["shown"] is None or times["mark"] is None:
-        raise RuntimeError(f"{url}: no paint of {selector} or no mark {mark}: {times}")
+        raise RuntimeError(f"{url}: no paint of {picture or selector} or no mark {mark}: {times}")
     return times
 
 
-page_load = (base + "site/", "#panel.about img", "core-ready")
-trivial_load = (base + "trivial/", "#list li", "list-filled")
+# The page: About's picture, which follows the tree in the page; the static page: its list.
+page_load = (base + "site/", "about.png", None, "core-ready")
+trivial_load = (base + "trivial/", None, "#list li", "list-filled")
 
 
 try:
