@@ -12,8 +12,9 @@ same headless Chromium. A benchmark, not a test: it prints figures.
   a 530-item list (the frame that shows the list); both read from the
   browser's largest-contentful-paint entries, which carry the time the frame
   was presented. Alternating runs, medians, with the cache and service worker
-  bypassed and then from the browser's cache; besides, when the core is ready
-  (the page interactive);
+  bypassed, then from the browser's cache, then from the cache through the
+  page's service worker (as a returning visitor has it); besides, when the
+  core is ready (the page interactive);
 - switch: showing each of the 505 entries in turn, up to the laid-out panel.
 """
 import os
@@ -62,8 +63,6 @@ with open(os.path.join(root, "trivial", "index.html"), "w", encoding="utf-8") as
 base, server = serve(root, keep_alive=True)
 driver = chromium()
 driver.execute_cdp_cmd("Network.enable", {})
-driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
-driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
 
 
 # Waits in the page for the paint of the first element matching the selector
@@ -111,14 +110,17 @@ try:
           f" {script_bytes / 1024:.1f} KB = {(wasm + script_bytes) / 1024:.1f} KB (limit 1024 KB);"
           f" whole folder {everything / 1024:.1f} KB")
 
-    # ---- load, alternating; first from the network, then from the browser's cache ----
-    def load(label):
+    # ---- load, alternating: from the network; from the browser's cache; and as
+    # a returning visitor has it, from the cache through the page's service worker ----
+    def load(label, worker):
         shown(*page_load)
+        if worker:  # installed and in charge of the visits that follow
+            driver.execute_async_script("navigator.serviceWorker.ready.then(() => arguments[0]())")
         shown(*trivial_load)
         page, trivial = [], []
-        for _ in range(runs):
-            page.append(shown(*page_load))
-            trivial.append(shown(*trivial_load))
+        for run in range(runs):  # each first in turn, so that neither has the quieter moments
+            for times, what in ((page, page_load), (trivial, trivial_load))[::1 if run % 2 == 0 else -1]:
+                times.append(shown(*what))
         median = lambda loads, name: statistics.median(load[name] for load in loads)
         p, t = median(page, "shown"), median(trivial, "shown")
         step = lambda name: median(page, name)
@@ -127,12 +129,14 @@ try:
               f" core compiled and started (interactive) {step('mark'):.1f} ms")
         return p / t
 
-    ratios = {"cache off": [], "from the cache": []}
+    kinds = (("cache off", False, False), ("from the cache", True, False), ("from the cache, service worker", True, True))
+    ratios = {label: [] for label, _, _ in kinds}
     for round in range(1, rounds + 1):
         print(f"load to the tree and About painted, round {round} of {rounds}:")
-        for label, cached in (("cache off", False), ("from the cache", True)):
+        for label, cached, worker in kinds:
             driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": not cached})
-            ratios[label].append(load(label))
+            driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": not worker})
+            ratios[label].append(load(label, worker))
     for label, values in ratios.items():
         print(f"load ratio {label} over {rounds} rounds: {', '.join(f'{r:.2f}' for r in values)}"
               f" (median {statistics.median(values):.2f}, worst {max(values):.2f}, goal 1.2)")
