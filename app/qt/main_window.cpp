@@ -531,6 +531,9 @@ void MainWindow::build_menus() {
     about->setMenuRole(QAction::AboutRole);
 }
 
+// A closed module's entries are made when it first opens, or when one of
+// them is asked for: at start every module is closed, and the items of its
+// 505 entries would only wait unseen.
 void MainWindow::fill_tree() {
     const QSignalBlocker quiet(tree_);
     tree_->setUpdatesEnabled(false);
@@ -543,28 +546,56 @@ void MainWindow::fill_tree() {
     QList<QTreeWidgetItem*> top;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const TreeRow& row = rows[i];
-        auto* item = new RowItem(static_cast<int>(i), row);
+        if (row.parent >= 0 && !rows[static_cast<std::size_t>(row.parent)].expanded) {
+            row_items_[row.parent]->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);  // entries to come
+            row_items_ << nullptr;
+            continue;
+        }
+        QTreeWidgetItem* item = make_item(static_cast<int>(i));
         if (row.parent >= 0)
             row_items_[row.parent]->addChild(item);
         else
             top << item;
         row_items_ << item;
-        if (row.kind == TreeRow::Kind::module) item->setToolTip(0, qstring(row.reference));
-        if (row.kind == TreeRow::Kind::nothing_found) item->setFlags(Qt::NoItemFlags);
-        // A function the edition lacks stays at its place, greyed; its panel says why.
-        if (row.greyed) item->setForeground(0, tree_->palette().brush(QPalette::Disabled, QPalette::Text));
-        if (session_.searching() && row.kind == TreeRow::Kind::entry)
-            item->setData(0, matched_runs_role, QVariant::fromValue(matched_runs(row)));
-        // Why a hit whose words are not its own came up: the word typed and what it stands for.
-        if (!row.note.empty()) {
-            item->setData(0, vocabulary_note_role, qstring(row.note));
-            item->setData(0, Qt::AccessibleTextRole, QStringLiteral("%1（%2）").arg(item->text(0), qstring(row.note)));
-        }
     }
     tree_->addTopLevelItems(top);
     rows_drawn_ = session_.rows_version();
     follow_rows();
     tree_->setUpdatesEnabled(true);
+}
+
+QTreeWidgetItem* MainWindow::make_item(int row) const {
+    const TreeRow& shown = session_.rows()[static_cast<std::size_t>(row)];
+    auto* item = new RowItem(row, shown);
+    if (shown.kind == TreeRow::Kind::module) item->setToolTip(0, qstring(shown.reference));
+    if (shown.kind == TreeRow::Kind::nothing_found) item->setFlags(Qt::NoItemFlags);
+    // A function the edition lacks stays at its place, greyed; its panel says why.
+    if (shown.greyed) item->setForeground(0, tree_->palette().brush(QPalette::Disabled, QPalette::Text));
+    if (session_.searching() && shown.kind == TreeRow::Kind::entry)
+        item->setData(0, matched_runs_role, QVariant::fromValue(matched_runs(shown)));
+    // Why a hit whose words are not its own came up: the word typed and what it stands for.
+    if (!shown.note.empty()) {
+        item->setData(0, vocabulary_note_role, qstring(shown.note));
+        item->setData(0, Qt::AccessibleTextRole, QStringLiteral("%1（%2）").arg(item->text(0), qstring(shown.note)));
+    }
+    return item;
+}
+
+void MainWindow::make_entries(int module) const {
+    QTreeWidgetItem* node = row_items_.value(module);
+    if (node == nullptr || node->childIndicatorPolicy() != QTreeWidgetItem::ShowIndicator) return;  // made
+    const std::vector<TreeRow>& rows = session_.rows();
+    QList<QTreeWidgetItem*> entries;
+    for (std::size_t i = static_cast<std::size_t>(module) + 1; i < rows.size(); ++i)
+        if (rows[i].parent == module) entries << (row_items_[static_cast<qsizetype>(i)] = make_item(static_cast<int>(i)));
+    node->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    node->addChildren(entries);
+}
+
+QTreeWidgetItem* MainWindow::row_item(int row) const {
+    if (row < 0 || row >= row_items_.size()) return nullptr;
+    if (row_items_[row] == nullptr) make_entries(session_.rows()[static_cast<std::size_t>(row)].parent);
+    return row_items_[row];
 }
 
 QTreeWidgetItem* MainWindow::item_for(std::string_view reference) const {
@@ -574,7 +605,7 @@ QTreeWidgetItem* MainWindow::item_for(std::string_view reference) const {
     const std::vector<TreeRow>& rows = session_.rows();
     for (std::size_t i = 0; i < rows.size() && i < static_cast<std::size_t>(row_items_.size()); ++i)
         if ((rows[i].kind == TreeRow::Kind::entry || rows[i].kind == TreeRow::Kind::about) && rows[i].reference == wanted)
-            return row_items_[static_cast<qsizetype>(i)];
+            return row_item(static_cast<int>(i));
     return nullptr;
 }
 
@@ -607,10 +638,13 @@ void MainWindow::follow_session(int notice_ms) {
 void MainWindow::follow_rows() {
     const QSignalBlocker quiet(tree_);
     const std::vector<TreeRow>& rows = session_.rows();
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].kind == TreeRow::Kind::module) row_items_[static_cast<qsizetype>(i)]->setExpanded(rows[i].expanded);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].kind != TreeRow::Kind::module) continue;
+        if (rows[i].expanded) make_entries(static_cast<int>(i));
+        row_items_[static_cast<qsizetype>(i)]->setExpanded(rows[i].expanded);
+    }
     const int selected = session_.selected_row();
-    QTreeWidgetItem* item = selected >= 0 ? row_items_.value(selected) : nullptr;
+    QTreeWidgetItem* item = row_item(selected);
     if (tree_->currentItem() != item) {
         tree_->setCurrentItem(item);
         if (item != nullptr) show_row(selected);
@@ -618,7 +652,7 @@ void MainWindow::follow_rows() {
 }
 
 void MainWindow::show_row(int row) {
-    if (QTreeWidgetItem* item = row_items_.value(row)) {
+    if (QTreeWidgetItem* item = row_item(row)) {
         tree_->scrollToItem(item);
         tree_->horizontalScrollBar()->setValue(0);  // labels read from their start
     }

@@ -98,6 +98,9 @@ private:
     void build_menus();
     void follow_session(int notice_ms = 5000);  // redraws what the session changed
     void follow_rows();        // the tree's expansion and selected row as the session's
+    QTreeWidgetItem* make_item(int row) const;
+    void make_entries(int module) const;  // the module's entries' items, unless made
+    QTreeWidgetItem* row_item(int row) const;  // made if need be; null for no row
     void show_row(int row);    // scrolled into view, read from its start
     void show_panel();  // the session's open entry, or the About panel
     void show_settings();      // the settings menu's ticks
@@ -154,7 +157,8 @@ private:
     // The session's rows and panel as last drawn.
     unsigned rows_drawn_ = 0;
     unsigned panel_drawn_ = 0;
-    QList<QTreeWidgetItem*> row_items_;  // by row index
+    // The tree's items by row; null for the entries of a module not yet opened.
+    mutable QList<QTreeWidgetItem*> row_items_;
 };
 
 // "1.0": the program's version, as the build gives it.

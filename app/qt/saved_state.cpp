@@ -2,6 +2,7 @@
 
 #include "catalogue/kept_state.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -9,7 +10,6 @@
 #include <QList>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -93,9 +93,13 @@ bool save_pane(const StatePaths& paths, const QString& text, QString* error) {
 QString settings_folder_problem(const StatePaths& paths) {
     const QString folder = QFileInfo(paths.settings_file).absolutePath();
     if (!QDir().mkpath(folder)) return QStringLiteral("无法创建文件夹 %1").arg(folder);
-    // Trying is the only sure test: modes say nothing on a read-only mount or to root.
-    QTemporaryFile probe(folder + QStringLiteral("/.tavrelo-XXXXXX"));
-    if (!probe.open()) return QStringLiteral("%1：%2").arg(folder, probe.errorString());
+    // Trying is the only sure test: modes say nothing on a read-only mount or
+    // to root. The file is named after the process, not drawn at random: a
+    // temporary file's random name seeds Qt's random generator, which cost
+    // the start more than the probe itself.
+    QFile probe(QStringLiteral("%1/.tavrelo-probe-%2").arg(folder).arg(QCoreApplication::applicationPid()));
+    if (!probe.open(QIODevice::WriteOnly)) return QStringLiteral("%1：%2").arg(folder, probe.errorString());
+    probe.remove();
     return {};
 }
 

@@ -61,7 +61,9 @@ int main(int argc, char** argv) {
     for (int m = 1; m < window.tree()->topLevelItemCount(); ++m) {
         QTreeWidgetItem* node = window.tree()->topLevelItem(m);
         nodes.push_back(node);
+        node->setExpanded(true);  // a module's entries are made as it opens
         for (int e = 0; e < node->childCount(); ++e) entries.push_back(node->child(e));
+        node->setExpanded(false);
     }
     QRandomGenerator random(22);
     auto run = [&](const char* what, const std::vector<QTreeWidgetItem*>& items, bool use) {

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QWindow>
 #include <cstdlib>
+#include <optional>
 
 #include "app/qt/application.h"
 #include "app/qt/main_window.h"
@@ -15,8 +16,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     tavrelo::qt::prepare_application(app);
-    QTemporaryDir temporary;
-    const QString state = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
+    std::optional<QTemporaryDir> temporary;  // only when no folder is given: the program makes none
+    const QString state = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.emplace().path();
     // As the program starts: first asks for a running one, then listens.
     const QString instance = state + QStringLiteral("/instance");
     if (tavrelo::qt::hand_over_to_running(instance)) return 1;
@@ -25,6 +26,6 @@ int main(int argc, char** argv) {
     window.show();
     while (window.windowHandle() == nullptr || !window.windowHandle()->isExposed()) QApplication::processEvents();
     window.repaint();
-    if (argc == 1) temporary.remove();
+    if (temporary) temporary->remove();
     std::_Exit(0);
 }

@@ -170,8 +170,11 @@ private slots:
         QCOMPARE(window.tree()->topLevelItemCount(), 1 + static_cast<int>(c.modules.size()));
         QCOMPARE(about_item(window)->text(0), qstring(c.about.label));
         for (std::size_t m = 0; m < c.modules.size(); ++m) {
-            const QTreeWidgetItem* node = window.tree()->topLevelItem(static_cast<int>(m) + 1);
+            QTreeWidgetItem* node = window.tree()->topLevelItem(static_cast<int>(m) + 1);
             QCOMPARE(node->text(0), qstring(c.modules[m]->label));
+            // Closed, it shows it has entries; they are there once it opens.
+            QVERIFY(window.tree()->model()->hasChildren(window.tree()->model()->index(static_cast<int>(m) + 1, 0)));
+            node->setExpanded(true);
             QCOMPARE(node->childCount(), c.modules[m]->size());
             for (Entry entry : *c.modules[m]) {
                 QCOMPARE(node->child(entry.position() - 1)->text(0), qstring(entry.label()));

@@ -269,6 +269,8 @@ private slots:
         const QSettings ini(paths.settings_file, QSettings::IniFormat);
         QVERIFY(!ini.contains(QStringLiteral("settings/edition")));  // written in the session's keys from then on
         QCOMPARE(ini.value(QStringLiteral("kept/entry")).toString(), QStringLiteral("TIM4:2"));
+        // The start's check that the folder takes files leaves nothing there.
+        QCOMPARE(QDir(state_->path()).entryList({QStringLiteral(".tavrelo*")}, QDir::Files | QDir::Hidden), QStringList());
     }
 
     // Kept splitter sizes that no screen could show lay the window out as a

@@ -183,6 +183,7 @@ private slots:
         QTRY_VERIFY(!w.windowIcon().isNull());
         QTRY_COMPARE(pane().font(), code_font());
         // The 9th leaf under the clock node is the peripheral clock switch.
+        tree.topLevelItem(1)->setExpanded(true);
         QCOMPARE(tree.topLevelItem(1)->child(8)->text(0), QStringLiteral("启用或关闭指定的外设时钟"));
         QCOMPARE(open(*window_, *c.modules[0]->entry(9))->entry().function(), "CLK_PeripheralClockConfig");
     }
@@ -228,7 +229,7 @@ private slots:
         Settings settings = window_->settings();
         settings.edition = v2_3;
         window_->set_settings(settings);
-        tree.expandAll();
+        for (int i = 0; i < tree.topLevelItemCount(); ++i) tree.topLevelItem(i)->setExpanded(true);
         QVERIFY2(as_the_style_draws(), "every module open, what the edition lacks greyed");
         window_->search_field()->setFocus();
         QVERIFY2(as_the_style_draws(), "the focus elsewhere");

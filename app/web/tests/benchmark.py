@@ -12,8 +12,9 @@ same headless Chromium. A benchmark, not a test: it prints figures.
   a 530-item list (the frame that shows the list); both read from the
   browser's largest-contentful-paint entries, which carry the time the frame
   was presented. Alternating runs, medians, with the cache and service worker
-  bypassed and then from the browser's cache; besides, when the core is ready
-  (the page interactive);
+  bypassed, then from the browser's cache, then from the cache through the
+  page's service worker (as a returning visitor has it); besides, when the
+  core is ready (the page interactive);
 - switch: showing each of the 505 entries in turn, up to the laid-out panel.
 """
 import os
@@ -62,21 +63,20 @@ with open(os.path.join(root, "trivial", "index.html"), "w", encoding="utf-8") as
 base, server = serve(root, keep_alive=True)
 driver = chromium()
 driver.execute_cdp_cmd("Network.enable", {})
-driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
-driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
 
 
-# Waits in the page for the paint of the first element matching the selector
+# Waits in the page for the paint of what it shows (a picture, by its file:
+# its entry outlives the element; or the first element matching a selector)
 # and for the mark; returns both times and the steps of the load, in ms from
 # navigation. No polling from outside: each call would take the page's main thread.
 SHOWN = """
-const [selector, mark] = arguments, done = arguments[arguments.length - 1];
+const [picture, selector, mark] = arguments, done = arguments[arguments.length - 1];
 const painted = [];
 new PerformanceObserver((list) => painted.push(...list.getEntries()))
   .observe({ type: 'largest-contentful-paint', buffered: true });
 const at = (name) => performance.getEntriesByName(name)[0]?.startTime ?? null;
 const wait = (tries) => {
-  const shown = painted.find((entry) => entry.element?.matches(selector));
+  const shown = painted.find((entry) => picture ? entry.url.endsWith('/' + picture) : entry.element?.matches(selector));
   if (!(shown && at(mark) !== null) && tries) return setTimeout(wait, 20, tries - 1);
   const wasm = performance.getEntriesByType('resource').find((r) => r.name.endsWith('.wasm'));
   done({ shown: shown ? shown.startTime : null, mark: at(mark), fetched: wasm ? wasm.responseEnd : null,
@@ -86,18 +86,19 @@ wait(500);
 """
 
 
-def shown(url, selector, mark):
+def shown(url, picture, selector, mark):
     """Loads url and returns the times of its load (SHOWN)."""
     driver.get("about:blank")
     driver.get(url)
-    times = driver.execute_async_script(SHOWN, selector, mark)
+    times = driver.execute_async_script(SHOWN, picture, selector, mark)
     if times["shown"] is None or times["mark"] is None:
-        raise RuntimeError(f"{url}: no paint of {selector} or no mark {mark}: {times}")
+        raise RuntimeError(f"{url}: no paint of {picture or selector} or no mark {mark}: {times}")
     return times
 
 
-page_load = (base + "site/", "#panel.about img", "core-ready")
-trivial_load = (base + "trivial/", "#list li", "list-filled")
+# The page: About's picture, which follows the tree in the page; the static page: its list.
+page_load = (base + "site/", "about.png", None, "core-ready")
+trivial_load = (base + "trivial/", None, "#list li", "list-filled")
 
 
 try:
@@ -111,14 +112,17 @@ try:
           f" {script_bytes / 1024:.1f} KB = {(wasm + script_bytes) / 1024:.1f} KB (limit 1024 KB);"
           f" whole folder {everything / 1024:.1f} KB")
 
-    # ---- load, alternating; first from the network, then from the browser's cache ----
-    def load(label):
+    # ---- load, alternating: from the network; from the browser's cache; and as
+    # a returning visitor has it, from the cache through the page's service worker ----
+    def load(label, worker):
         shown(*page_load)
+        if worker:  # installed and in charge of the visits that follow
+            driver.execute_async_script("navigator.serviceWorker.ready.then(() => arguments[0]())")
         shown(*trivial_load)
         page, trivial = [], []
-        for _ in range(runs):
-            page.append(shown(*page_load))
-            trivial.append(shown(*trivial_load))
+        for run in range(runs):  # each first in turn, so that neither has the quieter moments
+            for times, what in ((page, page_load), (trivial, trivial_load))[::1 if run % 2 == 0 else -1]:
+                times.append(shown(*what))
         median = lambda loads, name: statistics.median(load[name] for load in loads)
         p, t = median(page, "shown"), median(trivial, "shown")
         step = lambda name: median(page, name)
@@ -127,12 +131,14 @@ try:
               f" core compiled and started (interactive) {step('mark'):.1f} ms")
         return p / t
 
-    ratios = {"cache off": [], "from the cache": []}
+    kinds = (("cache off", False, False), ("from the cache", True, False), ("from the cache, service worker", True, True))
+    ratios = {label: [] for label, _, _ in kinds}
     for round in range(1, rounds + 1):
         print(f"load to the tree and About painted, round {round} of {rounds}:")
-        for label, cached in (("cache off", False), ("from the cache", True)):
+        for label, cached, worker in kinds:
             driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": not cached})
-            ratios[label].append(load(label))
+            driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": not worker})
+            ratios[label].append(load(label, worker))
     for label, values in ratios.items():
         print(f"load ratio {label} over {rounds} rounds: {', '.join(f'{r:.2f}' for r in values)}"
               f" (median {statistics.median(values):.2f}, worst {max(values):.2f}, goal 1.2)")

@@ -10,8 +10,11 @@ and the back button, Copy-all, the pane across a reload, the drawer on a
 narrow screen, and the page offline. Prints "N passed, N failed".
 """
 import functools
+import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 import urllib.parse
 
@@ -38,7 +41,10 @@ def cli_snippet(reference, *settings, options=()):
 
 # ---- server and browser --------------------------------------------------------
 
-base, server = serve(site)
+# A copy of the site: the offline check changes a file of it.
+served = tempfile.mkdtemp(prefix="tavrelo-site-")
+shutil.copytree(site, served, dirs_exist_ok=True)
+base, server = serve(served)
 # The walk through every entry navigates faster than Chromium lets a page
 # (200 address changes in 10 s) unless its flooding protection is off.
 driver = chromium("--disable-ipc-flooding-protection", capabilities={"goog:loggingPrefs": {"browser": "SEVERE"}})
@@ -134,6 +140,28 @@ try:
     check("tree: labels in the tool's order", ours == expected,
           next((f"{a!r} != {b!r}" for a, b in zip(ours, expected) if a != b), f"{len(ours)} != {len(expected)}"))
     references = [row[0] for row in listed if ":" in row[0]]
+
+    # ---- the first view: on the screen before the core starts, and kept ------------------
+    # Visits from the cache (where the core is compiled before the page is
+    # parsed): the core waits for the first contentful paint, and About's
+    # picture as the page was parsed is the one still shown (not drawn,
+    # fetched and decoded again when the core starts).
+    watch = driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+        new MutationObserver((changes, observer) => {
+          window.parsedPicture = document.querySelector('#panel img');
+          if (window.parsedPicture) observer.disconnect();
+        }).observe(document, { childList: true, subtree: true });"""})["identifier"]
+    for visit in (1, 2):
+        driver.get("about:blank")
+        open_page()
+        order, kept = js("""
+            const paint = performance.getEntriesByName('first-contentful-paint')[0];
+            const ready = performance.getEntriesByName('core-ready')[0];
+            return [paint && ready ? paint.startTime <= ready.startTime : null,
+                    !!window.parsedPicture && window.parsedPicture === document.querySelector('#panel img')];""")
+        check(f"first view (visit {visit}): painted before the core starts", order is True, str(order))
+        check(f"first view (visit {visit}): About's picture is the one parsed", kept)
+    driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": watch})
 
     # ---- the tree by keys ------------------------------------------------------------
     focus = lambda: js("""const e = document.activeElement;
@@ -602,6 +630,18 @@ try:
     # ---- offline once loaded -------------------------------------------------------------
     open_page("#CLK:3")
     wait.until(lambda d: js("return !!navigator.serviceWorker.controller"))
+    # A new build is what the offline copy keeps once a visit has seen it.
+    with open(os.path.join(served, "index.html"), "a", encoding="utf-8") as f:
+        f.write("<!-- a new build -->\n")
+    driver.refresh()
+    wait.until(lambda d: js("return document.documentElement.dataset.ready === 'true'"))
+    copy_has = """const done = arguments[arguments.length - 1];
+        caches.match(location.pathname).then((r) => r ? r.text() : '').then((text) => done(text.includes('a new build')));"""
+    for _ in range(100):
+        if driver.execute_async_script(copy_has):
+            break
+        time.sleep(0.05)
+    check("offline copy: a changed file is kept anew", driver.execute_async_script(copy_has))
     server.shutdown()
     server.server_close()
     open_page("#CLK:5")
@@ -610,5 +650,6 @@ try:
     check("offline: the page still loads and copies", pane() == cli_snippet("CLK:5"), pane())
 finally:
     driver.quit()
+    shutil.rmtree(served, ignore_errors=True)
 
 tally.finish()
