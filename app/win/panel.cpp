@@ -506,8 +506,22 @@ void offer_reset(HWND panel, LPARAM at) {
     changed(panel);
 }
 
+// A panel's background, in the dialog's own colour, filled where the DC may
+// paint. Under Wine the theme's dialog procedure first looks up two window
+// properties on the server, and each group box and radio button asks its
+// panel for the background again as it paints.
+INT_PTR erase(HWND panel, HDC dc) {
+    RECT r{};
+    GetClipBox(dc, &r);
+    FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
+    SetWindowLongPtrW(panel, DWLP_MSGRESULT, TRUE);
+    return TRUE;
+}
+
 INT_PTR CALLBACK PanelProc(HWND panel, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
+    case WM_ERASEBKGND:
+        return erase(panel, reinterpret_cast<HDC>(wparam));
     case WM_INITDIALOG:
         return open_panel(panel, *reinterpret_cast<const Opening*>(lparam));
     case WM_COMMAND:
@@ -540,7 +554,8 @@ HBITMAP about_picture(HINSTANCE instance) {
 }
 
 // The About panel only shows its picture; it takes no focus.
-INT_PTR CALLBACK AboutProc(HWND panel, UINT message, WPARAM, LPARAM lparam) {
+INT_PTR CALLBACK AboutProc(HWND panel, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_ERASEBKGND) return erase(panel, reinterpret_cast<HDC>(wparam));
     if (message == WM_INITDIALOG)
         SendDlgItemMessageW(panel, IDC_ABOUT_PICTURE, STM_SETIMAGE, IMAGE_BITMAP,
                             reinterpret_cast<LPARAM>(about_picture(reinterpret_cast<HINSTANCE>(lparam))));
