@@ -34,20 +34,26 @@ function firstAnswers() {
   try { return JSON.parse($('first-answers').textContent); } catch (_) { return null; }
 }
 
-// Once the page's first view is on the screen (its first contentful paint),
-// or at once where the browser cannot tell; a hidden page paints nothing.
-function firstPaint() {
+// Once the page's first view is on the screen: About's picture painted (it
+// follows the tree in the page), or the first contentful paint where an entry
+// is about to open (About unseen) or the browser tells no element's paint. At
+// once where it tells neither or the page is hidden; a picture out of sight
+// is waited for a moment only.
+function firstViewShown() {
   return new Promise((resolve) => {
-    if (document.visibilityState === 'hidden' || !PerformanceObserver.supportedEntryTypes?.includes('paint')) {
+    const told = PerformanceObserver.supportedEntryTypes ?? [];
+    const [type, name] = told.includes('element') && !('opening' in document.documentElement.dataset)
+      ? ['element', 'about'] : ['paint', 'first-contentful-paint'];
+    if (document.visibilityState === 'hidden' || !told.includes(type)) {
       resolve(undefined);
       return;
     }
     new PerformanceObserver((list, observer) => {
-      if (!list.getEntriesByName('first-contentful-paint').length) return;
+      if (!list.getEntries().some((entry) => (/** @type {any} */ (entry).identifier ?? entry.name) === name)) return;
       observer.disconnect();
       resolve(undefined);
-    }).observe({ type: 'paint', buffered: true });
-    setTimeout(resolve, 1000);  // a page that loses sight before its first paint
+    }).observe({ type, buffered: true });
+    setTimeout(resolve, 500);
   });
 }
 
@@ -55,9 +61,9 @@ async function start() {
   initTree();
   // The tree and About are in the page, and on the screen before the core
   // starts: a core compiled from the browser's cache is ready as the page is
-  // parsed, and its start would hold the first frame back (on a busy machine,
+  // parsed, and its start would hold the first view back (on a busy machine,
   // its drawing too).
-  await firstPaint();
+  await firstViewShown();
   const first = firstAnswers();
   if (first && $('tree-items').firstElementChild) {
     adoptTree(first.version);

@@ -38,7 +38,10 @@ export function treeHtml(rows, expanded) {
   return html + (inModule ? '</details>' : '');
 }
 
-/** @param {string} label About's label, from the tree @returns {string} the About panel's content */
+/**
+ * @param {string} label About's label, from the tree
+ * @returns {string} the About panel's content; the browser tells the page when its picture is painted
+ */
 export function aboutHtml(label) {
-  return `<h2>${escaped(label)}</h2><img src="about.png" alt="${escaped(label)}">`;
+  return `<h2>${escaped(label)}</h2><img src="about.png" alt="${escaped(label)}" elementtiming="about">`;
 }
