@@ -294,6 +294,20 @@ HWND take_retired(HWND area, const Shape& shape) {
     return nullptr;
 }
 
+bool holds_focus(HWND panel) {
+    const HWND focus = GetFocus();
+    return focus != nullptr && (focus == panel || IsChild(panel, focus));
+}
+
+// Binds the panel shown to the next entry of its shape where it is: only
+// the controls that change repaint, and the choice boxes, drawn whole (under
+// Wine a box bound again can leave its bottom edge unmended until it is).
+void redraw_in_place(HWND panel, Bound& bound, Session& session, const PanelLayout& layout) {
+    bind(panel, bound, session, layout);
+    for (const auto& [id, list] : bound.lists)
+        RedrawWindow(GetDlgItem(panel, id), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
 // Hides `panel`, now under `successor`. Where the successor covers it, the
 // parts it uncovers are not drawn again: the successor is drawn anyway, and
 // Wine would erase it twice. The focus leaves it as ShowWindow takes it away.
@@ -305,7 +319,7 @@ void put_away(HWND panel, HWND successor) {
         ShowWindow(panel, SW_HIDE);
         return;
     }
-    if (const HWND focus = GetFocus(); focus == panel || IsChild(panel, focus)) SetFocus(GetParent(panel));
+    if (holds_focus(panel)) SetFocus(GetParent(panel));
     SetWindowPos(panel, nullptr, 0, 0, 0, 0,
                  SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
 }
@@ -582,7 +596,16 @@ HWND replace_panel(HINSTANCE instance, HWND area, HWND shown, Session& session) 
     HWND panel = nullptr;
     if (session.entry()) {
         const PanelLayout layout = layout_panel(panel_view(*session.entry(), session.settings()));  // the device's lists
-        panel = take_retired(area, shape_of(layout));
+        const Shape shape = shape_of(layout);
+        // The panel shown, when of the same shape, is drawn afresh where it is;
+        // not while it holds the focus, which a panel put away gives up.
+        if (Bound* bound = shown != nullptr ? bound_of(shown) : nullptr;
+            bound != nullptr && bound->shape == shape && !holds_focus(shown)) {
+            redraw_in_place(shown, *bound, session, layout);
+            hold_panel(area, shown);
+            return shown;
+        }
+        panel = take_retired(area, shape);
         if (panel != nullptr) bind(panel, *bound_of(panel), session, layout);
         else panel = make_panel(instance, area, session, layout);
     } else {

@@ -494,10 +494,10 @@ WINDOW_SUITE(panel_switch) {
                 CHECK(shown == redrawn());
             }
         }
-        // Every entry of two modules in turn, neighbours of one shape among them.
-        for (const char* name : {"GPIO", "TIM1"})
-            for (Entry entry : **std::find_if(catalogue().modules.begin(), catalogue().modules.end(),
-                                              [&](const Module* m) { return m->name == name; })) {
+        // Every entry in turn: a neighbour of the same shape is drawn in the
+        // panel shown, only what changes repainted.
+        for (const Module* module : catalogue().modules)
+            for (Entry entry : *module) {
                 w.open(entry);
                 const std::vector<DWORD> shown = window_pixels(w.state.panel_area);
                 if (!CHECK(shown == redrawn())) break;
