@@ -6,8 +6,11 @@
 # and the ratio. Both programs end as soon as their window is painted.
 # Offscreen unless QT_QPA_PLATFORM says otherwise.
 #
-# Times swing with the load of a shared machine; the instructions each start
-# executes do not, so where valgrind is installed the script also counts them
+# Times swing with the load of a shared machine. Beside the ratio of the
+# medians each round prints the median of the run-by-run ratios (a start and
+# the yardstick's next to it meet the same load) and the ratio of the fastest
+# runs, both steadier under load. The instructions each start executes do not
+# swing at all, so where valgrind is installed the script also counts them
 # (one start of each) and prints their ratio.
 #
 #     scripts/measure-qt-startup.sh [BUILD_DIR] [RUNS] [ROUNDS]     (defaults: build 30 3)
@@ -40,7 +43,7 @@ run_once() {
   echo $((end - start))
 }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 echo "start-up to a shown, filled, painted window ($QT_QPA_PLATFORM; median of $runs runs each, side by side)"
 run_once "$tavrelo" >/dev/null
@@ -53,8 +56,13 @@ for ((round = 1; round <= rounds; round++)); do
   done
   t=$(printf '%s\n' "${tavrelo_times[@]}" | median)
   m=$(printf '%s\n' "${minimal_times[@]}" | median)
-  awk -v r="$round" -v t="$t" -v m="$m" 'BEGIN {
-    printf "  round %d: tavrelo %6.1f ms, minimal Qt window %6.1f ms, ratio %.2f\n", r, t / 1000, m / 1000, t / m }'
+  pairwise=$(for ((i = 0; i < runs; i++)); do echo "${tavrelo_times[i]} ${minimal_times[i]}"; done |
+    awk '{ print $1 / $2 }' | median)
+  fastest_t=$(printf '%s\n' "${tavrelo_times[@]}" | sort -n | head -1)
+  fastest_m=$(printf '%s\n' "${minimal_times[@]}" | sort -n | head -1)
+  awk -v r="$round" -v t="$t" -v m="$m" -v p="$pairwise" -v ft="$fastest_t" -v fm="$fastest_m" 'BEGIN {
+    printf "  round %d: tavrelo %6.1f ms, minimal Qt window %6.1f ms, ratio %.2f (run by run %.2f, fastest %.2f)\n",
+      r, t / 1000, m / 1000, t / m, p, ft / fm }'
 done
 
 if command -v valgrind >/dev/null; then

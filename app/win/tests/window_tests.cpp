@@ -494,6 +494,14 @@ WINDOW_SUITE(panel_switch) {
                 CHECK(shown == redrawn());
             }
         }
+        // Every entry of two modules in turn, neighbours of one shape among them.
+        for (const char* name : {"GPIO", "TIM1"})
+            for (Entry entry : **std::find_if(catalogue().modules.begin(), catalogue().modules.end(),
+                                              [&](const Module* m) { return m->name == name; })) {
+                w.open(entry);
+                const std::vector<DWORD> shown = window_pixels(w.state.panel_area);
+                if (!CHECK(shown == redrawn())) break;
+            }
     });
 
     // A kept panel is given up only when too many are kept: once every entry
