@@ -13,8 +13,10 @@ same headless Chromium. A benchmark, not a test: it prints figures.
   browser's largest-contentful-paint entries, which carry the time the frame
   was presented. Alternating runs, medians, with the cache and service worker
   bypassed, then from the browser's cache, then from the cache through the
-  page's service worker (as a returning visitor has it); besides, when the
-  core is ready (the page interactive);
+  page's service worker (as a returning visitor has it); the ratio of the
+  medians, and the median of each run's ratio (its two loads side by side
+  share the machine's load of the moment); besides, when the core is ready
+  (the page interactive);
 - switch: showing each of the 505 entries in turn, up to the laid-out panel.
 """
 import os
@@ -126,10 +128,12 @@ try:
         median = lambda loads, name: statistics.median(load[name] for load in loads)
         p, t = median(page, "shown"), median(trivial, "shown")
         step = lambda name: median(page, name)
-        print(f"  {label} (median of {runs}): page {p:.1f} ms, trivial page {t:.1f} ms, ratio {p / t:.2f} (goal 1.2);"
-              f" steps: .wasm fetched {step('fetched'):.1f}, page parsed {step('parsed'):.1f},"
-              f" core compiled and started (interactive) {step('mark'):.1f} ms")
-        return p / t
+        # Each run's two loads, side by side, share the machine's load of the moment.
+        paired = statistics.median(a["shown"] / b["shown"] for a, b in zip(page, trivial))
+        print(f"  {label} (median of {runs}): page {p:.1f} ms, trivial page {t:.1f} ms, ratio {p / t:.2f},"
+              f" run by run {paired:.2f} (goal 1.2); steps: .wasm fetched {step('fetched'):.1f},"
+              f" page parsed {step('parsed'):.1f}, core compiled and started (interactive) {step('mark'):.1f} ms")
+        return p / t, paired
 
     kinds = (("cache off", False, False), ("from the cache", True, False), ("from the cache, service worker", True, True))
     ratios = {label: [] for label, _, _ in kinds}
@@ -140,8 +144,10 @@ try:
             driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": not worker})
             ratios[label].append(load(label, worker))
     for label, values in ratios.items():
-        print(f"load ratio {label} over {rounds} rounds: {', '.join(f'{r:.2f}' for r in values)}"
-              f" (median {statistics.median(values):.2f}, worst {max(values):.2f}, goal 1.2)")
+        for way, index in (("of the medians", 0), ("run by run", 1)):
+            these = [value[index] for value in values]
+            print(f"load ratio {label}, {way}, over {rounds} rounds: {', '.join(f'{r:.2f}' for r in these)}"
+                  f" (median {statistics.median(these):.2f}, worst {max(these):.2f}, goal 1.2)")
 
     # ---- entry switch ----
     driver.get(base + "site/")
