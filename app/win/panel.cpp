@@ -107,19 +107,18 @@ LONG drop_width(HWND box, const ShownList& list) {
     return widest + GetSystemMetrics(SM_CXVSCROLL) + 2 * GetSystemMetrics(SM_CXEDGE) + 4;
 }
 
-// Fills a box in one go (storage reserved once, no drawing until the end),
-// selects its default item and, when the box is narrower than its longest
-// text, drops a list wide enough to read it.
+// Fills a box in one go (storage reserved once; its list is hidden, so only
+// its edit field repaints, given the default item), selects its default item
+// and, when the box is narrower than its longest text, drops a list wide
+// enough to read it.
 void fill_box(HWND box, const ChoiceList& list, int default_index) {
     ShownList& texts = shown(list);
-    SendMessageW(box, WM_SETREDRAW, FALSE, 0);
     SendMessageW(box, CB_INITSTORAGE, texts.texts.size(), texts.characters * sizeof(wchar_t));
     for (const std::wstring& text : texts.texts)
         SendMessageW(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
     SendMessageW(box, CB_SETCURSEL, default_index, 0);
     if (texts.drop_width < 0) texts.drop_width = drop_width(box, texts);
     SendMessageW(box, CB_SETDROPPEDWIDTH, static_cast<WPARAM>(texts.drop_width), 0);
-    SendMessageW(box, WM_SETREDRAW, TRUE, 0);
 }
 
 // The "…" button starts where its box ends: the two are mapped from dialog
@@ -227,11 +226,11 @@ void bind(HWND panel, Bound& bound, Session& session, const PanelLayout& layout)
             CheckDlgButton(panel, item.id, item.checked ? BST_CHECKED : BST_UNCHECKED);
             break;
         case LayoutItem::Kind::choice:
+            // A box that keeps its list keeps its pick too, until the session's
+            // differs (draw_box): one picked again repaints its edit field.
             if (const auto kept = lists.find(item.id); kept == lists.end() || kept->second != item.list) {
                 SendMessageW(control, CB_RESETCONTENT, 0, 0);
                 fill_box(control, *item.list, item.default_index);
-            } else {
-                SendMessageW(control, CB_SETCURSEL, static_cast<WPARAM>(item.default_index), 0);
             }
             SendMessageW(GetWindow(control, GW_CHILD), EM_EMPTYUNDOBUFFER, 0, 0);
             bound.lists[item.id] = item.list;
@@ -243,7 +242,9 @@ void bind(HWND panel, Bound& bound, Session& session, const PanelLayout& layout)
         case LayoutItem::Kind::text_field:
             bound.fields.push_back(item.id);
             SendMessageW(control, EM_LIMITTEXT, text_field_limit, 0);
-            SetWindowTextW(control, widen(item.text).c_str());  // also empties the field's undo
+            // Its text set again would repaint it; the undo is emptied either way.
+            if (const std::wstring text = widen(item.text); window_text(control) != text) SetWindowTextW(control, text.c_str());
+            else SendMessageW(control, EM_EMPTYUNDOBUFFER, 0, 0);
             continue;
         default:
             break;
@@ -297,15 +298,6 @@ HWND take_retired(HWND area, const Shape& shape) {
 bool holds_focus(HWND panel) {
     const HWND focus = GetFocus();
     return focus != nullptr && (focus == panel || IsChild(panel, focus));
-}
-
-// Binds the panel shown to the next entry of its shape where it is: only
-// the controls that change repaint, and the choice boxes, drawn whole (under
-// Wine a box bound again can leave its bottom edge unmended until it is).
-void redraw_in_place(HWND panel, Bound& bound, Session& session, const PanelLayout& layout) {
-    bind(panel, bound, session, layout);
-    for (const auto& [id, list] : bound.lists)
-        RedrawWindow(GetDlgItem(panel, id), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 // Hides `panel`, now under `successor`. Where the successor covers it, the
@@ -520,14 +512,30 @@ void offer_reset(HWND panel, LPARAM at) {
     changed(panel);
 }
 
+bool is_group_box(HWND control) { return (GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX; }
+
 // A panel's background, in the dialog's own colour, filled where the DC may
 // paint. Under Wine the theme's dialog procedure first looks up two window
 // properties on the server, and each group box and radio button asks its
-// panel for the background again as it paints.
+// panel for the background again as it paints. Asked by a control, the
+// panel leaves out the other controls but group boxes: a group box drawn
+// alone, its caption changed, would otherwise cover the boxes in it, which
+// are not drawn again.
 INT_PTR erase(HWND panel, HDC dc) {
+    const int saved = SaveDC(dc);
+    if (HWND asking = WindowFromDC(dc); asking != nullptr && asking != panel) {
+        for (HWND child = GetWindow(panel, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+            if (child == asking || is_group_box(child) || !IsWindowVisible(child)) continue;
+            RECT c{};
+            GetWindowRect(child, &c);
+            MapWindowPoints(nullptr, panel, reinterpret_cast<POINT*>(&c), 2);
+            ExcludeClipRect(dc, c.left, c.top, c.right, c.bottom);
+        }
+    }
     RECT r{};
     GetClipBox(dc, &r);
     FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
+    RestoreDC(dc, saved);
     SetWindowLongPtrW(panel, DWLP_MSGRESULT, TRUE);
     return TRUE;
 }
@@ -597,11 +605,12 @@ HWND replace_panel(HINSTANCE instance, HWND area, HWND shown, Session& session) 
     if (session.entry()) {
         const PanelLayout layout = layout_panel(panel_view(*session.entry(), session.settings()));  // the device's lists
         const Shape shape = shape_of(layout);
-        // The panel shown, when of the same shape, is drawn afresh where it is;
-        // not while it holds the focus, which a panel put away gives up.
+        // The panel shown, when of the same shape, is bound afresh where it is,
+        // only the controls that change repainting; not while it holds the
+        // focus, which a panel put away gives up.
         if (Bound* bound = shown != nullptr ? bound_of(shown) : nullptr;
             bound != nullptr && bound->shape == shape && !holds_focus(shown)) {
-            redraw_in_place(shown, *bound, session, layout);
+            bind(shown, *bound, session, layout);
             hold_panel(area, shown);
             return shown;
         }
