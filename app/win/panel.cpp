@@ -107,15 +107,19 @@ LONG drop_width(HWND box, const ShownList& list) {
     return widest + GetSystemMetrics(SM_CXVSCROLL) + 2 * GetSystemMetrics(SM_CXEDGE) + 4;
 }
 
-// Fills a box in one go (storage reserved once; its list is hidden, so only
-// its edit field repaints, given the default item), selects its default item
-// and, when the box is narrower than its longest text, drops a list wide
-// enough to read it.
+// Fills a box in one go (storage reserved once, its list not drawn until the
+// end; the box itself is left drawing, so its edit field repaints once, given
+// the default item), selects its default item and, when the box is narrower
+// than its longest text, drops a list wide enough to read it.
 void fill_box(HWND box, const ChoiceList& list, int default_index) {
     ShownList& texts = shown(list);
+    COMBOBOXINFO parts{sizeof parts};
+    HWND items = GetComboBoxInfo(box, &parts) ? parts.hwndList : nullptr;
+    if (items != nullptr) SendMessageW(items, WM_SETREDRAW, FALSE, 0);
     SendMessageW(box, CB_INITSTORAGE, texts.texts.size(), texts.characters * sizeof(wchar_t));
     for (const std::wstring& text : texts.texts)
         SendMessageW(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    if (items != nullptr) SendMessageW(items, WM_SETREDRAW, TRUE, 0);
     SendMessageW(box, CB_SETCURSEL, default_index, 0);
     if (texts.drop_width < 0) texts.drop_width = drop_width(box, texts);
     SendMessageW(box, CB_SETDROPPEDWIDTH, static_cast<WPARAM>(texts.drop_width), 0);
