@@ -10,6 +10,7 @@
 
 #include "app/win/accessible.h"
 #include "app/win/code_pane.h"
+#include "app/win/dialog_result.h"
 #include "app/win/panel_area.h"
 #include "app/win/panel_template.h"
 #include "app/win/text.h"
@@ -50,7 +51,24 @@ struct Bound {
     HWND tips = nullptr;   // made when a box first has a tip
     std::vector<int> tipped;  // the boxes that have one
     bool writing = false;  // the panel itself is writing a control: its notifications are not the user's
+    // The panel's controls in the template's order, and by id, listed once:
+    // under Wine each step from a window to its sibling, and each look-up by
+    // id, asks the window server, and a switch would ask it some fifty times.
+    std::vector<HWND> controls;
+    std::unordered_map<int, HWND> by_id;
 };
+
+HWND control(const Bound& bound, int id) {
+    const auto found = bound.by_id.find(id);
+    return found != bound.by_id.end() ? found->second : nullptr;
+}
+
+void list_controls(HWND panel, Bound& bound) {
+    for (HWND child = GetWindow(panel, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        bound.controls.push_back(child);
+        if (const int id = GetDlgCtrlID(child); id > 0) bound.by_id.emplace(id, child);
+    }
+}
 
 // A choice list as the boxes show it: its texts in UTF-16, and the width of
 // its drop-down, both made the first time a panel shows the list and kept for
@@ -127,8 +145,8 @@ void fill_box(HWND box, const ChoiceList& list, int default_index) {
 
 // The "…" button starts where its box ends: the two are mapped from dialog
 // units each on its own, and at some DPIs they overlap by a pixel.
-void butt_picker(HWND panel, int box_id) {
-    HWND box = GetDlgItem(panel, box_id), dots = GetDlgItem(panel, picker_id(box_id));
+void butt_picker(HWND panel, const Bound& bound, int box_id) {
+    HWND box = control(bound, box_id), dots = control(bound, picker_id(box_id));
     if (box == nullptr || dots == nullptr) return;
     RECT b{}, d{};
     GetWindowRect(box, &b);
@@ -156,7 +174,7 @@ void set_tip(HWND panel, Bound& bound, int id, const std::wstring& text) {
     }
     const bool known = contains(bound.tipped, id);
     if (text.empty() && !known) return;
-    HWND box = GetDlgItem(panel, id);
+    HWND box = control(bound, id);
     for (HWND tool_window : {box, GetWindow(box, GW_CHILD)}) {
         if (tool_window == nullptr) continue;
         TTTOOLINFOW tool{};
@@ -177,7 +195,7 @@ void set_tip(HWND panel, Bound& bound, int id, const std::wstring& text) {
 // the tokens written.
 void draw_box(HWND panel, Bound& bound, int id) {
     const PanelState* values = bound.session->panel();
-    HWND box = GetDlgItem(panel, id);
+    HWND box = control(bound, id);
     if (values == nullptr || box == nullptr) return;
     const std::wstring shown = widen(values->shown_text(id));
     const std::vector<int> picks = values->picks(id);
@@ -194,12 +212,14 @@ void draw_all(HWND panel, Bound& bound) {
     if (values == nullptr) return;
     bound.writing = true;
     for (int id : bound.radios) {
-        const UINT checked = values->is_checked(id) ? BST_CHECKED : BST_UNCHECKED;
-        if (IsDlgButtonChecked(panel, id) != checked) CheckDlgButton(panel, id, checked);
+        const WPARAM checked = values->is_checked(id) ? BST_CHECKED : BST_UNCHECKED;
+        HWND radio = control(bound, id);
+        if (static_cast<WPARAM>(SendMessageW(radio, BM_GETCHECK, 0, 0)) != checked)
+            SendMessageW(radio, BM_SETCHECK, checked, 0);
     }
     for (int id : bound.fields) {
         const std::wstring text = widen(values->text(id));
-        if (window_text(GetDlgItem(panel, id)) != text) SetDlgItemTextW(panel, id, text.c_str());
+        if (HWND field = control(bound, id); window_text(field) != text) SetWindowTextW(field, text.c_str());
     }
     bound.writing = false;
     for (const auto& [id, list] : bound.lists) draw_box(panel, bound, id);
@@ -219,46 +239,43 @@ void bind(HWND panel, Bound& bound, Session& session, const PanelLayout& layout)
     bound.radios.clear();
     bound.fields.clear();
     // The controls come in the template's order (the texts have no id to find them by).
-    HWND next = GetWindow(panel, GW_CHILD);
+    auto next = bound.controls.begin();
     for (const LayoutItem& item : layout.items) {
-        HWND control = next;
-        next = GetWindow(control, GW_HWNDNEXT);
-        if (item.combinable) next = GetWindow(next, GW_HWNDNEXT);  // past its "…" button
+        if (next == bound.controls.end()) break;
+        HWND window = *next++;
+        if (item.combinable && next != bound.controls.end()) ++next;  // past its "…" button
         switch (item.kind) {
         case LayoutItem::Kind::radio:
             bound.radios.push_back(item.id);
-            CheckDlgButton(panel, item.id, item.checked ? BST_CHECKED : BST_UNCHECKED);
+            SendMessageW(window, BM_SETCHECK, item.checked ? BST_CHECKED : BST_UNCHECKED, 0);
             break;
         case LayoutItem::Kind::choice:
             // A box that keeps its list keeps its pick too, until the session's
             // differs (draw_box): one picked again repaints its edit field.
             if (const auto kept = lists.find(item.id); kept == lists.end() || kept->second != item.list) {
-                SendMessageW(control, CB_RESETCONTENT, 0, 0);
-                fill_box(control, *item.list, item.default_index);
+                SendMessageW(window, CB_RESETCONTENT, 0, 0);
+                fill_box(window, *item.list, item.default_index);
             }
-            SendMessageW(GetWindow(control, GW_CHILD), EM_EMPTYUNDOBUFFER, 0, 0);
+            SendMessageW(GetWindow(window, GW_CHILD), EM_EMPTYUNDOBUFFER, 0, 0);
             bound.lists[item.id] = item.list;
-            if (item.combinable) {
-                bound.combinable[item.id] = true;
-                butt_picker(panel, item.id);
-            }
+            if (item.combinable) bound.combinable[item.id] = true;
             continue;
         case LayoutItem::Kind::text_field:
             bound.fields.push_back(item.id);
-            SendMessageW(control, EM_LIMITTEXT, text_field_limit, 0);
+            SendMessageW(window, EM_LIMITTEXT, text_field_limit, 0);
             // Its text set again would repaint it; the undo is emptied either way.
-            if (const std::wstring text = widen(item.text); window_text(control) != text) SetWindowTextW(control, text.c_str());
-            else SendMessageW(control, EM_EMPTYUNDOBUFFER, 0, 0);
+            if (const std::wstring text = widen(item.text); window_text(window) != text) SetWindowTextW(window, text.c_str());
+            else SendMessageW(window, EM_EMPTYUNDOBUFFER, 0, 0);
             continue;
         default:
             break;
         }
         // Fixed texts, group captions, radio captions, the Copy button.
-        if (const std::wstring text = control_text(item); window_text(control) != text) SetWindowTextW(control, text.c_str());
+        if (const std::wstring text = control_text(item); window_text(window) != text) SetWindowTextW(window, text.c_str());
     }
     bound.writing = false;
     draw_all(panel, bound);
-    EnableWindow(GetDlgItem(panel, IDOK), session.entry()->writes_snippet());
+    EnableWindow(control(bound, IDOK), session.entry()->writes_snippet());
 }
 
 // A new panel's start-up: answers 1 when the panel has a start-up routine
@@ -266,8 +283,10 @@ void bind(HWND panel, Bound& bound, Session& session, const PanelLayout& layout)
 INT_PTR open_panel(HWND panel, const Opening& opening) {
     auto* bound = new Bound{&opening.session, shape_of(opening.layout)};
     SetWindowLongPtrW(panel, DWLP_USER, reinterpret_cast<LONG_PTR>(bound));
+    list_controls(panel, *bound);
     bind(panel, *bound, opening.session, opening.layout);
-    name_for_accessibility(GetDlgItem(panel, IDOK), L"复制本函数调用");
+    for (const auto& [box_id, yes] : bound->combinable) butt_picker(panel, *bound, box_id);  // the shape's places stay
+    name_for_accessibility(control(*bound, IDOK), L"复制本函数调用");
     return opening.session.entry()->answers_start_up();
 }
 
@@ -528,26 +547,41 @@ bool is_group_box(HWND control) { return (GetWindowLongW(control, GWL_STYLE) & B
 INT_PTR erase(HWND panel, HDC dc) {
     const int saved = SaveDC(dc);
     if (HWND asking = WindowFromDC(dc); asking != nullptr && asking != panel) {
-        for (HWND child = GetWindow(panel, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-            if (child == asking || is_group_box(child) || !IsWindowVisible(child)) continue;
+        const auto leave_out = [&](HWND child) {
+            if (child == asking || is_group_box(child) || !IsWindowVisible(child)) return;
             RECT c{};
             GetWindowRect(child, &c);
             MapWindowPoints(nullptr, panel, reinterpret_cast<POINT*>(&c), 2);
             ExcludeClipRect(dc, c.left, c.top, c.right, c.bottom);
-        }
+        };
+        if (const Bound* bound = bound_of(panel)) std::for_each(bound->controls.begin(), bound->controls.end(), leave_out);
+        else
+            for (HWND child = GetWindow(panel, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+                leave_out(child);
     }
     RECT r{};
     GetClipBox(dc, &r);
     FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
     RestoreDC(dc, saved);
-    SetWindowLongPtrW(panel, DWLP_MSGRESULT, TRUE);
+    answer(panel, TRUE);
     return TRUE;
+}
+
+// The texts' colours, as the dialog's default gives them. Answered here, the
+// theme's dialog procedure under Wine does not look up the panel's texture
+// property on the server for each text, button and group drawn.
+INT_PTR static_colours(HDC dc) {
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+    return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
 }
 
 INT_PTR CALLBACK PanelProc(HWND panel, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
     case WM_ERASEBKGND:
         return erase(panel, reinterpret_cast<HDC>(wparam));
+    case WM_CTLCOLORSTATIC:
+        return static_colours(reinterpret_cast<HDC>(wparam));
     case WM_INITDIALOG:
         return open_panel(panel, *reinterpret_cast<const Opening*>(lparam));
     case WM_COMMAND:

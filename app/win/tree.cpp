@@ -8,6 +8,7 @@
 
 #include "app/win/accessible.h"
 #include "app/win/code_pane.h"
+#include "app/win/dialog_result.h"
 #include "app/win/keyboard.h"
 #include "app/win/main_window.h"
 #include "app/win/pane_actions.h"
@@ -213,7 +214,7 @@ INT_PTR on_notify(AppState& state, NMHDR* header) {
     } else if (header->code == TVN_GETINFOTIPW) {
         put_info_tip(state, *reinterpret_cast<NMTVGETINFOTIPW*>(header));
     } else if (header->code == NM_CUSTOMDRAW) {
-        SetWindowLongPtrW(state.main, DWLP_MSGRESULT, draw_item(state, *reinterpret_cast<NMTVCUSTOMDRAW*>(header)));
+        answer(state.main, draw_item(state, *reinterpret_cast<NMTVCUSTOMDRAW*>(header)));
         return TRUE;
     }
     return FALSE;
