@@ -197,25 +197,30 @@ WINDOW_SUITE(main_window) {
     // what the tree shows as the selection walks and scrolls must be what a
     // full redraw of it shows.
     runner.run("the tree as the selection moves and scrolls it looks as the tree drawn afresh", [](Case& c) {
-        MainWindow w;
-        for (int module = 1; module <= 24; ++module)
-            SendMessageW(w.state.tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(w.top_item(module)));
-        w.select(w.leaf(1, 1));
-        const std::vector<DWORD> at_top = window_pixels(w.state.tree);
-        const auto redrawn = [&w] {
-            RedrawWindow(w.state.tree, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_UPDATENOW);
-            return window_pixels(w.state.tree);
-        };
-        // Far jumps, then one row at a time past the bottom edge: the thumb
-        // moves by less than a pixel a row, some rows.
-        std::vector<HTREEITEM> steps{w.leaf(24, 2), w.leaf(24, 1), w.leaf(12, 3), w.leaf(12, 4)};
-        for (std::size_t row = 100; row < 140; ++row)
-            if (w.state.bindings[row].entry) steps.push_back(w.state.bindings[row].item);
-        for (HTREEITEM step : steps) {
-            w.select(step);
-            const std::vector<DWORD> shown = window_pixels(w.state.tree);
-            CHECK(shown != at_top);
-            CHECK(shown == redrawn());
+        // A long tree's thumb moves by less than a pixel a row, some rows; a
+        // short tree's thumb is long enough to show its gripper.
+        for (const int expanded : {24, 2}) {
+            MainWindow w;
+            for (int module = 1; module <= expanded; ++module)
+                SendMessageW(w.state.tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(w.top_item(module)));
+            w.select(w.leaf(1, 1));
+            const std::vector<DWORD> at_top = window_pixels(w.state.tree);
+            const auto redrawn = [&w] {
+                RedrawWindow(w.state.tree, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_UPDATENOW);
+                return window_pixels(w.state.tree);
+            };
+            // Far jumps, then one row at a time past the bottom edge.
+            std::vector<HTREEITEM> steps;
+            if (expanded == 24) steps = {w.leaf(24, 2), w.leaf(24, 1), w.leaf(12, 3), w.leaf(12, 4)};
+            const std::size_t first = expanded == 24 ? 100 : 3;
+            for (std::size_t row = first; row < first + 40; ++row)
+                if (w.state.bindings[row].entry) steps.push_back(w.state.bindings[row].item);
+            for (HTREEITEM step : steps) {
+                w.select(step);
+                const std::vector<DWORD> shown = window_pixels(w.state.tree);
+                CHECK(shown != at_top);
+                CHECK(shown == redrawn());
+            }
         }
     });
 
