@@ -658,13 +658,9 @@ HWND replace_panel(HINSTANCE instance, HWND area, HWND shown, Session& session) 
     } else {
         panel = create_panel(instance, area, session);
     }
-    // Placed before it is shown, so it never flashes at (0, 0); shown over the
-    // panel it replaces, which then hides uncovering nothing, so the area is
-    // not painted in between.
-    if (panel != nullptr) {
-        hold_panel(area, panel);
-        ShowWindow(panel, SW_SHOW);
-    }
+    // Shown at (0, 0) over the panel it replaces, which then hides uncovering
+    // nothing, so the area is not painted in between.
+    if (panel != nullptr) hold_panel(area, panel);
     if (shown != nullptr) retire(shown, panel);
     return panel;
 }

@@ -21,6 +21,14 @@ SIZE panel_size(HWND area) {
     return {r.right - r.left, r.bottom - r.top};
 }
 
+// Whether the panel's top left is at (x, y) of the area.
+bool at(HWND area, HWND panel, int x, int y) {
+    RECT r{};
+    GetWindowRect(panel, &r);
+    MapWindowPoints(nullptr, area, reinterpret_cast<POINT*>(&r), 1);
+    return r.left == x && r.top == y;
+}
+
 int position(HWND area, int bar) {
     SCROLLINFO info{sizeof info, SIF_POS};
     GetScrollInfo(area, bar, &info);
@@ -39,7 +47,7 @@ void scroll_to(HWND area, int x, int y) {
         info.nPos = *value;
         SetScrollInfo(area, bar, &info, TRUE);
     }
-    if (HWND panel = held_panel(area))
+    if (HWND panel = held_panel(area); panel != nullptr && !at(area, panel, -x, -y))
         SetWindowPos(panel, nullptr, -x, -y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -151,8 +159,13 @@ void hold_panel(HWND area, HWND panel) {
         info.nPos = 0;
         SetScrollInfo(area, bar, &info, FALSE);
     }
-    SetWindowLongPtrW(area, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(panel));
-    SetWindowPos(panel, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);  // over the one it replaces
+    // A panel held already is over every other (only this function raises
+    // one), and one in place is not moved: under Wine a window placed where it
+    // is costs some fifty requests to the window server.
+    if (held_panel(area) != panel) {
+        SetWindowLongPtrW(area, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(panel));
+        SetWindowPos(panel, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);  // over the one it replaces
+    }
     fit_bars(area);
 }
 

@@ -12,8 +12,8 @@ namespace tavrelo::win {
 // the Tab order, so Tab walks from there into the panel.
 HWND make_panel_area(HINSTANCE instance, HWND main, HWND after, int id);
 
-// Holds `panel` (a child of the area) at the area's top left, over any other,
-// scrolled back to the start, with scroll bars for whatever does not fit.
+// Holds `panel` (a child of the area) at the area's top left, shown over any
+// other, scrolled back to the start, with scroll bars for whatever does not fit.
 void hold_panel(HWND area, HWND panel);
 
 // Scrolls so that `control`, a control of the held panel, is wholly in view
