@@ -72,6 +72,7 @@ struct AppState {
     bool typing_unreported = false;  // the user typed in the pane since the session last heard
     bool quiet_tree = false;     // a tree is being filled or set by the program: a selection opens nothing
     bool quiet_search = false;   // the program itself is emptying the search field
+    std::string search_text;     // what the search field holds, as last read or written
     std::wstring hover_facts;    // what the status bar was last given about the item or box under the mouse
     HANDLE single_copy = nullptr;  // while the window lives: no other copy starts on the same kept state
 };

@@ -222,7 +222,8 @@ INT_PTR on_notify(AppState& state, NMHDR* header) {
 
 void on_search_changed(AppState& state) {
     if (state.quiet_search) return;
-    state.session.set_query(narrow(window_text(state.search)));
+    state.search_text = narrow(window_text(state.search));
+    state.session.set_query(state.search_text);
     follow_session(state);
     tell(state);  // a query cut short says so
 }
@@ -276,9 +277,12 @@ void follow_session(AppState& state) {
     // Selected before shown: a tree given the focus with nothing selected selects its first item.
     follow_rows(state);
     show_tree_or_hits(state);
-    if (const std::wstring query = widen(state.session.query()); window_text(state.search) != query) {
+    // Compared with what the field was last known to hold: reading the field
+    // goes through its subclass, two window-server requests under Wine.
+    if (state.search_text != state.session.query()) {
+        state.search_text = state.session.query();
         state.quiet_search = true;
-        SetWindowTextW(state.search, query.c_str());
+        SetWindowTextW(state.search, widen(state.search_text).c_str());
         state.quiet_search = false;
     }
     if (state.session.panel_version() != state.panel_drawn) show_panel(state);
