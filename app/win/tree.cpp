@@ -135,6 +135,15 @@ HTREEITEM item_of_row(AppState& state, int row) {
     return bindings[static_cast<std::size_t>(row)].item;
 }
 
+// Scrolls the tree up or down so that `item` is in view. The tree view would
+// also scroll sideways to show as much of a long label as it can, taking
+// the tree's lines and the module names out of sight; that is undone.
+void scroll_to_item(HWND tree, HTREEITEM item) {
+    const int across = GetScrollPos(tree, SB_HORZ);
+    SendMessageW(tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item));
+    if (GetScrollPos(tree, SB_HORZ) != across) SendMessageW(tree, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, across), 0);
+}
+
 // The row of an item of the tree shown, or -1.
 int row_of_item(const AppState& state, HWND tree, HTREEITEM item) {
     if (item == nullptr || tree != shown_tree(state)) return -1;
@@ -163,7 +172,7 @@ void follow_rows(AppState& state) {
     if (tree_item(tree, TVGN_CARET) == selected) return;
     if (!quiet) quiet.emplace(state, tree);
     SendMessageW(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(selected));
-    if (selected != nullptr) SendMessageW(tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(selected));
+    if (selected != nullptr) scroll_to_item(tree, selected);
 }
 
 bool same_rows(const std::vector<TreeRow>& shown, const std::vector<TreeRow>& rows) {
@@ -303,8 +312,7 @@ bool follow_outcome(AppState& state, const KeyOutcome& outcome) {
     }
     case Then::focus_rows: focus_on(state, tree); [[fallthrough]];
     case Then::show_row:
-        if (const HTREEITEM item = item_of_row(state, outcome.row))
-            SendMessageW(tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item));
+        if (const HTREEITEM item = item_of_row(state, outcome.row)) scroll_to_item(tree, item);
         break;
     case Then::focus_panel: {
         // The control Tab reaches from the tree is the panel's first.

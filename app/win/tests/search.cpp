@@ -141,6 +141,11 @@ WINDOW_SUITE(search) {
         CHECK(w.pane().empty());                             // Return here opens, it does not Copy-all
         CHECK(w.state.session.searching());                            // the hits stay for another try
         CHECK(shown_hits(c, w) == hits);
+        // The hit's label is wider than the hits' tree: brought into view, it
+        // does not scroll the tree sideways, out of its lines and module names.
+        CHECK_EQ(GetScrollPos(w.state.results, SB_HORZ), 0);
+        w.press(VK_ESCAPE);
+        CHECK_EQ(GetScrollPos(w.state.tree, SB_HORZ), 0);
     });
 
     runner.run("words, initials and Chinese: each query typed and Return opens the entry it means", [](Case& c) {
