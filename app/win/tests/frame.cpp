@@ -228,7 +228,7 @@ WINDOW_SUITE(frame) {
             show_status(w.state, widen(notice));
             fits(0, widen(notice));
         }
-        for (const std::wstring text : {std::wstring(snippet_not_copied), std::wstring(tree_tip),
+        for (const std::wstring& text : {std::wstring(snippet_not_copied), std::wstring(tree_tip),
                                         std::wstring(L"复制失败：剪贴板没有接受；TIM1_EncoderInterfaceConfig 已加入代码窗格"),
                                         std::wstring(L"读入 3 个调用，已打开第一个：GPIO_Init；未能读入：GPIO_PIN_9 不是参数 GPIO_Pin 的取值")}) {
             show_status(w.state, text);
