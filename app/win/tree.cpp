@@ -135,13 +135,13 @@ HTREEITEM item_of_row(AppState& state, int row) {
     return bindings[static_cast<std::size_t>(row)].item;
 }
 
-// Scrolls the tree up or down so that `item` is in view. The tree view would
-// also scroll sideways to show as much of a long label as it can, taking
-// the tree's lines and the module names out of sight; that is undone.
+// Scrolls the tree so that `item` is in view, its label read from its start,
+// as the Linux program does. The tree view alone would scroll sideways to
+// show as much of a long label as it can, taking the tree's lines and the
+// module names out of sight.
 void scroll_to_item(HWND tree, HTREEITEM item) {
-    const int across = GetScrollPos(tree, SB_HORZ);
     SendMessageW(tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item));
-    if (GetScrollPos(tree, SB_HORZ) != across) SendMessageW(tree, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, across), 0);
+    if (GetScrollPos(tree, SB_HORZ) != 0) SendMessageW(tree, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 0), 0);
 }
 
 // The row of an item of the tree shown, or -1.
